@@ -1,0 +1,92 @@
+#pragma once
+// File functions with the observable behaviour of the Windows API the program was written against: calls
+// report success or failure, and a failure carries the Windows last-error code the program tests.
+// All path arguments are path texts (see Pfade.h).
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plattform {
+
+using Fehlercode = std::uint32_t;
+inline constexpr Fehlercode ERROR_SUCCESS = 0;
+inline constexpr Fehlercode ERROR_FILE_NOT_FOUND = 2;
+inline constexpr Fehlercode ERROR_PATH_NOT_FOUND = 3;
+inline constexpr Fehlercode ERROR_ACCESS_DENIED = 5;
+inline constexpr Fehlercode ERROR_WRITE_FAULT = 29;
+inline constexpr Fehlercode ERROR_FILE_EXISTS = 80;
+inline constexpr Fehlercode ERROR_DIR_NOT_EMPTY = 145;
+inline constexpr Fehlercode ERROR_ALREADY_EXISTS = 183;
+
+// CreateDirectory: ERROR_ALREADY_EXISTS when the path exists (file or folder), ERROR_PATH_NOT_FOUND when the
+// parent folder is missing.
+Fehlercode OrdnerAnlegen(const std::string& pfad);
+// RemoveDirectory: only an empty folder.
+Fehlercode OrdnerEntfernen(const std::string& pfad);
+// CopyFile: with ueberschreiben false an existing target fails with ERROR_FILE_EXISTS.
+Fehlercode DateiKopieren(const std::string& quelle, const std::string& ziel, bool ueberschreiben);
+// MoveFile/rename: an existing target fails with ERROR_ALREADY_EXISTS.
+Fehlercode DateiUmbenennen(const std::string& alt, const std::string& neu);
+// Rename that replaces an existing target (the last step of an atomic save).
+Fehlercode DateiErsetzen(const std::string& quelle, const std::string& ziel);
+Fehlercode DateiLoeschen(const std::string& pfad);
+Fehlercode DateiKuerzen(const std::string& pfad, std::uint64_t neueLaenge);
+
+bool DateiExistiert(const std::string& pfad);   // a regular file
+bool OrdnerExistiert(const std::string& pfad);
+
+struct Ordnereintrag {
+  std::string name;  // Windows-1252
+  bool istOrdner = false;
+  std::uint64_t groesse = 0;
+};
+// FindFirstFile/FindNextFile over "<ordner>\*": "." and ".." first, then the entries sorted by name.
+// An empty result when the folder cannot be read.
+std::vector<Ordnereintrag> OrdnerAuflisten(const std::string& ordner);
+
+// Whole-file read; nullopt when the file cannot be opened or read.
+std::optional<std::string> DateiLesen(const std::string& pfad);
+// Whole-file write that creates or replaces the file in place.
+Fehlercode DateiSchreiben(const std::string& pfad, const std::string& inhalt);
+// Writes a temporary file in the same folder and renames it over the target only when it is complete, so a
+// failure never leaves a half file or destroys the old one.
+Fehlercode DateiSicherSchreiben(const std::string& pfad, const std::string& inhalt);
+
+// The process's current folder as a path text (native, Windows-1252), and changing it.
+std::string AktuellerOrdner();
+Fehlercode AktuellenOrdnerSetzen(const std::string& pfad);
+
+// A buffered binary file with seek, standing in for the runtime's file streams.
+class BinaerDatei {
+ public:
+  enum class Modus { Lesen, Schreiben /* create or truncate */, LesenSchreiben /* existing file */, Anhaengen };
+  BinaerDatei() = default;
+  ~BinaerDatei();
+  BinaerDatei(const BinaerDatei&) = delete;
+  BinaerDatei& operator=(const BinaerDatei&) = delete;
+  BinaerDatei(BinaerDatei&& other) noexcept;
+  BinaerDatei& operator=(BinaerDatei&& other) noexcept;
+
+  bool Oeffnen(const std::string& pfad, Modus modus);
+  bool IstOffen() const { return datei_ != nullptr; }
+  // Flushes and closes; false when a buffered write failed. Closing a closed file is a no-op.
+  bool Schliessen();
+
+  // Reads up to n bytes; returns how many were read.
+  std::size_t Lesen(void* ziel, std::size_t n);
+  // Writes n bytes; false on failure (the file is then in error state).
+  bool Schreiben(const void* quelle, std::size_t n);
+  bool Schreiben(const std::string& bytes) { return Schreiben(bytes.data(), bytes.size()); }
+  bool Setzen(std::uint64_t position);       // seek from the start
+  std::uint64_t Position() const;
+  std::uint64_t Groesse() const;             // current size (flushes pending writes)
+  bool Fehler() const { return fehler_; }    // any read or write failed since opening
+
+ private:
+  std::FILE* datei_ = nullptr;
+  bool fehler_ = false;
+};
+
+}  // namespace plattform

@@ -1,0 +1,29 @@
+#pragma once
+// Windows path texts as the program builds them ("C:\Programme\...", start folder + "\Temp") and the native
+// paths of this system. The program stores and shows the texts unchanged; only a file function turns one into
+// a native path, at the moment it touches the file system.
+#include <filesystem>
+#include <string>
+
+namespace plattform {
+
+// The Wine prefix that holds the game: $WINEPREFIX, else ~/.wine.
+std::filesystem::path WinePrefix();
+
+// Resolves a path text (Windows-1252) to a native path:
+// - a text that starts with "/" is already native; any "\" in it separates components as well;
+// - "X:\..." resolves the drive through the prefix (dosdevices/x:, else drive_c for C:);
+// - a relative text is taken against the process's current folder;
+// - every component that does not exist with the exact case is matched case-insensitively against what
+//   exists, as Windows does; components that match nothing are kept as written.
+std::filesystem::path NativerPfad(const std::string& pfadText);
+
+// The text of a native path as the program keeps it (UTF-8 of the file system turned into Windows-1252).
+std::string PfadText(const std::filesystem::path& nativ);
+
+// The folder part of a path text including its last separator ("\" or "/"); empty when there is none.
+std::string OrdnerMitTrenner(const std::string& pfadText);
+// The part after the last separator.
+std::string DateinameVon(const std::string& pfadText);
+
+}  // namespace plattform

@@ -1,0 +1,16 @@
+#pragma once
+// Read-only access to HKEY_LOCAL_MACHINE, which under Wine lives in the prefix's "system.reg".
+#include <optional>
+#include <string>
+
+namespace plattform {
+
+// The string value `wert` of key `schluessel` below HKEY_LOCAL_MACHINE ("SOFTWARE\\Atari\\..."; matching of key
+// and value names is case-insensitive, as in the registry). nullopt when the key cannot be opened or has no such
+// string value. Texts are returned in Windows-1252.
+std::optional<std::string> RegistryHKLMLesen(const std::string& schluessel, const std::string& wert);
+
+// Whether the key exists at all (the original opens the key first, then reads the value).
+bool RegistryHKLMSchluesselExistiert(const std::string& schluessel);
+
+}  // namespace plattform

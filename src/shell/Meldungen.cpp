@@ -1,0 +1,18 @@
+#include "shell/Meldungen.h"
+
+namespace shell {
+
+std::string MeldungText(std::span<const Meldungstext> tabelle, int nummer, std::int32_t spracheEnglisch) {
+  for (const Meldungstext& eintrag : tabelle) {
+    if (eintrag.nummer != nummer) continue;
+    if (spracheEnglisch == 1 && eintrag.englisch != nullptr) return eintrag.englisch;
+    return eintrag.deutsch;
+  }
+  return {};
+}
+
+void MeldungZeigen(plattform::Ui& ui, std::span<const Meldungstext> tabelle, int nummer, std::int32_t spracheEnglisch) {
+  ui.Nachricht(MeldungText(tabelle, nummer, spracheEnglisch));
+}
+
+}  // namespace shell
