@@ -46,7 +46,6 @@ class Steuerelement {
 class Button : public Steuerelement {
  public:
   explicit Button(std::string name) : Steuerelement(Art::Button, std::move(name)) {}
-  int ModalResult = 0;  // a non-zero value closes a modal form when clicked
 };
 
 class Label : public Steuerelement {
@@ -121,7 +120,7 @@ class Form {
   int ClientWidth = 300, ClientHeight = 200;
   std::string FontName = "Arial Narrow";
 
-  // Set by a handler (or a button's ModalResult) to end a modal display.
+  // Set by a handler to end a modal display.
   int ModalResult = 0;
   // Runs when the form is shown modally and when it closes (FormShow/FormClose of the form library).
   virtual void BeimAnzeigen() {}

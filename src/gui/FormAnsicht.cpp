@@ -1,0 +1,152 @@
+#include "gui/FormAnsicht.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <set>
+
+#include "platform/Codec.h"
+
+namespace gui {
+
+namespace {
+std::set<FormAnsicht*>& Ansichten() {
+  static std::set<FormAnsicht*> ansichten;
+  return ansichten;
+}
+
+// Qt treats '&' as a mnemonic marker; the form library's captions here use none.
+QString Beschriftung(const std::string& cp1252) { return Text(cp1252).replace('&', "&&"); }
+}  // namespace
+
+QString Text(const std::string& cp1252) { return QString::fromStdString(plattform::Cp1252ZuUtf8(cp1252)); }
+std::string Cp1252(const QString& text) { return plattform::Utf8ZuCp1252(text.toStdString()); }
+
+FormAnsicht::FormAnsicht(plattform::Form& form, QWidget& host) : QObject(&host), form_(form), host_(host) {
+  host_.setWindowTitle(Text(form_.Caption));
+  host_.setFixedSize(form_.ClientWidth, form_.ClientHeight);
+  host_.setFont(QFont(Text(form_.FontName)));
+  for (plattform::Steuerelement* element : form_.Steuerelemente()) {
+    QWidget* parent = &host_;
+    if (element->Parent != nullptr) {
+      auto it = widgets_.find(element->Parent);
+      if (it != widgets_.end()) parent = it->second;
+    }
+    QWidget* widget = nullptr;
+    switch (element->art()) {
+      case plattform::Art::Button: {
+        auto* button = new QPushButton(parent);
+        connect(button, &QPushButton::clicked, this, [this, element] { Ausloesen([element] { element->Click(); }); });
+        widget = button;
+        break;
+      }
+      case plattform::Art::Label: {
+        auto* label = new QLabel(parent);
+        label->setWordWrap(static_cast<plattform::Label*>(element)->WordWrap);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        widget = label;
+        break;
+      }
+      case plattform::Art::GroupBox:
+        widget = new QGroupBox(parent);
+        break;
+      case plattform::Art::CheckBox: {
+        auto* box = new QCheckBox(parent);
+        connect(box, &QCheckBox::clicked, this, [this, element] { Ausloesen([element] { element->Click(); }); });
+        widget = box;
+        break;
+      }
+      case plattform::Art::RadioButton: {
+        auto* radio = new QRadioButton(parent);
+        radio->setAutoExclusive(false);  // the model decides the group
+        connect(radio, &QRadioButton::clicked, this, [this, element] { Ausloesen([element] { element->Click(); }); });
+        widget = radio;
+        break;
+      }
+      case plattform::Art::Edit: {
+        auto* edit = new QLineEdit(parent);
+        auto* model = static_cast<plattform::Edit*>(element);
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, model](const QString& text) { Ausloesen([model, text] { model->SetText(Cp1252(text)); }); });
+        widget = edit;
+        break;
+      }
+    }
+    widget->setObjectName(QString::fromStdString(element->Name()));
+    widget->setGeometry(element->Left, element->Top, element->Width, element->Height);
+    widgets_[element] = widget;
+  }
+  Ansichten().insert(this);
+  connect(this, &QObject::destroyed, [this] { Ansichten().erase(this); });
+  Aktualisieren();
+}
+
+QWidget* FormAnsicht::Widget(const plattform::Steuerelement& element) const {
+  auto it = widgets_.find(&element);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+void FormAnsicht::Aktualisieren() {
+  host_.setWindowTitle(Text(form_.Caption));
+  for (auto& [element, widget] : widgets_) {
+    widget->setEnabled(element->Enabled);
+    widget->setVisible(element->Visible);
+    widget->setGeometry(element->Left, element->Top, element->Width, element->Height);
+    switch (element->art()) {
+      case plattform::Art::Button:
+        static_cast<QPushButton*>(widget)->setText(Beschriftung(element->Caption));
+        break;
+      case plattform::Art::Label:
+        static_cast<QLabel*>(widget)->setText(Text(element->Caption));
+        break;
+      case plattform::Art::GroupBox:
+        static_cast<QGroupBox*>(widget)->setTitle(Beschriftung(element->Caption));
+        break;
+      case plattform::Art::CheckBox: {
+        auto* box = static_cast<QCheckBox*>(widget);
+        box->setText(Beschriftung(element->Caption));
+        box->setChecked(static_cast<const plattform::CheckBox*>(element)->Checked());
+        break;
+      }
+      case plattform::Art::RadioButton: {
+        auto* radio = static_cast<QRadioButton*>(widget);
+        radio->setText(Beschriftung(element->Caption));
+        radio->setChecked(static_cast<const plattform::RadioButton*>(element)->Checked());
+        break;
+      }
+      case plattform::Art::Edit: {
+        auto* edit = static_cast<QLineEdit*>(widget);
+        const QString text = Text(static_cast<const plattform::Edit*>(element)->Text);
+        if (edit->text() != text) edit->setText(text);
+        break;
+      }
+    }
+  }
+}
+
+void FormAnsicht::AlleAktualisieren() {
+  for (FormAnsicht* ansicht : Ansichten()) ansicht->Aktualisieren();
+}
+
+void FormAnsicht::Ausloesen(const std::function<void()>& handler) {
+  handler();
+  AlleAktualisieren();
+  if (NachHandler) NachHandler();
+}
+
+FormDialog::FormDialog(plattform::Form& form, QWidget* parent) : QDialog(parent), ansicht_(form, *this) {
+  ansicht_.NachHandler = [this] {
+    plattform::Form& model = ansicht_.form();
+    if (model.ModalResult != 0) done(model.ModalResult);
+  };
+}
+
+HauptFenster::HauptFenster(plattform::Form& form) : ansicht_(form, *this) {
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+}
+
+}  // namespace gui

@@ -1,0 +1,63 @@
+#pragma once
+// Draws a form model with Qt widgets at the model's positions and sizes, forwards clicks and edits to the model
+// and refreshes every widget from the model after each handler. It adds no behaviour of its own.
+#include <QDialog>
+#include <QWidget>
+#include <functional>
+#include <map>
+
+#include "platform/Steuerelemente.h"
+
+namespace gui {
+
+QString Text(const std::string& cp1252);
+std::string Cp1252(const QString& text);
+
+// The widgets of one form, built inside a host widget.
+class FormAnsicht : public QObject {
+  Q_OBJECT
+ public:
+  FormAnsicht(plattform::Form& form, QWidget& host);
+
+  // Reads captions, enabled states, check states and texts back from the model.
+  void Aktualisieren();
+  plattform::Form& form() { return form_; }
+  QWidget* Widget(const plattform::Steuerelement& element) const;
+
+  // Runs after every handler (after the refresh); a modal dialog uses it to close on a modal result.
+  std::function<void()> NachHandler;
+
+  // Every visible form view refreshes after any handler, since a handler may change another window's model.
+  static void AlleAktualisieren();
+
+ private:
+  void Ausloesen(const std::function<void()>& handler);
+
+  plattform::Form& form_;
+  QWidget& host_;
+  std::map<const plattform::Steuerelement*, QWidget*> widgets_;
+};
+
+// A form shown modally.
+class FormDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit FormDialog(plattform::Form& form, QWidget* parent = nullptr);
+  FormAnsicht& ansicht() { return ansicht_; }
+
+ private:
+  FormAnsicht ansicht_;
+};
+
+// The main window: closing it ends the program.
+class HauptFenster : public QWidget {
+  Q_OBJECT
+ public:
+  explicit HauptFenster(plattform::Form& form);
+  FormAnsicht& ansicht() { return ansicht_; }
+
+ private:
+  FormAnsicht ansicht_;
+};
+
+}  // namespace gui

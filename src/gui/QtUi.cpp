@@ -1,0 +1,64 @@
+#include "gui/QtUi.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "gui/FormAnsicht.h"
+#include "platform/Pfade.h"
+
+namespace gui {
+
+void QtUi::Nachricht(const std::string& text) {
+  // ShowMessage shows the application title.
+  QMessageBox::information(besitzer_, QApplication::applicationName(), Text(text));
+}
+
+bool QtUi::JaNein(const std::string& text, const std::string& titel) {
+  return QMessageBox::question(besitzer_, Text(titel), Text(text), QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
+bool QtUi::OkAbbrechen(const std::string& text, const std::string& titel) {
+  return QMessageBox::question(besitzer_, Text(titel), Text(text), QMessageBox::Ok | QMessageBox::Cancel) ==
+         QMessageBox::Ok;
+}
+
+std::optional<std::string> QtUi::OeffnenDialog(const std::string& muster, const std::string& anfangsordner) {
+  const QString filter = Text(muster) + " (" + Text(muster) + ")";
+  const QString start = QString::fromStdString(plattform::NativerPfad(anfangsordner).string());
+  const QString gewaehlt = QFileDialog::getOpenFileName(besitzer_, QString(), start, filter);
+  if (gewaehlt.isEmpty()) return std::nullopt;
+  return plattform::PfadText(std::filesystem::path(gewaehlt.toStdString()));
+}
+
+std::optional<std::string> QtUi::Eingabe(const std::string& titel, const std::string& frage, const std::string& vorgabe) {
+  bool ok = false;
+  const QString text = QInputDialog::getText(besitzer_, Text(titel), Text(frage), QLineEdit::Normal, Text(vorgabe), &ok);
+  if (!ok) return std::nullopt;
+  return Cp1252(text);
+}
+
+void QtUi::ZwischenablageSetzen(const std::string& text) { QGuiApplication::clipboard()->setText(Text(text)); }
+
+std::string QtUi::Zwischenablage() { return Cp1252(QGuiApplication::clipboard()->text()); }
+
+void QtUi::WebseiteOeffnen(const std::string& adresse) { QDesktopServices::openUrl(QUrl(Text(adresse))); }
+
+int QtUi::ModalZeigen(plattform::Form& form) {
+  form.ModalResult = 0;
+  form.BeimAnzeigen();
+  FormDialog dialog(form, besitzer_);
+  dialog.ansicht().Aktualisieren();
+  dialog.exec();
+  form.BeimSchliessen();
+  FormAnsicht::AlleAktualisieren();
+  return form.ModalResult;
+}
+
+}  // namespace gui

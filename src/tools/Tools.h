@@ -1,0 +1,17 @@
+#pragma once
+// The tools window (English only). Its repair, listing and recovery tools come with their own work; until then
+// the window exists from start-up with its caption and can be opened and closed.
+#include "platform/Steuerelemente.h"
+#include "shell/Main.h"
+
+namespace tools {
+
+class TForm5 : public plattform::Form {
+ public:
+  explicit TForm5(shell::TForm1& form1);
+
+ private:
+  shell::TForm1& form1_;
+};
+
+}  // namespace tools
