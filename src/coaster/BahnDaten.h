@@ -43,6 +43,7 @@ struct Bewertungszeile {
   double Int = 0.0;
   double Ueb = 0.0;
   double Faktor = 0.0;
+  bool operator==(const Bewertungszeile&) const = default;
 };
 
 // The rows of `Bewertung`.
@@ -173,7 +174,9 @@ struct BahnDaten {
   std::string SpezialWagentypBName;           // "" = none
   std::string PeepLoopSplineName;             // "" = none
   std::vector<std::string> PeepPathSplineName = std::vector<std::string>(NamenslistePlaetze);
-  std::array<std::string, ZusatzTrackTypPlaetze> ZusatzTrackTyp{};  // add-on
+  std::vector<std::string> ZusatzTrackTyp = std::vector<std::string>(ZusatzTrackTypPlaetze);  // add-on
+
+  bool operator==(const BahnDaten&) const = default;
 };
 
 }  // namespace coaster
