@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what building and testing Velmontaris needs on Debian (run as root). Quiet when all is there.
+set -euo pipefail
+pakete=(build-essential cmake g++ clang libclang-rt-14-dev qt6-base-dev libgl1-mesa-dev
+        libgtest-dev googletest libbenchmark-dev)
+fehlend=()
+for paket in "${pakete[@]}"; do
+  dpkg -s "$paket" >/dev/null 2>&1 || fehlend+=("$paket")
+done
+if [ ${#fehlend[@]} -gt 0 ]; then
+  echo "Installing: ${fehlend[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+fi

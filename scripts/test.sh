@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: the suite, once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzz targets for a bounded time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+jobs="$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+
+echo "== build and test"
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-test -j"$jobs"
+ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 300
+
+echo "== sanitizers (address, undefined)"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVELMONTARIS_SANITIZE=address,undefined -DVELMONTARIS_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$jobs"
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600
+
+if compgen -G "fuzz/*.cpp" >/dev/null; then
+  echo "== fuzz targets (bounded)"
+  cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMONTARIS_FUZZ=ON \
+    -DVELMONTARIS_GUI=OFF -DVELMONTARIS_TESTS=OFF -DVELMONTARIS_BENCH=OFF \
+    -DVELMONTARIS_SANITIZE=fuzzer-no-link,address,undefined >/dev/null
+  cmake --build build-fuzz -j"$jobs"
+  for quelle in fuzz/*.cpp; do
+    ziel="build-fuzz/$(basename "$quelle" .cpp)"
+    korpus="fuzz/corpus/$(basename "$quelle" .cpp)"
+    mkdir -p "build-fuzz/corpus-$(basename "$quelle" .cpp)"
+    echo "-- $ziel"
+    "$ziel" -max_total_time="${VELMONTARIS_FUZZ_SECONDS:-60}" -rss_limit_mb=2048 \
+      "build-fuzz/corpus-$(basename "$quelle" .cpp)" $( [ -d "$korpus" ] && echo "$korpus" ) 2>&1 | tail -n 3
+  done
+fi
+echo "== all tests passed"
