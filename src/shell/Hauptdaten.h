@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/Datendatei.h"
+
 namespace shell {
 
 // "C:\Programme\Atari\RollerCoaster Tycoon 3"
@@ -34,6 +36,8 @@ namespace shell {
 // The shell's part of the main record, all zero when the main window is created.
 struct Hauptdatensatz {
   Programmoptionen Optionen;
+  // The loaded data-file texts, the shared line table and the collectors' result area.
+  Datendateibereich Datendateien;
 };
 
 }  // namespace shell

@@ -1,0 +1,107 @@
+#pragma once
+// The four kinds of data file (coaster, track, car, flat ride), their loaded texts with the shared line table,
+// and the structure check every reader runs before it looks up a single key.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/Sammler.h"
+
+namespace plattform {
+class Ui;
+}
+
+namespace shell {
+
+class TForm1;
+struct Hauptdatensatz;
+struct Programmoptionen;
+
+// A loaded data file: one value 0..255 per file byte, then CR, LF, 48 zeros, CR, LF, 48 zeros. The tail lets
+// every scan along a line stop at a CR, also when the file's last line has no CR LF.
+using DatenZeichen = std::vector<std::uint32_t>;
+inline constexpr std::size_t DatenZeichenAnhang = 100;
+
+// Room of the line table: entries 1 .. 155000 (element 0 unused).
+inline constexpr std::int32_t ZeilenAnfangKapazitaet = 155000;
+
+// The main record's region of the data-file services: the text of each kind read last, the line table of the
+// file read last (of any kind) and the result area of the value collectors.
+struct Datendateibereich {
+  DatenZeichen BahnDatenZeichen;
+  DatenZeichen WagenDatenZeichen;
+  DatenZeichen SchienenDatenZeichen;
+  DatenZeichen FlatrideDatenZeichen;
+  // Entry k (1-based) is the buffer position of the first character after the k-th CR LF; the file's first
+  // line has no entry. Holds ZeilenAnfangKapazitaet + 1 elements once a table has been built.
+  std::vector<std::int32_t> ZeilenAnfang;
+  std::int32_t ZeilenAnzahl = 0;
+  SammelErgebnis Sammel;
+};
+
+enum class Datendateiart : std::uint8_t { Bahn, Schienen, Wagen, Flatride };
+
+// What differs between the kinds.
+struct Datendatei {
+  Datendateiart Art;
+  const char* Dialog;             // "OpenDialog1" ..
+  const char* Muster;             // the open dialog's pattern, also its description
+  const char* Dateipraefix;       // "QBV_BahnDaten_" ..; file names are cut by its length, never compared
+  std::int32_t PraefixLaenge;
+  const char* Dateikopf;          // the comment header the writer emits, CR LF line ends
+  std::int32_t Schluesselspalte;  // the writers pad keys to this column
+  std::int32_t Zeilengrenze;      // the CR LF pair at which a read stops
+  int MeldungOeffnen;
+  int MeldungGroesse;
+  int MeldungKopfsumme;
+  int MeldungZeilen;
+  int MeldungTexte;               // the text collectors' limit message
+  const char* NamePraefix;        // prefix of the internal name
+  const char* StandardName;       // internal name for an empty name part; nullptr: none (track)
+  std::span<const std::int32_t> KopfsummenAlleBytes;   // `KopfsummenListe`, first list
+  std::span<const std::int32_t> KopfsummenJedes5Byte;  // `KopfsummenListe`, second list
+  DatenZeichen Datendateibereich::* Puffer;
+  std::string Programmoptionen::* Ordnerfeld;
+};
+
+const Datendatei& DatendateiVon(Datendateiart art);
+
+// The file must be at least this long; the header sums cover positions 1 .. 389 of it.
+inline constexpr std::size_t Mindestgroesse = 392;
+
+// Pure pieces of the check.
+DatenZeichen DatenZeichenAufbauen(std::string_view dateiinhalt);
+std::int32_t KopfsummeAlleBytes(const DatenZeichen& zeichen);   // positions 1 .. 389
+std::int32_t KopfsummeJedes5Byte(const DatenZeichen& zeichen);  // positions 1, 6, .., 386
+// The name part: the file name after the last '\' or '/', without its first `praefixLaenge` characters and
+// its last 4; empty when the name is shorter.
+std::string Dateinamenteil(std::string_view pfad, std::int32_t praefixLaenge);
+// Only A-Z, a-z, 0-9 (an empty name part passes).
+bool NamensteilZulaessig(std::string_view namensteil);
+// The kind's name field: its prefix followed by the name part, or its default name when the name part is
+// empty (the track kind has no default: "TrackQBV_" alone). The flat ride's `CFRObjektName`; its
+// `CFRModellName` is the name part itself.
+std::string InternerName(Datendateiart art, std::string_view namensteil);
+
+// What the structure check leaves for the reader.
+struct Strukturergebnis {
+  std::int32_t Ergebnis = 0;       // 1: every step passed; 0: stopped (after a message, or cancelled)
+  bool Abgebrochen = false;        // the user cancelled the open dialog
+  std::string Pfad;                // the chosen path
+  bool NamensteilBekannt = false;  // the name part was taken from the path (also when its check failed)
+  std::string Dateinamenteil;
+};
+
+// Open dialog, load into the kind's buffer, size, header sums, line table, folder field, name part and its
+// characters. Shows the step's message when one fails. The internal name is left to the reader (each kind
+// sets it at its own point, see InternerName).
+Strukturergebnis Strukturpruefung(Hauptdatensatz& daten, plattform::Ui& ui, Datendateiart art);
+Strukturergebnis Strukturpruefung(TForm1& form, Datendateiart art);
+
+// Stand-in for a kind's read operation until that kind's key reading exists: runs the structure check and
+// returns 0 in every case, so no write or build is ever enabled for a file whose keys were not read.
+std::int32_t Datendateilesen(TForm1& form, Datendateiart art);
+
+}  // namespace shell
