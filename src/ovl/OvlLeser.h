@@ -1,0 +1,176 @@
+#pragma once
+// The reading core for version-1 OVL pairs made by other programs (model pairs, PeepPathSpline pairs, Style
+// icon pairs). Every builder's reader uses it with a block bound of its own (50 for the coaster's reads, 250
+// for the track takeover).
+//
+// The usual road: OvlPaarEinlesen walks the common file's header, copies its blocks into the help file
+// "_TempOVLHelp.ovl", does the same for the unique file, and reads back the string table and the name list.
+// The help file then holds the pair address space: a pointer read from the pair is a byte position in it
+// (follow it with an OvlLeseDatei opened on the help file).
+//
+// Nothing is trusted: every count, size, offset and length is checked against the file it is read from, and
+// the help file against the pair, before it is used. A file that ends too early or holds an impossible value
+// gives the result Beschaedigt with the file and the offset; nothing is read past an end. The core shows no
+// message itself: the reader maps the results to its own messages and shows OvlLesefehlerMelden for
+// Beschaedigt and HilfsdateiFehler. Every file the core opens is closed before it returns.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Dateien.h"
+#include "platform/Ui.h"
+
+namespace ovl {
+
+enum class OvlLeseErgebnis {
+  Erfolg,
+  NichtGeoeffnet,          // the OVL file could not be opened (the reader's own message)
+  VersionAbgelehnt,        // HeaderOVLVersion is not 1
+  BlockanzahlUeberGrenze,  // a block count exceeds the reader's bound
+  Beschaedigt,             // the file ends too early or holds an impossible count, size or offset (937)
+  HilfsdateiFehler,        // the help file could not be created, written or read back (935)
+  LeereStringtabelle,      // the common file's string table is missing or has size 0
+};
+
+enum class OvlLeseTeil { Common, Unique, Hilfsdatei };
+
+struct OvlLeseStatus {
+  OvlLeseErgebnis Ergebnis = OvlLeseErgebnis::Erfolg;
+  OvlLeseTeil Teil = OvlLeseTeil::Common;  // set by OvlPaarEinlesen
+  std::string Datei;                       // path text of the file the result is about
+  std::uint64_t Position = 0;              // offset in that file where the fault was found
+  bool Ok() const { return Ergebnis == OvlLeseErgebnis::Erfolg; }
+};
+
+// A read-only file with bounded little-endian reads. The position is tracked here; a read that would go past
+// the end reads nothing, leaves the position unchanged and returns false.
+class OvlLeseDatei {
+ public:
+  bool Oeffnen(const std::string& pfad);
+  void Schliessen();
+  bool IstOffen() const { return datei_.IstOffen(); }
+  const std::string& Pfad() const { return pfad_; }
+  std::uint64_t Groesse() const { return groesse_; }
+  std::uint64_t Position() const { return position_; }
+  std::uint64_t Rest() const { return groesse_ - position_; }
+
+  bool Setzen(std::uint64_t position);  // false beyond the end (the end itself is allowed)
+  bool Lesen(void* ziel, std::size_t n);
+  bool LeseU8(std::uint8_t& wert);
+  bool LeseU16(std::uint16_t& wert);
+  bool LeseU32(std::uint32_t& wert);
+  bool LeseF32(float& wert);
+  bool Ueberspringen(std::uint64_t n);
+  // Copies n bytes to `ziel` in steps of at most 1000 bytes: Erfolg, Beschaedigt when fewer than n bytes
+  // remain (nothing is copied then), HilfsdateiFehler when `ziel` cannot be written.
+  OvlLeseErgebnis KopierenNach(plattform::BinaerDatei& ziel, std::uint64_t n);
+
+  // A status for this file at the current position.
+  OvlLeseStatus Status(OvlLeseErgebnis ergebnis) const;
+
+ private:
+  plattform::BinaerDatei datei_;
+  std::string pfad_;
+  std::uint64_t groesse_ = 0;
+  std::uint64_t position_ = 0;
+};
+
+// What the header walk gives.
+struct OvlKopf {
+  std::uint32_t Magie = 0;
+  std::uint32_t HeaderVersion = 0;
+  std::uint32_t HeaderOVLVersion = 0;
+  std::uint32_t Referenzanzahl = 0;
+  std::uint32_t Loaderanzahl = 0;
+  std::array<std::uint32_t, 9> Blockanzahl{};
+};
+
+// Reads from the file's position 0 up to and including the nine block counts and leaves the file at the first
+// block. VersionAbgelehnt when HeaderOVLVersion is not 1 (magic and HeaderVersion are not tested);
+// BlockanzahlUeberGrenze as soon as a count exceeds `grenze` (later counts are not read); Beschaedigt when the
+// file ends inside the header or a count of references or loaders cannot fit in the rest of the file.
+OvlLeseStatus OvlHeaderWalk(OvlLeseDatei& datei, std::uint32_t grenze, OvlKopf& kopf);
+
+struct OvlBlockEintrag {
+  std::uint32_t Groesse = 0;
+  std::uint32_t Start = 0;  // pair address of the block's first byte (its position in the help file)
+};
+
+// The blocks of one file of a pair, per file type 0..8 and block 1..count.
+struct OvlBlockMap {
+  std::array<std::vector<OvlBlockEintrag>, 9> Bloecke;  // [typ][b - 1]
+  // Block b (from 1) of file type `typ`; size 0 and start 0 when the file has no such block.
+  OvlBlockEintrag Block(int typ, int b) const;
+};
+
+// Block pass with copy: appends every block of the file to `hilfsdatei` (open for writing) and fills `map`;
+// `adresse` is the running pair address (0 for the common file, continued for the unique file). Leaves the
+// file at its relocation count. Beschaedigt when a block reaches past the end of the file or the pair address
+// space would exceed 32 bits; HilfsdateiFehler when the help file cannot be written.
+OvlLeseStatus OvlBlockpassMitKopie(OvlLeseDatei& datei, const OvlKopf& kopf, plattform::BinaerDatei& hilfsdatei,
+                                   std::uint32_t& adresse, OvlBlockMap& map);
+// Block pass without copy: reads past every block, with addresses counted from 0 for this file.
+OvlLeseStatus OvlBlockpassOhneKopie(OvlLeseDatei& datei, const OvlKopf& kopf, OvlBlockMap& map);
+// Reads the relocation count and skips the relocations; leaves the file behind them.
+OvlLeseStatus OvlRelocationsUeberspringen(OvlLeseDatei& datei);
+
+// Offset -> text of the NUL-terminated strings of the common file's first block of file type 0.
+class OvlStringtabelle {
+ public:
+  // The text that starts at `offset`; empty where no string starts.
+  const std::string& Text(std::uint32_t offset) const;
+  bool Leer() const { return texte_.empty(); }
+  std::size_t Anzahl() const { return texte_.size(); }
+
+ private:
+  friend OvlLeseStatus OvlStringtabelleLesen(const std::string&, const OvlBlockMap&, OvlStringtabelle&);
+  std::uint32_t anfang_ = 0;
+  std::vector<std::uint32_t> index_;  // per byte of the table: 0, or 1 + the index of the text starting there
+  std::vector<std::string> texte_;
+};
+
+// Reads the string table from the help file. LeereStringtabelle when the block is missing or has size 0;
+// Beschaedigt when the block reaches past the end of the help file.
+OvlLeseStatus OvlStringtabelleLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& common,
+                                    OvlStringtabelle& tabelle);
+
+struct OvlNamenseintrag {
+  std::string Name;               // the string table's text at the name pointer
+  std::uint32_t Datenzeiger = 0;  // pair address of the structure's data
+};
+// The common file's name directory entries, then the unique file's (0-based here).
+using OvlNamensliste = std::vector<OvlNamenseintrag>;
+
+// Reads both name directories (block 1 of file type 2 of each file; size / 12 entries, the rest ignored).
+// Beschaedigt when a directory block reaches past the end of the help file.
+OvlLeseStatus OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& common,
+                                  const OvlBlockMap& unique, const OvlStringtabelle& tabelle,
+                                  OvlNamensliste& liste);
+
+// The tag of a structure name: its last four characters (":spl"); empty for a name of fewer than four.
+std::string OvlTag(const std::string& name);
+
+// TempOrdner + "\_TempOVLHelp.ovl".
+std::string OvlHilfsdateiPfad(const std::string& tempOrdner);
+
+struct OvlGelesenesPaar {
+  OvlBlockMap Common;
+  OvlBlockMap Unique;
+  std::uint32_t Hilfsdateigroesse = 0;  // the pair address space's size
+  OvlStringtabelle Stringtabelle;
+  OvlNamensliste Namensliste;
+};
+
+// The whole reading of a pair in the fixed order: common file (open, header walk, block pass with copy into the
+// newly created help file, close), unique file (the same, appending), string table, name list. The first
+// failure ends the reading with every file closed; Teil says which file. An empty string table gives
+// LeereStringtabelle, with the name list read all the same (its names are then empty).
+OvlLeseStatus OvlPaarEinlesen(const std::string& commonPfad, const std::string& uniquePfad,
+                              const std::string& hilfsdateiPfad, std::uint32_t grenze, OvlGelesenesPaar& paar);
+
+// Shows message 937 (file damaged, with its name and the offset) for Beschaedigt and 935 (working file) for
+// HilfsdateiFehler; true when it showed one. The other results are the reader's own to report.
+bool OvlLesefehlerMelden(plattform::Ui& ui, std::int32_t spracheEnglisch, const OvlLeseStatus& status);
+
+}  // namespace ovl
