@@ -20,4 +20,11 @@ std::string Utf8ZuCp1252(std::string_view utf8);
 // Widening for 16-bit text in game files: each byte becomes its Unicode code unit.
 std::u16string Cp1252ZuUtf16(std::string_view cp1252);
 
+// The code points of a UTF-8 text; each invalid sequence becomes one U+FFFD.
+std::u32string Utf8ZuUnicode(std::string_view utf8);
+
+// The upper-case form of a code point for case-insensitive matching of names (file names, registry keys), as
+// Windows compares them: Latin (Basic, Latin-1, Extended-A), Greek and Cyrillic; others stay as they are.
+char32_t UnicodeGross(char32_t codepoint);
+
 }  // namespace plattform

@@ -16,16 +16,21 @@ inline constexpr Fehlercode ERROR_FILE_NOT_FOUND = 2;
 inline constexpr Fehlercode ERROR_PATH_NOT_FOUND = 3;
 inline constexpr Fehlercode ERROR_ACCESS_DENIED = 5;
 inline constexpr Fehlercode ERROR_WRITE_FAULT = 29;
+inline constexpr Fehlercode ERROR_SHARING_VIOLATION = 32;
 inline constexpr Fehlercode ERROR_FILE_EXISTS = 80;
+inline constexpr Fehlercode ERROR_DISK_FULL = 112;
 inline constexpr Fehlercode ERROR_DIR_NOT_EMPTY = 145;
 inline constexpr Fehlercode ERROR_ALREADY_EXISTS = 183;
+inline constexpr Fehlercode ERROR_DIRECTORY = 267;
 
 // CreateDirectory: ERROR_ALREADY_EXISTS when the path exists (file or folder), ERROR_PATH_NOT_FOUND when the
 // parent folder is missing.
 Fehlercode OrdnerAnlegen(const std::string& pfad);
-// RemoveDirectory: only an empty folder.
+// RemoveDirectory: only an empty folder (ERROR_DIR_NOT_EMPTY otherwise; ERROR_DIRECTORY for a file).
 Fehlercode OrdnerEntfernen(const std::string& pfad);
-// CopyFile: with ueberschreiben false an existing target fails with ERROR_FILE_EXISTS.
+// CopyFile: with ueberschreiben false an existing target fails with ERROR_FILE_EXISTS. The copy is written
+// beside the target and renamed onto it when complete, so a failed copy leaves the old target as it was.
+// Copying a file onto itself fails with ERROR_SHARING_VIOLATION (with overwriting) and leaves it untouched.
 Fehlercode DateiKopieren(const std::string& quelle, const std::string& ziel, bool ueberschreiben);
 // MoveFile/rename: an existing target fails with ERROR_ALREADY_EXISTS.
 Fehlercode DateiUmbenennen(const std::string& alt, const std::string& neu);
@@ -46,7 +51,7 @@ struct Ordnereintrag {
 // An empty result when the folder cannot be read.
 std::vector<Ordnereintrag> OrdnerAuflisten(const std::string& ordner);
 
-// Whole-file read; nullopt when the file cannot be opened or read.
+// Whole-file read; nullopt when the file cannot be opened or read (also for a folder).
 std::optional<std::string> DateiLesen(const std::string& pfad);
 // Whole-file write that creates or replaces the file in place.
 Fehlercode DateiSchreiben(const std::string& pfad, const std::string& inhalt);
@@ -74,7 +79,7 @@ class BinaerDatei {
   // Flushes and closes; false when a buffered write failed. Closing a closed file is a no-op.
   bool Schliessen();
 
-  // Reads up to n bytes; returns how many were read.
+  // Reads up to n bytes; returns how many were read (fewer at the end of the file, which is no failure).
   std::size_t Lesen(void* ziel, std::size_t n);
   // Writes n bytes; false on failure (the file is then in error state).
   bool Schreiben(const void* quelle, std::size_t n);
@@ -82,11 +87,17 @@ class BinaerDatei {
   bool Setzen(std::uint64_t position);       // seek from the start
   std::uint64_t Position() const;
   std::uint64_t Groesse() const;             // current size (flushes pending writes)
-  bool Fehler() const { return fehler_; }    // any read or write failed since opening
+  bool Fehler() const { return fehler_; }    // any read, write or seek failed since opening
 
  private:
+  enum class Richtung { Keine, Lesen, Schreiben };
+  // A stream that both reads and writes needs a positioning call between the two directions.
+  bool RichtungWechseln(Richtung neu);
+
   std::FILE* datei_ = nullptr;
-  bool fehler_ = false;
+  mutable bool fehler_ = false;
+  mutable bool schreibfehler_ = false;
+  Richtung richtung_ = Richtung::Keine;
 };
 
 }  // namespace plattform

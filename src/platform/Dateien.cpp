@@ -1,0 +1,499 @@
+#include "platform/Dateien.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <utility>
+
+#include "platform/Codec.h"
+#include "platform/Pfade.h"
+
+namespace plattform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Existiert(const fs::path& p) {
+  struct stat info {};
+  return lstat(p.c_str(), &info) == 0;
+}
+
+bool IstOrdner(const fs::path& p) {
+  struct stat info {};
+  return stat(p.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Windows tells a missing file (2) from a missing folder on the way to it (3).
+Fehlercode FehltCode(const fs::path& p) {
+  return IstOrdner(p.parent_path()) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND;
+}
+
+Fehlercode Abbilden(int fehlerNr, const fs::path& p) {
+  switch (fehlerNr) {
+    case 0:
+      return ERROR_SUCCESS;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:  // opening or deleting a folder as a file
+      return ERROR_ACCESS_DENIED;
+    case ENOENT:
+      return FehltCode(p);
+    case ENOTDIR:  // a file stands where the path needs a folder
+      return ERROR_PATH_NOT_FOUND;
+    case EEXIST:
+      return ERROR_ALREADY_EXISTS;
+    case ENOTEMPTY:
+      return ERROR_DIR_NOT_EMPTY;
+    case ENOSPC:
+    case EDQUOT:
+      return ERROR_DISK_FULL;
+    default:
+      return ERROR_WRITE_FAULT;
+  }
+}
+
+// Writes everything; the errno of the failure, or 0.
+int AllesSchreiben(int fd, const char* daten, std::size_t n) {
+  while (n > 0) {
+    const ssize_t geschrieben = ::write(fd, daten, n);
+    if (geschrieben < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    daten += geschrieben;
+    n -= static_cast<std::size_t>(geschrieben);
+  }
+  return 0;
+}
+
+int DeskriptorSchliessen(int fd) { return ::close(fd) == 0 ? 0 : errno; }
+
+// Opened file descriptor that closes itself.
+class Deskriptor {
+ public:
+  explicit Deskriptor(int fd) : fd_(fd) {}
+  ~Deskriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Deskriptor(const Deskriptor&) = delete;
+  Deskriptor& operator=(const Deskriptor&) = delete;
+  int fd() const { return fd_; }
+  bool gueltig() const { return fd_ >= 0; }
+  // Closes now and reports the errno of a failed close (a late write error), or 0.
+  int Schliessen() {
+    const int ergebnis = DeskriptorSchliessen(fd_);
+    fd_ = -1;
+    return ergebnis;
+  }
+
+ private:
+  int fd_;
+};
+
+// A new, exclusively created file beside `ziel`; nothing else ever has this name open.
+struct Tempdatei {
+  int fd = -1;
+  fs::path pfad;
+};
+
+int TempAnlegen(const fs::path& ziel, Tempdatei& temp) {
+  const fs::path ordner = ziel.parent_path();
+  for (int versuch = 0; versuch < 1000; ++versuch) {
+    temp.pfad = ordner / ("~vtmp" + std::to_string(::getpid()) + "-" + std::to_string(versuch) + ".tmp");
+    temp.fd = ::open(temp.pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (temp.fd >= 0) return 0;
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
+}
+
+// Renames without replacing: EEXIST when the target exists. Falls back to a hard link where the file system
+// knows no exclusive rename.
+int UmbenennenOhneErsetzen(const fs::path& alt, const fs::path& neu) {
+  if (::renameat2(AT_FDCWD, alt.c_str(), AT_FDCWD, neu.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+  if (Existiert(neu)) return EEXIST;
+  return ::rename(alt.c_str(), neu.c_str()) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+Fehlercode OrdnerAnlegen(const std::string& pfad) {
+  const fs::path p = NativerPfad(pfad);
+  if (::mkdir(p.c_str(), 0777) == 0) return ERROR_SUCCESS;
+  return Abbilden(errno, p);
+}
+
+Fehlercode OrdnerEntfernen(const std::string& pfad) {
+  const fs::path p = NativerPfad(pfad);
+  if (::rmdir(p.c_str()) == 0) return ERROR_SUCCESS;
+  const int fehlerNr = errno;
+  if (fehlerNr == EEXIST) return ERROR_DIR_NOT_EMPTY;
+  if (fehlerNr == ENOTDIR && Existiert(p) && !IstOrdner(p)) return ERROR_DIRECTORY;
+  return Abbilden(fehlerNr, p);
+}
+
+Fehlercode DateiKopieren(const std::string& quelle, const std::string& ziel, bool ueberschreiben) {
+  const fs::path q = NativerPfad(quelle);
+  const fs::path z = NativerPfad(ziel);
+  Deskriptor ein(::open(q.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!ein.gueltig()) return Abbilden(errno, q);
+  struct stat quellInfo {};
+  if (::fstat(ein.fd(), &quellInfo) != 0) return Abbilden(errno, q);
+  if (S_ISDIR(quellInfo.st_mode)) return ERROR_ACCESS_DENIED;
+
+  struct stat zielInfo {};
+  if (::stat(z.c_str(), &zielInfo) == 0) {
+    if (!ueberschreiben) return ERROR_FILE_EXISTS;
+    if (S_ISDIR(zielInfo.st_mode)) return ERROR_ACCESS_DENIED;
+    if (zielInfo.st_dev == quellInfo.st_dev && zielInfo.st_ino == quellInfo.st_ino) return ERROR_SHARING_VIOLATION;
+    // A read-only target is not replaced, as with the Windows read-only attribute.
+    if ((zielInfo.st_mode & S_IWUSR) == 0) return ERROR_ACCESS_DENIED;
+  } else if (!ueberschreiben && Existiert(z)) {
+    return ERROR_FILE_EXISTS;  // a dangling link still occupies the name
+  }
+
+  Tempdatei temp;
+  if (const int fehlerNr = TempAnlegen(z, temp); fehlerNr != 0) return Abbilden(fehlerNr, z);
+  Deskriptor aus(temp.fd);
+  int fehlerNr = 0;
+  char puffer[1 << 16];
+  for (;;) {
+    const ssize_t gelesen = ::read(ein.fd(), puffer, sizeof puffer);
+    if (gelesen < 0) {
+      if (errno == EINTR) continue;
+      fehlerNr = errno;
+      break;
+    }
+    if (gelesen == 0) break;
+    fehlerNr = AllesSchreiben(aus.fd(), puffer, static_cast<std::size_t>(gelesen));
+    if (fehlerNr != 0) break;
+  }
+  if (fehlerNr == 0) {
+    ::fchmod(aus.fd(), quellInfo.st_mode & 07777);
+    const struct timespec zeiten[2] = {quellInfo.st_atim, quellInfo.st_mtim};
+    ::futimens(aus.fd(), zeiten);
+  }
+  if (const int beimSchliessen = aus.Schliessen(); fehlerNr == 0) fehlerNr = beimSchliessen;
+  if (fehlerNr == 0) {
+    if (ueberschreiben) {
+      fehlerNr = ::rename(temp.pfad.c_str(), z.c_str()) == 0 ? 0 : errno;
+    } else {
+      fehlerNr = UmbenennenOhneErsetzen(temp.pfad, z);
+      if (fehlerNr == EEXIST) {
+        ::unlink(temp.pfad.c_str());
+        return ERROR_FILE_EXISTS;
+      }
+    }
+  }
+  if (fehlerNr != 0) {
+    ::unlink(temp.pfad.c_str());
+    return fehlerNr == ENOENT ? ERROR_WRITE_FAULT : Abbilden(fehlerNr, z);
+  }
+  return ERROR_SUCCESS;
+}
+
+Fehlercode DateiUmbenennen(const std::string& alt, const std::string& neu) {
+  const fs::path a = NativerPfad(alt);
+  fs::path n = NativerPfad(neu);
+  if (!Existiert(a)) return FehltCode(a);
+  if (n == a) {
+    // The new text names the same entry, in the same or another case: renaming only the case is allowed.
+    const std::string neuerName = Cp1252ZuUtf8(DateinameVon(neu));
+    if (neuerName.empty() || neuerName == a.filename().string()) return ERROR_SUCCESS;
+    n = a.parent_path() / neuerName;
+    return ::rename(a.c_str(), n.c_str()) == 0 ? ERROR_SUCCESS : Abbilden(errno, n);
+  }
+  const int fehlerNr = UmbenennenOhneErsetzen(a, n);
+  if (fehlerNr == 0) return ERROR_SUCCESS;
+  if (fehlerNr == ENOENT) return Existiert(a) ? ERROR_PATH_NOT_FOUND : FehltCode(a);
+  return Abbilden(fehlerNr, n);
+}
+
+Fehlercode DateiErsetzen(const std::string& quelle, const std::string& ziel) {
+  const fs::path q = NativerPfad(quelle);
+  const fs::path z = NativerPfad(ziel);
+  if (!Existiert(q)) return FehltCode(q);
+  if (::rename(q.c_str(), z.c_str()) == 0) return ERROR_SUCCESS;
+  const int fehlerNr = errno;
+  if (fehlerNr == ENOENT) return ERROR_PATH_NOT_FOUND;
+  if (fehlerNr == EEXIST || fehlerNr == ENOTEMPTY) return ERROR_ACCESS_DENIED;  // a folder in the way
+  return Abbilden(fehlerNr, z);
+}
+
+Fehlercode DateiLoeschen(const std::string& pfad) {
+  const fs::path p = NativerPfad(pfad);
+  if (::unlink(p.c_str()) == 0) return ERROR_SUCCESS;
+  return Abbilden(errno, p);
+}
+
+Fehlercode DateiKuerzen(const std::string& pfad, std::uint64_t neueLaenge) {
+  const fs::path p = NativerPfad(pfad);
+  if (neueLaenge > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) return ERROR_WRITE_FAULT;
+  if (::truncate(p.c_str(), static_cast<off_t>(neueLaenge)) == 0) return ERROR_SUCCESS;
+  return Abbilden(errno, p);
+}
+
+bool DateiExistiert(const std::string& pfad) {
+  struct stat info {};
+  return ::stat(NativerPfad(pfad).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool OrdnerExistiert(const std::string& pfad) { return IstOrdner(NativerPfad(pfad)); }
+
+std::vector<Ordnereintrag> OrdnerAuflisten(const std::string& ordner) {
+  const fs::path p = NativerPfad(ordner);
+  std::vector<Ordnereintrag> eintraege;
+  DIR* verzeichnis = ::opendir(p.c_str());
+  if (verzeichnis == nullptr) return eintraege;
+  while (const dirent* eintrag = ::readdir(verzeichnis)) {
+    const std::string name = eintrag->d_name;
+    if (name == "." || name == "..") continue;
+    Ordnereintrag neu;
+    neu.name = Utf8ZuCp1252(name);
+    struct stat info {};
+    const fs::path voll = p / name;
+    if (::stat(voll.c_str(), &info) == 0 || ::lstat(voll.c_str(), &info) == 0) {
+      neu.istOrdner = S_ISDIR(info.st_mode);
+      if (!neu.istOrdner) neu.groesse = static_cast<std::uint64_t>(info.st_size);
+    }
+    eintraege.push_back(std::move(neu));
+  }
+  ::closedir(verzeichnis);
+
+  // Ordered as Windows' file system lists them: by the upper-case form of the name.
+  auto schluessel = [](const std::string& name) {
+    std::u32string gross;
+    gross.reserve(name.size());
+    for (const char c : name) gross.push_back(UnicodeGross(Cp1252ZuUnicode(static_cast<unsigned char>(c))));
+    return gross;
+  };
+  std::vector<std::pair<std::u32string, Ordnereintrag>> sortiert;
+  sortiert.reserve(eintraege.size());
+  for (Ordnereintrag& e : eintraege) sortiert.emplace_back(schluessel(e.name), std::move(e));
+  std::sort(sortiert.begin(), sortiert.end(), [](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first < b.first;
+    return a.second.name < b.second.name;
+  });
+
+  std::vector<Ordnereintrag> ergebnis;
+  ergebnis.reserve(sortiert.size() + 2);
+  ergebnis.push_back({".", true, 0});
+  ergebnis.push_back({"..", true, 0});
+  for (auto& [_, e] : sortiert) ergebnis.push_back(std::move(e));
+  return ergebnis;
+}
+
+std::optional<std::string> DateiLesen(const std::string& pfad) {
+  const fs::path p = NativerPfad(pfad);
+  Deskriptor ein(::open(p.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!ein.gueltig()) return std::nullopt;
+  struct stat info {};
+  if (::fstat(ein.fd(), &info) != 0 || S_ISDIR(info.st_mode)) return std::nullopt;
+  std::string inhalt;
+  if (S_ISREG(info.st_mode) && info.st_size > 0) inhalt.reserve(static_cast<std::size_t>(info.st_size));
+  char puffer[1 << 16];
+  for (;;) {
+    const ssize_t gelesen = ::read(ein.fd(), puffer, sizeof puffer);
+    if (gelesen < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (gelesen == 0) break;
+    inhalt.append(puffer, static_cast<std::size_t>(gelesen));
+  }
+  return inhalt;
+}
+
+Fehlercode DateiSchreiben(const std::string& pfad, const std::string& inhalt) {
+  const fs::path p = NativerPfad(pfad);
+  Deskriptor aus(::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (!aus.gueltig()) return Abbilden(errno, p);
+  int fehlerNr = AllesSchreiben(aus.fd(), inhalt.data(), inhalt.size());
+  if (const int beimSchliessen = aus.Schliessen(); fehlerNr == 0) fehlerNr = beimSchliessen;
+  return Abbilden(fehlerNr, p);
+}
+
+Fehlercode DateiSicherSchreiben(const std::string& pfad, const std::string& inhalt) {
+  const fs::path p = NativerPfad(pfad);
+  if (IstOrdner(p)) return ERROR_ACCESS_DENIED;
+  Tempdatei temp;
+  if (const int fehlerNr = TempAnlegen(p, temp); fehlerNr != 0) return Abbilden(fehlerNr, p);
+  Deskriptor aus(temp.fd);
+  int fehlerNr = AllesSchreiben(aus.fd(), inhalt.data(), inhalt.size());
+  if (fehlerNr == 0 && ::fsync(aus.fd()) != 0 && errno != EINVAL && errno != EROFS) fehlerNr = errno;
+  if (fehlerNr == 0) {
+    // The replaced file keeps its permissions.
+    struct stat alt {};
+    if (::stat(p.c_str(), &alt) == 0 && S_ISREG(alt.st_mode)) ::fchmod(aus.fd(), alt.st_mode & 07777);
+  }
+  if (const int beimSchliessen = aus.Schliessen(); fehlerNr == 0) fehlerNr = beimSchliessen;
+  if (fehlerNr == 0 && ::rename(temp.pfad.c_str(), p.c_str()) != 0) fehlerNr = errno;
+  if (fehlerNr != 0) {
+    ::unlink(temp.pfad.c_str());
+    return fehlerNr == ENOENT ? ERROR_WRITE_FAULT : Abbilden(fehlerNr, p);
+  }
+  return ERROR_SUCCESS;
+}
+
+std::string AktuellerOrdner() {
+  std::error_code fehler;
+  const fs::path aktuell = fs::current_path(fehler);
+  if (fehler) return {};
+  return PfadText(aktuell);
+}
+
+Fehlercode AktuellenOrdnerSetzen(const std::string& pfad) {
+  const fs::path p = NativerPfad(pfad);
+  if (::chdir(p.c_str()) == 0) return ERROR_SUCCESS;
+  const int fehlerNr = errno;
+  if (fehlerNr == ENOTDIR && Existiert(p) && !IstOrdner(p)) return ERROR_DIRECTORY;
+  return Abbilden(fehlerNr, p);
+}
+
+// ---- BinaerDatei ----
+
+BinaerDatei::~BinaerDatei() { Schliessen(); }
+
+BinaerDatei::BinaerDatei(BinaerDatei&& other) noexcept
+    : datei_(std::exchange(other.datei_, nullptr)),
+      fehler_(std::exchange(other.fehler_, false)),
+      schreibfehler_(std::exchange(other.schreibfehler_, false)),
+      richtung_(std::exchange(other.richtung_, Richtung::Keine)) {}
+
+BinaerDatei& BinaerDatei::operator=(BinaerDatei&& other) noexcept {
+  if (this != &other) {
+    Schliessen();
+    datei_ = std::exchange(other.datei_, nullptr);
+    fehler_ = std::exchange(other.fehler_, false);
+    schreibfehler_ = std::exchange(other.schreibfehler_, false);
+    richtung_ = std::exchange(other.richtung_, Richtung::Keine);
+  }
+  return *this;
+}
+
+bool BinaerDatei::Oeffnen(const std::string& pfad, Modus modus) {
+  Schliessen();
+  fehler_ = false;
+  schreibfehler_ = false;
+  richtung_ = Richtung::Keine;
+  int flags = O_CLOEXEC;
+  const char* fmodus = "rb";
+  switch (modus) {
+    case Modus::Lesen:
+      flags |= O_RDONLY;
+      fmodus = "rb";
+      break;
+    case Modus::Schreiben:
+      flags |= O_WRONLY | O_CREAT | O_TRUNC;
+      fmodus = "wb";
+      break;
+    case Modus::LesenSchreiben:
+      flags |= O_RDWR;
+      fmodus = "r+b";
+      break;
+    case Modus::Anhaengen:
+      flags |= O_WRONLY | O_CREAT | O_APPEND;
+      fmodus = "ab";
+      break;
+  }
+  const fs::path p = NativerPfad(pfad);
+  const int fd = ::open(p.c_str(), flags, 0666);
+  if (fd < 0) return false;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  datei_ = ::fdopen(fd, fmodus);
+  if (datei_ == nullptr) {
+    ::close(fd);
+    return false;
+  }
+  if (modus == Modus::Anhaengen) ::fseeko(datei_, 0, SEEK_END);
+  return true;
+}
+
+bool BinaerDatei::Schliessen() {
+  if (datei_ == nullptr) return true;
+  bool ok = !schreibfehler_;
+  if (std::fflush(datei_) != 0) ok = false;
+  if (std::fclose(datei_) != 0) ok = false;
+  datei_ = nullptr;
+  richtung_ = Richtung::Keine;
+  if (!ok) fehler_ = true;
+  return ok;
+}
+
+bool BinaerDatei::RichtungWechseln(Richtung neu) {
+  if (richtung_ != Richtung::Keine && richtung_ != neu && ::fseeko(datei_, 0, SEEK_CUR) != 0) return false;
+  richtung_ = neu;
+  return true;
+}
+
+std::size_t BinaerDatei::Lesen(void* ziel, std::size_t n) {
+  if (datei_ == nullptr || !RichtungWechseln(Richtung::Lesen)) {
+    fehler_ = true;
+    return 0;
+  }
+  if (n == 0) return 0;
+  const std::size_t gelesen = std::fread(ziel, 1, n, datei_);
+  if (gelesen < n && std::ferror(datei_)) {
+    fehler_ = true;
+    std::clearerr(datei_);
+  }
+  return gelesen;
+}
+
+bool BinaerDatei::Schreiben(const void* quelle, std::size_t n) {
+  if (datei_ == nullptr || !RichtungWechseln(Richtung::Schreiben)) {
+    fehler_ = true;
+    schreibfehler_ = true;
+    return false;
+  }
+  if (n == 0) return true;
+  if (std::fwrite(quelle, 1, n, datei_) != n) {
+    fehler_ = true;
+    schreibfehler_ = true;
+    return false;
+  }
+  return true;
+}
+
+bool BinaerDatei::Setzen(std::uint64_t position) {
+  if (datei_ == nullptr || position > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()) ||
+      ::fseeko(datei_, static_cast<off_t>(position), SEEK_SET) != 0) {
+    fehler_ = true;
+    return false;
+  }
+  richtung_ = Richtung::Keine;
+  return true;
+}
+
+std::uint64_t BinaerDatei::Position() const {
+  if (datei_ == nullptr) return 0;
+  const off_t position = ::ftello(datei_);
+  return position < 0 ? 0 : static_cast<std::uint64_t>(position);
+}
+
+std::uint64_t BinaerDatei::Groesse() const {
+  if (datei_ == nullptr) return 0;
+  if (richtung_ == Richtung::Schreiben && std::fflush(datei_) != 0) {
+    fehler_ = true;
+    schreibfehler_ = true;
+  }
+  struct stat info {};
+  if (::fstat(::fileno(datei_), &info) != 0) return 0;
+  return static_cast<std::uint64_t>(info.st_size);
+}
+
+}  // namespace plattform
