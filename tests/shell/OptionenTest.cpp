@@ -1,0 +1,695 @@
+#include "shell/Optionen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/ScriptedUi.h"
+#include "support/TempVerzeichnis.h"
+
+namespace {
+
+using testhilfe::ScriptedUi;
+
+// The documented texts, written out here independently of the program's table.
+const std::string Willkommen =
+    "Willkommen bei Velmontaris!\r\nDieses Tool dient zur Erstellung von QuobvanMirtelzoxes für das Spiel\r\n"
+    "RollercoasterTycoon3 von Atari/Frontier. Bitte zunächst den Optionsbildschirm\r\naufrufen, um für die "
+    "Benutzung wichtige Daten festzulegen. Zur Bedienung\r\nvon Velmontaris bitte das Tutorial lesen.\r\n\r\n"
+    "Hinweis:\r\nEs wird keine Verantwortung für vom Programm verursachte Schäden über-\r\nnommen. Die Benutzung "
+    "erfolgt auf eigenes Risiko. Das Erstellen einer Sicher-\r\nheitskopie der RCT3-Daten wird empfohlen, auch wenn "
+    "bisher keine Probleme\r\n bekannt sind, bei denen RCT3-Daten beschädigt wurden.";
+const std::string F221de =
+    "Fehler 221! Dateiinhalt von Velmontaris_Options.txt ist falsch.\r\nBitte Optionsbildschirm aufrufen, um eine "
+    "fehlerfreie Optionsdatei neu zu erstellen.";
+const std::string F221en =
+    "Error 221! File content of Velmontaris_Options.txt is wrong.\r\nPlease call up the options screen in order to "
+    "create a new file without errors.";
+const std::string F088de =
+    "Fehler 088! Haha, netter Versuch an die Hidden Settings zu kommen...! Automatische Umschaltung auf 0.\r\nBitte "
+    "Optionsbildschirm aufrufen, um eine fehlerfreie Optionsdatei zu erstellen.";
+const std::string F088en =
+    "Error 088! Haha, nice try to access the hidden settings...! Automatical reset to 0.\r\nPlease call up the "
+    "options screen in order to create an options file without errors.";
+const std::string F231 =
+    "Fehler 231! Automatisches Lesen des RCT3.exe-Programmpfads aus Registry nicht erfolgreich.\r\nEs wird der "
+    "standard RCT3.exe-Programmpfad verwendet; bitte gegebenenfalls in den Optionen per Hand ändern.";
+const std::string HinweisDe = "Bitte Velmontaris neustarten, um die Umschaltung der Sprache wirksam zu machen.";
+const std::string HinweisEn = "Please restart Velmontaris for the change of language to take effect.";
+const std::string VersprechenDe =
+    "Alle Downloads von QBV-Bahnen, die für RCT3 MIT ADDONS gemacht sind, müssen ein README mit folgendem Text "
+    "beinhalten:\r\n\r\n'Diese QBV-Bahn funktioniert nur in RCT3 MIT BEIDEN ADDONS Soaked/Wild! Die Installation "
+    "ohne AddOns führt zum Absturz von RCT3.\r\nThis QBV-Ride requires RCT3 WITH BOTH ADDONS Soaked/Wild! The "
+    "installation without AddOns will cause RCT3 to crash.'\r\n\r\nVersprechen Sie, dass Sie ein solches README zu "
+    "Ihren downloadbaren QBV-Bahnen erstellen?";
+const std::string VersprechenEn =
+    "All downloads of QBV-Rides, which are made for RCT3 WITH ADDONS, have to include a README with the following "
+    "text:\r\n\r\n'This QBV-Ride requires RCT3 WITH BOTH ADDONS Soaked/Wild! The installation without AddOns will "
+    "cause RCT3 to crash.\r\nDiese QBV-Bahn funktioniert nur in RCT3 MIT BEIDEN ADDONS Soaked/Wild! Die Installation "
+    "ohne AddOns führt zum Absturz von RCT3.'\r\n\r\nDo you promise to write such a README for your downloadable "
+    "QBV-Rides?";
+
+const std::string Standard = "C:\\Programme\\Atari\\RollerCoaster Tycoon 3";
+
+// The file as the options window writes it with German, the default folder and every option off.
+const std::string Standarddatei =
+    "'Deutsch'\r\n'C:\\Programme\\Atari\\RollerCoaster Tycoon 3'\r\n'AddOns 0'\r\n'Ueberschreiben 0'\r\n"
+    "'HiddenSettings 0'\r\n'AlphanumSort 0'\r\n";
+
+const char* const Schluessel1 =
+    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\{907B4640-266B-4A21-92FB-CD1A86CD0F63}";
+const char* const Schluessel2 = "SOFTWARE\\Atari\\RCT3";
+const char* const Schluessel3 = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\RollerCoaster Tycoon 3_is1";
+
+// The seven buttons the first-start state disables.
+const char* const ErststartButtons[] = {"InstallDeinstallButton", "ToolsButton", "QBVBahnDatenLesenButton",
+                                        "QBVSchienenDatenLesenButton", "QBVWagenDatenLesenButton",
+                                        "CFRDatenLesenButton", "GUIfuerQBVBahnDatenButton"};
+
+std::string Zeilen(const std::vector<std::string>& werte) {
+  std::string text;
+  for (const std::string& wert : werte) text += "'" + wert + "'\r\n";
+  return text;
+}
+
+std::string Gut(const std::string& sprache = "Deutsch", const std::string& ordner = "C:\\Spiele\\RCT3",
+                const std::string& addOns = "AddOns 0", const std::string& ueber = "Ueberschreiben 0",
+                const std::string& hidden = "HiddenSettings 0", const std::string& sort = "AlphanumSort 0") {
+  return Zeilen({sprache, ordner, addOns, ueber, hidden, sort});
+}
+
+// The escaping of Wine's registry files: a backslash and a double quote are escaped with a backslash.
+std::string RegText(const std::string& text) {
+  std::string aus;
+  for (char zeichen : text) {
+    if (zeichen == '\\' || zeichen == '"') aus += '\\';
+    aus += zeichen;
+  }
+  return aus;
+}
+
+// A key section of system.reg, with or without the value "InstallLocation".
+std::string RegSchluessel(const std::string& schluessel, const std::optional<std::string>& installLocation) {
+  std::string text = "[" + RegText(schluessel) + "] 1700000000\n#time=1d9a0b0c0d0e0f0\n";
+  text += "\"DisplayName\"=\"RollerCoaster Tycoon 3\"\n";
+  if (installLocation) text += "\"InstallLocation\"=\"" + RegText(*installLocation) + "\"\n";
+  return text + "\n";
+}
+
+class OptionenTest : public ::testing::Test {
+ protected:
+  testhilfe::TempVerzeichnis start;
+  testhilfe::OrdnerWechsel wechsel{start.pfad()};
+  testhilfe::TempVerzeichnis prefix;
+  testhilfe::UmgebungSetzen wine{"WINEPREFIX", prefix.text()};
+  ScriptedUi ui;
+
+  void Registry(const std::string& schluessel) {
+    prefix.Datei("system.reg",
+                 "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win32\n\n" + schluessel);
+  }
+  void OptionsDatei(const std::string& inhalt) { start.Datei("Velmontaris_Options.txt", inhalt); }
+  std::optional<std::string> Geschrieben(const std::filesystem::path& ordner) const {
+    std::ifstream ein(ordner / "Velmontaris_Options.txt", std::ios::binary);
+    if (!ein) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(ein), {});
+  }
+  std::optional<std::string> Geschrieben() const { return Geschrieben(start.pfad()); }
+};
+
+void ErwarteErststart(const shell::TForm1& form, bool erststart) {
+  EXPECT_EQ(form.Daten.Optionen.OptionenFehlerhaft, erststart ? 1 : 0);
+  for (const char* name : ErststartButtons) EXPECT_EQ(form.Finden(name)->Enabled, !erststart) << name;
+  EXPECT_TRUE(form.Finden("OptionenButton")->Enabled);
+  EXPECT_TRUE(form.Finden("BlacklistedButton")->Enabled);
+}
+
+// ---- Game folder look-up ----
+
+struct RegistryFall {
+  const char* name;
+  std::optional<std::string> regDatei;  // nullopt: the prefix has no system.reg
+  std::optional<std::string> erwartet;
+};
+
+TEST_F(OptionenTest, GameFolderLookUpAsksTheThreeKeysInOrder) {
+  const RegistryFall faelle[] = {
+      {"no registry file", std::nullopt, std::nullopt},
+      {"no key", RegSchluessel("SOFTWARE\\Other", "X:\\Y"), std::nullopt},
+      {"second key, kept as found", RegSchluessel(Schluessel2, "D:\\Games\\RCT3\\"), "D:\\Games\\RCT3\\"},
+      {"third key alone", RegSchluessel(Schluessel3, "E:\\RCT3"), "E:\\RCT3"},
+      {"first key wins", RegSchluessel(Schluessel2, "D:\\Zwei") + RegSchluessel(Schluessel1, "D:\\Eins"), "D:\\Eins"},
+      {"second before third", RegSchluessel(Schluessel3, "D:\\Drei") + RegSchluessel(Schluessel2, "D:\\Zwei"),
+       "D:\\Zwei"},
+      {"empty value goes on to the next key", RegSchluessel(Schluessel1, "") + RegSchluessel(Schluessel2, "D:\\Zwei"),
+       "D:\\Zwei"},
+      {"key without the value goes on", RegSchluessel(Schluessel1, std::nullopt) + RegSchluessel(Schluessel3, "F:\\G"),
+       "F:\\G"},
+      {"only empty values", RegSchluessel(Schluessel1, "") + RegSchluessel(Schluessel2, "") +
+                                RegSchluessel(Schluessel3, std::nullopt),
+       std::nullopt},
+      {"key names match in any case", RegSchluessel("Software\\atari\\rct3", "D:\\Klein"), "D:\\Klein"},
+  };
+  for (const RegistryFall& fall : faelle) {
+    std::filesystem::remove(prefix.pfad() / "system.reg");
+    if (fall.regDatei) Registry(*fall.regDatei);
+    EXPECT_EQ(shell::Spielordnersuche(), fall.erwartet) << fall.name;
+  }
+}
+
+// ---- Missing file ----
+
+TEST_F(OptionenTest, MissingFileWelcomesAndTakesTheGameFolderFromTheRegistry) {
+  Registry(RegSchluessel(Schluessel2, "D:\\Games\\RCT3\\"));
+  shell::TForm1 form(ui, shell::OptionenEinlesen);
+  EXPECT_EQ(ui.Nachrichten(), std::vector<std::string>{Willkommen});
+  EXPECT_EQ(form.Daten.Optionen.RCT3Pfad, "D:\\Games\\RCT3\\");
+  EXPECT_EQ(form.Daten.Optionen.SpracheEnglisch, 0);
+  EXPECT_EQ(form.OptionenButton.Caption, "Optionen");
+  ErwarteErststart(form, true);
+}
+
+TEST_F(OptionenTest, MissingFileWithoutRegistryKeyUsesTheDefaultWithError231) {
+  for (const std::optional<std::string>& regDatei :
+       {std::optional<std::string>(), std::optional<std::string>(RegSchluessel(Schluessel1, ""))}) {
+    std::filesystem::remove(prefix.pfad() / "system.reg");
+    if (regDatei) Registry(*regDatei);
+    ScriptedUi eigeneUi;
+    shell::TForm1 form(eigeneUi, shell::OptionenEinlesen);
+    EXPECT_EQ(eigeneUi.Nachrichten(), (std::vector<std::string>{Willkommen, F231}));
+    EXPECT_EQ(form.Daten.Optionen.RCT3Pfad, Standard);
+    ErwarteErststart(form, true);
+  }
+}
+
+// ---- Reading ----
+
+struct LeseFall {
+  const char* name;
+  std::string inhalt;
+  std::vector<std::string> meldungen;
+  int sprache;
+  std::string ordner;
+  int addOns, ueberschreiben, sort;
+  bool erststart;
+};
+
+std::string AufGroesse(std::string inhalt, std::size_t groesse) {
+  inhalt.resize(groesse, ' ');
+  return inhalt;
+}
+
+TEST_F(OptionenTest, ReadingTakesEachValueWithItsOwnCheckAndDefault) {
+  const std::string englisch500 = AufGroesse(
+      "junk before 'English' between '" + std::string("D:\\X") + "'\r\n'AddOns 1''Ueberschreiben 1'  'HiddenSettings 0'"
+      "'AlphanumSort 1' after",
+      500);
+  const LeseFall faelle[] = {
+      {"9 bytes", "'English'", {F221de}, 0, Standard, 0, 0, 0, true},
+      {"501 bytes", AufGroesse(Gut("English", "D:\\X", "AddOns 1", "Ueberschreiben 1", "HiddenSettings 0", "AlphanumSort 1"), 501),
+       {F221de}, 0, Standard, 0, 0, 0, true},
+      {"10 bytes is parsed", "'English'x", {F221en, F221en, F221en, F221en}, 1, Standard, 0, 0, 0, true},
+      {"500 bytes is parsed, text outside quotes ignored", englisch500, {}, 1, "D:\\X", 1, 1, 1, false},
+      {"good German file", Gut(), {}, 0, "C:\\Spiele\\RCT3", 0, 0, 0, false},
+      {"no quotes at all", "Deutsch\r\nC:\\Spiele\r\nAddOns 0\r\nUeberschreiben 0\r\nHiddenSettings 0\r\n",
+       {F221de, F221de, F221de, F221de, F221de}, 0, Standard, 0, 0, 0, true},
+      {"language in lower case", Gut("english", "C:\\X", "AddOns 1"), {F221de}, 0, "C:\\X", 1, 0, 0, true},
+      {"language with a trailing blank", Gut("English "), {F221de}, 0, "C:\\Spiele\\RCT3", 0, 0, 0, true},
+      {"English and a bad add-on value", Gut("English", "C:\\X", "AddOns 2", "Ueberschreiben 1"), {F221en}, 1, "C:\\X",
+       0, 1, 0, true},
+      {"bad language and bad add-on value, both German", Gut("Englisch", "C:\\X", "AddOns"), {F221de, F221de}, 0,
+       "C:\\X", 0, 0, 0, true},
+      {"bad overwrite value", Gut("Deutsch", "C:\\X", "AddOns 1", "Ueberschreiben  1"), {F221de}, 0, "C:\\X", 1, 0, 0,
+       true},
+      {"hidden settings switched on, German", Gut("Deutsch", "C:\\X", "AddOns 0", "Ueberschreiben 0", "HiddenSettings 1"),
+       {F088de}, 0, "C:\\X", 0, 0, 0, true},
+      {"hidden settings switched on, English",
+       Gut("English", "C:\\X", "AddOns 0", "Ueberschreiben 0", "HiddenSettings 1"), {F088en}, 1, "C:\\X", 0, 0, 0,
+       true},
+      {"hidden settings garbled", Gut("Deutsch", "C:\\X", "AddOns 0", "Ueberschreiben 0", "hiddensettings 0"),
+       {F221de}, 0, "C:\\X", 0, 0, 0, true},
+      {"faulty sort value is silently off",
+       Gut("Deutsch", "C:\\X", "AddOns 0", "Ueberschreiben 0", "HiddenSettings 0", "AlphanumSort yes"), {}, 0, "C:\\X",
+       0, 0, 0, false},
+      {"sort on", Gut("Deutsch", "C:\\X", "AddOns 1", "Ueberschreiben 1", "HiddenSettings 0", "AlphanumSort 1"), {}, 0,
+       "C:\\X", 1, 1, 1, false},
+      {"empty game folder in English", Gut("English", ""), {F221en}, 1, Standard, 0, 0, 0, true},
+      {"forward slashes and trailing slash", Gut("Deutsch", "D:/Games/RCT3/"), {}, 0, "D:\\Games\\RCT3", 0, 0, 0,
+       false},
+      {"two trailing backslashes keep one", Gut("Deutsch", "D:\\Games\\\\"), {}, 0, "D:\\Games\\", 0, 0, 0, false},
+      {"folder spread over two lines", Gut("Deutsch", "C:\\Spiele\r\nRCT3"), {}, 0, "C:\\Spiele\r\nRCT3", 0, 0, 0,
+       false},
+      {"a missing quote shifts the pairs",
+       "'Deutsch'\r\n'C:\\X'\r\n'AddOns 1'\r\n'Ueberschreiben 1\r\n'HiddenSettings 0'\r\n'AlphanumSort 1'\r\n",
+       {F221de, F221de}, 0, "C:\\X", 1, 0, 0, true},
+      {"unclosed game folder takes the rest of the file", "'English'\r\n'C:\\X\r\nAddOns 1\r\n",
+       {F221en, F221en, F221en}, 1, "C:\\X\r\nAddOns 1\r\n", 0, 0, 0, true},
+      {"missing closing quote of the last value",
+       "'Deutsch'\r\n'C:\\X'\r\n'AddOns 1'\r\n'Ueberschreiben 1'\r\n'HiddenSettings 0'\r\n'AlphanumSort 1\r\n", {}, 0,
+       "C:\\X", 1, 1, 0, false},
+  };
+  ASSERT_EQ(faelle[0].inhalt.size(), 9u);
+  ASSERT_EQ(faelle[1].inhalt.size(), 501u);
+  ASSERT_EQ(faelle[2].inhalt.size(), 10u);
+  ASSERT_EQ(faelle[3].inhalt.size(), 500u);
+  for (const LeseFall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    OptionsDatei(fall.inhalt);
+    ScriptedUi eigeneUi;
+    shell::TForm1 form(eigeneUi, shell::OptionenEinlesen);
+    const shell::Programmoptionen& o = form.Daten.Optionen;
+    EXPECT_EQ(eigeneUi.Nachrichten(), fall.meldungen);
+    EXPECT_EQ(o.SpracheEnglisch, fall.sprache);
+    EXPECT_EQ(form.OptionenButton.Caption, fall.sprache == 1 ? "Options" : "Optionen");
+    EXPECT_EQ(o.RCT3Pfad, fall.ordner);
+    EXPECT_EQ(o.AddOns, fall.addOns);
+    EXPECT_EQ(o.Ueberschreiben, fall.ueberschreiben);
+    EXPECT_EQ(o.HiddenSettings, 0);
+    EXPECT_EQ(o.AlphanumSort, fall.sort);
+    ErwarteErststart(form, fall.erststart);
+  }
+}
+
+TEST_F(OptionenTest, ValuesAreTheTextsBetweenQuotePairs) {
+  using Werte = std::array<std::string, 6>;
+  EXPECT_EQ(shell::Optionswerte("'a''b' x 'c'\r\n'd''e''f''g'"), (Werte{"a", "b", "c", "d", "e", "f"}));
+  EXPECT_EQ(shell::Optionswerte("'a' 'b"), (Werte{"a", "b", "", "", "", ""}));
+  EXPECT_EQ(shell::Optionswerte("'a' 'b' '"), (Werte{"a", "b", "", "", "", ""}));
+  EXPECT_EQ(shell::Optionswerte("''''"), (Werte{"", "", "", "", "", ""}));
+  EXPECT_EQ(shell::Optionswerte("no quotes"), (Werte{"", "", "", "", "", ""}));
+}
+
+TEST_F(OptionenTest, PathNormalisation) {
+  const std::pair<std::string, std::string> faelle[] = {
+      {"C:/Spiele/RCT3/", "C:\\Spiele\\RCT3"},
+      {"C:\\", "C:"},
+      {"D:\\Games\\\\", "D:\\Games\\"},
+      {"D:/Games//", "D:\\Games\\"},
+      {"C:\\Spiele\\RCT3", "C:\\Spiele\\RCT3"},
+      {"/", ""},
+      {"", ""},
+  };
+  for (const auto& [ein, aus] : faelle) EXPECT_EQ(shell::Pfadnormalisierung(ein), aus) << ein;
+}
+
+// ---- The options window ----
+
+struct Beschriftung {
+  const char* name;
+  const char* deutsch;
+  const char* englisch;
+};
+
+const Beschriftung Form2Beschriftungen[] = {
+    {"SpracheGroupBox", " Sprache ", " Language "},
+    {"DeutschRadioButton", "Deutsch", "German"},
+    {"EnglischRadioButton", "Englisch", "English"},
+    {"AddOnGroupBox", " AddOns ", " AddOns "},
+    {"ohneAddOnsRadioButton", "RCT3 ohne AddOns", "RCT3 without AddOns"},
+    {"mitAddOnsRadioButton", "RCT3 mit AddOns", "RCT3 with AddOns"},
+    {"RCT3PfadGroupBox", " RCT3.exe-Programmpfad ", " RCT3.exe-application path "},
+    {"RCT3PfadEdit", "", ""},
+    {"ZusatzoptionenGroupBox", " Zusatzoptionen ", " Additional options "},
+    {"UeberschreibenCheckBox", "Überschreiben ohne Warnung", "Overwrite without prompting"},
+    {"HiddenSettingsCheckBox", "Anzeigen der Hidden Settings", "Show hidden settings"},
+    {"AlphanumSortCheckBox", "TrackSections alphanumerisch sortieren", "Alphanumeric sort of TrackSections"},
+    {"OkayButton", "OK", "OK"},
+    {"CancelButton", "Cancel", "Cancel"},
+};
+
+TEST_F(OptionenTest, WindowHasItsControlsAndCaptionsInBothLanguages) {
+  for (const char* sprache : {"Deutsch", "English"}) {
+    const bool englisch = std::string(sprache) == "English";
+    OptionsDatei(Gut(sprache));
+    ScriptedUi eigeneUi;
+    shell::TForm1 form1(eigeneUi, shell::OptionenEinlesen);
+    shell::TForm2 form2(form1);
+    EXPECT_EQ(form2.Caption, englisch ? "Options" : "Optionen");
+    EXPECT_EQ(form2.ClientWidth, 329);
+    EXPECT_EQ(form2.ClientHeight, 312);
+    EXPECT_EQ(form2.FontName, "Arial Narrow");
+    ASSERT_EQ(form2.Steuerelemente().size(), std::size(Form2Beschriftungen));
+    for (std::size_t i = 0; i < std::size(Form2Beschriftungen); ++i) {
+      const Beschriftung& b = Form2Beschriftungen[i];
+      const plattform::Steuerelement* element = form2.Steuerelemente()[i];
+      EXPECT_EQ(element->Name(), b.name);
+      EXPECT_EQ(element->Caption, englisch ? b.englisch : b.deutsch) << b.name;
+      if (element->Parent != nullptr) {
+        const auto& liste = form2.Steuerelemente();
+        EXPECT_LT(std::find(liste.begin(), liste.end(), element->Parent) - liste.begin(), static_cast<long>(i));
+      }
+      EXPECT_EQ(element->Enabled, std::string(b.name) != "HiddenSettingsCheckBox") << b.name;
+    }
+  }
+}
+
+TEST_F(OptionenTest, ControlsAreLoadedFromTheOptionFields) {
+  OptionsDatei(Gut("English", "D:\\Spiel", "AddOns 1", "Ueberschreiben 1", "HiddenSettings 0", "AlphanumSort 1"));
+  shell::TForm1 form1(ui, shell::OptionenEinlesen);
+  shell::TForm2 form2(form1);
+  EXPECT_TRUE(form2.EnglischRadioButton.Checked());
+  EXPECT_FALSE(form2.DeutschRadioButton.Checked());
+  EXPECT_EQ(form2.RCT3PfadEdit.Text, "D:\\Spiel");
+  EXPECT_TRUE(form2.mitAddOnsRadioButton.Checked());
+  EXPECT_FALSE(form2.ohneAddOnsRadioButton.Checked());
+  EXPECT_TRUE(form2.UeberschreibenCheckBox.Checked());
+  EXPECT_FALSE(form2.HiddenSettingsCheckBox.Checked());
+  EXPECT_TRUE(form2.AlphanumSortCheckBox.Checked());
+}
+
+// Opens the options window from the main window and runs `bedienen` while it is shown.
+void OptionenZeigen(ScriptedUi& ui, shell::TForm1& form1, shell::TForm2& form2,
+                    std::function<void(shell::TForm2&)> bedienen) {
+  form1.Form2 = &form2;
+  ui.ErwarteModal([&form2, bedienen](plattform::Form& form) {
+    ASSERT_EQ(&form, &form2);
+    bedienen(form2);
+  });
+  form1.OptionenButton.Click();
+}
+
+TEST_F(OptionenTest, OkWithDefaultsWritesThe126BytesAndTheNextStartIsNormal) {
+  shell::TForm1 form1(ui, shell::OptionenEinlesen);
+  shell::TForm2 form2(form1);
+  ASSERT_EQ(ui.Nachrichten(), (std::vector<std::string>{Willkommen, F231}));
+  ErwarteErststart(form1, true);
+
+  OptionenZeigen(ui, form1, form2, [](shell::TForm2& f) {
+    f.OkayButton.Click();
+    EXPECT_EQ(f.ModalResult, shell::TForm2::mrOk);
+  });
+  EXPECT_EQ(ui.Nachrichten().size(), 2u);  // OK itself says nothing here
+  ASSERT_EQ(Standarddatei.size(), 126u);
+  EXPECT_EQ(Geschrieben(), Standarddatei);
+  ErwarteErststart(form1, false);
+  EXPECT_FALSE(form1.NeustartButton.Enabled);
+
+  ScriptedUi zweiterStart;
+  zweiterStart.NachrichtenVerbieten();
+  shell::TForm1 wieder(zweiterStart, shell::OptionenEinlesen);
+  EXPECT_EQ(wieder.Daten.Optionen.RCT3Pfad, Standard);
+  EXPECT_EQ(wieder.Daten.Optionen.SpracheEnglisch, 0);
+  ErwarteErststart(wieder, false);
+}
+
+TEST_F(OptionenTest, OkWritesEveryOptionAndItReadsBack) {
+  OptionsDatei(Gut());
+  shell::TForm1 form1(ui, shell::OptionenEinlesen);
+  shell::TForm2 form2(form1);
+  ui.NachrichtenVerbieten();
+  OptionenZeigen(ui, form1, form2, [](shell::TForm2& f) {
+    f.RCT3PfadEdit.SetText("E:/Spiele/RCT 3/");
+    f.UeberschreibenCheckBox.Click();
+    f.AlphanumSortCheckBox.Click();
+    f.HiddenSettingsCheckBox.Click();  // disabled: stays clear
+    f.OkayButton.Click();
+    EXPECT_EQ(f.RCT3PfadEdit.Text, "E:\\Spiele\\RCT 3");
+  });
+  EXPECT_EQ(Geschrieben(), Gut("Deutsch", "E:\\Spiele\\RCT 3", "AddOns 0", "Ueberschreiben 1", "HiddenSettings 0",
+                               "AlphanumSort 1"));
+  const shell::Programmoptionen& o = form1.Daten.Optionen;
+  EXPECT_EQ(o.RCT3Pfad, "E:\\Spiele\\RCT 3");
+  EXPECT_EQ(o.Ueberschreiben, 1);
+  EXPECT_EQ(o.AlphanumSort, 1);
+  EXPECT_EQ(o.HiddenSettings, 0);
+
+  ScriptedUi zweiterStart;
+  zweiterStart.NachrichtenVerbieten();
+  shell::TForm1 wieder(zweiterStart, shell::OptionenEinlesen);
+  EXPECT_EQ(wieder.Daten.Optionen.RCT3Pfad, "E:\\Spiele\\RCT 3");
+  EXPECT_EQ(wieder.Daten.Optionen.Ueberschreiben, 1);
+  EXPECT_EQ(wieder.Daten.Optionen.AlphanumSort, 1);
+}
+
+TEST_F(OptionenTest, OkWritesIntoTheStartFolderWhateverFolderIsCurrent) {
+  OptionsDatei(Gut());
+  shell::TForm1 form1(ui, shell::OptionenEinlesen);
+  shell::TForm2 form2(form1);
+  testhilfe::TempVerzeichnis andererOrdner;
+  {
+    // A file dialog of a reader leaves the current folder where the chosen file was.
+    testhilfe::OrdnerWechsel dialog(andererOrdner.pfad());
+    OptionenZeigen(ui, form1, form2, [](shell::TForm2& f) {
+      f.AlphanumSortCheckBox.Click();
+      f.OkayButton.Click();
+    });
+  }
+  EXPECT_EQ(Geschrieben(), Gut("Deutsch", "C:\\Spiele\\RCT3", "AddOns 0", "Ueberschreiben 0", "HiddenSettings 0",
+                               "AlphanumSort 1"));
+  EXPECT_FALSE(Geschrieben(andererOrdner.pfad()).has_value());
+}
+
+TEST_F(OptionenTest, ReadingUsesTheStartFolder) {
+  OptionsDatei(Gut("English"));
+  shell::TForm1 form1(ui, shell::OptionenEinlesen);
+  EXPECT_EQ(shell::OptionsDateiPfad(form1.Daten.Optionen),
+            form1.Daten.Optionen.StartVerzeichnis + "\\Velmontaris_Options.txt");
+  EXPECT_EQ(form1.Daten.Optionen.SpracheEnglisch, 1);
+}
+
+TEST_F(OptionenTest, FailedWriteIsReportedInTheChosenLanguageAndKeepsTheFirstStartState) {
+  shell::TForm1 form1(ui, shell::OptionenEinlesen);
+  shell::TForm2 form2(form1);
+  ASSERT_EQ(ui.Nachrichten().size(), 2u);
+  // A folder of the file's name that cannot be replaced makes the write fail.
+  start.Datei("Velmontaris_Options.txt/darin", "x");
+  OptionenZeigen(ui, form1, form2, [](shell::TForm2& f) {
+    f.EnglischRadioButton.Click();
+    f.OkayButton.Click();
+    EXPECT_EQ(f.ModalResult, 0) << "the window stays open";
+    f.CancelButton.Click();
+  });
+  const std::vector<std::string> nachrichten = ui.Nachrichten();
+  ASSERT_EQ(nachrichten.size(), 4u);
+  EXPECT_EQ(nachrichten[2], HinweisEn);
+  EXPECT_EQ(nachrichten[3],
+            "Error 222! Velmontaris_Options.txt cannot be written.\r\nPlease check that the folder of Velmontaris is "
+            "writable and confirm the options again with OK.");
+  EXPECT_TRUE(std::filesystem::is_directory(start.pfad() / "Velmontaris_Options.txt"));
+  ErwarteErststart(form1, true);
+}
+
+TEST_F(OptionenTest, GameFolderTooLongForTheFileIsRefusedAtOk) {
+  OptionsDatei(Gut());
+  const std::string alteDatei = Gut();
+  const std::string laenge415 = "C:\\" + std::string(412, 'a');
+  ASSERT_EQ(laenge415.size(), 415u);
+  struct Fall {
+    const char* name;
+    std::string eingabe;
+    bool englisch;
+    std::optional<std::string> meldung;  // nullopt: accepted
+  };
+  const Fall faelle[] = {
+      {"416 characters", laenge415 + "b", false,
+       "Fehler 223! Der RCT3.exe-Programmpfad ist zu lang; er darf höchstens 415 Zeichen haben.\r\nBitte einen "
+       "kürzeren Pfad eingeben."},
+      {"416 characters, English chosen", laenge415 + "b", true,
+       "Error 223! The RCT3.exe-application path is too long; it may have at most 415 characters.\r\nPlease enter a "
+       "shorter path."},
+      {"416 characters with a trailing slash", laenge415 + "/", false, std::nullopt},
+      {"415 characters", laenge415, false, std::nullopt},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    OptionsDatei(alteDatei);
+    ScriptedUi eigeneUi;
+    shell::TForm1 form1(eigeneUi, shell::OptionenEinlesen);
+    shell::TForm2 form2(form1);
+    int modalResult = -1;
+    OptionenZeigen(eigeneUi, form1, form2, [&](shell::TForm2& f) {
+      if (fall.englisch) f.EnglischRadioButton.Click();
+      f.RCT3PfadEdit.SetText(fall.eingabe);
+      f.OkayButton.Click();
+      modalResult = f.ModalResult;
+    });
+    if (fall.meldung) {
+      EXPECT_EQ(eigeneUi.Nachrichten(), std::vector<std::string>{*fall.meldung});
+      EXPECT_EQ(modalResult, 0);
+      EXPECT_EQ(Geschrieben(), alteDatei);
+      EXPECT_EQ(form1.Daten.Optionen.RCT3Pfad, "C:\\Spiele\\RCT3");
+      EXPECT_EQ(form1.Daten.Optionen.SpracheEnglisch, 0);
+    } else {
+      EXPECT_TRUE(eigeneUi.Nachrichten().empty());
+      EXPECT_EQ(modalResult, shell::TForm2::mrOk);
+      ASSERT_TRUE(Geschrieben().has_value());
+      EXPECT_EQ(Geschrieben()->size(), 500u);
+      ScriptedUi zweiterStart;
+      zweiterStart.NachrichtenVerbieten();
+      shell::TForm1 wieder(zweiterStart, shell::OptionenEinlesen);
+      EXPECT_EQ(wieder.Daten.Optionen.RCT3Pfad, laenge415);
+      EXPECT_EQ(wieder.Daten.Optionen.OptionenFehlerhaft, 0);
+    }
+  }
+}
+
+TEST_F(OptionenTest, LanguageChangeShowsTheNoticeInTheNewLanguageAndCaptionsWait) {
+  OptionsDatei(Gut());
+  shell::TForm1 form1(ui, shell::OptionenEinlesen);
+  shell::TForm2 form2(form1);
+  OptionenZeigen(ui, form1, form2, [](shell::TForm2& f) {
+    f.EnglischRadioButton.Click();
+    f.OkayButton.Click();
+  });
+  EXPECT_EQ(ui.Nachrichten(), std::vector<std::string>{HinweisEn});
+  EXPECT_EQ(form1.Daten.Optionen.SpracheEnglisch, 1);
+  EXPECT_EQ(Geschrieben(), Gut("English"));
+  EXPECT_EQ(form1.OptionenButton.Caption, "Optionen");
+  EXPECT_EQ(form2.Caption, "Optionen");
+  EXPECT_TRUE(form2.EnglischRadioButton.Checked());
+
+  // The next numbered message is already English.
+  OptionenZeigen(ui, form1, form2, [](shell::TForm2& f) {
+    f.RCT3PfadEdit.SetText(std::string(500, 'x'));
+    f.OkayButton.Click();
+    f.CancelButton.Click();
+  });
+  ASSERT_EQ(ui.Nachrichten().size(), 2u);
+  EXPECT_EQ(ui.Nachrichten()[1].rfind("Error 223!", 0), 0u);
+
+  // Back to German: the notice is German; unchanged language: no notice.
+  OptionenZeigen(ui, form1, form2, [](shell::TForm2& f) {
+    f.DeutschRadioButton.Click();
+    f.OkayButton.Click();
+  });
+  OptionenZeigen(ui, form1, form2, [](shell::TForm2& f) { f.OkayButton.Click(); });
+  EXPECT_EQ(ui.Nachrichten(), (std::vector<std::string>{HinweisEn, ui.Nachrichten()[1], HinweisDe}));
+  EXPECT_EQ(form1.Daten.Optionen.SpracheEnglisch, 0);
+  EXPECT_EQ(Geschrieben(), Gut());
+}
+
+TEST_F(OptionenTest, AddOnsAreSwitchedOnOnlyAfterThePromise) {
+  for (const char* sprache : {"Deutsch", "English"}) {
+    SCOPED_TRACE(sprache);
+    const bool englisch = std::string(sprache) == "English";
+    OptionsDatei(Gut(sprache));
+    ScriptedUi eigeneUi;
+    eigeneUi.NachrichtenVerbieten();
+    shell::TForm1 form1(eigeneUi, shell::OptionenEinlesen);
+    shell::TForm2 form2(form1);
+
+    OptionenZeigen(eigeneUi, form1, form2, [&eigeneUi](shell::TForm2& f) {
+      f.mitAddOnsRadioButton.Click();
+      eigeneUi.ErwarteJaNein(false);
+      f.OkayButton.Click();
+      EXPECT_TRUE(f.ohneAddOnsRadioButton.Checked());
+    });
+    const auto& frage = eigeneUi.Protokoll()[1];
+    EXPECT_EQ(frage.aufruf, ScriptedUi::Aufruf::JaNein);
+    EXPECT_EQ(frage.text, englisch ? VersprechenEn : VersprechenDe);
+    EXPECT_EQ(frage.titel, englisch ? "Important Promise" : "Wichtiges Versprechen");
+    EXPECT_EQ(form1.Daten.Optionen.AddOns, 0);
+    EXPECT_EQ(Geschrieben(), Gut(sprache, "C:\\Spiele\\RCT3", "AddOns 0"));
+
+    OptionenZeigen(eigeneUi, form1, form2, [&eigeneUi](shell::TForm2& f) {
+      f.mitAddOnsRadioButton.Click();
+      eigeneUi.ErwarteJaNein(true);
+      f.OkayButton.Click();
+    });
+    EXPECT_EQ(form1.Daten.Optionen.AddOns, 1);
+    EXPECT_EQ(Geschrieben(), Gut(sprache, "C:\\Spiele\\RCT3", "AddOns 1"));
+
+    // Already on: no question (the scripted Ui fails on an unexpected one).
+    OptionenZeigen(eigeneUi, form1, form2, [](shell::TForm2& f) {
+      EXPECT_TRUE(f.mitAddOnsRadioButton.Checked());
+      f.OkayButton.Click();
+    });
+    EXPECT_EQ(Geschrieben(), Gut(sprache, "C:\\Spiele\\RCT3", "AddOns 1"));
+
+    OptionenZeigen(eigeneUi, form1, form2, [](shell::TForm2& f) {
+      f.ohneAddOnsRadioButton.Click();
+      f.OkayButton.Click();
+    });
+    EXPECT_EQ(form1.Daten.Optionen.AddOns, 0);
+    EXPECT_EQ(Geschrieben(), Gut(sprache, "C:\\Spiele\\RCT3", "AddOns 0"));
+  }
+}
+
+TEST_F(OptionenTest, OkWithAnEmptyFolderBoxLooksTheGameFolderUp) {
+  struct Fall {
+    const char* name;
+    std::optional<std::string> regDatei;
+    std::string erwartet;
+  };
+  const Fall faelle[] = {
+      {"no key", std::nullopt, Standard},
+      {"empty value only", RegSchluessel(Schluessel1, ""), Standard},
+      {"found, then normalised", RegSchluessel(Schluessel3, "D:/Games/RCT3/"), "D:\\Games\\RCT3"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    std::filesystem::remove(prefix.pfad() / "system.reg");
+    if (fall.regDatei) Registry(*fall.regDatei);
+    OptionsDatei(Gut());
+    ScriptedUi eigeneUi;
+    eigeneUi.NachrichtenVerbieten();
+    shell::TForm1 form1(eigeneUi, shell::OptionenEinlesen);
+    shell::TForm2 form2(form1);
+    OptionenZeigen(eigeneUi, form1, form2, [&](shell::TForm2& f) {
+      f.RCT3PfadEdit.SetText("");
+      f.OkayButton.Click();
+      EXPECT_EQ(f.RCT3PfadEdit.Text, fall.erwartet);
+    });
+    EXPECT_EQ(form1.Daten.Optionen.RCT3Pfad, fall.erwartet);
+    EXPECT_EQ(Geschrieben(), Gut("Deutsch", fall.erwartet));
+  }
+}
+
+TEST_F(OptionenTest, CancelAndClosingChangeNothing) {
+  shell::TForm1 form1(ui, shell::OptionenEinlesen);  // first start: missing file
+  shell::TForm2 form2(form1);
+  const shell::Programmoptionen vorher = form1.Daten.Optionen;
+  auto aendern = [](shell::TForm2& f) {
+    f.EnglischRadioButton.Click();
+    f.mitAddOnsRadioButton.Click();
+    f.RCT3PfadEdit.SetText("Z:\\Anders");
+    f.UeberschreibenCheckBox.Click();
+    f.AlphanumSortCheckBox.Click();
+  };
+  OptionenZeigen(ui, form1, form2, [&](shell::TForm2& f) {
+    aendern(f);
+    f.CancelButton.Click();
+    EXPECT_EQ(f.ModalResult, shell::TForm2::mrCancel);
+  });
+  // Closed by the window's close box: no button at all.
+  OptionenZeigen(ui, form1, form2, aendern);
+
+  EXPECT_EQ(ui.Nachrichten().size(), 2u);  // welcome and Error 231 of the start only
+  EXPECT_FALSE(Geschrieben().has_value());
+  const shell::Programmoptionen& o = form1.Daten.Optionen;
+  EXPECT_EQ(o.SpracheEnglisch, vorher.SpracheEnglisch);
+  EXPECT_EQ(o.RCT3Pfad, vorher.RCT3Pfad);
+  EXPECT_EQ(o.AddOns, vorher.AddOns);
+  EXPECT_EQ(o.Ueberschreiben, vorher.Ueberschreiben);
+  EXPECT_EQ(o.AlphanumSort, vorher.AlphanumSort);
+  ErwarteErststart(form1, true);
+  // The next showing starts from the stored options.
+  EXPECT_TRUE(form2.DeutschRadioButton.Checked());
+  EXPECT_TRUE(form2.ohneAddOnsRadioButton.Checked());
+  EXPECT_EQ(form2.RCT3PfadEdit.Text, Standard);
+  EXPECT_FALSE(form2.UeberschreibenCheckBox.Checked());
+  EXPECT_FALSE(form2.AlphanumSortCheckBox.Checked());
+}
+
+TEST_F(OptionenTest, EachShowingStartsFromTheCurrentFields) {
+  OptionsDatei(Gut());
+  shell::TForm1 form1(ui, shell::OptionenEinlesen);
+  shell::TForm2 form2(form1);
+  // The assistant's add-on box changes the field without the options window.
+  form1.Daten.Optionen.AddOns = 1;
+  OptionenZeigen(ui, form1, form2, [](shell::TForm2& f) {
+    EXPECT_TRUE(f.mitAddOnsRadioButton.Checked());
+    f.OkayButton.Click();  // already on: no promise question
+  });
+  EXPECT_EQ(Geschrieben(), Gut("Deutsch", "C:\\Spiele\\RCT3", "AddOns 1"));
+}
+
+}  // namespace
