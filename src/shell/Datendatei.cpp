@@ -1,0 +1,209 @@
+#include "shell/Datendatei.h"
+
+#include "platform/Dateien.h"
+#include "platform/Ui.h"
+#include "shell/DatendateiMeldungen.h"
+#include "shell/Hauptdaten.h"
+#include "shell/Main.h"
+
+namespace shell {
+
+namespace {
+
+#define VELMONTARIS_STRICHZEILE "// -----------------------------------------------------------------------------------\r\n"
+#define VELMONTARIS_KOPFENDE                                                \
+  "// zur Verwendung mit der Software 'Velmontaris' von Orvane Falbeck\r\n" \
+  "// Datei erstellt mit Velmontaris Version 1.00 (31.Okt.2013)\r\n" VELMONTARIS_STRICHZEILE "\r\n"
+
+constexpr const char BahnKopf[] =
+    VELMONTARIS_STRICHZEILE
+    "// 'QBV_BahnDaten' fuer QuobvanMirtelzoxes (QBV) im Spiel RollerCoaster Tycoon 3 (RCT3)\r\n" VELMONTARIS_KOPFENDE;
+constexpr const char SchienenKopf[] =
+    VELMONTARIS_STRICHZEILE
+    "// 'QBV_SchienenDaten' fuer QuobvanMirtelzoxes (QBV) im Spiel RollerCoaster Tycoon 3 (RCT3)\r\n" VELMONTARIS_KOPFENDE;
+constexpr const char WagenKopf[] =
+    VELMONTARIS_STRICHZEILE
+    "// 'QBV_WagenDaten' fuer QuobvanMirtelzoxes (QBV) im Spiel RollerCoaster Tycoon 3 (RCT3)\r\n" VELMONTARIS_KOPFENDE;
+constexpr const char FlatrideKopf[] =
+    VELMONTARIS_STRICHZEILE
+    "// 'CFR_Daten' fuer CustomFlatrides (CFR) im Spiel RollerCoaster Tycoon 3 (RCT3)\r\n" VELMONTARIS_KOPFENDE;
+
+#undef VELMONTARIS_KOPFENDE
+#undef VELMONTARIS_STRICHZEILE
+
+// The two sums of each writer's header above (only the current header exists; no earlier one is known).
+constexpr std::int32_t BahnSummeAlle[] = {26130};
+constexpr std::int32_t BahnSummeJedes5[] = {5230};
+constexpr std::int32_t SchienenSummeAlle[] = {26386};
+constexpr std::int32_t SchienenSummeJedes5[] = {5375};
+constexpr std::int32_t WagenSummeAlle[] = {26206};
+constexpr std::int32_t WagenSummeJedes5[] = {5110};
+constexpr std::int32_t FlatrideSummeAlle[] = {25580};
+constexpr std::int32_t FlatrideSummeJedes5[] = {5146};
+
+const Datendatei Arten[] = {
+    {Datendateiart::Bahn, "OpenDialog1", "QBV_BahnDaten_*.txt", "QBV_BahnDaten_", 14, BahnKopf, 32, 4999, 101, 121, 122,
+     116, 922, "QBV_", "QBV_Unbenannt", BahnSummeAlle, BahnSummeJedes5, &Datendateibereich::BahnDatenZeichen,
+     &Programmoptionen::BahnDatenOrdner},
+    {Datendateiart::Schienen, "OpenDialog3", "QBV_SchienenDaten_*.txt", "QBV_SchienenDaten_", 18, SchienenKopf, 35,
+     154999, 301, 321, 322, 316, 924, "TrackQBV_", nullptr, SchienenSummeAlle, SchienenSummeJedes5,
+     &Datendateibereich::SchienenDatenZeichen, &Programmoptionen::SchienenDatenOrdner},
+    {Datendateiart::Wagen, "OpenDialog2", "QBV_WagenDaten_*.txt", "QBV_WagenDaten_", 15, WagenKopf, 40, 4999, 161, 162,
+     163, 167, 923, "QBV_", "QBV_UnbenannterWagen", WagenSummeAlle, WagenSummeJedes5,
+     &Datendateibereich::WagenDatenZeichen, &Programmoptionen::WagenDatenOrdner},
+    {Datendateiart::Flatride, "OpenDialog4", "CFR_Daten_*.txt", "CFR_Daten_", 10, FlatrideKopf, 32, 4999, 501, 503, 504,
+     502, 925, "CFR_", "CFR_Unbenannt", FlatrideSummeAlle, FlatrideSummeJedes5,
+     &Datendateibereich::FlatrideDatenZeichen, &Programmoptionen::CFRDatenOrdner},
+};
+
+constexpr std::uint32_t CR = 13;
+constexpr std::uint32_t LF = 10;
+
+bool Enthaelt(std::span<const std::int32_t> liste, std::int32_t wert) {
+  for (std::int32_t eintrag : liste) {
+    if (eintrag == wert) return true;
+  }
+  return false;
+}
+
+std::size_t LetzterTrenner(std::string_view pfad) {
+  for (std::size_t i = pfad.size(); i > 0; --i) {
+    if (pfad[i - 1] == '\\' || pfad[i - 1] == '/') return i;
+  }
+  return 0;
+}
+
+}  // namespace
+
+const Datendatei& DatendateiVon(Datendateiart art) { return Arten[static_cast<std::size_t>(art)]; }
+
+DatenZeichen DatenZeichenAufbauen(std::string_view dateiinhalt) {
+  DatenZeichen zeichen(dateiinhalt.size() + DatenZeichenAnhang, 0);
+  for (std::size_t i = 0; i < dateiinhalt.size(); ++i) zeichen[i] = static_cast<unsigned char>(dateiinhalt[i]);
+  const std::size_t ende = dateiinhalt.size();
+  zeichen[ende] = CR;
+  zeichen[ende + 1] = LF;
+  zeichen[ende + 50] = CR;
+  zeichen[ende + 51] = LF;
+  return zeichen;
+}
+
+std::int32_t KopfsummeAlleBytes(const DatenZeichen& zeichen) {
+  std::int32_t summe = 0;
+  for (std::size_t p = 1; p <= 389 && p < zeichen.size(); ++p) summe += static_cast<std::int32_t>(zeichen[p] & 0xFF);
+  return summe;
+}
+
+std::int32_t KopfsummeJedes5Byte(const DatenZeichen& zeichen) {
+  std::int32_t summe = 0;
+  for (std::size_t p = 1; p <= 386 && p < zeichen.size(); p += 5) summe += static_cast<std::int32_t>(zeichen[p] & 0xFF);
+  return summe;
+}
+
+std::int32_t ZeilentabelleAufbauen(Datendateibereich& bereich, const DatenZeichen& zeichen, std::size_t groesse,
+                                   std::int32_t zeilengrenze) {
+  const std::size_t platz = static_cast<std::size_t>(ZeilenAnfangKapazitaet) + 1;
+  if (bereich.ZeilenAnfang.size() < platz) bereich.ZeilenAnfang.resize(platz, 0);
+  std::int32_t k = 0;
+  const std::size_t ende = groesse < zeichen.size() ? groesse : zeichen.size();
+  // Position 0 is never examined, and the element after the last file byte is the tail's CR.
+  for (std::size_t p = 1; p < ende; ++p) {
+    if (zeichen[p] != CR || zeichen[p + 1] != LF) continue;
+    ++k;
+    bereich.ZeilenAnfang[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(p + 2);
+    if (k >= zeilengrenze || k >= ZeilenAnfangKapazitaet) return 0;
+  }
+  bereich.ZeilenAnzahl = k;
+  return 1;
+}
+
+std::string Dateinamenteil(std::string_view pfad, std::int32_t praefixLaenge) {
+  const std::string_view name = pfad.substr(LetzterTrenner(pfad));
+  const std::size_t weg = static_cast<std::size_t>(praefixLaenge < 0 ? 0 : praefixLaenge) + 4;
+  if (name.size() < weg) return {};
+  return std::string(name.substr(static_cast<std::size_t>(praefixLaenge), name.size() - weg));
+}
+
+bool NamensteilZulaessig(std::string_view namensteil) {
+  for (char c : namensteil) {
+    const bool erlaubt = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (!erlaubt) return false;
+  }
+  return true;
+}
+
+std::string InternerName(Datendateiart art, std::string_view namensteil) {
+  const Datendatei& datei = DatendateiVon(art);
+  if (namensteil.empty() && datei.StandardName != nullptr) return datei.StandardName;
+  return std::string(datei.NamePraefix) + std::string(namensteil);
+}
+
+Strukturergebnis Strukturpruefung(Hauptdatensatz& daten, plattform::Ui& ui, Datendateiart art) {
+  const Datendatei& datei = DatendateiVon(art);
+  const std::int32_t sprache = daten.Optionen.SpracheEnglisch;
+  Strukturergebnis ergebnis;
+  auto melden = [&](int nummer) { MeldungZeigen(ui, DatendateiMeldungen(), nummer, sprache); };
+
+  // 1. Choose the file; the dialog leaves the current folder at the file's folder.
+  std::optional<std::string> gewaehlt = plattform::DateiAuswaehlen(ui, datei.Muster, daten.Optionen.StartVerzeichnis);
+  if (!gewaehlt) {
+    ergebnis.Abgebrochen = true;
+    return ergebnis;
+  }
+  ergebnis.Pfad = *gewaehlt;
+
+  // 2., 3. Read it whole.
+  std::optional<std::string> inhalt = plattform::DateiLesen(ergebnis.Pfad);
+  if (!inhalt) {
+    melden(datei.MeldungOeffnen);
+    return ergebnis;
+  }
+
+  // 4. The new buffer replaces the kind's old one, whatever follows.
+  DatenZeichen& puffer = daten.Datendateien.*(datei.Puffer);
+  puffer = DatenZeichenAufbauen(*inhalt);
+  const std::size_t groesse = inhalt->size();
+  inhalt.reset();
+
+  // 5. Size.
+  if (groesse < Mindestgroesse) {
+    melden(datei.MeldungGroesse);
+    return ergebnis;
+  }
+
+  // 6. Header fingerprint: each sum needs only to be somewhere in its own list.
+  if (!Enthaelt(datei.KopfsummenAlleBytes, KopfsummeAlleBytes(puffer)) ||
+      !Enthaelt(datei.KopfsummenJedes5Byte, KopfsummeJedes5Byte(puffer))) {
+    melden(datei.MeldungKopfsumme);
+    return ergebnis;
+  }
+
+  // 7. Line table.
+  if (ZeilentabelleAufbauen(daten.Datendateien, puffer, groesse, datei.Zeilengrenze) == 0) {
+    melden(datei.MeldungZeilen);
+    return ergebnis;
+  }
+
+  // 8. Folder, with its separator.
+  daten.Optionen.*(datei.Ordnerfeld) = ergebnis.Pfad.substr(0, LetzterTrenner(ergebnis.Pfad));
+
+  // 9., 10. Name part and its characters.
+  ergebnis.Dateinamenteil = Dateinamenteil(ergebnis.Pfad, datei.PraefixLaenge);
+  ergebnis.NamensteilBekannt = true;
+  if (!NamensteilZulaessig(ergebnis.Dateinamenteil)) {
+    ui.Nachricht(Meldung935Text(ergebnis.Dateinamenteil, sprache));
+    return ergebnis;
+  }
+
+  ergebnis.Ergebnis = 1;
+  return ergebnis;
+}
+
+Strukturergebnis Strukturpruefung(TForm1& form, Datendateiart art) { return Strukturpruefung(form.Daten, form.ui(), art); }
+
+std::int32_t Datendateilesen(TForm1& form, Datendateiart art) {
+  Strukturpruefung(form, art);
+  return 0;
+}
+
+}  // namespace shell
