@@ -1,0 +1,155 @@
+#include "platform/Pfade.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/Dateien.h"
+#include "support/TempVerzeichnis.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using plattform::NativerPfad;
+
+// A Wine prefix of its own for each test, with the game folder in the case an installer might leave.
+class PfadeTest : public ::testing::Test {
+ protected:
+  PfadeTest()
+      : wurzel_(fs::canonical(prefix_.pfad())), umgebung_("WINEPREFIX", wurzel_.string()) {
+    fs::create_directories(wurzel_ / "drive_c/programme/ATARI/RollerCoaster Tycoon 3/Tracks");
+    fs::create_directories(wurzel_ / "dosdevices");
+    prefix_.Datei("drive_c/Temp/x.txt", "x");
+  }
+
+  testhilfe::TempVerzeichnis prefix_;
+  fs::path wurzel_;
+  testhilfe::UmgebungSetzen umgebung_;
+};
+
+TEST_F(PfadeTest, PrefixAusUmgebungSonstHeimordner) {
+  EXPECT_EQ(plattform::WinePrefix(), wurzel_);
+  testhilfe::UmgebungSetzen leer("WINEPREFIX", "");
+  testhilfe::UmgebungSetzen heim("HOME", "/home/spieler");
+  EXPECT_EQ(plattform::WinePrefix(), fs::path("/home/spieler/.wine"));
+}
+
+TEST_F(PfadeTest, LaufwerkCUndGrossKleinschreibung) {
+  const fs::path spiel = wurzel_ / "drive_c/programme/ATARI/RollerCoaster Tycoon 3";
+  struct Fall {
+    std::string text;
+    fs::path erwartet;
+  };
+  const Fall faelle[] = {
+      {"C:\\Programme\\Atari\\RollerCoaster Tycoon 3\\tracks", spiel / "Tracks"},
+      {"c:\\PROGRAMME\\atari\\rollercoaster tycoon 3\\TRACKS", spiel / "Tracks"},
+      {"C:\\Programme\\Atari\\RollerCoaster Tycoon 3\\tracks\\", spiel / "Tracks"},
+      {"C:/Programme/Atari/RollerCoaster Tycoon 3", spiel},
+      {"C:\\Temp\\\\x.txt", wurzel_ / "drive_c/Temp/x.txt"},  // doubled separator counts as one
+      {"C:\\\\TEMP\\\\\\X.TXT", wurzel_ / "drive_c/Temp/x.txt"},
+      {"C:\\Temp\\", wurzel_ / "drive_c/Temp"},
+      {"C:\\", wurzel_ / "drive_c"},
+      {"C:", wurzel_ / "drive_c"},
+      {"C:\\Temp\\.\\..\\temp\\x.txt", wurzel_ / "drive_c/Temp/x.txt"},
+      {"C:\\..\\..\\Temp", wurzel_ / "drive_c/Temp"},  // ".." stops at the drive
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(NativerPfad(f.text), f.erwartet) << f.text;
+}
+
+TEST_F(PfadeTest, NeueKomponentenBleibenWieGeschrieben) {
+  const fs::path spiel = wurzel_ / "drive_c/programme/ATARI/RollerCoaster Tycoon 3";
+  EXPECT_EQ(NativerPfad("C:\\Programme\\Atari\\RollerCoaster Tycoon 3\\tracks\\TrackedRides\\Meine Bahn"),
+            spiel / "Tracks/TrackedRides/Meine Bahn");
+  // Once one component is missing, nothing below it can exist: the rest is kept as written, too.
+  prefix_.Datei("drive_c/temp2/neu/x.txt", "");
+  EXPECT_EQ(NativerPfad("C:\\Fehlt\\Neu\\X.TXT"), wurzel_ / "drive_c/Fehlt/Neu/X.TXT");
+  EXPECT_EQ(NativerPfad("C:\\TEMP2\\Neu\\X.TXT"), wurzel_ / "drive_c/temp2/neu/x.txt");
+}
+
+TEST_F(PfadeTest, GenaueSchreibweiseGehtVor) {
+  fs::create_directories(wurzel_ / "drive_c/Daten");
+  fs::create_directories(wurzel_ / "drive_c/DATEN");
+  EXPECT_EQ(NativerPfad("C:\\Daten"), wurzel_ / "drive_c/Daten");
+  EXPECT_EQ(NativerPfad("C:\\DATEN"), wurzel_ / "drive_c/DATEN");
+  // Several matches ignoring case: always the same one, whatever order the file system lists them in.
+  EXPECT_EQ(NativerPfad("C:\\daten"), wurzel_ / "drive_c/DATEN");
+}
+
+TEST_F(PfadeTest, LaufwerkUeberDosdevices) {
+  testhilfe::TempVerzeichnis laufwerkD;
+  const fs::path d = fs::canonical(laufwerkD.pfad());
+  laufwerkD.Datei("data/Bahn.ovl", "ovl");
+  fs::create_directory_symlink(d, wurzel_ / "dosdevices/d:");
+  EXPECT_EQ(NativerPfad("D:\\Data\\BAHN.ovl"), wurzel_ / "dosdevices/d:/data/Bahn.ovl");
+  EXPECT_EQ(NativerPfad("d:\\data"), wurzel_ / "dosdevices/d:/data");
+  EXPECT_EQ(plattform::DateiLesen("D:\\DATA\\bahn.OVL"), std::optional<std::string>("ovl"));
+
+  // A dosdevices link for C: wins over drive_c.
+  fs::create_directory_symlink(d, wurzel_ / "dosdevices/c:");
+  EXPECT_EQ(NativerPfad("C:\\Data"), wurzel_ / "dosdevices/c:/data");
+}
+
+TEST_F(PfadeTest, UnbekanntesLaufwerkScheitertWieEinFehlendes) {
+  EXPECT_EQ(NativerPfad("Q:\\Spiele\\x.txt"), wurzel_ / "dosdevices/q:/Spiele/x.txt");
+  EXPECT_FALSE(plattform::DateiLesen("Q:\\Spiele\\x.txt").has_value());
+  EXPECT_EQ(plattform::DateiSchreiben("Q:\\x.txt", "x"), plattform::ERROR_PATH_NOT_FOUND);
+  // A prefix without drive_c and without links: C: fails the same way.
+  fs::remove_all(wurzel_ / "drive_c");
+  EXPECT_EQ(NativerPfad("C:\\Temp"), wurzel_ / "dosdevices/c:/Temp");
+}
+
+TEST_F(PfadeTest, NativeAbsolutePfadeMitRueckstrichen) {
+  testhilfe::TempVerzeichnis ordner;
+  const fs::path basis = fs::canonical(ordner.pfad());
+  ordner.Datei("Sub/file.txt", "inhalt");
+  const std::string text = basis.string();
+  EXPECT_EQ(NativerPfad(text + "\\Sub\\file.txt"), basis / "Sub/file.txt");
+  EXPECT_EQ(NativerPfad(text + "\\sub\\FILE.TXT"), basis / "Sub/file.txt");
+  EXPECT_EQ(NativerPfad(text + "/sub//File.txt"), basis / "Sub/file.txt");
+  EXPECT_EQ(NativerPfad(text + "\\Sub\\neu.txt"), basis / "Sub/neu.txt");
+  EXPECT_EQ(NativerPfad("/"), fs::path("/"));
+}
+
+TEST_F(PfadeTest, RelativeTexteGegenDenAktuellenOrdner) {
+  testhilfe::TempVerzeichnis ordner;
+  const fs::path basis = fs::canonical(ordner.pfad());
+  ordner.Datei("Sub/file.txt", "inhalt");
+  testhilfe::OrdnerWechsel wechsel(basis / "Sub");
+  EXPECT_EQ(NativerPfad("FILE.txt"), basis / "Sub/file.txt");
+  EXPECT_EQ(NativerPfad("..\\sub\\file.txt"), basis / "Sub/file.txt");
+  EXPECT_EQ(NativerPfad("Temp\\a.txt"), basis / "Sub/Temp/a.txt");
+  EXPECT_EQ(NativerPfad(""), basis / "Sub");
+}
+
+TEST_F(PfadeTest, Windows1252NamenImDateisystemAlsUtf8) {
+  prefix_.Datei("drive_c/\xC3\xA4rger/\xE2\x82\xAC" "uro.txt", "geld");  // "ärger/€uro.txt" in UTF-8
+  // The texts are Windows-1252: 0xC4 is A with diaeresis, 0x80 the euro sign.
+  const fs::path gefunden = NativerPfad("C:\\\xC4RGER\\\x80URO.TXT");
+  EXPECT_EQ(gefunden, wurzel_ / "drive_c/\xC3\xA4rger/\xE2\x82\xAC" "uro.txt");
+  EXPECT_EQ(plattform::PfadText(gefunden), wurzel_.string() + "/drive_c/\xE4rger/\x80uro.txt");
+  EXPECT_EQ(NativerPfad("C:\\Gr\xFC\xDF" "e"), wurzel_ / "drive_c/Gr\xC3\xBC\xC3\x9F" "e");
+  // A file-system name that Windows-1252 cannot hold shows as '?'.
+  EXPECT_EQ(plattform::PfadText("/tmp/\xE4\xB8\xAD"), "/tmp/?");
+}
+
+TEST(Pfadteile, OrdnerUndDateiname) {
+  struct Fall {
+    std::string text, ordner, name;
+  };
+  const Fall faelle[] = {
+      {"C:\\Temp\\x.txt", "C:\\Temp\\", "x.txt"},
+      {"C:\\Temp\\", "C:\\Temp\\", ""},
+      {"/tmp/a\\b.txt", "/tmp/a\\", "b.txt"},
+      {"/tmp\\a/b.txt", "/tmp\\a/", "b.txt"},
+      {"x.txt", "", "x.txt"},
+      {"", "", ""},
+      {"C:x.txt", "", "C:x.txt"},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(plattform::OrdnerMitTrenner(f.text), f.ordner) << f.text;
+    EXPECT_EQ(plattform::DateinameVon(f.text), f.name) << f.text;
+  }
+}
+
+}  // namespace
