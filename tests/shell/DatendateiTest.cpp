@@ -1,0 +1,421 @@
+#include "shell/Datendatei.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "platform/Codec.h"
+
+#include "shell/Hauptdaten.h"
+#include "shell/Main.h"
+#include "support/ScriptedUi.h"
+#include "support/TempVerzeichnis.h"
+
+namespace {
+
+using shell::Datendateiart;
+using testhilfe::ScriptedUi;
+
+const std::string Strichzeile = "// " + std::string(83, '-') + "\r\n";
+
+// The comment header each writer emits, line by line as its file format documents it.
+std::string Kopf(const std::string& zweiteZeile) {
+  return Strichzeile + zweiteZeile + "\r\n" + "// zur Verwendung mit der Software 'Velmontaris' von Orvane Falbeck\r\n" +
+         "// Datei erstellt mit Velmontaris Version 1.00 (31.Okt.2013)\r\n" + Strichzeile + "\r\n";
+}
+
+std::string KopfVon(Datendateiart art) {
+  switch (art) {
+    case Datendateiart::Bahn:
+      return Kopf("// 'QBV_BahnDaten' fuer QuobvanMirtelzoxes (QBV) im Spiel RollerCoaster Tycoon 3 (RCT3)");
+    case Datendateiart::Schienen:
+      return Kopf("// 'QBV_SchienenDaten' fuer QuobvanMirtelzoxes (QBV) im Spiel RollerCoaster Tycoon 3 (RCT3)");
+    case Datendateiart::Wagen:
+      return Kopf("// 'QBV_WagenDaten' fuer QuobvanMirtelzoxes (QBV) im Spiel RollerCoaster Tycoon 3 (RCT3)");
+    case Datendateiart::Flatride:
+      return Kopf("// 'CFR_Daten' fuer CustomFlatrides (CFR) im Spiel RollerCoaster Tycoon 3 (RCT3)");
+  }
+  return {};
+}
+
+const Datendateiart AlleArten[] = {Datendateiart::Bahn, Datendateiart::Schienen, Datendateiart::Wagen,
+                                   Datendateiart::Flatride};
+
+std::string Dateiname(Datendateiart art, const std::string& namensteil) {
+  return shell::DatendateiVon(art).Dateipraefix + namensteil + ".txt";
+}
+
+// A main record and a folder to read files from.
+struct Umgebung {
+  testhilfe::TempVerzeichnis ordner;
+  shell::Hauptdatensatz daten;
+  ScriptedUi ui;
+
+  Umgebung() { daten.Optionen.StartVerzeichnis = ordner.text(); }
+
+  std::string Datei(const std::string& name, const std::string& inhalt) {
+    ordner.Datei(name, inhalt);
+    return ordner.text() + "/" + name;
+  }
+  shell::Strukturergebnis Lesen(Datendateiart art, const std::string& pfad) {
+    ui.ErwarteDatei(pfad);
+    return shell::Strukturpruefung(daten, ui, art);
+  }
+};
+
+TEST(Datendatei, KopfJederArtIstDerDokumentierteUndWirdAngenommen) {
+  const std::size_t laengen[] = {398, 402, 399, 391};
+  for (Datendateiart art : AlleArten) {
+    SCOPED_TRACE(shell::DatendateiVon(art).Muster);
+    const std::string kopf = KopfVon(art);
+    EXPECT_EQ(kopf.size(), laengen[static_cast<int>(art)]);
+    EXPECT_EQ(shell::DatendateiVon(art).Dateikopf, kopf);
+
+    Umgebung u;
+    const shell::Strukturergebnis ergebnis = u.Lesen(art, u.Datei(Dateiname(art, "Abc"), kopf + "X 1\r\n"));
+    EXPECT_EQ(ergebnis.Ergebnis, 1);
+    EXPECT_TRUE(u.ui.Nachrichten().empty());
+  }
+}
+
+TEST(Datendatei, KopfEinerAnderenArtWirdAbgewiesen) {
+  const int meldung[] = {122, 322, 163, 504};
+  const char* text[] = {
+      "Fehler 122! Dateiinhalt entspricht nicht der QBV_BahnDaten Struktur oder scheint zu einer anderen "
+      "Velmontaris-Version zu gehören.",
+      "Fehler 322! Dateiinhalt entspricht nicht der QBV_SchienenDaten Struktur oder scheint zu einer anderen "
+      "Velmontaris-Version zu gehören.",
+      "Fehler 163! Dateiinhalt entspricht nicht der QBV_WagenDaten Struktur oder scheint zu einer anderen "
+      "Velmontaris-Version zu gehören.",
+      "Fehler 504! Dateiinhalt entspricht nicht der CFR_Daten Struktur oder scheint zu einer anderen "
+      "Velmontaris-Version zu gehören."};
+  for (Datendateiart art : AlleArten) {
+    for (Datendateiart fremd : AlleArten) {
+      if (fremd == art) continue;
+      SCOPED_TRACE(std::string(shell::DatendateiVon(art).Muster) + " <- " + shell::DatendateiVon(fremd).Muster);
+      Umgebung u;
+      EXPECT_EQ(u.Lesen(art, u.Datei(Dateiname(art, "A"), KopfVon(fremd) + "X 1\r\n")).Ergebnis, 0);
+      ASSERT_EQ(u.ui.Nachrichten().size(), 1u);
+      EXPECT_EQ(u.ui.Nachrichten()[0], text[static_cast<int>(art)]) << meldung[static_cast<int>(art)];
+    }
+  }
+}
+
+TEST(Datendatei, Groessengrenze) {
+  const std::string kopf = KopfVon(Datendateiart::Bahn);
+  struct Fall {
+    std::string inhalt;
+    std::int32_t ergebnis;
+    const char* meldung;  // nullptr: none
+  };
+  const char* zuKlein = "Fehler 121! Dateiinhalt entspricht nicht der QBV_BahnDaten Struktur.";
+  const char* falscherKopf =
+      "Fehler 122! Dateiinhalt entspricht nicht der QBV_BahnDaten Struktur oder scheint zu einer anderen "
+      "Velmontaris-Version zu gehören.";
+  const Fall faelle[] = {
+      {"", 0, zuKlein},
+      {kopf.substr(0, 391), 0, zuKlein},
+      // 392 bytes pass the size test; the header sums cover only positions 1 .. 389.
+      {kopf.substr(0, 392), 1, nullptr},
+      {std::string(392, 'K'), 0, falscherKopf},
+      {"BahnName Test\r\n" + std::string(400, ' '), 0, falscherKopf},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.inhalt.size());
+    Umgebung u;
+    EXPECT_EQ(u.Lesen(Datendateiart::Bahn, u.Datei("QBV_BahnDaten_X.txt", fall.inhalt)).Ergebnis, fall.ergebnis);
+    if (fall.meldung == nullptr) {
+      EXPECT_TRUE(u.ui.Nachrichten().empty());
+    } else {
+      ASSERT_EQ(u.ui.Nachrichten().size(), 1u);
+      EXPECT_EQ(u.ui.Nachrichten()[0], fall.meldung);
+    }
+    // The buffer of the kind holds the new file even when the check refused it.
+    EXPECT_EQ(u.daten.Datendateien.BahnDatenZeichen.size(), fall.inhalt.size() + 100);
+  }
+}
+
+TEST(Datendatei, Kopfsummen) {
+  const std::string kopf = KopfVon(Datendateiart::Wagen) + "ZugName A\r\n";
+  struct Fall {
+    const char* name;
+    std::string inhalt;
+    std::int32_t ergebnis;
+  };
+  std::string ersteGeaendert = kopf;
+  ersteGeaendert[0] = 'X';  // position 0 is not summed
+  std::string einsGeaendert = kopf;
+  einsGeaendert[100] = 'x';
+  std::string letzteSummierte = kopf;
+  letzteSummierte[389] = static_cast<char>(letzteSummierte[389] + 1);
+  std::string ersteNichtSummierte = kopf;
+  ersteNichtSummierte[390] = 'Q';
+  // Swapping bytes 1 and 2 keeps the sum of all bytes but changes the sum of every fifth byte.
+  std::string fuenfte = kopf;
+  std::swap(fuenfte[1], fuenfte[2]);
+  ASSERT_NE(kopf[1], kopf[2]);
+  // Swapping bytes 2 and 3 keeps both sums: the header differs, yet it is accepted.
+  std::string beideGleich = kopf;
+  std::swap(beideGleich[2], beideGleich[3]);
+  ASSERT_NE(kopf[2], kopf[3]);
+  const std::string ohneVorspann = kopf.substr(3);  // the header does not start at position 0
+  const Fall faelle[] = {
+      {"unveraendert", kopf, 1},
+      {"Position 0", ersteGeaendert, 1},
+      {"Position 100", einsGeaendert, 0},
+      {"Position 389", letzteSummierte, 0},
+      {"Position 390", ersteNichtSummierte, 1},
+      {"jedes fuenfte", fuenfte, 0},
+      {"beide Summen gleich", beideGleich, 1},
+      {"verschoben", ohneVorspann, 0},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Umgebung u;
+    u.daten.Optionen.SpracheEnglisch = 1;
+    EXPECT_EQ(u.Lesen(Datendateiart::Wagen, u.Datei("QBV_WagenDaten_Z.txt", fall.inhalt)).Ergebnis, fall.ergebnis);
+    if (fall.ergebnis == 1) {
+      EXPECT_TRUE(u.ui.Nachrichten().empty());
+    } else {
+      ASSERT_EQ(u.ui.Nachrichten().size(), 1u);
+      EXPECT_EQ(u.ui.Nachrichten()[0],
+                "Error 163! File content does not match the QBV_WagenDaten structure or it originates from another "
+                "Velmontaris version.");
+    }
+  }
+}
+
+TEST(Datendatei, KopfsummenZaehlenDiePositionen1Bis389UndJedeFuenfte) {
+  // Position p holds the value p % 7 + 1: the sums are easy to count by hand.
+  std::string inhalt;
+  for (int p = 0; p < 400; ++p) inhalt.push_back(static_cast<char>(p % 7 + 1));
+  const shell::DatenZeichen zeichen = shell::DatenZeichenAufbauen(inhalt);
+  std::int32_t alle = 0, fuenfte = 0;
+  for (int p = 1; p <= 389; ++p) alle += p % 7 + 1;
+  for (int p = 1; p <= 386; p += 5) fuenfte += p % 7 + 1;
+  EXPECT_EQ(shell::KopfsummeAlleBytes(zeichen), alle);
+  EXPECT_EQ(shell::KopfsummeJedes5Byte(zeichen), fuenfte);
+  // Bytes above 127 count as 128 .. 255.
+  const shell::DatenZeichen hoch = shell::DatenZeichenAufbauen(std::string(400, '\xFF'));
+  EXPECT_EQ(shell::KopfsummeAlleBytes(hoch), 389 * 255);
+  EXPECT_EQ(shell::KopfsummeJedes5Byte(hoch), 78 * 255);
+}
+
+TEST(Datendatei, DatenZeichenMitAnhang) {
+  const shell::DatenZeichen zeichen = shell::DatenZeichenAufbauen("a\xE9");
+  ASSERT_EQ(zeichen.size(), 102u);
+  EXPECT_EQ(zeichen[0], 'a');
+  EXPECT_EQ(zeichen[1], 0xE9u);
+  for (std::size_t i = 2; i < zeichen.size(); ++i) {
+    const std::uint32_t erwartet = (i == 2 || i == 52) ? 13u : (i == 3 || i == 53) ? 10u : 0u;
+    EXPECT_EQ(zeichen[i], erwartet) << i;
+  }
+}
+
+TEST(Datendatei, Zeilentabelle) {
+  struct Fall {
+    const char* name;
+    std::string inhalt;
+    std::vector<std::int32_t> anfaenge;
+  };
+  const Fall faelle[] = {
+      {"mit Zeilenende", "ab\r\ncd\r\n", {4, 8}},
+      {"ohne Zeilenende", "ab\r\ncd", {4}},
+      {"CR LF an Position 0 zaehlt nicht", "\r\nab\r\n", {6}},
+      {"CR allein und LF allein", "a\rb\nc\r\r\nd", {8}},
+      {"leere Zeilen", "a\r\n\r\n\r\n", {3, 5, 7}},
+      {"leer", "", {}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    shell::Datendateibereich bereich;
+    bereich.ZeilenAnzahl = 77;
+    const shell::DatenZeichen zeichen = shell::DatenZeichenAufbauen(fall.inhalt);
+    EXPECT_EQ(shell::ZeilentabelleAufbauen(bereich, zeichen, fall.inhalt.size(), 4999), 1);
+    ASSERT_EQ(bereich.ZeilenAnzahl, static_cast<std::int32_t>(fall.anfaenge.size()));
+    for (std::size_t k = 1; k <= fall.anfaenge.size(); ++k) EXPECT_EQ(bereich.ZeilenAnfang[k], fall.anfaenge[k - 1]);
+  }
+}
+
+std::string DateiMitZeilenpaaren(Datendateiart art, int paare) {
+  std::string inhalt = KopfVon(art);  // six pairs
+  inhalt.reserve(inhalt.size() + static_cast<std::size_t>(paare) * 3);
+  for (int i = 6; i < paare; ++i) inhalt += "K\r\n";
+  return inhalt;
+}
+
+TEST(Datendatei, Zeilengrenzen) {
+  struct Fall {
+    Datendateiart art;
+    int grenze;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {Datendateiart::Bahn, 4999, "Fehler 116! QBV_BahnDaten Datei enthält mehr als 5000 Zeilen."},
+      {Datendateiart::Schienen, 154999, "Fehler 316! QBV_SchienenDaten Datei enthält mehr als 155000 Zeilen."},
+      {Datendateiart::Wagen, 4999, "Fehler 167! QBV_WagenDaten Datei enthält mehr als 5000 Zeilen."},
+      {Datendateiart::Flatride, 4999, "Fehler 502! CFR_Daten Datei enthält mehr als 5000 Zeilen."},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.meldung);
+    Umgebung u;
+    // One pair fewer than the limit is accepted; the last line is the empty one after the last CR LF.
+    const std::string gut = DateiMitZeilenpaaren(fall.art, fall.grenze - 1);
+    EXPECT_EQ(u.Lesen(fall.art, u.Datei(Dateiname(fall.art, "Gut"), gut)).Ergebnis, 1);
+    EXPECT_TRUE(u.ui.Nachrichten().empty());
+    ASSERT_EQ(u.daten.Datendateien.ZeilenAnzahl, fall.grenze - 1);
+    EXPECT_EQ(u.daten.Datendateien.ZeilenAnfang[static_cast<std::size_t>(fall.grenze - 1)],
+              static_cast<std::int32_t>(gut.size()));
+
+    // The pair number `grenze` ends the read; the count keeps the previous file's value.
+    const std::string schlecht = DateiMitZeilenpaaren(fall.art, fall.grenze);
+    EXPECT_EQ(u.Lesen(fall.art, u.Datei(Dateiname(fall.art, "Schlecht"), schlecht)).Ergebnis, 0);
+    ASSERT_EQ(u.ui.Nachrichten().size(), 1u);
+    EXPECT_EQ(u.ui.Nachrichten()[0], fall.meldung);
+    EXPECT_EQ(u.daten.Datendateien.ZeilenAnzahl, fall.grenze - 1);
+    EXPECT_EQ(u.daten.Datendateien.ZeilenAnfang[static_cast<std::size_t>(fall.grenze)],
+              static_cast<std::int32_t>(schlecht.size()));
+  }
+}
+
+TEST(Datendatei, Namensteil) {
+  struct Fall {
+    Datendateiart art;
+    const char* dateiname;
+    const char* namensteil;
+    std::int32_t ergebnis;
+    const char* internerName;  // nullptr: refused
+  };
+  const Fall faelle[] = {
+      {Datendateiart::Bahn, "QBV_BahnDaten_Looping2.txt", "Looping2", 1, "QBV_Looping2"},
+      {Datendateiart::Bahn, "QBV_BahnDaten_My-Ride.txt", "My-Ride", 0, nullptr},
+      {Datendateiart::Bahn, "QBV_BahnDaten_.txt", "", 1, "QBV_Unbenannt"},
+      // The prefix and the ending are cut by position, never compared.
+      {Datendateiart::Bahn, "MeineBahnDatenX1.txt", "X1", 1, "QBV_X1"},
+      {Datendateiart::Bahn, "abc.txt", "", 1, "QBV_Unbenannt"},
+      {Datendateiart::Bahn, "QBV_BahnDaten_Gr\xFCn.txt", "Gr\xFCn", 0, nullptr},
+      {Datendateiart::Bahn, "QBV_BahnDaten_A_B.txt", "A_B", 0, nullptr},
+      {Datendateiart::Schienen, "QBV_SchienenDaten_Holz.txt", "Holz", 1, "TrackQBV_Holz"},
+      {Datendateiart::Schienen, "QBV_SchienenDaten_.txt", "", 1, "TrackQBV_"},
+      {Datendateiart::Wagen, "QBV_WagenDaten_Zug7.txt", "Zug7", 1, "QBV_Zug7"},
+      {Datendateiart::Wagen, "QBV_WagenDaten_.txt", "", 1, "QBV_UnbenannterWagen"},
+      {Datendateiart::Flatride, "CFR_Daten_Karussell.txt", "Karussell", 1, "CFR_Karussell"},
+      {Datendateiart::Flatride, "CFR_Daten_.txt", "", 1, "CFR_Unbenannt"},
+      {Datendateiart::Flatride, "CFR_Daten_My Ride.txt", "My Ride", 0, nullptr},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.dateiname);
+    Umgebung u;
+    // The file system holds names in UTF-8; the program's path texts are Windows-1252.
+    u.Datei(plattform::Cp1252ZuUtf8(fall.dateiname), KopfVon(fall.art) + "X 1\r\n");
+    const std::string pfad = u.ordner.text() + "/" + fall.dateiname;
+    const shell::Strukturergebnis ergebnis = u.Lesen(fall.art, pfad);
+    EXPECT_EQ(ergebnis.Ergebnis, fall.ergebnis);
+    EXPECT_TRUE(ergebnis.NamensteilBekannt);
+    EXPECT_EQ(ergebnis.Dateinamenteil, fall.namensteil);
+    // The folder field is set before the name part is checked.
+    EXPECT_EQ(u.daten.Optionen.*(shell::DatendateiVon(fall.art).Ordnerfeld), u.ordner.text() + "/");
+    if (fall.internerName != nullptr) {
+      EXPECT_TRUE(u.ui.Nachrichten().empty());
+      EXPECT_EQ(shell::InternerName(fall.art, ergebnis.Dateinamenteil), fall.internerName);
+    } else {
+      ASSERT_EQ(u.ui.Nachrichten().size(), 1u);
+      EXPECT_EQ(u.ui.Nachrichten()[0], std::string("Fehler 935! Name '") + fall.namensteil +
+                                           "' enthält Sonderzeichen. Nur A-Z, a-z, 0-9 sind erlaubt.");
+    }
+  }
+}
+
+TEST(Datendatei, NamensteilAusPfadtexten) {
+  EXPECT_EQ(shell::Dateinamenteil("C:\\Daten\\QBV_BahnDaten_Abc.txt", 14), "Abc");
+  EXPECT_EQ(shell::Dateinamenteil("/a/b\\QBV_BahnDaten_Abc.txt", 14), "Abc");
+  EXPECT_EQ(shell::Dateinamenteil("QBV_BahnDaten_Abc.txt", 14), "Abc");
+  EXPECT_EQ(shell::Dateinamenteil("C:\\x\\QBV_BahnDaten.txt", 14), "");  // 17 characters: shorter than 14 + 4
+  EXPECT_EQ(shell::Dateinamenteil("C:\\x\\", 14), "");
+}
+
+TEST(Datendatei, Meldung935Englisch) {
+  Umgebung u;
+  u.daten.Optionen.SpracheEnglisch = 1;
+  u.Lesen(Datendateiart::Schienen, u.Datei("QBV_SchienenDaten_a.b.txt", KopfVon(Datendateiart::Schienen)));
+  ASSERT_EQ(u.ui.Nachrichten().size(), 1u);
+  EXPECT_EQ(u.ui.Nachrichten()[0], "Error 935! Name 'a.b' includes special characters. Only A-Z, a-z, 0-9 are allowed.");
+}
+
+TEST(Datendatei, DialogMitMusterUndStartverzeichnis) {
+  for (Datendateiart art : AlleArten) {
+    Umgebung u;
+    u.daten.Optionen.StartVerzeichnis = "C:\\Start";
+    u.ui.ErwarteDatei(std::nullopt);
+    const shell::Strukturergebnis ergebnis = shell::Strukturpruefung(u.daten, u.ui, art);
+    EXPECT_EQ(ergebnis.Ergebnis, 0);
+    EXPECT_TRUE(ergebnis.Abgebrochen);
+    ASSERT_EQ(u.ui.Protokoll().size(), 1u);
+    EXPECT_EQ(u.ui.Protokoll()[0].aufruf, ScriptedUi::Aufruf::OeffnenDialog);
+    EXPECT_EQ(u.ui.Protokoll()[0].text, shell::DatendateiVon(art).Muster);
+    EXPECT_EQ(u.ui.Protokoll()[0].titel, "C:\\Start");
+  }
+  EXPECT_STREQ(shell::DatendateiVon(Datendateiart::Bahn).Muster, "QBV_BahnDaten_*.txt");
+  EXPECT_STREQ(shell::DatendateiVon(Datendateiart::Schienen).Muster, "QBV_SchienenDaten_*.txt");
+  EXPECT_STREQ(shell::DatendateiVon(Datendateiart::Wagen).Muster, "QBV_WagenDaten_*.txt");
+  EXPECT_STREQ(shell::DatendateiVon(Datendateiart::Flatride).Muster, "CFR_Daten_*.txt");
+}
+
+TEST(Datendatei, NichtLesbareDateiLaesstPufferUndTabelleStehen) {
+  const char* meldungen[] = {"Error 101! QBV_BahnDaten file cannot be opened.",
+                             "Error 301! QBV_SchienenDaten file cannot be opened.",
+                             "Error 161! QBV_WagenDaten file cannot be opened.",
+                             "Error 501! CFR_Daten file cannot be opened."};
+  for (Datendateiart art : AlleArten) {
+    Umgebung u;
+    u.daten.Optionen.SpracheEnglisch = 1;
+    const std::string pfad = u.Datei(Dateiname(art, "Alt"), KopfVon(art) + "A 1\r\n");
+    ASSERT_EQ(u.Lesen(art, pfad).Ergebnis, 1);
+    const shell::Datendateibereich vorher = u.daten.Datendateien;
+    const std::string ordner = u.daten.Optionen.*(shell::DatendateiVon(art).Ordnerfeld);
+
+    EXPECT_EQ(u.Lesen(art, u.ordner.text() + "/sub/" + Dateiname(art, "Fehlt")).Ergebnis, 0);
+    ASSERT_EQ(u.ui.Nachrichten().size(), 1u);
+    EXPECT_EQ(u.ui.Nachrichten()[0], meldungen[static_cast<int>(art)]);
+    EXPECT_EQ(u.daten.Datendateien.*(shell::DatendateiVon(art).Puffer), vorher.*(shell::DatendateiVon(art).Puffer));
+    EXPECT_EQ(u.daten.Datendateien.ZeilenAnzahl, vorher.ZeilenAnzahl);
+    EXPECT_EQ(u.daten.Datendateien.ZeilenAnfang, vorher.ZeilenAnfang);
+    EXPECT_EQ(u.daten.Optionen.*(shell::DatendateiVon(art).Ordnerfeld), ordner);
+  }
+}
+
+TEST(Datendatei, JedeArtHatIhrenPufferUndOrdner) {
+  Umgebung u;
+  testhilfe::TempVerzeichnis zweiter;
+  const std::string bahn = u.Datei("QBV_BahnDaten_A.txt", KopfVon(Datendateiart::Bahn) + "B 1\r\n");
+  zweiter.Datei("QBV_WagenDaten_B.txt", KopfVon(Datendateiart::Wagen) + "W 2\r\nW 3\r\n");
+  ASSERT_EQ(u.Lesen(Datendateiart::Bahn, bahn).Ergebnis, 1);
+  ASSERT_EQ(u.Lesen(Datendateiart::Wagen, zweiter.text() + "/QBV_WagenDaten_B.txt").Ergebnis, 1);
+  EXPECT_EQ(u.daten.Datendateien.BahnDatenZeichen.size(), KopfVon(Datendateiart::Bahn).size() + 5 + 100);
+  EXPECT_EQ(u.daten.Datendateien.WagenDatenZeichen.size(), KopfVon(Datendateiart::Wagen).size() + 10 + 100);
+  EXPECT_EQ(u.daten.Optionen.BahnDatenOrdner, u.ordner.text() + "/");
+  EXPECT_EQ(u.daten.Optionen.WagenDatenOrdner, zweiter.text() + "/");
+  // The shared line table describes the file read last.
+  EXPECT_EQ(u.daten.Datendateien.ZeilenAnzahl, 8);
+}
+
+TEST(Datendatei, LeseoperationMeldetKeinenErfolgOhneSchluessel) {
+  testhilfe::TempVerzeichnis ordner;
+  const std::string pfad = ordner.Datei("QBV_BahnDaten_A.txt", KopfVon(Datendateiart::Bahn) + "B 1\r\n").string();
+  ScriptedUi ui;
+  shell::TForm1 form(ui);
+  ui.ErwarteDatei(pfad);
+  EXPECT_EQ(shell::Datendateilesen(form, Datendateiart::Bahn), 0);
+  EXPECT_TRUE(ui.Nachrichten().empty());
+  // The structure check did run: the buffer and the folder belong to the file.
+  EXPECT_EQ(form.Daten.Datendateien.BahnDatenZeichen.size(), KopfVon(Datendateiart::Bahn).size() + 5 + 100);
+  EXPECT_EQ(form.Daten.Optionen.BahnDatenOrdner, ordner.text() + "/");
+
+  ui.ErwarteDatei(ordner.text() + "/QBV_BahnDaten_Fehlt.txt");
+  EXPECT_EQ(shell::Datendateilesen(form, Datendateiart::Bahn), 0);
+  ASSERT_EQ(ui.Nachrichten().size(), 1u);
+  EXPECT_EQ(ui.Nachrichten()[0], "Fehler 101! QBV_BahnDaten Datei konnte nicht geöffnet werden.");
+}
+
+}  // namespace
