@@ -1,0 +1,47 @@
+#include "ovl/BahnOvlMeldungen.h"
+
+namespace ovl {
+
+namespace {
+
+constexpr shell::Meldungstext Tabelle[] = {
+    {156,
+     "Fehler 156! Die Spline-Struktur <Name> in den eingelesenen PeepPathSpline-OVLs ist unvollständig oder "
+     "beschädigt.",
+     "Error 156! The spline structure <Name> inside the PeepPathSpline OVLs read is incomplete or damaged."},
+    {470,
+     "Fehler 470! Der Ordner <Ordner> für die Bahn.ovls konnte nicht angelegt werden. Abbruch des Schreibens der "
+     "ovl-Datei.",
+     "Error 470! The folder <Ordner> for the ride OVLs cannot be created. Abort writing the ovl-file."},
+    // The same text as the data-file readers' name check.
+    {935, "Fehler 935! Name '<Name>' enthält Sonderzeichen. Nur A-Z, a-z, 0-9 sind erlaubt.",
+     "Error 935! Name '<Name>' includes special characters. Only A-Z, a-z, 0-9 are allowed."},
+};
+
+std::string Einsetzen(std::string text, const Meldungseinsaetze& einsaetze) {
+  for (const auto& [marke, einsatz] : einsaetze) {
+    std::string::size_type ab = 0;
+    while ((ab = text.find(marke, ab)) != std::string::npos) {
+      text.replace(ab, marke.size(), einsatz);
+      ab += einsatz.size();
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+std::span<const shell::Meldungstext> BahnOvlMeldungstabelle() { return Tabelle; }
+
+std::string BahnOvlMeldungText(int nummer, std::int32_t spracheEnglisch, const Meldungseinsaetze& einsaetze) {
+  const std::string eigener = shell::MeldungText(BahnOvlMeldungstabelle(), nummer, spracheEnglisch);
+  if (eigener.empty()) return OvlMeldungText(nummer, spracheEnglisch, einsaetze);
+  return Einsetzen(eigener, einsaetze);
+}
+
+void BahnOvlMeldungZeigen(plattform::Ui& ui, std::int32_t spracheEnglisch, int nummer,
+                          const Meldungseinsaetze& einsaetze) {
+  ui.Nachricht(BahnOvlMeldungText(nummer, spracheEnglisch, einsaetze));
+}
+
+}  // namespace ovl
