@@ -1,0 +1,376 @@
+#include "ovl/OvlLeser.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <limits>
+
+#include "ovl/OvlMeldungen.h"
+
+namespace ovl {
+
+// ---- OvlLeseDatei ----
+
+bool OvlLeseDatei::Oeffnen(const std::string& pfad) {
+  Schliessen();
+  pfad_ = pfad;
+  if (!datei_.Oeffnen(pfad, plattform::BinaerDatei::Modus::Lesen)) return false;
+  groesse_ = datei_.Groesse();
+  return true;
+}
+
+void OvlLeseDatei::Schliessen() {
+  datei_.Schliessen();
+  groesse_ = 0;
+  position_ = 0;
+}
+
+bool OvlLeseDatei::Setzen(std::uint64_t position) {
+  if (!datei_.IstOffen() || position > groesse_ || !datei_.Setzen(position)) return false;
+  position_ = position;
+  return true;
+}
+
+bool OvlLeseDatei::Lesen(void* ziel, std::size_t n) {
+  if (!datei_.IstOffen() || n > Rest()) return false;
+  if (n == 0) return true;
+  if (datei_.Lesen(ziel, n) != n) {
+    // The file changed under us or could not be read: treat what is left as missing.
+    datei_.Setzen(position_);
+    groesse_ = position_;
+    return false;
+  }
+  position_ += n;
+  return true;
+}
+
+bool OvlLeseDatei::LeseU8(std::uint8_t& wert) { return Lesen(&wert, 1); }
+
+bool OvlLeseDatei::LeseU16(std::uint16_t& wert) {
+  unsigned char b[2];
+  if (!Lesen(b, 2)) return false;
+  wert = static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+  return true;
+}
+
+bool OvlLeseDatei::LeseU32(std::uint32_t& wert) {
+  unsigned char b[4];
+  if (!Lesen(b, 4)) return false;
+  wert = static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+         (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+  return true;
+}
+
+bool OvlLeseDatei::LeseF32(float& wert) {
+  std::uint32_t bits = 0;
+  if (!LeseU32(bits)) return false;
+  wert = std::bit_cast<float>(bits);
+  return true;
+}
+
+bool OvlLeseDatei::Ueberspringen(std::uint64_t n) {
+  if (n > Rest()) return false;
+  return Setzen(position_ + n);
+}
+
+OvlLeseErgebnis OvlLeseDatei::KopierenNach(plattform::BinaerDatei& ziel, std::uint64_t n) {
+  if (n > Rest()) return OvlLeseErgebnis::Beschaedigt;
+  unsigned char puffer[1000];
+  while (n > 0) {
+    const std::size_t schritt = static_cast<std::size_t>(std::min<std::uint64_t>(n, sizeof puffer));
+    if (!Lesen(puffer, schritt)) return OvlLeseErgebnis::Beschaedigt;
+    if (!ziel.Schreiben(puffer, schritt)) return OvlLeseErgebnis::HilfsdateiFehler;
+    n -= schritt;
+  }
+  return OvlLeseErgebnis::Erfolg;
+}
+
+OvlLeseStatus OvlLeseDatei::Status(OvlLeseErgebnis ergebnis) const {
+  OvlLeseStatus status;
+  status.Ergebnis = ergebnis;
+  status.Datei = pfad_;
+  status.Position = position_;
+  return status;
+}
+
+// ---- Header walk, block passes, relocation skip ----
+
+namespace {
+
+OvlLeseStatus StatusAn(const OvlLeseDatei& datei, OvlLeseErgebnis ergebnis, std::uint64_t position) {
+  OvlLeseStatus status = datei.Status(ergebnis);
+  status.Position = position;
+  return status;
+}
+
+bool String16Ueberspringen(OvlLeseDatei& datei) {
+  std::uint16_t laenge = 0;
+  return datei.LeseU16(laenge) && datei.Ueberspringen(laenge);
+}
+
+// One block pass; copies into `hilfsdatei` when it is given.
+OvlLeseStatus Blockpass(OvlLeseDatei& datei, const OvlKopf& kopf, plattform::BinaerDatei* hilfsdatei,
+                        std::uint32_t& adresse, OvlBlockMap& map) {
+  for (auto& typ : map.Bloecke) typ.clear();
+  for (int typ = 0; typ < 9; ++typ) {
+    // Every block needs at least its size word: a count that cannot fit is refused before anything is kept.
+    if (kopf.Blockanzahl[typ] > datei.Rest() / 4) return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, datei.Position());
+    map.Bloecke[typ].reserve(kopf.Blockanzahl[typ]);
+    for (std::uint32_t b = 0; b < kopf.Blockanzahl[typ]; ++b) {
+      const std::uint64_t feld = datei.Position();
+      std::uint32_t groesse = 0;
+      if (!datei.LeseU32(groesse) || groesse > datei.Rest() ||
+          static_cast<std::uint64_t>(adresse) + groesse > std::numeric_limits<std::uint32_t>::max())
+        return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, feld);
+      map.Bloecke[typ].push_back({groesse, adresse});
+      if (hilfsdatei != nullptr) {
+        const OvlLeseErgebnis kopie = datei.KopierenNach(*hilfsdatei, groesse);
+        if (kopie != OvlLeseErgebnis::Erfolg) return datei.Status(kopie);
+      } else if (!datei.Ueberspringen(groesse)) {
+        return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, feld);
+      }
+      adresse += groesse;
+    }
+  }
+  return datei.Status(OvlLeseErgebnis::Erfolg);
+}
+
+}  // namespace
+
+OvlLeseStatus OvlHeaderWalk(OvlLeseDatei& datei, std::uint32_t grenze, OvlKopf& kopf) {
+  kopf = OvlKopf{};
+  if (!datei.Setzen(0)) return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, 0);
+  auto kaputt = [&](std::uint64_t feld) { return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, feld); };
+
+  if (!datei.LeseU32(kopf.Magie) || !datei.LeseU32(kopf.HeaderVersion) || !datei.LeseU32(kopf.HeaderOVLVersion))
+    return kaputt(datei.Position());
+  if (kopf.HeaderOVLVersion != 1) return StatusAn(datei, OvlLeseErgebnis::VersionAbgelehnt, 8);
+
+  std::uint64_t feld = datei.Position();
+  // A reference takes at least its 2-byte length, a loader at least 10 bytes.
+  if (!datei.LeseU32(kopf.Referenzanzahl) || kopf.Referenzanzahl > datei.Rest() / 2) return kaputt(feld);
+  for (std::uint32_t r = 0; r < kopf.Referenzanzahl; ++r) {
+    feld = datei.Position();
+    if (!String16Ueberspringen(datei)) return kaputt(feld);
+  }
+
+  std::uint32_t reserviert = 0;
+  feld = datei.Position();
+  if (!datei.LeseU32(reserviert)) return kaputt(feld);
+  feld = datei.Position();
+  if (!datei.LeseU32(kopf.Loaderanzahl) || kopf.Loaderanzahl > datei.Rest() / 10) return kaputt(feld);
+  for (std::uint32_t l = 0; l < kopf.Loaderanzahl; ++l) {
+    feld = datei.Position();
+    std::uint32_t typwert = 0;
+    if (!String16Ueberspringen(datei) || !String16Ueberspringen(datei) || !datei.LeseU32(typwert) ||
+        !String16Ueberspringen(datei))
+      return kaputt(feld);
+  }
+
+  for (int typ = 0; typ < 9; ++typ) {
+    feld = datei.Position();
+    if (!datei.LeseU32(kopf.Blockanzahl[typ])) return kaputt(feld);
+    if (kopf.Blockanzahl[typ] > grenze) return StatusAn(datei, OvlLeseErgebnis::BlockanzahlUeberGrenze, feld);
+  }
+  return datei.Status(OvlLeseErgebnis::Erfolg);
+}
+
+OvlBlockEintrag OvlBlockMap::Block(int typ, int b) const {
+  if (typ < 0 || typ > 8 || b < 1 || static_cast<std::size_t>(b) > Bloecke[typ].size()) return {};
+  return Bloecke[typ][static_cast<std::size_t>(b) - 1];
+}
+
+OvlLeseStatus OvlBlockpassMitKopie(OvlLeseDatei& datei, const OvlKopf& kopf, plattform::BinaerDatei& hilfsdatei,
+                                   std::uint32_t& adresse, OvlBlockMap& map) {
+  return Blockpass(datei, kopf, &hilfsdatei, adresse, map);
+}
+
+OvlLeseStatus OvlBlockpassOhneKopie(OvlLeseDatei& datei, const OvlKopf& kopf, OvlBlockMap& map) {
+  std::uint32_t adresse = 0;
+  return Blockpass(datei, kopf, nullptr, adresse, map);
+}
+
+OvlLeseStatus OvlRelocationsUeberspringen(OvlLeseDatei& datei) {
+  const std::uint64_t feld = datei.Position();
+  std::uint32_t anzahl = 0;
+  if (!datei.LeseU32(anzahl) || anzahl > datei.Rest() / 4 || !datei.Ueberspringen(std::uint64_t{anzahl} * 4))
+    return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, feld);
+  return datei.Status(OvlLeseErgebnis::Erfolg);
+}
+
+// ---- String table and name list ----
+
+const std::string& OvlStringtabelle::Text(std::uint32_t offset) const {
+  static const std::string leer;
+  if (offset < anfang_ || offset - anfang_ >= index_.size()) return leer;
+  const std::uint32_t i = index_[offset - anfang_];
+  return i == 0 ? leer : texte_[i - 1];
+}
+
+OvlLeseStatus OvlStringtabelleLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& common,
+                                    OvlStringtabelle& tabelle) {
+  tabelle = OvlStringtabelle{};
+  const OvlBlockEintrag block = common.Block(0, 1);
+  OvlLeseStatus status;
+  status.Teil = OvlLeseTeil::Hilfsdatei;
+  status.Datei = hilfsdateiPfad;
+  if (block.Groesse == 0) {
+    status.Ergebnis = OvlLeseErgebnis::LeereStringtabelle;
+    return status;
+  }
+  OvlLeseDatei datei;
+  if (!datei.Oeffnen(hilfsdateiPfad)) {
+    status.Ergebnis = OvlLeseErgebnis::HilfsdateiFehler;
+    return status;
+  }
+  std::string bytes(block.Groesse, '\0');
+  if (!datei.Setzen(block.Start) || !datei.Lesen(bytes.data(), bytes.size())) {
+    status.Ergebnis = OvlLeseErgebnis::Beschaedigt;
+    status.Position = block.Start;
+    return status;
+  }
+  tabelle.anfang_ = block.Start;
+  tabelle.index_.assign(bytes.size(), 0);
+  std::size_t p = 0;
+  while (p < bytes.size()) {
+    const std::size_t nul = bytes.find('\0', p);
+    std::string text = bytes.substr(p, nul == std::string::npos ? std::string::npos : nul - p);
+    if (nul == std::string::npos) {
+      // The last text runs on behind the block, up to its 0 byte or the end of the help file.
+      std::uint8_t byte = 0;
+      while (datei.LeseU8(byte) && byte != 0) text.push_back(static_cast<char>(byte));
+    }
+    tabelle.texte_.push_back(std::move(text));
+    tabelle.index_[p] = static_cast<std::uint32_t>(tabelle.texte_.size());
+    p += tabelle.texte_.back().size() + 1;
+  }
+  status.Ergebnis = OvlLeseErgebnis::Erfolg;
+  return status;
+}
+
+namespace {
+
+OvlLeseStatus NamenLesen(OvlLeseDatei& datei, const OvlBlockEintrag& block, const OvlStringtabelle& tabelle,
+                         OvlNamensliste& liste) {
+  const std::uint32_t anzahl = block.Groesse / 12;
+  if (anzahl == 0) return datei.Status(OvlLeseErgebnis::Erfolg);
+  if (std::uint64_t{block.Start} + std::uint64_t{anzahl} * 12 > datei.Groesse() || !datei.Setzen(block.Start))
+    return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, block.Start);
+  for (std::uint32_t e = 0; e < anzahl; ++e) {
+    std::uint32_t name = 0, daten = 0, flag = 0;
+    if (!datei.LeseU32(name) || !datei.LeseU32(daten) || !datei.LeseU32(flag))
+      return datei.Status(OvlLeseErgebnis::Beschaedigt);
+    liste.push_back({tabelle.Text(name), daten});
+  }
+  return datei.Status(OvlLeseErgebnis::Erfolg);
+}
+
+}  // namespace
+
+OvlLeseStatus OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& common,
+                                  const OvlBlockMap& unique, const OvlStringtabelle& tabelle, OvlNamensliste& liste) {
+  liste.clear();
+  const OvlBlockEintrag c = common.Block(2, 1);
+  const OvlBlockEintrag u = unique.Block(2, 1);
+  OvlLeseStatus status;
+  status.Teil = OvlLeseTeil::Hilfsdatei;
+  status.Datei = hilfsdateiPfad;
+  if (c.Groesse / 12 == 0 && u.Groesse / 12 == 0) return status;
+  OvlLeseDatei datei;
+  if (!datei.Oeffnen(hilfsdateiPfad)) {
+    status.Ergebnis = OvlLeseErgebnis::HilfsdateiFehler;
+    return status;
+  }
+  for (const OvlBlockEintrag& block : {c, u}) {
+    OvlLeseStatus teil = NamenLesen(datei, block, tabelle, liste);
+    if (!teil.Ok()) {
+      teil.Teil = OvlLeseTeil::Hilfsdatei;
+      return teil;
+    }
+  }
+  return status;
+}
+
+std::string OvlTag(const std::string& name) { return name.size() < 4 ? std::string() : name.substr(name.size() - 4); }
+
+std::string OvlHilfsdateiPfad(const std::string& tempOrdner) { return tempOrdner + "\\_TempOVLHelp.ovl"; }
+
+// ---- The whole pair ----
+
+namespace {
+
+// Opens one file of the pair and walks its header; the help file is created only after the common file passed.
+OvlLeseStatus DateiOeffnenUndPruefen(OvlLeseDatei& datei, const std::string& pfad, OvlLeseTeil teil,
+                                     std::uint32_t grenze, OvlKopf& kopf) {
+  OvlLeseStatus status = datei.Oeffnen(pfad) ? OvlHeaderWalk(datei, grenze, kopf)
+                                             : datei.Status(OvlLeseErgebnis::NichtGeoeffnet);
+  status.Teil = teil;
+  return status;
+}
+
+OvlLeseStatus BloeckeKopieren(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKopf& kopf,
+                              plattform::BinaerDatei& hilfsdatei, const std::string& hilfsdateiPfad,
+                              std::uint32_t& adresse, OvlBlockMap& map) {
+  OvlLeseStatus status = OvlBlockpassMitKopie(datei, kopf, hilfsdatei, adresse, map);
+  status.Teil = teil;
+  if (status.Ergebnis == OvlLeseErgebnis::HilfsdateiFehler) {
+    status.Teil = OvlLeseTeil::Hilfsdatei;
+    status.Datei = hilfsdateiPfad;
+    status.Position = adresse;
+  }
+  datei.Schliessen();
+  return status;
+}
+
+}  // namespace
+
+OvlLeseStatus OvlPaarEinlesen(const std::string& commonPfad, const std::string& uniquePfad,
+                              const std::string& hilfsdateiPfad, std::uint32_t grenze, OvlGelesenesPaar& paar) {
+  paar = OvlGelesenesPaar{};
+  OvlLeseStatus hilfsfehler;
+  hilfsfehler.Ergebnis = OvlLeseErgebnis::HilfsdateiFehler;
+  hilfsfehler.Teil = OvlLeseTeil::Hilfsdatei;
+  hilfsfehler.Datei = hilfsdateiPfad;
+
+  OvlLeseDatei datei;
+  OvlKopf kopf;
+  OvlLeseStatus status = DateiOeffnenUndPruefen(datei, commonPfad, OvlLeseTeil::Common, grenze, kopf);
+  if (!status.Ok()) return status;
+  plattform::BinaerDatei hilfsdatei;
+  if (!hilfsdatei.Oeffnen(hilfsdateiPfad, plattform::BinaerDatei::Modus::Schreiben)) return hilfsfehler;
+  std::uint32_t adresse = 0;
+  status = BloeckeKopieren(datei, OvlLeseTeil::Common, kopf, hilfsdatei, hilfsdateiPfad, adresse, paar.Common);
+  if (!status.Ok()) return status;
+
+  status = DateiOeffnenUndPruefen(datei, uniquePfad, OvlLeseTeil::Unique, grenze, kopf);
+  if (!status.Ok()) return status;
+  status = BloeckeKopieren(datei, OvlLeseTeil::Unique, kopf, hilfsdatei, hilfsdateiPfad, adresse, paar.Unique);
+  if (!status.Ok()) return status;
+  // The help file must hold exactly the pair's blocks, or no pointer into it means what it says.
+  if (hilfsdatei.Groesse() != adresse || !hilfsdatei.Schliessen()) return hilfsfehler;
+  paar.Hilfsdateigroesse = adresse;
+
+  status = OvlStringtabelleLesen(hilfsdateiPfad, paar.Common, paar.Stringtabelle);
+  const bool leer = status.Ergebnis == OvlLeseErgebnis::LeereStringtabelle;
+  if (!status.Ok() && !leer) return status;
+  OvlLeseStatus namen =
+      OvlNamenslisteLesen(hilfsdateiPfad, paar.Common, paar.Unique, paar.Stringtabelle, paar.Namensliste);
+  if (!namen.Ok()) return namen;
+  return status;
+}
+
+bool OvlLesefehlerMelden(plattform::Ui& ui, std::int32_t spracheEnglisch, const OvlLeseStatus& status) {
+  switch (status.Ergebnis) {
+    case OvlLeseErgebnis::Beschaedigt:
+      OvlMeldungZeigen(ui, spracheEnglisch, 937,
+                       {{"<Datei>", status.Datei}, {"<Position>", std::to_string(status.Position)}});
+      return true;
+    case OvlLeseErgebnis::HilfsdateiFehler:
+      OvlMeldungZeigen(ui, spracheEnglisch, 935, {{"<Datei>", status.Datei}});
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace ovl
