@@ -30,7 +30,8 @@ Fehlercode OrdnerAnlegen(const std::string& pfad);
 Fehlercode OrdnerEntfernen(const std::string& pfad);
 // CopyFile: with ueberschreiben false an existing target fails with ERROR_FILE_EXISTS. The copy is written
 // beside the target and renamed onto it when complete, so a failed copy leaves the old target as it was.
-// Copying a file onto itself fails with ERROR_SHARING_VIOLATION (with overwriting) and leaves it untouched.
+// Copying a file onto itself fails with ERROR_SHARING_VIOLATION (with overwriting) and leaves it untouched; a
+// target without write permission is not replaced (ERROR_ACCESS_DENIED), as with the read-only attribute.
 Fehlercode DateiKopieren(const std::string& quelle, const std::string& ziel, bool ueberschreiben);
 // MoveFile/rename: an existing target fails with ERROR_ALREADY_EXISTS.
 Fehlercode DateiUmbenennen(const std::string& alt, const std::string& neu);

@@ -147,21 +147,66 @@ struct Fund {
   std::optional<std::string> wert;  // set when the value is a string
 };
 
-// The text of a value line after its '=': a string (plain, str(1) or expandable str(2)); nullopt otherwise.
-std::optional<std::string> StringWert(std::string_view zeile, std::size_t pos) {
-  if (zeile.substr(pos, 4) == "str(") {
-    const std::size_t zu = zeile.find("):", pos + 4);
+// Hex bytes "41,00,42,00" of a value written as hex(1)/hex(2): a string Wine could not write as text (no
+// terminating NUL, odd length). Little-endian UTF-16; nullopt when the list is malformed.
+std::optional<std::string> HexString(std::string_view liste) {
+  std::u16string text;
+  std::string bytes;
+  std::size_t pos = 0;
+  while (pos < liste.size()) {
+    const char c = liste[pos];
+    if (c == ',' || c == ' ' || c == '\\' || c == '\t') {
+      ++pos;
+      continue;
+    }
+    if (pos + 1 >= liste.size() || Hexwert(c) < 0 || Hexwert(liste[pos + 1]) < 0) return std::nullopt;
+    bytes.push_back(static_cast<char>(Hexwert(c) * 16 + Hexwert(liste[pos + 1])));
+    pos += 2;
+  }
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                         (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+  }
+  return ZuCp1252(text);
+}
+
+// The text of a value after its '=': a string (plain, str(1), expandable str(2), or the hex form of either);
+// nullopt for every other type.
+std::optional<std::string> StringWert(std::string_view wert) {
+  if (wert.substr(0, 7) == "hex(1):" || wert.substr(0, 7) == "hex(2):") return HexString(wert.substr(7));
+  std::size_t pos = 0;
+  if (wert.substr(0, 4) == "str(") {
+    const std::size_t zu = wert.find("):", 4);
     if (zu == std::string_view::npos) return std::nullopt;
-    const std::string_view typ = zeile.substr(pos + 4, zu - pos - 4);
+    const std::string_view typ = wert.substr(4, zu - 4);
     if (typ != "1" && typ != "2") return std::nullopt;
     pos = zu + 2;
   }
-  if (pos >= zeile.size() || zeile[pos] != '"') return std::nullopt;
+  if (pos >= wert.size() || wert[pos] != '"') return std::nullopt;
   ++pos;
   std::u16string text;
-  if (!TextLesen(zeile, pos, '"', text)) return std::nullopt;
+  if (!TextLesen(wert, pos, '"', text)) return std::nullopt;
   return ZuCp1252(text);
 }
+
+// The lines of the file, without their CR LF or LF.
+class Zeilen {
+ public:
+  explicit Zeilen(std::string_view datei) : datei_(datei) {}
+  bool Naechste(std::string_view& zeile) {
+    if (anfang_ > datei_.size()) return false;
+    std::size_t ende = datei_.find('\n', anfang_);
+    if (ende == std::string_view::npos) ende = datei_.size();
+    zeile = datei_.substr(anfang_, ende - anfang_);
+    anfang_ = ende + 1;
+    if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+    return true;
+  }
+
+ private:
+  std::string_view datei_;
+  std::size_t anfang_ = 0;
+};
 
 // One pass over the file: the section of `schluessel` (folded) and, when `wert` is given, that value in it.
 Fund Durchsuchen(std::string_view datei, const std::u16string& schluessel, const std::u16string* wert) {
@@ -169,20 +214,11 @@ Fund Durchsuchen(std::string_view datei, const std::u16string& schluessel, const
   std::u16string unterPraefix = schluessel;
   unterPraefix.push_back(u'\\');
   bool imSchluessel = false;
-  bool ersteZeile = true;
-  std::size_t anfang = 0;
-  while (anfang <= datei.size()) {
-    std::size_t ende = datei.find('\n', anfang);
-    if (ende == std::string_view::npos) ende = datei.size();
-    std::string_view zeile = datei.substr(anfang, ende - anfang);
-    anfang = ende + 1;
-    if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
-    if (ersteZeile) {
-      // Wine refuses a file without its header line; so does this reader.
-      if (zeile != kKopfzeile) return fund;
-      ersteZeile = false;
-      continue;
-    }
+  Zeilen zeilen(datei);
+  std::string_view zeile;
+  // Wine refuses a file without its header line; so does this reader.
+  if (!zeilen.Naechste(zeile) || zeile != kKopfzeile) return fund;
+  while (zeilen.Naechste(zeile)) {
     const std::size_t start = zeile.find_first_not_of(" \t");
     if (start == std::string_view::npos) continue;
     zeile.remove_prefix(start);
@@ -214,7 +250,14 @@ Fund Durchsuchen(std::string_view datei, const std::u16string& schluessel, const
     if (pos >= zeile.size() || zeile[pos] != '=') continue;
     if (Gefaltet(std::move(name)) != *wert) continue;
     fund.wertGesehen = true;
-    fund.wert = StringWert(zeile, pos + 1);
+    // Hex values go on over lines that end in a backslash.
+    std::string wertText(zeile.substr(pos + 1));
+    std::string_view weiter;
+    while (!wertText.empty() && wertText.back() == '\\' && zeile.substr(pos + 1, 4) == "hex(" &&
+           zeilen.Naechste(weiter)) {
+      wertText += weiter;
+    }
+    fund.wert = StringWert(wertText);
   }
   return fund;
 }

@@ -34,6 +34,10 @@ constexpr const char* kSystemReg =
     "\"Utf8\"=\"Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC\"\n"
     "\"Fremd\"=\"\\x4e2d\\xd83d\\xde00\xE4\xB8\xAD.\"\n"
     "\"Mit NUL\"=\"vorne\\0hinten\"\n"
+    "\"HexText\"=hex(1):43,00,3a,00,5c,00,e4,00,ac,20,\\\n"
+    "  21,00,00,00\n"
+    "\"HexUngerade\"=hex(2):41,00,42\n"
+    "\"HexKaputt\"=hex(1):4z,00\n"
     "\n"
     "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\RollerCoaster Tycoon 3_is1] 1234567890\n"
     "#time=1d7a3b2c4e5f6a7\n"
@@ -66,6 +70,9 @@ TEST_F(RegistryTest, StringwerteUndIhreEscapes) {
       {"SOFTWARE\\Atari\\RCT3", "Utf8", "Gr\xFC\xDF" "e \x80"},
       {"SOFTWARE\\Atari\\RCT3", "Fremd", "???."},
       {"SOFTWARE\\Atari\\RCT3", "Mit NUL", "vorne"},
+      // Strings Wine had to write as bytes (UTF-16 little-endian), over two lines.
+      {"SOFTWARE\\Atari\\RCT3", "HexText", "C:\\\xE4\x80!"},
+      {"SOFTWARE\\Atari\\RCT3", "HexUngerade", "A"},
       // Expandable strings come back as stored, not expanded, as the program reads them.
       {"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\RollerCoaster Tycoon 3_is1", "InstallLocation",
        "%ProgramFiles%\\RCT3\\"},
@@ -82,6 +89,7 @@ TEST_F(RegistryTest, KeineStringwerte) {
       {"SOFTWARE\\Atari\\RCT3", "Version"},                  // dword
       {"SOFTWARE\\Atari\\RCT3", "Daten"},                    // hex over two lines
       {"SOFTWARE\\Atari\\RCT3", "Liste"},                    // multi-string
+      {"SOFTWARE\\Atari\\RCT3", "HexKaputt"},
       {"SOFTWARE\\Atari\\RCT3", "Fehlt"},
       {"SOFTWARE\\Atari\\RCT3", "#time"},
       {"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\RollerCoaster Tycoon 3_is1", "DisplayName"},
