@@ -1,0 +1,49 @@
+#pragma once
+// Shared pieces of the coaster tests: a main window with a scripted Ui over a temp folder, the fixtures, the
+// default record as the key table documents it, and decimals as the collectors read them.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "coaster/BahnDaten.h"
+#include "shell/Main.h"
+#include "support/ScriptedUi.h"
+#include "support/TempVerzeichnis.h"
+
+namespace bahntest {
+
+// The bytes of a fixture file of tests/fixtures/coaster.
+std::string Fixture(const std::string& name);
+// The writer's 398-byte header (the fixture holding only the header).
+std::string Kopf();
+// A data file: the header, then the lines joined by CR LF, with a CR LF after the last line.
+std::string Datei(const std::vector<std::string>& zeilen);
+
+// A main window with a scripted Ui, a coaster record and a temp folder as data folder.
+struct Umgebung {
+  Umgebung();
+  testhilfe::ScriptedUi ui;
+  testhilfe::TempVerzeichnis temp;
+  std::unique_ptr<shell::TForm1> form;
+  coaster::BahnDaten bahn;
+
+  shell::Programmoptionen& optionen() { return form->Daten.Optionen; }
+  // Writes a file into the temp folder; gives its path text.
+  std::string Ablegen(const std::string& name, const std::string& inhalt) const;
+  // Reads `name` of the temp folder through the open dialog.
+  std::int32_t Lesen(const std::string& name);
+  std::int32_t Schreiben();
+  // The bytes of a file of the temp folder ("" when missing).
+  std::string Inhalt(const std::string& name) const;
+};
+
+// A decimal text of at most three decimals read as the collectors read it: stepwise in extended precision,
+// each step held as a double.
+double Gelesen(std::string_view text);
+
+// The record a file without any key gives, for the unit factor `faktor` (list places from 1 to the count).
+coaster::BahnDaten Standardwerte(double faktor, const std::string& internName);
+
+}  // namespace bahntest
