@@ -20,7 +20,7 @@ void Stopp(OvlArbeitsbereich& ws, int nummer, const Meldungseinsaetze& einsaetze
   for (int k = 1; k <= OvlSlotAnzahl; ++k) ws.OvlSlotDatei[k].Schliessen();
 }
 
-void SlotdateiFehler(OvlArbeitsbereich& ws, int k) { Stopp(ws, 935, {{"<Datei>", ws.OvlSlotDateiName[k]}}); }
+void SlotdateiFehler(OvlArbeitsbereich& ws, int k) { Stopp(ws, 937, {{"<Datei>", ws.OvlSlotDateiName[k]}}); }
 
 // The tests after a pointer was made: texts (only when one was appended), the field's slot, the pointers.
 // Each capacity reached shows its message; the build stops after all of them were shown.
@@ -317,7 +317,7 @@ bool Datenin1000erSchrittenkopieren(OvlArbeitsbereich& ws, int k, int b, const s
   plattform::BinaerDatei& slot = ws.OvlSlotDatei[k];
   if (!slot.Oeffnen(pfad, plattform::BinaerDatei::Modus::Lesen) ||
       !slot.Setzen(static_cast<std::uint64_t>(ws.SlotBlockStart[k][b]))) {
-    Stopp(ws, 935, {{"<Datei>", pfad}});
+    Stopp(ws, 937, {{"<Datei>", pfad}});
     return false;
   }
   unsigned char puffer[1000];
@@ -325,7 +325,7 @@ bool Datenin1000erSchrittenkopieren(OvlArbeitsbereich& ws, int k, int b, const s
   while (rest > 0) {
     const std::size_t schritt = static_cast<std::size_t>(std::min<std::int64_t>(rest, sizeof puffer));
     if (slot.Lesen(puffer, schritt) != schritt) {
-      Stopp(ws, 935, {{"<Datei>", pfad}});
+      Stopp(ws, 937, {{"<Datei>", pfad}});
       return false;
     }
     if (!ausgabe.Schreiben(puffer, schritt)) {

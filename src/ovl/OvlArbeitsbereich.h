@@ -90,7 +90,7 @@ std::string OvlSlotDateiPfad(const std::string& tempOrdner, int k);
 
 // Start state of a build: names and creates the nine slot files (emptied) in opt.TempOrdner, clears the
 // counts and tables, opens block 1 of slots 1, 3, 4, 6, 7 and 8. The temp folder must exist. False (message
-// 935, nothing left open) when a slot file cannot be created.
+// 937, nothing left open) when a slot file cannot be created.
 bool ArbeitsbereichZuruecksetzen(OvlArbeitsbereich& ws, const shell::Programmoptionen& opt, plattform::Ui& ui);
 
 // Closes every slot file that is open (a stop of the builder's own, before it returns 0). False when a buffered
@@ -150,7 +150,7 @@ bool StrukturAnlegen(OvlArbeitsbereich& ws, OvlDatei datei, std::uint32_t loader
                      std::int32_t& datenStart);
 
 // Appends block b of slot k (read from the file at `pfad`) to `ausgabe` in steps of at most 1000 bytes. A slot
-// file that cannot be opened or read stops the build (message 935); a failed write into `ausgabe` returns
+// file that cannot be opened or read stops the build (message 937); a failed write into `ausgabe` returns
 // false without a message (the caller names its own file).
 bool Datenin1000erSchrittenkopieren(OvlArbeitsbereich& ws, int k, int b, const std::string& pfad,
                                     plattform::BinaerDatei& ausgabe);

@@ -362,11 +362,11 @@ OvlLeseStatus OvlPaarEinlesen(const std::string& commonPfad, const std::string& 
 bool OvlLesefehlerMelden(plattform::Ui& ui, std::int32_t spracheEnglisch, const OvlLeseStatus& status) {
   switch (status.Ergebnis) {
     case OvlLeseErgebnis::Beschaedigt:
-      OvlMeldungZeigen(ui, spracheEnglisch, 937,
+      OvlMeldungZeigen(ui, spracheEnglisch, 939,
                        {{"<Datei>", status.Datei}, {"<Position>", std::to_string(status.Position)}});
       return true;
     case OvlLeseErgebnis::HilfsdateiFehler:
-      OvlMeldungZeigen(ui, spracheEnglisch, 935, {{"<Datei>", status.Datei}});
+      OvlMeldungZeigen(ui, spracheEnglisch, 937, {{"<Datei>", status.Datei}});
       return true;
     default:
       return false;

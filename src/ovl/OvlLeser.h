@@ -28,8 +28,8 @@ enum class OvlLeseErgebnis {
   NichtGeoeffnet,          // the OVL file could not be opened (the reader's own message)
   VersionAbgelehnt,        // HeaderOVLVersion is not 1
   BlockanzahlUeberGrenze,  // a block count exceeds the reader's bound
-  Beschaedigt,             // the file ends too early or holds an impossible count, size or offset (937)
-  HilfsdateiFehler,        // the help file could not be created, written or read back (935)
+  Beschaedigt,             // the file ends too early or holds an impossible count, size or offset (939)
+  HilfsdateiFehler,        // the help file could not be created, written or read back (937)
   LeereStringtabelle,      // the common file's string table is missing or has size 0
 };
 
@@ -169,7 +169,7 @@ struct OvlGelesenesPaar {
 OvlLeseStatus OvlPaarEinlesen(const std::string& commonPfad, const std::string& uniquePfad,
                               const std::string& hilfsdateiPfad, std::uint32_t grenze, OvlGelesenesPaar& paar);
 
-// Shows message 937 (file damaged, with its name and the offset) for Beschaedigt and 935 (working file) for
+// Shows message 939 (file damaged, with its name and the offset) for Beschaedigt and 937 (working file) for
 // HilfsdateiFehler; true when it showed one. The other results are the reader's own to report.
 bool OvlLesefehlerMelden(plattform::Ui& ui, std::int32_t spracheEnglisch, const OvlLeseStatus& status);
 

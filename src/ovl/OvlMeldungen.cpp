@@ -96,15 +96,15 @@ constexpr shell::Meldungstext Tabelle[] = {
      "Error 933! Declaration count is greater than 50000. Please contact Orvane."},
     {934, "Fehler 934! Blockanzahl in einem File groesser als 250. Bitte Orvane kontaktieren.",
      "Error 934! Block count is greater than 250 in one file. Please contact Orvane."},
-    {935,
-     "Fehler 935! Die Arbeitsdatei <Datei> konnte nicht geöffnet, gelesen oder geschrieben werden. Abbruch des "
+    {937,
+     "Fehler 937! Die Arbeitsdatei <Datei> konnte nicht geöffnet, gelesen oder geschrieben werden. Abbruch des "
      "Schreibens der ovl-Datei.",
-     "Error 935! The working file <Datei> cannot be opened, read or written. Abort writing the ovl-file."},
-    {936,
-     "Fehler 936! Die Datei <Datei> konnte nicht geschrieben werden. Abbruch des Schreibens der ovl-Datei.",
-     "Error 936! The file <Datei> cannot be written. Abort writing the ovl-file."},
-    {937, "Fehler 937! Die Datei <Datei> ist unvollständig oder beschädigt (Position <Position>).",
-     "Error 937! The file <Datei> is incomplete or damaged (offset <Position>)."},
+     "Error 937! The working file <Datei> cannot be opened, read or written. Abort writing the ovl-file."},
+    {938,
+     "Fehler 938! Die Datei <Datei> konnte nicht geschrieben werden. Abbruch des Schreibens der ovl-Datei.",
+     "Error 938! The file <Datei> cannot be written. Abort writing the ovl-file."},
+    {939, "Fehler 939! Die Datei <Datei> ist unvollständig oder beschädigt (Position <Position>).",
+     "Error 939! The file <Datei> is incomplete or damaged (offset <Position>)."},
 };
 
 }  // namespace

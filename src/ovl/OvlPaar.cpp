@@ -66,9 +66,9 @@ bool VerzeichnisSortieren(OvlArbeitsbereich& ws, const std::string& text, const 
   const auto m = static_cast<std::size_t>(SlotPosition(ws, verzeichnisSlot)) / 20;
   std::string namen, verzeichnis;
   if (!SlotLesen(ws.OvlSlotDatei[namensSlot], namensPfad, n * 12, namen))
-    return Stopp(ws, 935, namensPfad);
+    return Stopp(ws, 937, namensPfad);
   if (!SlotLesen(ws.OvlSlotDatei[verzeichnisSlot], verzeichnisPfad, m * 20, verzeichnis))
-    return Stopp(ws, 935, verzeichnisPfad);
+    return Stopp(ws, 937, verzeichnisPfad);
 
   auto name = [&](std::size_t eintrag) -> std::string_view {
     const std::uint32_t o = U32An(namen, eintrag * 12);
@@ -98,9 +98,9 @@ bool VerzeichnisSortieren(OvlArbeitsbereich& ws, const std::string& text, const 
     const auto zeiger = U32An(verzeichnis, e * 20 + 12) + static_cast<std::uint32_t>(treffer->second * 12);
     U32Setzen(verzeichnis, e * 20 + 12, zeiger);
   }
-  if (!SlotUeberschreiben(ws.OvlSlotDatei[namensSlot], namensPfad, sortiert)) return Stopp(ws, 935, namensPfad);
+  if (!SlotUeberschreiben(ws.OvlSlotDatei[namensSlot], namensPfad, sortiert)) return Stopp(ws, 937, namensPfad);
   if (!SlotUeberschreiben(ws.OvlSlotDatei[verzeichnisSlot], verzeichnisPfad, verzeichnis))
-    return Stopp(ws, 935, verzeichnisPfad);
+    return Stopp(ws, 937, verzeichnisPfad);
   return true;
 }
 
@@ -126,13 +126,13 @@ bool DateiSchreiben(OvlArbeitsbereich& ws, plattform::BinaerDatei& ausgabe, cons
                     const std::array<std::uint32_t, 10>& basis) {
   std::string bytes = kopf;
   for (std::uint32_t anzahl : blockanzahl) bytes += U32(anzahl);
-  if (!ausgabe.Schreiben(bytes)) return Stopp(ws, 936, zielPfad);
+  if (!ausgabe.Schreiben(bytes)) return Stopp(ws, 938, zielPfad);
   for (const Blockfolge& folge : bloecke) {
     for (int b = folge.von; b <= folge.bis; ++b) {
       if (!ausgabe.Schreiben(U32(static_cast<std::uint32_t>(ws.SlotBlockLaenge[folge.slot][b]))))
-        return Stopp(ws, 936, zielPfad);
+        return Stopp(ws, 938, zielPfad);
       if (!Datenin1000erSchrittenkopieren(ws, folge.slot, b, ws.OvlSlotDateiName[folge.slot], ausgabe))
-        return ws.Abgebrochen ? false : Stopp(ws, 936, zielPfad);
+        return ws.Abgebrochen ? false : Stopp(ws, 938, zielPfad);
     }
   }
   std::uint32_t anzahl = 0;
@@ -142,7 +142,7 @@ bool DateiSchreiben(OvlArbeitsbereich& ws, plattform::BinaerDatei& ausgabe, cons
   for (int k = ersterSlot; k <= letzterSlot; ++k)
     for (std::int32_t r = 1; r <= ws.RelocationAnzahl[k]; ++r)
       bytes += U32(basis[k] + static_cast<std::uint32_t>(ws.RelocationPosition[k][r]));
-  if (!ausgabe.Schreiben(bytes)) return Stopp(ws, 936, zielPfad);
+  if (!ausgabe.Schreiben(bytes)) return Stopp(ws, 938, zielPfad);
   return true;
 }
 
@@ -151,15 +151,15 @@ bool ExtradatenAnhaengen(OvlArbeitsbereich& ws, plattform::BinaerDatei& ausgabe,
   const std::string pfad = IconExtradatenPfad(ws.TempOrdner);
   OvlLeseDatei quelle;
   std::uint32_t laenge = 0;
-  if (!quelle.Oeffnen(pfad) || !quelle.LeseU32(laenge) || laenge > quelle.Rest()) return Stopp(ws, 935, pfad);
-  if (!ausgabe.Schreiben(U32(laenge))) return Stopp(ws, 936, zielPfad);
+  if (!quelle.Oeffnen(pfad) || !quelle.LeseU32(laenge) || laenge > quelle.Rest()) return Stopp(ws, 937, pfad);
+  if (!ausgabe.Schreiben(U32(laenge))) return Stopp(ws, 938, zielPfad);
   switch (quelle.KopierenNach(ausgabe, laenge)) {
     case OvlLeseErgebnis::Erfolg:
       return true;
     case OvlLeseErgebnis::HilfsdateiFehler:
-      return Stopp(ws, 936, zielPfad);
+      return Stopp(ws, 938, zielPfad);
     default:
-      return Stopp(ws, 935, pfad);
+      return Stopp(ws, 937, pfad);
   }
 }
 
@@ -211,7 +211,7 @@ bool SlotDateienSchliessen(OvlArbeitsbereich& ws) {
   int fehler = 0;
   for (int k = 1; k <= OvlSlotAnzahl; ++k)
     if (!ws.OvlSlotDatei[k].Schliessen() && fehler == 0) fehler = k;
-  if (fehler != 0) return Stopp(ws, 935, ws.OvlSlotDateiName[fehler]);
+  if (fehler != 0) return Stopp(ws, 937, ws.OvlSlotDateiName[fehler]);
   return true;
 }
 
@@ -225,17 +225,17 @@ bool PointerAufloesung(OvlArbeitsbereich& ws) {
     const std::string& pfad = ws.OvlSlotDateiName[k];
     std::string bytes;
     if (!SlotLesen(ws.OvlSlotDatei[k], pfad, static_cast<std::size_t>(SlotPosition(ws, k)), bytes))
-      return Stopp(ws, 935, pfad);
+      return Stopp(ws, 937, pfad);
     for (std::int32_t r = 1; r <= ws.RelocationAnzahl[k]; ++r) {
       const std::int32_t p = ws.RelocationPosition[k][r];
-      if (p < 0 || static_cast<std::size_t>(p) + 4 > bytes.size()) return Stopp(ws, 935, pfad);
+      if (p < 0 || static_cast<std::size_t>(p) + 4 > bytes.size()) return Stopp(ws, 937, pfad);
       const std::uint32_t n = U32An(bytes, static_cast<std::size_t>(p));
       // A placeholder that names no pointer means the slot was not written as recorded.
-      if (n < 1 || n > static_cast<std::uint32_t>(ws.PointerAnzahl)) return Stopp(ws, 935, pfad);
+      if (n < 1 || n > static_cast<std::uint32_t>(ws.PointerAnzahl)) return Stopp(ws, 937, pfad);
       U32Setzen(bytes, static_cast<std::size_t>(p),
                 basis[ws.PointerZielSlot[n]] + static_cast<std::uint32_t>(ws.PointerZielOffset[n]));
     }
-    if (!SlotUeberschreiben(ws.OvlSlotDatei[k], pfad, bytes)) return Stopp(ws, 935, pfad);
+    if (!SlotUeberschreiben(ws.OvlSlotDatei[k], pfad, bytes)) return Stopp(ws, 937, pfad);
   }
   return true;
 }
@@ -252,7 +252,7 @@ bool BubbleSortStrukturverzeichnis(OvlArbeitsbereich& ws, const std::string& slo
   std::string text;
   if (!SlotLesen(ws.OvlSlotDatei[Deklarationen], slot1, static_cast<std::size_t>(SlotPosition(ws, Deklarationen)),
                  text))
-    return Stopp(ws, 935, slot1);
+    return Stopp(ws, 937, slot1);
   // Where a text of the table starts: at 0 and after every 0 byte.
   std::vector<char> anfang(text.size(), 0);
   for (std::size_t o = 0; o < text.size();) {
@@ -280,7 +280,7 @@ bool OvlPaarSchreiben(OvlArbeitsbereich& ws, const OvlPaarBeschreibung& paar) {
   {
     plattform::BinaerDatei common;
     if (!common.Oeffnen(commonTemp, plattform::BinaerDatei::Modus::Schreiben)) {
-      Stopp(ws, 936, paar.CommonPfad);
+      Stopp(ws, 938, paar.CommonPfad);
       return aufraeumen();
     }
     const std::array<std::uint32_t, 9> anzahl = {1 + static_cast<std::uint32_t>(ws.SlotAktuellerBlock[Texturpixel]),
@@ -295,7 +295,7 @@ bool OvlPaarSchreiben(OvlArbeitsbereich& ws, const OvlPaarBeschreibung& paar) {
     bool ok = DateiSchreiben(ws, common, paar.CommonPfad, Kopf({}, loader, paar.Loader.size()), anzahl, bloecke,
                              Deklarationen, StrukturdatenCommon, basis);
     if (ok && paar.Extradaten) ok = ExtradatenAnhaengen(ws, common, paar.CommonPfad);
-    if (ok && !common.Schliessen()) ok = Stopp(ws, 936, paar.CommonPfad);
+    if (ok && !common.Schliessen()) ok = Stopp(ws, 938, paar.CommonPfad);
     if (!ok) {
       common.Schliessen();
       return aufraeumen();
@@ -304,7 +304,7 @@ bool OvlPaarSchreiben(OvlArbeitsbereich& ws, const OvlPaarBeschreibung& paar) {
   {
     plattform::BinaerDatei unique;
     if (!unique.Oeffnen(uniqueTemp, plattform::BinaerDatei::Modus::Schreiben)) {
-      Stopp(ws, 936, paar.UniquePfad);
+      Stopp(ws, 938, paar.UniquePfad);
       return aufraeumen();
     }
     const std::array<std::uint32_t, 9> anzahl = {
@@ -315,19 +315,19 @@ bool OvlPaarSchreiben(OvlArbeitsbereich& ws, const OvlPaarBeschreibung& paar) {
                                              {StrukturdatenUnique, 1, ws.SlotAktuellerBlock[StrukturdatenUnique]}};
     bool ok = DateiSchreiben(ws, unique, paar.UniquePfad, Kopf(paar.Referenzen, loader, paar.Loader.size()), anzahl,
                              bloecke, NamensverzeichnisUnique, StrukturdatenUnique, basis);
-    if (ok && paar.Trailer && !unique.Schreiben(Trailer(ws))) ok = Stopp(ws, 936, paar.UniquePfad);
-    if (ok && !unique.Schliessen()) ok = Stopp(ws, 936, paar.UniquePfad);
+    if (ok && paar.Trailer && !unique.Schreiben(Trailer(ws))) ok = Stopp(ws, 938, paar.UniquePfad);
+    if (ok && !unique.Schliessen()) ok = Stopp(ws, 938, paar.UniquePfad);
     if (!ok) {
       unique.Schliessen();
       return aufraeumen();
     }
   }
   if (plattform::DateiErsetzen(commonTemp, paar.CommonPfad) != plattform::ERROR_SUCCESS) {
-    Stopp(ws, 936, paar.CommonPfad);
+    Stopp(ws, 938, paar.CommonPfad);
     return aufraeumen();
   }
   if (plattform::DateiErsetzen(uniqueTemp, paar.UniquePfad) != plattform::ERROR_SUCCESS) {
-    Stopp(ws, 936, paar.UniquePfad);
+    Stopp(ws, 938, paar.UniquePfad);
     return aufraeumen();
   }
   return true;

@@ -4,7 +4,7 @@
 // this order after its last structure (or all at once through OvlPaarFertigstellen).
 //
 // Each step returns true on success. A slot or output file that cannot be opened, read or written stops with
-// message 935 (slot file) or 936 (output file) and false, with every file closed; the workspace is then
+// message 937 (slot file) or 938 (output file) and false, with every file closed; the workspace is then
 // `Abgebrochen`. A workspace that is already `Abgebrochen` makes every step return false at once.
 #include <array>
 #include <cstdint>
@@ -46,7 +46,7 @@ std::string LoaderTabelleBytes(const std::vector<OvlLoader>& loader);
 // Pair address of the first byte of each slot: SlotBasis[1] = 0, SlotBasis[k] = SlotBasis[k-1] + size of k-1.
 std::array<std::uint32_t, 10> SlotBasis(const OvlArbeitsbereich& ws);
 
-// Step 1: closes the nine slot files (message 935 when a buffered write failed).
+// Step 1: closes the nine slot files (message 937 when a buffered write failed).
 bool SlotDateienSchliessen(OvlArbeitsbereich& ws);
 
 // Step 2: replaces every recorded placeholder by the pair address of its pointer's target. The slot files must
