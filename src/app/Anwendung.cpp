@@ -1,16 +1,25 @@
 #include "app/Anwendung.h"
 
 #include "assistant/GUIfuerBahnen.h"
+#include "coaster/BahnDatei.h"
+#include "coaster/BahnDaten.h"
 #include "install/Install.h"
+#include "shell/Datendatei.h"
+#include "shell/Optionen.h"
 #include "tools/Tools.h"
 
 namespace app {
 
 // The regions of the main record owned by the subsystems above the shell.
-struct Anwendung::Datenbereiche {};
+struct Anwendung::Datenbereiche {
+  coaster::BahnDaten Bahn;
+};
 
 Anwendung::Anwendung(plattform::Ui& ui) : ui_(ui), daten_(std::make_unique<Datenbereiche>()) {
-  form1_ = std::make_unique<shell::TForm1>(ui_);
+  form1_ = std::make_unique<shell::TForm1>(ui_, shell::OptionenEinlesen);
+  form2_ = std::make_unique<shell::TForm2>(*form1_);
+  form1_->Form2 = form2_.get();
+  Verdrahten();
   form3_ = std::make_unique<install::TForm3>(*form1_);
   form1_->Form3 = form3_.get();
   form4_ = std::make_unique<assistant::TForm4>(*form1_);
@@ -20,5 +29,17 @@ Anwendung::Anwendung(plattform::Ui& ui) : ui_(ui), daten_(std::make_unique<Daten
 }
 
 Anwendung::~Anwendung() = default;
+
+void Anwendung::Verdrahten() {
+  shell::TForm1& form1 = *form1_;
+  coaster::BahnDaten& bahn = daten_->Bahn;
+  form1.Bahn.Lesen = [&form1, &bahn] { return coaster::QBVBahnDatenLesenAuslagerung(form1, bahn); };
+  form1.Bahn.Schreiben = [&form1, &bahn] { return coaster::QBVBahnDatenSchreibenAuslagerung(form1, bahn); };
+  // The track, car and flat-ride files are checked for their structure already; their keys are not read yet, so
+  // these reads never report success.
+  form1.Schienen.Lesen = [&form1] { return shell::Datendateilesen(form1, shell::Datendateiart::Schienen); };
+  form1.Wagen.Lesen = [&form1] { return shell::Datendateilesen(form1, shell::Datendateiart::Wagen); };
+  form1.Flatride.Lesen = [&form1] { return shell::Datendateilesen(form1, shell::Datendateiart::Flatride); };
+}
 
 }  // namespace app

@@ -30,6 +30,8 @@ class Anwendung {
 
  private:
   struct Datenbereiche;
+  // Connects the main window's operation slots to the subsystems and their records.
+  void Verdrahten();
   plattform::Ui& ui_;
   std::unique_ptr<Datenbereiche> daten_;
   std::unique_ptr<shell::TForm1> form1_;
