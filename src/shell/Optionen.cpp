@@ -47,7 +47,8 @@ const char* const WillkommenText =
 
 namespace {
 
-const char* const SprachhinweisDeutsch = "Bitte Velmontaris neustarten, um die Umschaltung der Sprache wirksam zu machen.";
+const char* const SprachhinweisDeutsch =
+    "Bitte Velmontaris neustarten, um die Umschaltung der Sprache wirksam zu machen.";
 const char* const SprachhinweisEnglisch = "Please restart Velmontaris for the change of language to take effect.";
 
 const char* const VersprechenTitelDeutsch = "Wichtiges Versprechen";

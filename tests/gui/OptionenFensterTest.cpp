@@ -74,7 +74,8 @@ TEST_F(OptionenFensterTest, OpensWithItsCaptionsInBothLanguages) {
   for (const bool englisch : {false, true}) {
     SCOPED_TRACE(englisch ? "English" : "Deutsch");
     OptionsDatei(std::string(englisch ? "'English'" : "'Deutsch'") +
-                 "\r\n'D:\\Spiele\\RCT3'\r\n'AddOns 1'\r\n'Ueberschreiben 0'\r\n'HiddenSettings 0'\r\n'AlphanumSort 1'\r\n");
+                 "\r\n'D:\\Spiele\\RCT3'\r\n'AddOns 1'\r\n'Ueberschreiben 0'\r\n'HiddenSettings 0'\r\n"
+                 "'AlphanumSort 1'\r\n");
     shell::TForm1 form1(ui, shell::OptionenEinlesen);
     shell::TForm2 form2(form1);
     gui::FormDialog dialog(form2);
@@ -110,7 +111,8 @@ TEST_F(OptionenFensterTest, OpensWithItsCaptionsInBothLanguages) {
 
 TEST_F(OptionenFensterTest, OkFromTheWidgetWritesTheFileAndClosesTheDialog) {
   ui.NachrichtenVerbieten();
-  OptionsDatei("'Deutsch'\r\n'C:\\Spiele'\r\n'AddOns 0'\r\n'Ueberschreiben 0'\r\n'HiddenSettings 0'\r\n'AlphanumSort 0'\r\n");
+  OptionsDatei(
+      "'Deutsch'\r\n'C:\\Spiele'\r\n'AddOns 0'\r\n'Ueberschreiben 0'\r\n'HiddenSettings 0'\r\n'AlphanumSort 0'\r\n");
   shell::TForm1 form1(ui, shell::OptionenEinlesen);
   shell::TForm2 form2(form1);
   gui::FormDialog dialog(form2);
@@ -126,7 +128,8 @@ TEST_F(OptionenFensterTest, OkFromTheWidgetWritesTheFileAndClosesTheDialog) {
   EXPECT_EQ(dialog.result(), shell::TForm2::mrOk);
   EXPECT_EQ(edit->text(), "E:\\RCT3");
   EXPECT_EQ(Geschrieben(),
-            "'Deutsch'\r\n'E:\\RCT3'\r\n'AddOns 0'\r\n'Ueberschreiben 1'\r\n'HiddenSettings 0'\r\n'AlphanumSort 0'\r\n");
+            "'Deutsch'\r\n'E:\\RCT3'\r\n'AddOns 0'\r\n'Ueberschreiben 1'\r\n'HiddenSettings 0'\r\n"
+            "'AlphanumSort 0'\r\n");
   EXPECT_EQ(form1.Daten.Optionen.Ueberschreiben, 1);
 }
 

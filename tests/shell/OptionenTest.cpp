@@ -214,7 +214,8 @@ TEST_F(OptionenTest, ReadingTakesEachValueWithItsOwnCheckAndDefault) {
       500);
   const LeseFall faelle[] = {
       {"9 bytes", "'English'", {F221de}, 0, Standard, 0, 0, 0, true},
-      {"501 bytes", AufGroesse(Gut("English", "D:\\X", "AddOns 1", "Ueberschreiben 1", "HiddenSettings 0", "AlphanumSort 1"), 501),
+      {"501 bytes",
+       AufGroesse(Gut("English", "D:\\X", "AddOns 1", "Ueberschreiben 1", "HiddenSettings 0", "AlphanumSort 1"), 501),
        {F221de}, 0, Standard, 0, 0, 0, true},
       {"10 bytes is parsed", "'English'x", {F221en, F221en, F221en, F221en}, 1, Standard, 0, 0, 0, true},
       {"500 bytes is parsed, text outside quotes ignored", englisch500, {}, 1, "D:\\X", 1, 1, 1, false},
@@ -229,8 +230,9 @@ TEST_F(OptionenTest, ReadingTakesEachValueWithItsOwnCheckAndDefault) {
        "C:\\X", 0, 0, 0, true},
       {"bad overwrite value", Gut("Deutsch", "C:\\X", "AddOns 1", "Ueberschreiben  1"), {F221de}, 0, "C:\\X", 1, 0, 0,
        true},
-      {"hidden settings switched on, German", Gut("Deutsch", "C:\\X", "AddOns 0", "Ueberschreiben 0", "HiddenSettings 1"),
-       {F088de}, 0, "C:\\X", 0, 0, 0, true},
+      {"hidden settings switched on, German",
+       Gut("Deutsch", "C:\\X", "AddOns 0", "Ueberschreiben 0", "HiddenSettings 1"), {F088de}, 0, "C:\\X", 0, 0, 0,
+       true},
       {"hidden settings switched on, English",
        Gut("English", "C:\\X", "AddOns 0", "Ueberschreiben 0", "HiddenSettings 1"), {F088en}, 1, "C:\\X", 0, 0, 0,
        true},
