@@ -31,6 +31,15 @@ bool IstOrdner(const fs::path& p) {
   return stat(p.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// Where a replacing write lands: through a symbolic link to the file it names, so the link stays a link.
+fs::path Ersetzungsziel(const fs::path& p) {
+  struct stat info {};
+  if (::lstat(p.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return p;
+  std::error_code fehler;
+  const fs::path ziel = fs::canonical(p, fehler);
+  return fehler ? p : ziel;
+}
+
 // Windows tells a missing file (2) from a missing folder on the way to it (3).
 Fehlercode FehltCode(const fs::path& p) {
   return IstOrdner(p.parent_path()) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND;
@@ -144,7 +153,7 @@ Fehlercode OrdnerEntfernen(const std::string& pfad) {
 
 Fehlercode DateiKopieren(const std::string& quelle, const std::string& ziel, bool ueberschreiben) {
   const fs::path q = NativerPfad(quelle);
-  const fs::path z = NativerPfad(ziel);
+  const fs::path z = Ersetzungsziel(NativerPfad(ziel));
   Deskriptor ein(::open(q.c_str(), O_RDONLY | O_CLOEXEC));
   if (!ein.gueltig()) return Abbilden(errno, q);
   struct stat quellInfo {};
@@ -324,7 +333,7 @@ Fehlercode DateiSchreiben(const std::string& pfad, const std::string& inhalt) {
 }
 
 Fehlercode DateiSicherSchreiben(const std::string& pfad, const std::string& inhalt) {
-  const fs::path p = NativerPfad(pfad);
+  const fs::path p = Ersetzungsziel(NativerPfad(pfad));
   if (IstOrdner(p)) return ERROR_ACCESS_DENIED;
   Tempdatei temp;
   if (const int fehlerNr = TempAnlegen(p, temp); fehlerNr != 0) return Abbilden(fehlerNr, p);

@@ -93,7 +93,8 @@ fs::path WinePrefix() {
 fs::path NativerPfad(const std::string& pfadText) {
   fs::path wurzel;
   std::vector<std::string> teile;  // already resolved components below `wurzel` (UTF-8)
-  std::string_view rest = pfadText;
+  // The file functions of Windows take C strings: a text ends at its first NUL.
+  std::string_view rest(pfadText.c_str());
   if (rest.size() >= 2 && IstLaufwerksbuchstabe(rest[0]) && rest[1] == ':') {
     wurzel = Laufwerk(rest[0]);
     rest.remove_prefix(2);
@@ -110,10 +111,9 @@ fs::path NativerPfad(const std::string& pfadText) {
 
   // ".." and "." are taken lexically, as Windows does before it touches the file system; ".." never climbs
   // above the drive (or the root).
-  bool gibtEsNoch = true;  // whether the path built so far exists, so that case matching is worth trying
   fs::path aktuell = wurzel;
   for (const std::string& teil : teile) aktuell /= teil;
-  gibtEsNoch = Existiert(aktuell);
+  bool gibtEsNoch = Existiert(aktuell);  // only below an existing folder is case matching worth trying
   for (const std::string& roh : Komponenten(rest)) {
     if (roh == ".") continue;
     if (roh == "..") {

@@ -295,6 +295,23 @@ TEST_F(DateienTest, SicherSchreibenBehaeltRechte) {
   EXPECT_EQ(fs::status(P("skript.sh")).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
+TEST_F(DateienTest, ErsetzenDurchVerknuepfungBehaeltSie) {
+  ordner_.Datei("echt/daten.txt", "alt");
+  ordner_.Datei("quelle.txt", "kopie");
+  fs::create_symlink(P("echt/daten.txt"), P("link.txt"));
+  EXPECT_EQ(DateiSicherSchreiben(T("link.txt"), "neu"), ERROR_SUCCESS);
+  EXPECT_TRUE(fs::is_symlink(P("link.txt")));
+  EXPECT_EQ(Inhalt(P("echt/daten.txt")), "neu");
+  EXPECT_EQ(DateiKopieren(T("quelle.txt"), T("link.txt"), true), ERROR_SUCCESS);
+  EXPECT_TRUE(fs::is_symlink(P("link.txt")));
+  EXPECT_EQ(Inhalt(P("echt/daten.txt")), "kopie");
+}
+
+TEST_F(DateienTest, TextEndetBeimErstenNul) {
+  ordner_.Datei("a.txt", "a");
+  EXPECT_EQ(DateiLesen(T(std::string("a.txt\0b", 7))), std::optional<std::string>("a"));
+}
+
 TEST_F(DateienTest, AktuellerOrdner) {
   const fs::path basis = fs::canonical(ordner_.pfad());
   fs::create_directories(basis / "Sub");
