@@ -49,6 +49,8 @@ std::string Dateiname(Datendateiart art, const std::string& namensteil) {
 // A main record and a folder to read files from.
 struct Umgebung {
   testhilfe::TempVerzeichnis ordner;
+  // The open dialog leaves the current folder at the chosen file's folder; it is restored at the end.
+  testhilfe::OrdnerWechsel wechsel{ordner.pfad()};
   shell::Hauptdatensatz daten;
   ScriptedUi ui;
 
@@ -402,6 +404,7 @@ TEST(Datendatei, JedeArtHatIhrenPufferUndOrdner) {
 
 TEST(Datendatei, LeseoperationMeldetKeinenErfolgOhneSchluessel) {
   testhilfe::TempVerzeichnis ordner;
+  testhilfe::OrdnerWechsel wechsel(ordner.pfad());
   const std::string pfad = ordner.Datei("QBV_BahnDaten_A.txt", KopfVon(Datendateiart::Bahn) + "B 1\r\n").string();
   ScriptedUi ui;
   shell::TForm1 form(ui);
