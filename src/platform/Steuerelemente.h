@@ -136,6 +136,14 @@ class Form {
     steuerelemente_.push_back(&element);
     return element;
   }
+  // Places a control in its parent (nullptr: the form) with its design caption and registers it.
+  template <class T>
+  T& Anlegen(T& element, Steuerelement* parent, int left, int top, int width, int height, const char* caption) {
+    element.Parent = parent;
+    element.SetBounds(left, top, width, height);
+    element.Caption = caption;
+    return Registrieren(element);
+  }
   // Groups every radio button by parent; call after all controls are registered.
   void RadioGruppenBilden();
 

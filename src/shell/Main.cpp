@@ -44,23 +44,15 @@ void TForm1::Entwurf() {
   ClientHeight = 353;
   FontName = "Arial Narrow";
 
-  auto setze = [this](plattform::Steuerelement& element, plattform::Steuerelement* parent, int l, int t, int w, int h,
-                      const char* caption) {
-    element.Parent = parent;
-    element.SetBounds(l, t, w, h);
-    element.Caption = caption;
-    Registrieren(element);
-  };
-
-  setze(GroupBoxAllgemein, nullptr, 8, 4, 697, 92, " Allgemein ");
-  setze(Label1Allgemein, &GroupBoxAllgemein, 12, 18, 673, 30,
+  Anlegen(GroupBoxAllgemein, nullptr, 8, 4, 697, 92, " Allgemein ");
+  Anlegen(Label1Allgemein, &GroupBoxAllgemein, 12, 18, 673, 30,
         "Velmontaris erzeugt QuobvanMirtelzoxes und CustomFlatrides fürs Spiel RCT3 von Atari/Frontier. Zur "
         "Bedienung bitte das Tutorial lesen.");
   Label1Allgemein.WordWrap = true;
-  setze(NeustartButton, &GroupBoxAllgemein, 12, 56, 160, 25, "Neustart");
-  setze(InstallDeinstallButton, &GroupBoxAllgemein, 184, 56, 160, 25, "QBVs installieren/deinstallieren");
-  setze(ToolsButton, &GroupBoxAllgemein, 356, 56, 160, 25, "Tools");
-  setze(OptionenButton, &GroupBoxAllgemein, 528, 56, 157, 25, "Optionen");
+  Anlegen(NeustartButton, &GroupBoxAllgemein, 12, 56, 160, 25, "Neustart");
+  Anlegen(InstallDeinstallButton, &GroupBoxAllgemein, 184, 56, 160, 25, "QBVs installieren/deinstallieren");
+  Anlegen(ToolsButton, &GroupBoxAllgemein, 356, 56, 160, 25, "Tools");
+  Anlegen(OptionenButton, &GroupBoxAllgemein, 528, 56, 157, 25, "Optionen");
 
   struct GruppeEntwurf {
     plattform::GroupBox& box;
@@ -97,20 +89,20 @@ void TForm1::Entwurf() {
         "Flatride.ovls in RCT3 installieren"}},
   };
   for (GruppeEntwurf& gruppe : gruppen) {
-    setze(gruppe.box, nullptr, gruppe.left, 102, 172, 150, gruppe.caption);
+    Anlegen(gruppe.box, nullptr, gruppe.left, 102, 172, 150, gruppe.caption);
     for (int i = 0; i < 4; ++i) {
-      setze(*gruppe.buttons[i], &gruppe.box, 8, 20 + 31 * i, 156, 25, gruppe.captions[i]);
+      Anlegen(*gruppe.buttons[i], &gruppe.box, 8, 20 + 31 * i, 156, 25, gruppe.captions[i]);
       // Only the read button of each kind is enabled in the design.
       gruppe.buttons[i]->Enabled = (i == 0);
     }
   }
-  setze(GUIfuerQBVBahnDatenButton, nullptr, 8, 260, 172, 25, "GUI für QBV_BahnDaten");
-  setze(BlacklistedButton, nullptr, 8, 292, 172, 25, "Blacklisted Users");
-  setze(Label2Version, nullptr, 192, 262, 513, 16, "Velmontaris Version 1.00");
-  setze(Label3Dank, nullptr, 192, 279, 513, 16, "Danke an alle, die beim Testen und mit Ideen geholfen haben.");
-  setze(Label3Dank2, nullptr, 192, 296, 513, 16, "Besonderer Dank für die Arbeit an den Flatrides.");
-  setze(Label4GUI, nullptr, 192, 313, 513, 16, "Das GUI-Fenster für QBV_BahnDaten stammt von seinem Autor aus der Community.");
-  setze(Label5Donira, nullptr, 192, 330, 513, 16, "Velmontaris ist kostenlos.");
+  Anlegen(GUIfuerQBVBahnDatenButton, nullptr, 8, 260, 172, 25, "GUI für QBV_BahnDaten");
+  Anlegen(BlacklistedButton, nullptr, 8, 292, 172, 25, "Blacklisted Users");
+  Anlegen(Label2Version, nullptr, 192, 262, 513, 16, "Velmontaris Version 1.00");
+  Anlegen(Label3Dank, nullptr, 192, 279, 513, 16, "Danke an alle, die beim Testen und mit Ideen geholfen haben.");
+  Anlegen(Label3Dank2, nullptr, 192, 296, 513, 16, "Besonderer Dank für die Arbeit an den Flatrides.");
+  Anlegen(Label4GUI, nullptr, 192, 313, 513, 16, "Das GUI-Fenster für QBV_BahnDaten stammt von seinem Autor aus der Community.");
+  Anlegen(Label5Donira, nullptr, 192, 330, 513, 16, "Velmontaris ist kostenlos.");
 
   NeustartButton.Enabled = false;
 

@@ -214,28 +214,20 @@ void TForm2::Entwurf() {
   ClientHeight = 312;
   FontName = "Arial Narrow";
 
-  auto setze = [this](plattform::Steuerelement& element, plattform::Steuerelement* parent, int l, int t, int w, int h,
-                      const char* caption) {
-    element.Parent = parent;
-    element.SetBounds(l, t, w, h);
-    element.Caption = caption;
-    Registrieren(element);
-  };
-
-  setze(SpracheGroupBox, nullptr, 8, 8, 153, 73, " Sprache ");
-  setze(DeutschRadioButton, &SpracheGroupBox, 12, 20, 133, 17, "Deutsch");
-  setze(EnglischRadioButton, &SpracheGroupBox, 12, 44, 133, 17, "Englisch");
-  setze(AddOnGroupBox, nullptr, 168, 8, 153, 73, " AddOns ");
-  setze(ohneAddOnsRadioButton, &AddOnGroupBox, 12, 20, 133, 17, "RCT3 ohne AddOns");
-  setze(mitAddOnsRadioButton, &AddOnGroupBox, 12, 44, 133, 17, "RCT3 mit AddOns");
-  setze(RCT3PfadGroupBox, nullptr, 8, 88, 313, 53, " RCT3.exe-Programmpfad ");
-  setze(RCT3PfadEdit, &RCT3PfadGroupBox, 12, 20, 289, 21, "");
-  setze(ZusatzoptionenGroupBox, nullptr, 8, 148, 313, 113, " Zusatzoptionen ");
-  setze(UeberschreibenCheckBox, &ZusatzoptionenGroupBox, 12, 22, 289, 17, "Überschreiben ohne Warnung");
-  setze(HiddenSettingsCheckBox, &ZusatzoptionenGroupBox, 12, 50, 289, 17, "Anzeigen der Hidden Settings");
-  setze(AlphanumSortCheckBox, &ZusatzoptionenGroupBox, 12, 78, 289, 17, "TrackSections alphanumerisch sortieren");
-  setze(OkayButton, nullptr, 72, 272, 81, 27, "OK");
-  setze(CancelButton, nullptr, 176, 272, 81, 27, "Cancel");
+  Anlegen(SpracheGroupBox, nullptr, 8, 8, 153, 73, " Sprache ");
+  Anlegen(DeutschRadioButton, &SpracheGroupBox, 12, 20, 133, 17, "Deutsch");
+  Anlegen(EnglischRadioButton, &SpracheGroupBox, 12, 44, 133, 17, "Englisch");
+  Anlegen(AddOnGroupBox, nullptr, 168, 8, 153, 73, " AddOns ");
+  Anlegen(ohneAddOnsRadioButton, &AddOnGroupBox, 12, 20, 133, 17, "RCT3 ohne AddOns");
+  Anlegen(mitAddOnsRadioButton, &AddOnGroupBox, 12, 44, 133, 17, "RCT3 mit AddOns");
+  Anlegen(RCT3PfadGroupBox, nullptr, 8, 88, 313, 53, " RCT3.exe-Programmpfad ");
+  Anlegen(RCT3PfadEdit, &RCT3PfadGroupBox, 12, 20, 289, 21, "");
+  Anlegen(ZusatzoptionenGroupBox, nullptr, 8, 148, 313, 113, " Zusatzoptionen ");
+  Anlegen(UeberschreibenCheckBox, &ZusatzoptionenGroupBox, 12, 22, 289, 17, "Überschreiben ohne Warnung");
+  Anlegen(HiddenSettingsCheckBox, &ZusatzoptionenGroupBox, 12, 50, 289, 17, "Anzeigen der Hidden Settings");
+  Anlegen(AlphanumSortCheckBox, &ZusatzoptionenGroupBox, 12, 78, 289, 17, "TrackSections alphanumerisch sortieren");
+  Anlegen(OkayButton, nullptr, 72, 272, 81, 27, "OK");
+  Anlegen(CancelButton, nullptr, 176, 272, 81, 27, "Cancel");
   RadioGruppenBilden();
 
   DeutschRadioButton.SetChecked(true);
