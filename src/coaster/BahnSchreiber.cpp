@@ -122,9 +122,10 @@ constexpr const char* Dateipraefix = "QBV_BahnDaten_";
 
 // The unit line's word by the factor times 100, truncated toward zero; nullptr: no unit line.
 const char* Einheitentext(double faktor, bool englisch) {
-  const double hundert = faktor * 100.0;
+  // The product in extended precision, as the program always computed it.
+  const long double hundert = static_cast<long double>(faktor) * 100.0L;
   // Outside this range the truncated value is no unit either (a negative one counts as a large unsigned value).
-  if (!(hundert > -1.0 && hundert < 2147483648.0)) return nullptr;
+  if (!(hundert > -1.0L && hundert < 2147483648.0L)) return nullptr;
   const auto t = static_cast<std::int64_t>(hundert);
   if (t >= 96 && t <= 104) return "SI [m/s]";
   if (t >= 21 && t <= 29) return englisch ? "Metric [km/h]" : "Metrisch [km/h]";

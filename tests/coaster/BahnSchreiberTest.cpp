@@ -165,7 +165,7 @@ TEST(BahnSchreiber, Zeilenformen) {
 // Without one of the three unit factors there is no unit line: with AddOns 0 the file ends after the empty
 // line that follows key line 91, with AddOns 1 two empty lines stand before the add-on block.
 TEST(BahnSchreiber, OhneEinheitenzeile) {
-  for (double faktor : {0.5, 0.2, 1.05, -1.0, 0.0}) {
+  for (double faktor : {0.5, 0.2, 1.0501, 0.9599, 0.2099, 0.3001, 0.4099, 0.5001, -1.0, 0.0, 1e300}) {
     BahnDaten b = bahntest::Standardwerte(1.0, "QBV_X");
     b.Einheitenfaktor = faktor;
     const std::string ohne = coaster::BahnDatenText(b, 0, 0);
@@ -174,7 +174,7 @@ TEST(BahnSchreiber, OhneEinheitenzeile) {
     EXPECT_NE(mit.find("SpezialWagentypBName            \r\n\r\n\r\n// ---"), std::string::npos) << faktor;
   }
   // The edges of the three ranges of the factor times 100, truncated.
-  for (double faktor : {0.96, 1.049, 0.21, 0.299, 0.41, 0.499}) {
+  for (double faktor : {0.9601, 1.0499, 0.2101, 0.2999, 0.4101, 0.4999}) {
     BahnDaten b = bahntest::Standardwerte(1.0, "QBV_X");
     b.Einheitenfaktor = faktor;
     EXPECT_NE(coaster::BahnDatenText(b, 0, 0).find("DistanzGeschwEinheit"), std::string::npos) << faktor;

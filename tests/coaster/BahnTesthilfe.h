@@ -26,6 +26,8 @@ struct Umgebung {
   Umgebung();
   testhilfe::ScriptedUi ui;
   testhilfe::TempVerzeichnis temp;
+  // The open dialog leaves the current folder at the chosen file's folder; this puts the old one back.
+  testhilfe::OrdnerWechsel ordner{temp.pfad()};
   std::unique_ptr<shell::TForm1> form;
   coaster::BahnDaten bahn;
 
