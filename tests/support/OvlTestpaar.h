@@ -1,0 +1,60 @@
+#pragma once
+// Writes small version-1 OVL files byte by byte from the documented layout, for tests of every OVL reader.
+// It shares no code with the project's OVL writer, so a fault of the writer cannot hide in a fixture.
+//
+// Layout: "FGRK" magic, uint32 HeaderVersion, uint32 HeaderOVLVersion, uint32 reference count and the
+// references (uint16 length + bytes), uint32 reserved, uint32 loader count and the loaders (string16 kind,
+// string16 structure type, uint32 type value, string16 tag), nine uint32 block counts, the blocks per file type
+// (uint32 size + bytes), uint32 relocation count and the relocations, then any tail (extra data or trailer).
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testhilfe {
+
+// Little-endian pieces.
+std::string Le16(std::uint32_t wert);
+std::string Le32(std::uint32_t wert);
+std::string LeF32(float wert);
+std::string String16(const std::string& text);
+// Bytes from a text of hex digits; blanks, line breaks and '|' are ignored ("46 47 52 4B | 00 00").
+std::string Hex(const std::string& text);
+// The bytes as hex digits, 16 per line, for readable test failures.
+std::string AlsHex(const std::string& bytes);
+
+struct OvlTestloader {
+  std::string Art = "FGDK";
+  std::string Typ;
+  std::uint32_t Wert = 1;
+  std::string Tag;
+};
+
+struct OvlTestdatei {
+  std::string Magie = "FGRK";
+  std::uint32_t HeaderVersion = 0;
+  std::uint32_t HeaderOVLVersion = 1;
+  std::vector<std::string> Referenzen;
+  std::uint32_t Reserviert = 0;
+  std::vector<OvlTestloader> Loader;
+  std::array<std::vector<std::string>, 9> Bloecke;  // per file type, the blocks' bytes
+  // Counts written in place of the real ones (to claim more or fewer blocks than follow).
+  std::optional<std::array<std::uint32_t, 9>> Blockanzahl;
+  std::vector<std::uint32_t> Relocations;
+  std::string Nachspann;  // extra data, trailer or nothing
+
+  std::string Bytes() const;
+};
+
+// A name directory entry (12 bytes) and a structure directory entry (20 bytes).
+std::string Namenseintrag(std::uint32_t name, std::uint32_t daten, std::uint32_t flag = 1);
+std::string Verzeichniseintrag(std::uint32_t loader, std::uint32_t daten, std::uint32_t extra, std::uint32_t name,
+                               std::uint32_t symbole);
+
+// Writes the bytes to a file (creating folders); returns its path.
+std::filesystem::path DateiSchreibenBinaer(const std::filesystem::path& pfad, const std::string& bytes);
+std::string DateiLesenBinaer(const std::filesystem::path& pfad);
+
+}  // namespace testhilfe
