@@ -26,29 +26,48 @@ bool TrackTypRegel(std::string_view name) {
   return false;
 }
 
-int AlphanumVergleich(std::string_view a, std::string_view b) {
-  const auto gross = [](char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') ? static_cast<unsigned char>(u - 'a' + 'A') : u;
-  };
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const unsigned char x = gross(a[i]);
-    const unsigned char y = gross(b[i]);
-    if (x != y) return x < y ? -1 : 1;
+namespace {
+
+// a-z as A-Z; every other byte unchanged.
+std::string Grossbuchstaben(std::string_view name) {
+  std::string gross(name);
+  for (char& c : gross) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
-  if (a.size() == b.size()) return 0;
-  return a.size() < b.size() ? -1 : 1;
+  return gross;
+}
+
+// Byte by byte as unsigned values, a name that ends first is the smaller (the comparison of string_view).
+int Vergleich(std::string_view a, std::string_view b) {
+  const int v = a.compare(b);
+  return v < 0 ? -1 : (v > 0 ? 1 : 0);
+}
+
+}  // namespace
+
+int AlphanumVergleich(std::string_view a, std::string_view b) {
+  return Vergleich(Grossbuchstaben(a), Grossbuchstaben(b));
 }
 
 void TrackSectionsSortieren(BahnDaten& bahn) {
   auto& namen = bahn.TrackSectionName;
   const std::int32_t n = std::min<std::int32_t>(bahn.TrackSectionAnzahl, static_cast<std::int32_t>(namen.size()) - 1);
+  if (n < 2) return;
+  // The exchange sort runs over places holding the numbers of the names, with the compared forms made once;
+  // the names are put in their new order at the end.
+  std::vector<std::string> gross(static_cast<std::size_t>(n) + 1);
+  std::vector<std::int32_t> platz(static_cast<std::size_t>(n) + 1);
+  for (std::int32_t i = 1; i <= n; ++i) {
+    gross[i] = Grossbuchstaben(namen[i]);
+    platz[i] = i;
+  }
   for (std::int32_t i = 1; i <= n - 1; ++i) {
     for (std::int32_t j = i + 1; j <= n; ++j) {
-      if (AlphanumVergleich(namen[i], namen[j]) > 0) std::swap(namen[i], namen[j]);
+      if (Vergleich(gross[platz[i]], gross[platz[j]]) > 0) std::swap(platz[i], platz[j]);
     }
   }
+  std::vector<std::string> alt(namen.begin() + 1, namen.begin() + 1 + n);
+  for (std::int32_t i = 1; i <= n; ++i) namen[i] = std::move(alt[platz[i] - 1]);
 }
 
 std::int32_t KostenAusDezimalwert(double wert) {

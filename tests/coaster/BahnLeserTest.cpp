@@ -327,6 +327,33 @@ TEST(BahnLeser, AlphanumSort) {
   EXPECT_EQ(Sortiert({"TrackSectionName \xE4x, _a, b, 9, ab, a"}, 1), (V{"9", "a", "ab", "b", "_a", "\xE4x"}));
 }
 
+// The sort gives exactly the order of the plain exchange sort, also for names that compare equal but differ
+// (their order depends on the exchanges with third names; for these names a stable sort gives another order).
+TEST(BahnLeser, SortGleichDemTauschverfahren) {
+  BahnDaten b;
+  std::vector<std::string> erwartet(1);
+  const char* teile[] = {"ab", "AB", "Ab", "a_", "A1", "b", "B", "_", "\xE9", "a"};
+  for (int i = 1; i <= 300; ++i) {
+    std::string name = std::string(teile[(i * i * 7 + 3 * i) % 10]) + teile[(i * 13) % 7];
+    b.TrackSectionName[i] = name;
+    erwartet.push_back(name);
+  }
+  b.TrackSectionAnzahl = 300;
+  const auto gross = [](std::string s) {
+    for (char& c : s) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    }
+    return s;
+  };
+  for (int i = 1; i <= 299; ++i) {
+    for (int j = i + 1; j <= 300; ++j) {
+      if (gross(erwartet[i]) > gross(erwartet[j])) std::swap(erwartet[i], erwartet[j]);
+    }
+  }
+  coaster::TrackSectionsSortieren(b);
+  EXPECT_EQ(Namen(b.TrackSectionName, 300), std::vector<std::string>(erwartet.begin() + 1, erwartet.end()));
+}
+
 TEST(BahnLeser, AlphanumVergleich) {
   EXPECT_EQ(coaster::AlphanumVergleich("abc", "ABC"), 0);
   EXPECT_LT(coaster::AlphanumVergleich("ab", "abc"), 0);

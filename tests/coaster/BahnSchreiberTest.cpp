@@ -218,6 +218,12 @@ TEST(BahnSchreiber, Dateiname) {
   u.bahn = bahntest::Standardwerte(1.0, "    Wood2");
   ASSERT_EQ(u.Schreiben(), 1);
   EXPECT_EQ(u.Inhalt("QBV_BahnDaten_Wood2.txt"), bahntest::Fixture("Standard_Deutsch_AddOns0.txt"));
+
+  // Without a data folder the file goes to the current folder (the temp folder here).
+  u.optionen().BahnDatenOrdner.clear();
+  u.bahn.BahnInternName = "QBV_Hier";
+  ASSERT_EQ(u.Schreiben(), 1);
+  EXPECT_EQ(u.Inhalt("QBV_BahnDaten_Hier.txt"), bahntest::Fixture("Standard_Deutsch_AddOns0.txt"));
 }
 
 // A name part the reader would refuse is refused before anything is written (935).
