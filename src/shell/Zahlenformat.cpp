@@ -41,28 +41,15 @@ std::string GanzzahlText(double ganz) {
   return text;
 }
 
-// A decimal digit string plus one.
-std::string PlusEins(std::string ziffern) {
-  for (std::size_t i = ziffern.size(); i > 0; --i) {
-    if (ziffern[i - 1] != '9') {
-      ++ziffern[i - 1];
-      return ziffern;
-    }
-    ziffern[i - 1] = '0';
-  }
-  return "1" + ziffern;
+// A count of thousandths as a three-decimal text.
+std::string TausendstelText(std::uint64_t tausendstel) {
+  std::string nachkomma = std::to_string(tausendstel % 1000);
+  nachkomma.insert(0, 3 - nachkomma.size(), '0');
+  return std::to_string(tausendstel / 1000) + "." + nachkomma;
 }
 
-std::string DreiStellen(int tausendstel) {
-  const char stellen[] = {static_cast<char>('0' + tausendstel / 100), static_cast<char>('0' + tausendstel / 10 % 10),
-                          static_cast<char>('0' + tausendstel % 10)};
-  return std::string(stellen, 3);
-}
-
-// Whether `betrag` is what a three-decimal text stands for in this program: the value the collectors read
-// from it, or the double nearest to it (how a constant of the program is held).
-bool SteheFuer(const std::string& text, double betrag) {
-  if (DezimalwertLesen(text).Wert == betrag) return true;
+// The double nearest to a three-decimal text: how a constant of the program holds it.
+bool NaechsterDouble(const std::string& text, double betrag) {
   double naechster = 0.0;
   const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), naechster);
   return fehler == std::errc() && ende == text.data() + text.size() && naechster == betrag;
@@ -92,17 +79,28 @@ std::string FloatToString(double wert) {
   if (std::isinf(betrag)) return text + "1" + std::string(309, '0') + ".000";
 
   const double ganz = std::trunc(betrag);
+  // From 2^53 on every double is a whole number: its digits, exactly.
+  if (ganz >= 9007199254740992.0) return text + GanzzahlText(ganz) + ".000";
+
   const double rest = betrag - ganz;  // exact
   // A double has 53 significant bits and 1000 needs 10, so the product is exact in the 64-bit significand.
-  const int tausendstel = static_cast<int>(std::floor(static_cast<long double>(rest) * 1000.0L));
-  const std::string ganzText = GanzzahlText(ganz);
-  const std::string geschnitten = ganzText + "." + DreiStellen(tausendstel);
+  const std::uint64_t tausendstel = static_cast<std::uint64_t>(ganz) * 1000u +
+                                    static_cast<std::uint64_t>(std::floor(static_cast<long double>(rest) * 1000.0L));
 
-  // A value that stands for the next three-decimal text lies just below it; it gets that text's digits,
-  // unless the cut digits stand for the value as well (large values where doubles are coarser than 0.001).
-  const std::string naechster =
-      tausendstel == 999 ? PlusEins(ganzText) + ".000" : ganzText + "." + DreiStellen(tausendstel + 1);
-  if (SteheFuer(naechster, betrag) && !SteheFuer(geschnitten, betrag)) return text + naechster;
+  // A value read from a text lies a little off the text's exact value, usually just below it, and more so where
+  // the doubles grow coarse. The text written is the one that reads back as this very value: the cut digits
+  // when they do, else the nearest text that does. So a file read and written again keeps its values, and
+  // small values keep their very digits.
+  static constexpr int Abstaende[] = {0, 1, -1, 2, -2, 3, -3, 4, -4};
+  for (int abstand : Abstaende) {
+    if (abstand < 0 && tausendstel < static_cast<std::uint64_t>(-abstand)) continue;
+    const std::string kandidat = TausendstelText(tausendstel + static_cast<std::uint64_t>(std::int64_t{abstand}));
+    if (DezimalwertLesen(kandidat).Wert == betrag) return text + kandidat;
+  }
+  // A constant of the program is the double nearest to its text, which may lie just below it.
+  const std::string geschnitten = TausendstelText(tausendstel);
+  const std::string naechster = TausendstelText(tausendstel + 1);
+  if (NaechsterDouble(naechster, betrag) && !NaechsterDouble(geschnitten, betrag)) return text + naechster;
   return text + geschnitten;
 }
 

@@ -11,9 +11,12 @@ namespace shell {
 std::string KostenToString(std::int32_t kosten);
 
 // A decimal with exactly three digits after the point, never rounded up: the digits of a value are cut after
-// the third decimal. A value that is the reading of a three-decimal text, or the double nearest to such a
-// text (a default constant such as 0.3), is written as that text, so a file read and written again keeps
-// its values. A negative value gets a leading '-' (also "-0.000"); a negative zero gets none.
+// the third decimal. A value read from a three-decimal text is written as that text (for whole parts below
+// 10^12; above, where several texts read as one value, as a text that reads back as the same value), and the
+// double nearest to a three-decimal text (a constant such as 0.3) as that text, so a file read and written
+// again keeps its values. A negative value gets a leading '-' (also "-0.000"); a negative zero gets none.
+// Whole parts of any size are written in full; an infinity as a number that reads back as infinity, a NaN
+// as "0.000".
 std::string FloatToString(double wert);
 
 }  // namespace shell

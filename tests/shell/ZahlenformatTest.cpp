@@ -134,4 +134,29 @@ TEST(Zahlenformat, JederDreistelligeTextKommtUnveraendertZurueck) {
   EXPECT_EQ(fehler, 0);
 }
 
+// Beyond the exhaustive range, a sample of every size of whole part: up to 10^12 the digits come back; beyond
+// that the doubles are coarser than 0.001 and several texts read as one value, but the value is kept from
+// the first write on, however often the file is read and written again.
+TEST(Zahlenformat, GrosseWerteBleibenNachDemErstenSchreibenStehen) {
+  std::uint64_t zufall = 88172645463325252ull;  // xorshift, so every run sees the same sample
+  std::int64_t fehler = 0;
+  for (int stellen = 4; stellen <= 16; ++stellen) {
+    std::uint64_t grenze = 1;
+    for (int i = 0; i < stellen; ++i) grenze *= 10;
+    for (int i = 0; i < 20000; ++i) {
+      zufall ^= zufall << 13;
+      zufall ^= zufall >> 7;
+      zufall ^= zufall << 17;
+      const std::string nachkomma = DreiStellen(static_cast<std::int64_t>(zufall >> 40) % 1000).substr(2);
+      std::string text = std::to_string(zufall % grenze) + "." + nachkomma;
+      if (i % 2 == 1) text.insert(0, "-");
+      const std::string einmal = shell::FloatToString(shell::DezimalwertLesen(text).Wert);
+      const std::string zweimal = shell::FloatToString(shell::DezimalwertLesen(einmal).Wert);
+      const bool gleich = stellen <= 12 ? einmal == text : zweimal == einmal;
+      if (!gleich && ++fehler <= 10) ADD_FAILURE() << text << " -> " << einmal << " -> " << zweimal;
+    }
+  }
+  EXPECT_EQ(fehler, 0);
+}
+
 }  // namespace
