@@ -1,0 +1,455 @@
+// The whole ride build: the pair read back through the reader core and checked against the documented layouts,
+// the output folder and overwrite rules, the stops and the cleanup.
+#include "ovl/BahnOVLsErstellen.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "BahnPaarLesen.h"
+#include "BahnTestdaten.h"
+#include "SplineTestpaar.h"
+#include "TrackedRideFelder.h"
+#include "ovl/Icon.h"
+#include "ovl/OvlPaar.h"
+#include "ovl/Spline.h"
+#include "platform/Dateien.h"
+#include "support/BmpTestbild.h"
+#include "support/OvlTestpaar.h"
+#include "support/ScriptedUi.h"
+#include "support/TempVerzeichnis.h"
+
+namespace {
+
+using namespace bahntest;
+using testhilfe::Le32;
+using testhilfe::String16;
+
+struct Bau : ::testing::Test {
+  testhilfe::TempVerzeichnis daten, start;
+  testhilfe::ScriptedUi ui;
+  shell::TForm1 form{ui};
+  ovl::OvlArbeitsbereich ws;
+  coaster::BahnDaten bahn = ReicheBahn();
+
+  Bau() {
+    form.Optionen().BahnDatenOrdner = daten.text() + "/";
+    form.Optionen().TempOrdner = start.text() + "\\Temp";
+    const SplinePaar paar = SplinePaarBauen({{"PeepA:spl", 4, 0, 20, false, 0},
+                                             {"Loop1:spl", 2, 1, 10, false, 0},
+                                             {"PeepB:spl", 3, 2, 30, true, 0}});
+    daten.Datei("PeepPathSpline.common.ovl", paar.common);
+    daten.Datei("PeepPathSpline.unique.ovl", paar.unique);
+  }
+  std::filesystem::path Ausgabe() const { return daten.pfad() / bahn.BahnInternName; }
+  std::string CommonPfad() const { return (Ausgabe() / (bahn.BahnInternName + ".common.ovl")).string(); }
+  std::string UniquePfad() const { return (Ausgabe() / (bahn.BahnInternName + ".unique.ovl")).string(); }
+  std::int32_t Bauen() { return ovl::BahnOVLsErstellenAuslagerung(form, bahn, ws); }
+  bool SlotdateienZu() const {
+    for (int k = 1; k <= ovl::OvlSlotAnzahl; ++k)
+      if (ws.OvlSlotDatei[k].IstOffen()) return false;
+    return true;
+  }
+};
+
+// The fields of a structure at address s in pair terms; collects the pointer fields it holds.
+void FelderImPaar(const Bahnpaar& p, std::uint32_t s, const std::vector<Feld>& felder, std::uint32_t basis5,
+                  std::uint32_t basis9, std::set<std::uint32_t>& zeigerfelder) {
+  for (const Feld& f : felder) {
+    const std::uint32_t a = s + f.offset;
+    SCOPED_TRACE("field at offset " + std::to_string(f.offset));
+    switch (f.art) {
+      case Feld::Art::Wert:
+        EXPECT_EQ(p.U32(a), f.wert);
+        EXPECT_FALSE(p.IstRelocation(a));
+        break;
+      case Feld::Art::Gleitend:
+        EXPECT_EQ(p.U32(a), std::bit_cast<std::uint32_t>(f.f));
+        break;
+      case Feld::Art::Zeiger:
+        EXPECT_EQ(p.U32(a), (f.slot == 5 ? basis5 : basis9) + static_cast<std::uint32_t>(f.ziel));
+        zeigerfelder.insert(a);
+        break;
+      case Feld::Art::Text:
+        EXPECT_EQ(p.Text(p.U32(a)), f.text);
+        zeigerfelder.insert(a);
+        break;
+      case Feld::Art::GuiText:
+        EXPECT_EQ(p.GuiText(p.U32(a)), f.text);
+        zeigerfelder.insert(a);
+        break;
+      case Feld::Art::Symbol: {
+        EXPECT_EQ(p.U32(a), 0u);
+        const Bahnpaar::Symbol* sym = p.SymbolAn(a);
+        ASSERT_NE(sym, nullptr);
+        EXPECT_EQ(sym->text, f.text);
+        break;
+      }
+    }
+  }
+}
+
+// What holds for every built pair: directories, symbols and relocations resolve inside the pair, the name
+// directories are sorted, and the relocations are exactly the pointer fields (those of the directories and
+// symbols plus `strukturzeiger`).
+void PaarIntegritaet(const Bahnpaar& p, std::set<std::uint32_t> strukturzeiger) {
+  std::set<std::uint32_t> erwartet = std::move(strukturzeiger);
+  for (const auto* liste : {&p.namenCommon, &p.namenUnique}) {
+    for (std::size_t i = 0; i < liste->size(); ++i) {
+      const Bahnpaar::Name& n = (*liste)[i];
+      EXPECT_NE(n.text, "<outside>");
+      EXPECT_FALSE(n.text.empty());
+      EXPECT_LT(n.daten, p.A.size());
+      EXPECT_EQ(n.flag, 1u);
+      erwartet.insert({n.adresse, n.adresse + 4});
+      if (i > 0) {
+        EXPECT_FALSE(ovl::NameGroesser((*liste)[i - 1].text, n.text)) << n.text;
+      }
+    }
+  }
+  for (const auto* paar : {&p.dirCommon, &p.dirUnique}) {
+    const auto& namen = paar == &p.dirCommon ? p.namenCommon : p.namenUnique;
+    for (const Bahnpaar::Verzeichnis& d : *paar) {
+      EXPECT_LT(d.daten, p.A.size());
+      erwartet.insert(d.adresse + 4);
+      if (d.name == 0) continue;
+      erwartet.insert(d.adresse + 12);
+      bool gefunden = false;
+      for (const Bahnpaar::Name& n : namen)
+        if (n.adresse == d.name) gefunden = n.daten == d.daten;
+      EXPECT_TRUE(gefunden) << "directory entry at " << d.adresse;
+    }
+  }
+  // Symbols in groups, one per unique directory entry, as long as its count.
+  std::size_t s = 0;
+  for (const Bahnpaar::Verzeichnis& d : p.dirUnique)
+    for (std::uint32_t i = 0; i < d.symbole; ++i, ++s) {
+      ASSERT_LT(s, p.symbole.size());
+      EXPECT_EQ(p.symbole[s].verzeichnis, d.adresse);
+    }
+  EXPECT_EQ(s, p.symbole.size());
+  for (const Bahnpaar::Symbol& sym : p.symbole) {
+    EXPECT_GE(sym.feld, p.commonGroesse);
+    EXPECT_LT(sym.feld, p.A.size());
+    EXPECT_NE(sym.text, "<outside>");
+    erwartet.insert({sym.adresse, sym.adresse + 4, sym.adresse + 8});
+  }
+  std::set<std::uint32_t> relocations;
+  for (std::uint32_t r : p.relocCommon) {
+    EXPECT_LT(r, p.commonGroesse);
+    relocations.insert(r);
+  }
+  for (std::uint32_t r : p.relocUnique) {
+    EXPECT_GE(r, p.commonGroesse);
+    relocations.insert(r);
+  }
+  for (std::uint32_t r : relocations) EXPECT_LT(p.U32(r), p.A.size()) << "pointer at " << r;
+  EXPECT_EQ(relocations.size(), p.relocCommon.size() + p.relocUnique.size()) << "a field listed twice";
+  EXPECT_EQ(relocations, erwartet);
+}
+
+std::string Ladetabelle() {
+  std::string t;
+  for (const auto& [typ, wert, tag] : {std::tuple<const char*, std::uint32_t, const char*>{"Flic", 2, "flic"},
+                                       {"GUISkinItem", 1, "gsi"}, {"Spline", 1, "spl"}, {"Texture", 2, "tex"},
+                                       {"TrackedRide", 1, "trr"}})
+    t += String16("FGDK") + String16(typ) + Le32(wert) + String16(tag);
+  return t;
+}
+
+void RatingImPaar(const Bahnpaar& p, std::uint32_t r, std::set<std::uint32_t>& zeiger) {
+  const std::uint32_t ziele[6] = {124, 140, 152, 0, 756, 760};
+  for (std::uint32_t j = 0; j < 30; ++j) {
+    const std::uint32_t ziel = j < 3 ? ziele[j] : (j < 28 ? 156 + 24 * (j - 3) : ziele[j - 24]);
+    EXPECT_EQ(p.U32(r + 4 * j), r + ziel) << j;
+    zeiger.insert(r + 4 * j);
+  }
+  EXPECT_EQ(p.U32(r + 120), 0u);
+  EXPECT_EQ(p.U32(r + 124), 12u);
+  EXPECT_EQ(p.U32(r + 140), 10u);
+  EXPECT_EQ(p.U32(r + 156 + 24 * 22 + 16), 32u);
+  EXPECT_EQ(p.U32(r + 760), 11u);
+}
+
+void SplineImPaar(const Bahnpaar& p, const std::string& name, const std::string& inhalt, std::uint32_t n,
+                  std::uint32_t k, std::set<std::uint32_t>& zeiger) {
+  SCOPED_TRACE(name);
+  const std::uint32_t s = p.NameAdresse(name);
+  EXPECT_EQ(p.U32(s), n);
+  EXPECT_EQ(p.U32(s + 4), s + 32);
+  EXPECT_EQ(p.U32(s + 20), s + 32 + 36 * n);
+  EXPECT_EQ(p.U32(s + 24), s + 32 + 36 * n + 4 * k);
+  EXPECT_EQ(p.A.substr(s + 32, inhalt.size()), inhalt);
+  zeiger.insert({s + 4, s + 20, s + 24});
+}
+
+void IconImPaar(const Bahnpaar& p, std::set<std::uint32_t>& zeiger) {
+  const std::uint32_t g = p.NameAdresse("StyleIcon:gsi");
+  const std::uint32_t t = p.NameAdresse("StyleIconTexture:tex");
+  EXPECT_EQ(t, g + 16);
+  const std::uint32_t rechteck = p.U32(g + 8);
+  const std::uint32_t flicVerweis = rechteck + 16, flic = rechteck + 20;
+  EXPECT_EQ(p.U32(g), 0u);
+  EXPECT_EQ(p.SymbolAn(g + 4)->text, "StyleIconTexture:tex");
+  EXPECT_EQ(p.U32(g + 12), 0u);
+  for (std::uint32_t i = 0; i < 16; ++i) EXPECT_EQ(p.A.substr(t + 2 * i, 2), std::string("\x07\x00", 2));
+  EXPECT_EQ(p.U32(t + 32), 1u);
+  EXPECT_EQ(p.U32(t + 36), 8u);
+  EXPECT_EQ(p.U32(t + 40), 16u);
+  EXPECT_EQ(p.SymbolAn(t + 44)->text, "GUIIcon:txs");
+  EXPECT_EQ(p.U32(t + 48), 1u);
+  EXPECT_EQ(p.U32(t + 52), flicVerweis);
+  EXPECT_EQ(p.U32(t + 56), t + 60);
+  EXPECT_EQ(p.U32(t + 60), t);
+  EXPECT_EQ(p.U32(t + 64), flic);
+  EXPECT_EQ(p.A.substr(rechteck, 16), Le32(0) + Le32(0) + Le32(64) + Le32(64));
+  EXPECT_EQ(p.U32(flicVerweis), flic);
+  EXPECT_EQ(p.A.substr(flic, 12), Le32(0) + Le32(1) + testhilfe::LeF32(1.0f));
+  zeiger.insert({g + 8, t + 52, t + 56, t + 60, t + 64, flicVerweis});
+  // The Flic: nameless, owns the extra data. GUISkinItem and Texture: one symbol each.
+  bool flicGefunden = false;
+  for (const Bahnpaar::Verzeichnis& d : p.dirCommon)
+    if (d.daten == flic) {
+      flicGefunden = true;
+      EXPECT_EQ(d.loader, 0u);
+      EXPECT_EQ(d.extra, 1u);
+      EXPECT_EQ(d.name, 0u);
+      EXPECT_EQ(d.symbole, 0u);
+    }
+  EXPECT_TRUE(flicGefunden);
+  ASSERT_EQ(p.dirUnique.size(), 3u);
+  EXPECT_EQ(p.dirUnique[1].loader, 1u);
+  EXPECT_EQ(p.dirUnique[1].daten, g);
+  EXPECT_EQ(p.dirUnique[1].symbole, 1u);
+  EXPECT_EQ(p.dirUnique[2].loader, 3u);
+  EXPECT_EQ(p.dirUnique[2].daten, t);
+  EXPECT_EQ(p.dirUnique[2].symbole, 1u);
+}
+
+class ReicherBau : public Bau, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReicherBau, PairMatchesTheLayoutsAndResolvesInside) {
+  const int addOns = GetParam();
+  form.Optionen().AddOns = addOns;
+  form.Optionen().SpracheEnglisch = 1;
+  ui.NachrichtenVerbieten();
+  ASSERT_EQ(Bauen(), 1);
+  const Bahnpaar p = BahnpaarLesen(CommonPfad(), UniquePfad(), start.pfad());
+
+  // Headers: no references (own icon), five loaders, block counts at 149.
+  const std::string kopf = std::string("FGRK") + Le32(0) + Le32(1) + Le32(0) + Le32(0) + Le32(5) + Ladetabelle();
+  ASSERT_EQ(kopf.size(), 149u);
+  EXPECT_EQ(p.common.substr(0, 149), kopf);
+  EXPECT_EQ(p.unique.substr(0, 149), kopf);
+  // Common: string table, two directories, slot-5 blocks: lists + rating, default splines, peep splines, icon.
+  EXPECT_EQ(p.common.substr(149, 36), Le32(1) + Le32(0) + Le32(2) + Le32(0) + Le32(4) + Le32(0) + Le32(0) +
+                                          Le32(0) + Le32(0));
+  // Unique: directories, symbol list, the TrackedRide's block and the icon's block.
+  EXPECT_EQ(p.unique.substr(149, 36), Le32(0) + Le32(0) + Le32(5) + std::string(24, '\0'));
+  EXPECT_EQ(p.extradaten, ovl::IconbildEingebaut());
+  EXPECT_EQ(p.trailer, testhilfe::Hex("01") + std::string(1, static_cast<char>(addOns)) +
+                           testhilfe::Hex("64 00") + std::string(16, '\0'));
+
+  std::set<std::uint32_t> zeiger;
+  const std::uint32_t basis5 = p.cmap.Block(4, 1).Start;
+  const std::uint32_t basis9 = p.umap.Block(2, 4).Start;
+  const std::uint32_t trr = p.NameAdresse("QBV_Looping2:trr");
+  EXPECT_EQ(trr, basis9);
+  EXPECT_EQ(p.umap.Block(2, 4).Groesse, addOns == 1 ? 600u : 400u);
+  FelderImPaar(p, trr, addOns == 1 ? FelderMitAddOns() : FelderOhneAddOns(), basis5, basis9, zeiger);
+  FelderImPaar(p, basis5, addOns == 1 ? ListenMitAddOns() : ListenOhneAddOns(), basis5, basis9, zeiger);
+  const std::uint32_t rating = basis5 + (addOns == 1 ? 48 : 36);
+  EXPECT_EQ(p.cmap.Block(4, 1).Groesse, (addOns == 1 ? 48u : 36u) + 772u);
+  RatingImPaar(p, rating, zeiger);
+  EXPECT_EQ(p.dirUnique[0].loader, 4u);
+  EXPECT_EQ(p.dirUnique[0].symbole, 13u);
+
+  // Default splines in block 2, peep splines in block 3 (loop first).
+  EXPECT_EQ(p.NameAdresse("carcar:spl"), p.cmap.Block(4, 2).Start);
+  EXPECT_EQ(p.NameAdresse("tracktrack:spl"), p.cmap.Block(4, 2).Start + 248);
+  const std::string standard = ovl::Standardspline(0).Daten().substr(32);
+  SplineImPaar(p, "carcar:spl", standard, 4, 4, zeiger);
+  SplineImPaar(p, "tracktrack:spl", standard, 4, 4, zeiger);
+  EXPECT_EQ(p.NameAdresse("Loop1:spl"), p.cmap.Block(4, 3).Start);
+  SplineImPaar(p, "Loop1:spl", SplineInhalt({"Loop1:spl", 2, 1, 10, false, 0}), 2, 2, zeiger);
+  SplineImPaar(p, "PeepA:spl", SplineInhalt({"PeepA:spl", 4, 0, 20, false, 0}), 4, 3, zeiger);
+  SplineImPaar(p, "PeepB:spl", SplineInhalt({"PeepB:spl", 3, 2, 30, true, 0}), 3, 4, zeiger);
+  EXPECT_EQ(p.cmap.Block(4, 3).Groesse, 140u + 232u + 212u);
+  IconImPaar(p, zeiger);
+
+  // Common names sorted: carcar, Loop1, PeepA, PeepB, tracktrack; unique: QBV_Looping2:trr, StyleIcon...
+  std::vector<std::string> namen;
+  for (const auto& n : p.namenCommon) namen.push_back(n.text);
+  EXPECT_EQ(namen, (std::vector<std::string>{"carcar:spl", "Loop1:spl", "PeepA:spl", "PeepB:spl", "tracktrack:spl"}));
+  PaarIntegritaet(p, zeiger);
+
+  // The working files are gone, and the temp folder with them.
+  EXPECT_FALSE(std::filesystem::exists(start.pfad() / "Temp"));
+  EXPECT_TRUE(SlotdateienZu());
+}
+
+INSTANTIATE_TEST_SUITE_P(AddOns, ReicherBau, ::testing::Values(0, 1));
+
+TEST_F(Bau, GameIconGetsTheReferenceAndNoExtraData) {
+  bahn = KleineBahn();
+  ui.NachrichtenVerbieten();
+  ASSERT_EQ(Bauen(), 1);
+  const Bahnpaar p = BahnpaarLesen(CommonPfad(), UniquePfad(), start.pfad());
+  EXPECT_EQ(p.unique.substr(12, 4), Le32(1));
+  EXPECT_EQ(p.unique.substr(16, 30), String16("../../../RideIcons/RideIcons"));
+  EXPECT_EQ(p.unique.substr(179, 12), Le32(0) + Le32(0) + Le32(4));  // block counts moved by the reference
+  EXPECT_EQ(p.extradaten, "");
+  EXPECT_EQ(p.trailer.size(), 20u);
+  EXPECT_EQ(p.umap.Block(2, 4).Groesse, 392u);
+  EXPECT_EQ(p.symbole.size(), 9u);
+  EXPECT_EQ(p.symbole[0].text, "Corkscrew:gsi");
+  EXPECT_EQ(p.dirCommon.size(), 2u);  // the two default splines, no Flic
+  std::set<std::uint32_t> zeiger;
+  const std::uint32_t basis5 = p.cmap.Block(4, 1).Start, basis9 = p.umap.Block(2, 4).Start;
+  FelderImPaar(p, basis9, {N(44), Z(64, 5, 36), Z(84, 9, 380), Z(92, 5, 0), T(136, "standard"),
+                           T(288, "../../TrackedRides/TrackQBV_Wood/TrackQBV_Wood"), Z(340, 5, 12)},
+               basis5, basis9, zeiger);
+}
+
+TEST_F(Bau, IconFromBitmapInTheDataFolder) {
+  bahn = KleineBahn();
+  bahn.BahnIcon = "icon";
+  testhilfe::BmpTestbild bmp;
+  bmp.Palette[7] = {10, 200, 30};
+  bmp.Indizes.fill(7);
+  daten.Datei("Icon.bmp", bmp.Bytes());
+  ui.NachrichtenVerbieten();
+  ASSERT_EQ(Bauen(), 1);
+  const Bahnpaar p = BahnpaarLesen(CommonPfad(), UniquePfad(), start.pfad());
+  std::string erwartet;
+  ASSERT_EQ(ovl::IconbildAusBitmap(bmp.Bytes(), erwartet), 0);
+  EXPECT_EQ(p.extradaten.size(), 4148u);
+  EXPECT_EQ(p.extradaten, erwartet);
+  EXPECT_EQ(p.unique.substr(12, 4), Le32(0));
+}
+
+TEST_F(Bau, StyleIconFromThePairInTheDataFolder) {
+  bahn = KleineBahn();
+  bahn.BahnIcon = "Style";
+  testhilfe::OvlTestdatei style;
+  style.Nachspann = Le32(4) + "abcd" + Le32(2096) + std::string(2096, '\x33');
+  daten.Datei("Style.common.ovl", style.Bytes());
+  ui.NachrichtenVerbieten();
+  ASSERT_EQ(Bauen(), 1);
+  const Bahnpaar p = BahnpaarLesen(CommonPfad(), UniquePfad(), start.pfad());
+  EXPECT_EQ(p.extradaten, Le32(2096) + std::string(2096, '\x33'));
+}
+
+TEST_F(Bau, OverwriteQuestionAndAnswers) {
+  bahn = KleineBahn();
+  std::filesystem::create_directories(Ausgabe());
+  // Folder present, no file: no question.
+  ui.NachrichtenVerbieten();
+  ASSERT_EQ(Bauen(), 1);
+  // Only the unique file present: the question; No stops without making working files.
+  std::filesystem::remove(CommonPfad());
+  ui.ErwarteJaNein(false);
+  EXPECT_EQ(Bauen(), 0);
+  EXPECT_EQ(ui.Protokoll().back().text, "Gleichnamige Bahn.ovls existieren bereits. Möchten Sie sie überschreiben?");
+  EXPECT_EQ(ui.Protokoll().back().titel, "Warnung");
+  EXPECT_FALSE(std::filesystem::exists(start.pfad() / "Temp"));
+  EXPECT_FALSE(std::filesystem::exists(CommonPfad()));
+  // Yes replaces; English wording.
+  form.Optionen().SpracheEnglisch = 1;
+  ui.ErwarteJaNein(true);
+  EXPECT_EQ(Bauen(), 1);
+  EXPECT_EQ(ui.Protokoll().back().text, "File already exists. Overwrite?");
+  EXPECT_EQ(ui.Protokoll().back().titel, "Warning");
+  EXPECT_TRUE(std::filesystem::exists(CommonPfad()));
+  // Overwrite option: no question.
+  form.Optionen().Ueberschreiben = 1;
+  EXPECT_EQ(Bauen(), 1);
+  EXPECT_TRUE(ui.SkriptLeer());
+}
+
+TEST_F(Bau, OutputFolderThatCannotBeCreated) {
+  form.Optionen().BahnDatenOrdner = daten.text() + "/missing/deeper/";
+  EXPECT_EQ(Bauen(), 0);
+  ASSERT_EQ(ui.Nachrichten().size(), 1u);
+  EXPECT_EQ(ui.Nachrichten()[0],
+            "Fehler 470! Der Ordner " + daten.text() +
+                "/missing/deeper/QBV_Looping2 für die Bahn.ovls konnte nicht angelegt werden. Abbruch des "
+                "Schreibens der ovl-Datei.");
+  EXPECT_FALSE(std::filesystem::exists(start.pfad() / "Temp"));
+  EXPECT_TRUE(SlotdateienZu());
+}
+
+TEST_F(Bau, TruncatedPeepPathSplinePairStopsWithClosedFiles) {
+  const std::string unique = testhilfe::DateiLesenBinaer(daten.pfad() / "PeepPathSpline.unique.ovl");
+  daten.Datei("PeepPathSpline.unique.ovl", unique.substr(0, unique.size() - 40));
+  EXPECT_EQ(Bauen(), 0);
+  ASSERT_EQ(ui.Nachrichten().size(), 1u);
+  EXPECT_EQ(ui.Nachrichten()[0].substr(0, 11), "Fehler 939!");
+  EXPECT_TRUE(SlotdateienZu());
+  EXPECT_FALSE(std::filesystem::exists(CommonPfad()));
+}
+
+TEST_F(Bau, RefusedTrackTypeStopsWith468) {
+  bahn.TrackTyp = "track8";
+  for (int addOns : {0, 1}) {
+    testhilfe::ScriptedUi eigene;
+    shell::TForm1 f(eigene);
+    f.Optionen() = form.Optionen();
+    f.Optionen().AddOns = addOns;
+    EXPECT_EQ(ovl::BahnOVLsErstellenAuslagerung(f, bahn, ws), 0);
+    ASSERT_EQ(eigene.Nachrichten().size(), 1u);
+    EXPECT_EQ(eigene.Nachrichten()[0], "Fehler 468! TrackTyp ist fehlerhaft angegeben. Abbruch des Schreibens der ovl-Datei.");
+    EXPECT_TRUE(SlotdateienZu());
+  }
+  bahn = ReicheBahn();
+  bahn.ZusatzTrackTyp[2] = "Wood";
+  form.Optionen().AddOns = 1;
+  form.Optionen().SpracheEnglisch = 1;
+  EXPECT_EQ(Bauen(), 0);
+  ASSERT_EQ(ui.Nachrichten().size(), 1u);
+  EXPECT_EQ(ui.Nachrichten()[0], "Error 469! AdditionalTrackType is wrong. Abort writing the ovl-file.");
+}
+
+TEST_F(Bau, InternalNameThatWouldLeaveTheDataFolderIsRefused) {
+  struct Fall {
+    const char* name;
+    const char* zitat;
+  };
+  for (const Fall& fall : {Fall{"QBV_My-Ride", "My-Ride"}, Fall{"QBV_..\\..\\x", "..\\..\\x"}, Fall{"..\\x", "..\\x"},
+                        Fall{"..", ".."}, Fall{"QBV_a/b", "a/b"}}) {
+    testhilfe::ScriptedUi eigene;
+    shell::TForm1 f(eigene);
+    f.Optionen() = form.Optionen();
+    bahn.BahnInternName = fall.name;
+    EXPECT_EQ(ovl::BahnOVLsErstellenAuslagerung(f, bahn, ws), 0) << fall.name;
+    ASSERT_EQ(eigene.Nachrichten().size(), 1u);
+    EXPECT_EQ(eigene.Nachrichten()[0],
+              std::string("Fehler 935! Name '") + fall.zitat + "' enthält Sonderzeichen. Nur A-Z, a-z, 0-9 sind erlaubt.");
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(daten.pfad()), std::filesystem::directory_iterator()),
+            2);  // only the PeepPathSpline pair
+  EXPECT_FALSE(ovl::BahnInternNameAbgelehnt("QBV_Unbenannt"));
+  EXPECT_FALSE(ovl::BahnInternNameAbgelehnt("    Name1"));
+  EXPECT_FALSE(ovl::BahnInternNameAbgelehnt("QBV_"));
+}
+
+TEST_F(Bau, AssemblyFailureIsReported) {
+  bahn = KleineBahn();
+  std::filesystem::create_directories(std::filesystem::path(CommonPfad()) / "blocked");  // a folder in the way
+  EXPECT_EQ(Bauen(), 0);
+  ASSERT_EQ(ui.Nachrichten().size(), 1u);
+  EXPECT_EQ(ui.Nachrichten()[0].substr(0, 11), "Fehler 938!");
+  EXPECT_TRUE(SlotdateienZu());
+}
+
+TEST_F(Bau, TempFolderWithOtherFilesStays) {
+  bahn = KleineBahn();
+  start.Datei("Temp/other.txt", "x");
+  ui.NachrichtenVerbieten();
+  ASSERT_EQ(Bauen(), 1);
+  std::vector<std::string> rest;
+  for (const auto& e : std::filesystem::directory_iterator(start.pfad() / "Temp")) rest.push_back(e.path().filename().string());
+  EXPECT_EQ(rest, std::vector<std::string>{"other.txt"});
+}
+
+}  // namespace
