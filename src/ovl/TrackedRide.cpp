@@ -133,7 +133,7 @@ void Schlussteil(Strukturbild& bild, const Werte& w, std::int32_t basis5) {
   bild.F32(-1.0f);
 }
 
-// Category to the attractiveness' neighbourhood: the head of the layout without add-ons and part C.
+// Category to the attractiveness' neighbourhood: the head of the layout without add-ons and the third part of the other.
 void Kopfteil(Strukturbild& bild, const Werte& w, std::int32_t kategorieZusatz, std::int32_t peepListe) {
   const coaster::BahnDaten& b = w.bahn;
   bild.I32(b.BahnKategorie + kategorieZusatz);
@@ -202,7 +202,7 @@ void MitAddOns(TrackedRideBild& ergebnis, const Werte& w, std::int32_t basis9, s
   Strukturbild& bild = ergebnis.unique;
   const std::int32_t teilB = basis9 + 444 + 4 * w.T;
   const std::int32_t teilC = teilB + 68;
-  // Part A.
+  // First part (A).
   bild.I32(-1);
   bild.Zeiger(SlotStrukturdatenUnique, basis9 + 444);
   bild.I32(w.W);
@@ -240,7 +240,7 @@ void MitAddOns(TrackedRideBild& ergebnis, const Werte& w, std::int32_t basis9, s
   bild.I32(b.StationenSyncFlag);
   bild.Text(b.WagentypName[1]);
   Sektionsverweise(bild, w);
-  // Part B.
+  // Second part (B).
   bild.I32(-1);
   bild.U32(1);
   bild.Zeiger(SlotStrukturdatenCommon, ergebnis.bewertungOffset);
@@ -258,7 +258,7 @@ void MitAddOns(TrackedRideBild& ergebnis, const Werte& w, std::int32_t basis9, s
   bild.I32(-2);
   bild.U32(1);
   bild.U32(1);
-  // Part C.
+  // Third part (C).
   Kopfteil(bild, w, 768, teilC + 68);
   bild.U32(0);
   bild.U32(0);

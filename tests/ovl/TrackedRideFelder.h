@@ -19,7 +19,7 @@ inline constexpr float Zwanzig = 5.55556f;       // 20
 inline constexpr float Fuenf = 1.38889f;         // 5
 
 // The fields from the special car type A to the construction cost per height step; `o` is where they start
-// (96 without add-ons, 16 in part A).
+// (96 without add-ons, 16 in the first part of the other layout).
 inline std::vector<Feld> Mittelteil(std::uint32_t o, std::int32_t blockFlag) {
   return {T(o + 0, "SpecialCarA"), F(o + 4, 0.25f), F(o + 8, 0.75f), F(o + 12, 2.5f), F(o + 16, 3.5f), N(o + 20),
           F(o + 24, 4.0f), F(o + 28, -8.0f), F(o + 32, 1.0f), F(o + 36, 0.5f), T(o + 40, "standard"), I(o + 44, 11),
@@ -63,7 +63,7 @@ inline std::vector<Feld> ListenOhneAddOns() {
 }
 
 inline std::vector<Feld> FelderMitAddOns() {
-  // Part A.
+  // First part (A).
   std::vector<Feld> felder{I(0, -1), Z(4, 9, 444), I(8, 3), Z(12, 5, 0)};
   Anhaengen(felder, Mittelteil(16, 257));
   felder.push_back(N(208));
@@ -73,7 +73,7 @@ inline std::vector<Feld> FelderMitAddOns() {
                      F(368, -1.0f), F(372, -1.0f), I(376, 1), I(380, -1), N(384), I(388, 1), F(392, 1.9f),
                      F(396, 200.0f), F(400, 3000.0f), F(404, 4.0f), N(408), N(412), I(416, 1), I(420, 0), I(424, 1),
                      W(428, 1), I(432, 4), I(436, 1), T(440, "JuniorLadybird")});
-  // Section symbols, then part B at 456 and part C at 524, then the peep-path symbols at 592.
+  // Section symbols, then the second part at 456 and the third at 524, then the peep-path symbols at 592.
   Anhaengen(felder, {S(444, "Stationmiddle:tks"), S(448, "Straight:tks"), S(452, "STRAIGHT:tks")});
   Anhaengen(felder, {I(456, -1), W(460, 1), Z(464, 5, 48), I(468, 2), I(472, 9), I(476, 100), Z(480, 9, 524),
                      W(484, 200), N(488), N(492), W(496, 3), W(500, 3), I(504, -2), I(508, -2), I(512, -2),

@@ -60,8 +60,8 @@ TEST(TrackedRide, SmallRideSizesSymbolsAndRatingPointer) {
   const ovl::TrackedRideBild mit = ovl::TrackedRideErstellen(bahn, 1, 0, 0);
   EXPECT_EQ(mit.unique.Groesse(), 592u);
   EXPECT_EQ(mit.unique.U32An(360), 1u);
-  EXPECT_EQ(mit.unique.AktionAn(300)->zielOffset, 456);  // part B
-  EXPECT_EQ(mit.unique.AktionAn(456 + 24)->zielOffset, 524);  // part C
+  EXPECT_EQ(mit.unique.AktionAn(300)->zielOffset, 456);  // the second part
+  EXPECT_EQ(mit.unique.AktionAn(456 + 24)->zielOffset, 524);  // the third part
   EXPECT_EQ(mit.unique.AktionAn(456 + 8)->zielSlot, 5);
   EXPECT_EQ(mit.unique.AktionAn(456 + 8)->zielOffset, 40);
   EXPECT_EQ(mit.bewertungOffset, 40);
