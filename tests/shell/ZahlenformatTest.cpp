@@ -36,7 +36,7 @@ TEST(Zahlenformat, FloatToString) {
   };
   const Fall faelle[] = {
       {0.0, "0.000"},
-      {-0.0, "0.000"},
+      {-0.0, "-0.000"},
       {1.5, "1.500"},
       {-2.25, "-2.250"},
       {100.0, "100.000"},
@@ -118,8 +118,7 @@ TEST(Zahlenformat, JederDreistelligeTextKommtUnveraendertZurueck) {
     for (std::size_t i = 0; i < texte.size(); ++i) {
       const std::string& text = texte[i];
       const double gelesen = leser.Wert(static_cast<std::int32_t>(i) + 1);
-      // "-0.000" reads as a negative zero, which is written without a sign.
-      const std::string erwartet = text == "-0.000" ? "0.000" : text;
+      const std::string& erwartet = text;
       const std::string geschrieben = shell::FloatToString(gelesen);
       double naechster = 0.0;
       std::from_chars(text.data(), text.data() + text.size(), naechster);
