@@ -2,7 +2,7 @@
 
 namespace tools {
 
-TForm5::TForm5(shell::TForm1& form1) : Form("Form5"), form1_(form1) {
+TForm5::TForm5(shell::TForm1& /*form1*/) : Form("Form5") {
   Caption = "Tools";
   ClientWidth = 640;
   ClientHeight = 480;

@@ -8,10 +8,8 @@ namespace tools {
 
 class TForm5 : public plattform::Form {
  public:
+  // The tools reach the main record through the main window; the caption does not follow the language.
   explicit TForm5(shell::TForm1& form1);
-
- private:
-  shell::TForm1& form1_;
 };
 
 }  // namespace tools

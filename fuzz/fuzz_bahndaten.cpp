@@ -1,0 +1,78 @@
+// libFuzzer target for the data-file reading road of the coaster kind: the structure check, the line table and
+// every collector over an arbitrary file. The input becomes "QBV_BahnDaten_Fuzz.txt"; a fixed valid header may
+// be put in front (byte 0, bit 0), so that the fuzzer reaches the key scanning and not only the header check.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+#include "coaster/BahnDatei.h"
+#include "coaster/BahnDaten.h"
+#include "shell/Datendatei.h"
+#include "shell/Main.h"
+
+namespace {
+
+// Answers the open dialog with the fuzzed file and swallows every message.
+class FuzzUi : public plattform::Ui {
+ public:
+  std::string datei;
+  void Nachricht(const std::string&) override {}
+  bool JaNein(const std::string&, const std::string&) override { return false; }
+  bool OkAbbrechen(const std::string&, const std::string&) override { return false; }
+  std::optional<std::string> OeffnenDialog(const std::string&, const std::string&) override { return datei; }
+  std::optional<std::string> Eingabe(const std::string&, const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  void ZwischenablageSetzen(const std::string&) override {}
+  std::string Zwischenablage() override { return {}; }
+  void WebseiteOeffnen(const std::string&) override {}
+  int ModalZeigen(plattform::Form&) override { return 0; }
+};
+
+struct Umgebung {
+  Umgebung() {
+    char muster[] = "/tmp/fuzz_bahndaten_XXXXXX";
+    if (::mkdtemp(muster) == nullptr) std::abort();
+    ordner = muster;
+    if (::chdir(ordner.c_str()) != 0) std::abort();
+    ui.datei = ordner + "/QBV_BahnDaten_Fuzz.txt";
+    form = new shell::TForm1(ui, [](shell::TForm1& f) { f.Daten.Optionen.OptionenFehlerhaft = 0; });
+    // The header the writer puts in front of every coaster file, so the header sums pass.
+    kopf = shell::DatendateiVon(shell::Datendateiart::Bahn).Dateikopf;
+  }
+  ~Umgebung() {
+    std::remove(ui.datei.c_str());
+    ::rmdir(ordner.c_str());
+  }
+  std::string ordner;
+  std::string kopf;
+  FuzzUi ui;
+  shell::TForm1* form = nullptr;
+};
+
+Umgebung& Welt() {
+  static Umgebung umgebung;
+  return umgebung;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+  if (groesse < 1) return 0;
+  Umgebung& welt = Welt();
+  std::string inhalt = (daten[0] & 1) != 0 ? welt.kopf : std::string();
+  inhalt.append(reinterpret_cast<const char*>(daten + 1), groesse - 1);
+  std::FILE* f = std::fopen(welt.ui.datei.c_str(), "wb");
+  if (f == nullptr) std::abort();
+  if (!inhalt.empty() && std::fwrite(inhalt.data(), 1, inhalt.size(), f) != inhalt.size()) std::abort();
+  std::fclose(f);
+  welt.form->Daten.Optionen.AlphanumSort = (daten[0] & 2) != 0 ? 1 : 0;
+  coaster::BahnDaten bahn;
+  coaster::QBVBahnDatenLesenAuslagerung(*welt.form, bahn);
+  return 0;
+}
