@@ -223,8 +223,11 @@ OvlLeseStatus OvlStringtabelleLesen(const std::string& hilfsdateiPfad, const Ovl
     status.Ergebnis = OvlLeseErgebnis::HilfsdateiFehler;
     return status;
   }
-  std::string bytes(block.Groesse, '\0');
-  if (!datei.Setzen(block.Start) || !datei.Lesen(bytes.data(), bytes.size())) {
+  // The block must lie inside the help file before anything is allocated for it.
+  const bool imBereich = std::uint64_t{block.Start} + block.Groesse <= datei.Groesse() && datei.Setzen(block.Start);
+  std::string bytes;
+  if (imBereich) bytes.resize(block.Groesse);
+  if (!imBereich || !datei.Lesen(bytes.data(), bytes.size())) {
     status.Ergebnis = OvlLeseErgebnis::Beschaedigt;
     status.Position = block.Start;
     return status;

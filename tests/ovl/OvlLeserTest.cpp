@@ -331,6 +331,29 @@ TEST_F(Leser, BlockpassOhneKopieUndRelocationsUeberspringenFuehrenZuDenDatenDahi
   EXPECT_EQ(status.Position, bytes.size() - 20);
 }
 
+// The help file against the pair: a block map that reaches past the help file is refused before use.
+TEST_F(Leser, BloeckeHinterDemEndeDerHilfsdateiWerdenAbgewiesen) {
+  testhilfe::DateiSchreibenBinaer(plattform::NativerPfad(hilfe()), std::string("ab\0cd\0", 6) + Namenseintrag(0, 1));
+  OvlBlockMap c, u;
+  c.Bloecke[0] = {{0xFFFFFF00u, 0}};
+  OvlStringtabelle tabelle;
+  OvlLeseStatus status = OvlStringtabelleLesen(hilfe(), c, tabelle);
+  EXPECT_EQ(status.Ergebnis, OvlLeseErgebnis::Beschaedigt);
+  EXPECT_EQ(status.Teil, OvlLeseTeil::Hilfsdatei);
+  c.Bloecke[0] = {{6, 0}};
+  ASSERT_TRUE(OvlStringtabelleLesen(hilfe(), c, tabelle).Ok());
+  EXPECT_EQ(tabelle.Text(3), "cd");
+  // One entry fits (at 6), a second one at 8 would not.
+  OvlNamensliste liste;
+  c.Bloecke[2] = {{12, 6}};
+  ASSERT_TRUE(OvlNamenslisteLesen(hilfe(), c, u, tabelle, liste).Ok());
+  EXPECT_EQ(liste.size(), 1u);
+  u.Bloecke[2] = {{12, 8}};
+  status = OvlNamenslisteLesen(hilfe(), c, u, tabelle, liste);
+  EXPECT_EQ(status.Ergebnis, OvlLeseErgebnis::Beschaedigt);
+  EXPECT_EQ(status.Position, 8u);
+}
+
 TEST(OvlLeseDatei, LesenUeberDasEndeLiestNichtsUndBleibtStehen) {
   testhilfe::TempVerzeichnis temp;
   const std::string pfad = testhilfe::DateiSchreibenBinaer(temp.pfad() / "f.bin", Hex("01020304 0506")).string();
