@@ -10,6 +10,7 @@
 #include "BahnTestdaten.h"
 #include "SplineTestpaar.h"
 #include "TrackedRideFelder.h"
+#include "coaster/BahnDatei.h"
 #include "ovl/Icon.h"
 #include "ovl/OvlPaar.h"
 #include "ovl/Spline.h"
@@ -148,6 +149,17 @@ void PaarIntegritaet(const Bahnpaar& p, std::set<std::uint32_t> strukturzeiger) 
   EXPECT_EQ(relocations, erwartet);
 }
 
+// The checks of PaarIntegritaet that need no knowledge of the structures: every relocation is a field inside
+// the pair whose value lies inside the pair, and every name and symbol resolves.
+void PaarIntegritaetOhneStrukturen(const Bahnpaar& p) {
+  for (const auto* liste : {&p.relocCommon, &p.relocUnique})
+    for (std::uint32_t r : *liste) EXPECT_LT(p.U32(r), p.A.size()) << "pointer at " << r;
+  for (const auto* liste : {&p.namenCommon, &p.namenUnique})
+    for (const Bahnpaar::Name& n : *liste) EXPECT_NE(n.text, "<outside>");
+  for (const Bahnpaar::Symbol& s : p.symbole) EXPECT_NE(s.text, "<outside>");
+  EXPECT_FALSE(p.symbole.empty());
+}
+
 std::string Ladetabelle() {
   std::string t;
   for (const auto& [typ, wert, tag] : {std::tuple<const char*, std::uint32_t, const char*>{"Flic", 2, "flic"},
@@ -246,6 +258,8 @@ TEST_P(ReicherBau, PairMatchesTheLayoutsAndResolvesInside) {
                                           Le32(0) + Le32(0));
   // Unique: directories, symbol list, the TrackedRide's block and the icon's block.
   EXPECT_EQ(p.unique.substr(149, 36), Le32(0) + Le32(0) + Le32(5) + std::string(24, '\0'));
+  EXPECT_EQ(p.common.substr(185, 4), Le32(p.cmap.Block(0, 1).Groesse));  // size word of the string table
+  EXPECT_EQ(p.extradaten.size(), 2100u);
   EXPECT_EQ(p.extradaten, ovl::IconbildEingebaut());
   EXPECT_EQ(p.trailer, testhilfe::Hex("01") + std::string(1, static_cast<char>(addOns)) +
                            testhilfe::Hex("64 00") + std::string(16, '\0'));
@@ -450,6 +464,43 @@ TEST_F(Bau, TempFolderWithOtherFilesStays) {
   std::vector<std::string> rest;
   for (const auto& e : std::filesystem::directory_iterator(start.pfad() / "Temp")) rest.push_back(e.path().filename().string());
   EXPECT_EQ(rest, std::vector<std::string>{"other.txt"});
+}
+
+// The road in the program: the read button reads a coaster data file, the build button builds its pair and
+// hands over to the install button.
+TEST(BahnStrasse, ReadThenBuildEnablesInstall) {
+  testhilfe::TempVerzeichnis daten, start;
+  const std::string datei = testhilfe::DateiLesenBinaer(std::filesystem::path(VELMONTARIS_FIXTURES) / "coaster" /
+                                                        "QBV_BahnDaten_NurKopf.txt");
+  ASSERT_FALSE(datei.empty());
+  const std::filesystem::path pfad = daten.Datei("QBV_BahnDaten_Strasse1.txt", datei);
+  testhilfe::OrdnerWechsel zurueck(start.pfad());
+  testhilfe::ScriptedUi ui;
+  ui.NachrichtenVerbieten();
+  shell::TForm1 form(ui);
+  form.Optionen().TempOrdner = start.text() + "\\Temp";
+  coaster::BahnDaten bahn;
+  ovl::OvlArbeitsbereich ws;
+  form.Bahn.Lesen = [&] { return coaster::QBVBahnDatenLesenAuslagerung(form, bahn); };
+  form.Bahn.Erstellen = [&] { return ovl::BahnOVLsErstellenAuslagerung(form, bahn, ws); };
+
+  ui.ErwarteDatei(pfad.string());
+  form.QBVBahnDatenLesenButton.Enabled = true;
+  form.QBVBahnDatenLesenButton.Click();
+  ASSERT_TRUE(form.BahnOVLsErstellenButton.Enabled);
+  form.BahnOVLsErstellenButton.Click();
+
+  EXPECT_FALSE(form.BahnOVLsErstellenButton.Enabled);
+  EXPECT_TRUE(form.BahnOVLsInstallierenButton.Enabled);
+  const std::filesystem::path ausgabe = daten.pfad() / "QBV_Strasse1";
+  EXPECT_TRUE(std::filesystem::is_regular_file(ausgabe / "QBV_Strasse1.common.ovl"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(ausgabe / "QBV_Strasse1.unique.ovl"));
+  EXPECT_FALSE(std::filesystem::exists(start.pfad() / "Temp"));
+  const Bahnpaar p = BahnpaarLesen((ausgabe / "QBV_Strasse1.common.ovl").string(),
+                                   (ausgabe / "QBV_Strasse1.unique.ovl").string(), start.pfad());
+  EXPECT_EQ(p.NameAdresse("QBV_Strasse1:trr"), p.umap.Block(2, 4).Start);
+  EXPECT_EQ(p.extradaten.size(), 2100u);  // default icon "QBV": the built-in image
+  PaarIntegritaetOhneStrukturen(p);
 }
 
 }  // namespace
