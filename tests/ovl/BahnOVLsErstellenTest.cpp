@@ -393,6 +393,15 @@ TEST_F(Bau, OutputFolderThatCannotBeCreated) {
   EXPECT_TRUE(SlotdateienZu());
 }
 
+TEST_F(Bau, TempFolderThatCannotBeCreated) {
+  form.Optionen().TempOrdner = start.text() + "/missing/Temp";
+  EXPECT_EQ(Bauen(), 0);
+  ASSERT_EQ(ui.Nachrichten().size(), 1u);
+  EXPECT_EQ(ui.Nachrichten()[0].substr(0, 11), "Fehler 937!");
+  EXPECT_TRUE(SlotdateienZu());
+  EXPECT_FALSE(std::filesystem::exists(CommonPfad()));
+}
+
 TEST_F(Bau, TruncatedPeepPathSplinePairStopsWithClosedFiles) {
   const std::string unique = testhilfe::DateiLesenBinaer(daten.pfad() / "PeepPathSpline.unique.ovl");
   daten.Datei("PeepPathSpline.unique.ovl", unique.substr(0, unique.size() - 40));
