@@ -267,7 +267,7 @@ TEST_F(Leser, StringtabelleNamenslisteUndIhreRaender) {
   EXPECT_EQ(paar.Stringtabelle.Text(2), "bc");
   EXPECT_EQ(paar.Stringtabelle.Text(1), "");
   EXPECT_EQ(paar.Stringtabelle.Text(5), "def");
-  EXPECT_EQ(paar.Stringtabelle.Text(7), "");  // the next block is no part of the table
+  EXPECT_EQ(paar.Stringtabelle.Text(7), "");  // the next block does not belong to the table
   EXPECT_EQ(paar.Stringtabelle.Text(0xFFFFFFFF), "");
   EXPECT_EQ(paar.Stringtabelle.Anzahl(), 3u);
   ASSERT_EQ(paar.Namensliste.size(), 2u);

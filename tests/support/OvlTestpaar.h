@@ -15,7 +15,7 @@
 
 namespace testhilfe {
 
-// Little-endian pieces.
+// Little-endian fields.
 std::string Le16(std::uint32_t wert);
 std::string Le32(std::uint32_t wert);
 std::string LeF32(float wert);
