@@ -133,7 +133,8 @@ void Schlussteil(Strukturbild& bild, const Werte& w, std::int32_t basis5) {
   bild.F32(-1.0f);
 }
 
-// Category to the attractiveness' neighbourhood: the head of the layout without add-ons and the third part of the other.
+// From the category to the build height: the head of the layout without add-ons and of the third part of the
+// other.
 void Kopfteil(Strukturbild& bild, const Werte& w, std::int32_t kategorieZusatz, std::int32_t peepListe) {
   const coaster::BahnDaten& b = w.bahn;
   bild.I32(b.BahnKategorie + kategorieZusatz);
