@@ -4,6 +4,8 @@
 #include "coaster/BahnDatei.h"
 #include "coaster/BahnDaten.h"
 #include "install/Install.h"
+#include "ovl/BahnOVLsErstellen.h"
+#include "ovl/OvlArbeitsbereich.h"
 #include "shell/Datendatei.h"
 #include "shell/Optionen.h"
 #include "tools/Tools.h"
@@ -13,6 +15,7 @@ namespace app {
 // The regions of the main record owned by the subsystems above the shell.
 struct Anwendung::Datenbereiche {
   coaster::BahnDaten Bahn;
+  ovl::OvlArbeitsbereich Arbeitsbereich;
 };
 
 Anwendung::Anwendung(plattform::Ui& ui) : ui_(ui), daten_(std::make_unique<Datenbereiche>()) {
@@ -35,6 +38,10 @@ void Anwendung::Verdrahten() {
   coaster::BahnDaten& bahn = daten_->Bahn;
   form1.Bahn.Lesen = [&form1, &bahn] { return coaster::QBVBahnDatenLesenAuslagerung(form1, bahn); };
   form1.Bahn.Schreiben = [&form1, &bahn] { return coaster::QBVBahnDatenSchreibenAuslagerung(form1, bahn); };
+  ovl::OvlArbeitsbereich& arbeitsbereich = daten_->Arbeitsbereich;
+  form1.Bahn.Erstellen = [&form1, &bahn, &arbeitsbereich] {
+    return ovl::BahnOVLsErstellenAuslagerung(form1, bahn, arbeitsbereich);
+  };
   // The track, car and flat-ride files are checked for their structure already; their keys are not read yet, so
   // these reads never report success.
   form1.Schienen.Lesen = [&form1] { return shell::Datendateilesen(form1, shell::Datendateiart::Schienen); };

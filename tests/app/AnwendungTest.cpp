@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "assistant/GUIfuerBahnen.h"
 #include "install/Install.h"
@@ -46,6 +48,49 @@ TEST_F(AnwendungTest, EveryWindowExistsFromStartUpAndOpensFromItsButton) {
   form1.InstallDeinstallButton.Click();
   ASSERT_FALSE(ui.Protokoll().empty());
   EXPECT_EQ(ui.Protokoll().back().titel, "QBVs installieren/deinstallieren");
+}
+
+}  // namespace
+
+namespace {
+
+const char* const NormaleOptionen =
+    "'Deutsch'\r\n'C:\\Programme\\Atari\\RollerCoaster Tycoon 3'\r\n'AddOns 0'\r\n'Ueberschreiben 0'\r\n"
+    "'HiddenSettings 0'\r\n'AlphanumSort 0'\r\n";
+
+std::string Fixture(const std::string& name) {
+  std::ifstream ein(std::string(VELMONTARIS_FIXTURES) + "/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(ein), {});
+}
+
+// The whole road of a coaster through the real windows: read, write, build; the install button comes on.
+TEST_F(AnwendungTest, CoasterFromDataFileToGamePair) {
+  start.Datei("Velmontaris_Options.txt", NormaleOptionen);
+  const std::string kopf = Fixture("coaster/QBV_BahnDaten_NurKopf.txt");
+  ASSERT_FALSE(kopf.empty());
+  const auto datei = start.Datei("daten/QBV_BahnDaten_Strasse.txt", kopf + "BahnIcon QBV\r\nTrackTyp Track1\r\n");
+  ui.NachrichtenVerbieten();
+  app::Anwendung anwendung(ui);
+  shell::TForm1& form1 = anwendung.Form1();
+  ASSERT_EQ(form1.Daten.Optionen.OptionenFehlerhaft, 0);
+
+  ui.ErwarteDatei(datei.string());
+  form1.QBVBahnDatenLesenButton.Click();
+  ASSERT_TRUE(form1.BahnOVLsErstellenButton.Enabled);
+  EXPECT_FALSE(form1.QBVSchienenDatenLesenButton.Enabled);
+
+  ui.ErwarteJaNein(true);  // the data file exists: replace it
+  form1.QBVBahnDatenSchreibenButton.Click();
+  EXPECT_FALSE(form1.QBVBahnDatenSchreibenButton.Enabled);
+
+  form1.BahnOVLsErstellenButton.Click();
+  EXPECT_FALSE(form1.BahnOVLsErstellenButton.Enabled);
+  EXPECT_TRUE(form1.BahnOVLsInstallierenButton.Enabled);
+  const auto ausgabe = start.pfad() / "daten" / "QBV_Strasse";
+  EXPECT_TRUE(std::filesystem::exists(ausgabe / "QBV_Strasse.common.ovl"));
+  EXPECT_TRUE(std::filesystem::exists(ausgabe / "QBV_Strasse.unique.ovl"));
+  EXPECT_FALSE(std::filesystem::exists(start.pfad() / "Temp"));
+  EXPECT_TRUE(ui.SkriptLeer());
 }
 
 }  // namespace
