@@ -12,27 +12,10 @@
 #include "coaster/BahnDaten.h"
 #include "ovl/BahnOVLsErstellen.h"
 #include "ovl/OvlArbeitsbereich.h"
-#include "platform/Ui.h"
+#include "platform/StilleUi.h"
 #include "shell/Main.h"
 
 namespace {
-
-// Answers nothing; a message during the benchmark is a fault.
-class StillerUi : public plattform::Ui {
- public:
-  int nachrichten = 0;
-  void Nachricht(const std::string&) override { ++nachrichten; }
-  bool JaNein(const std::string&, const std::string&) override { return true; }
-  bool OkAbbrechen(const std::string&, const std::string&) override { return true; }
-  std::optional<std::string> OeffnenDialog(const std::string&, const std::string&) override { return std::nullopt; }
-  std::optional<std::string> Eingabe(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  void ZwischenablageSetzen(const std::string&) override {}
-  std::string Zwischenablage() override { return {}; }
-  void WebseiteOeffnen(const std::string&) override {}
-  int ModalZeigen(plattform::Form&) override { return 0; }
-};
 
 coaster::BahnDaten GrosseBahn() {
   coaster::BahnDaten b;
@@ -58,7 +41,8 @@ void BM_BahnOVLsErstellen4999Sektionen(benchmark::State& state) {
   const std::filesystem::path ordner =
       std::filesystem::temp_directory_path() / ("velmontaris_bench_bahnovl_" + std::to_string(::getpid()));
   std::filesystem::create_directories(ordner);
-  StillerUi ui;
+  plattform::StilleUi ui;
+  ui.antwort = true;
   shell::TForm1 form(ui);
   form.Optionen().BahnDatenOrdner = ordner.string() + "/";
   form.Optionen().TempOrdner = ordner.string() + "/Temp";

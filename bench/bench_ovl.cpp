@@ -10,26 +10,9 @@
 #include "ovl/OvlArbeitsbereich.h"
 #include "ovl/OvlLeser.h"
 #include "ovl/OvlPaar.h"
-#include "platform/Ui.h"
+#include "platform/StilleUi.h"
 
 namespace {
-
-// A Ui that only counts what would have been shown: a message means the build did not run through.
-class ZaehlendeUi : public plattform::Ui {
- public:
-  int nachrichten = 0;
-  void Nachricht(const std::string&) override { ++nachrichten; }
-  bool JaNein(const std::string&, const std::string&) override { return false; }
-  bool OkAbbrechen(const std::string&, const std::string&) override { return false; }
-  std::optional<std::string> OeffnenDialog(const std::string&, const std::string&) override { return std::nullopt; }
-  std::optional<std::string> Eingabe(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  void ZwischenablageSetzen(const std::string&) override {}
-  std::string Zwischenablage() override { return {}; }
-  void WebseiteOeffnen(const std::string&) override {}
-  int ModalZeigen(plattform::Form&) override { return 0; }
-};
 
 struct Ordner {
   Ordner() {
@@ -77,7 +60,7 @@ ovl::OvlPaarBeschreibung Beschreibung(const Ordner& ordner) {
 
 void BM_OvlPaarSchreiben(benchmark::State& state) {
   Ordner ordner;
-  ZaehlendeUi ui;
+  plattform::StilleUi ui;
   shell::Programmoptionen opt;
   opt.TempOrdner = ordner.pfad.string();
   ovl::OvlArbeitsbereich ws;
@@ -95,7 +78,7 @@ BENCHMARK(BM_OvlPaarSchreiben)->Unit(benchmark::kMillisecond);
 
 void BM_OvlPaarEinlesen(benchmark::State& state) {
   Ordner ordner;
-  ZaehlendeUi ui;
+  plattform::StilleUi ui;
   shell::Programmoptionen opt;
   opt.TempOrdner = ordner.pfad.string();
   ovl::OvlArbeitsbereich ws;

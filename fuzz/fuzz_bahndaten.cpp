@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,26 +14,10 @@
 #include "coaster/BahnDatei.h"
 #include "coaster/BahnDaten.h"
 #include "shell/Datendatei.h"
+#include "platform/StilleUi.h"
 #include "shell/Main.h"
 
 namespace {
-
-// Answers the open dialog with the fuzzed file and swallows every message.
-class FuzzUi : public plattform::Ui {
- public:
-  std::string datei;
-  void Nachricht(const std::string&) override {}
-  bool JaNein(const std::string&, const std::string&) override { return false; }
-  bool OkAbbrechen(const std::string&, const std::string&) override { return false; }
-  std::optional<std::string> OeffnenDialog(const std::string&, const std::string&) override { return datei; }
-  std::optional<std::string> Eingabe(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  void ZwischenablageSetzen(const std::string&) override {}
-  std::string Zwischenablage() override { return {}; }
-  void WebseiteOeffnen(const std::string&) override {}
-  int ModalZeigen(plattform::Form&) override { return 0; }
-};
 
 struct Umgebung {
   Umgebung() {
@@ -40,19 +25,21 @@ struct Umgebung {
     if (::mkdtemp(muster) == nullptr) std::abort();
     ordner = muster;
     if (::chdir(ordner.c_str()) != 0) std::abort();
-    ui.datei = ordner + "/QBV_BahnDaten_Fuzz.txt";
-    form = new shell::TForm1(ui, [](shell::TForm1& f) { f.Daten.Optionen.OptionenFehlerhaft = 0; });
+    pfad = ordner + "/QBV_BahnDaten_Fuzz.txt";
+    ui.datei = pfad;
+    form = std::make_unique<shell::TForm1>(ui, [](shell::TForm1& f) { f.Daten.Optionen.OptionenFehlerhaft = 0; });
     // The header the writer puts in front of every coaster file, so the header sums pass.
     kopf = shell::DatendateiVon(shell::Datendateiart::Bahn).Dateikopf;
   }
   ~Umgebung() {
-    std::remove(ui.datei.c_str());
+    std::remove(pfad.c_str());
     ::rmdir(ordner.c_str());
   }
   std::string ordner;
+  std::string pfad;
   std::string kopf;
-  FuzzUi ui;
-  shell::TForm1* form = nullptr;
+  plattform::StilleUi ui;
+  std::unique_ptr<shell::TForm1> form;
 };
 
 Umgebung& Welt() {
@@ -67,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   Umgebung& welt = Welt();
   std::string inhalt = (daten[0] & 1) != 0 ? welt.kopf : std::string();
   inhalt.append(reinterpret_cast<const char*>(daten + 1), groesse - 1);
-  std::FILE* f = std::fopen(welt.ui.datei.c_str(), "wb");
+  std::FILE* f = std::fopen(welt.pfad.c_str(), "wb");
   if (f == nullptr) std::abort();
   if (!inhalt.empty() && std::fwrite(inhalt.data(), 1, inhalt.size(), f) != inhalt.size()) std::abort();
   std::fclose(f);

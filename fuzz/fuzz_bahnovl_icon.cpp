@@ -14,24 +14,9 @@
 #include "ovl/Icon.h"
 #include "ovl/OvlLeser.h"
 #include "ovl/Spline.h"
-#include "platform/Ui.h"
+#include "platform/StilleUi.h"
 
 namespace {
-
-class StillerUi : public plattform::Ui {
- public:
-  void Nachricht(const std::string&) override {}
-  bool JaNein(const std::string&, const std::string&) override { return false; }
-  bool OkAbbrechen(const std::string&, const std::string&) override { return false; }
-  std::optional<std::string> OeffnenDialog(const std::string&, const std::string&) override { return std::nullopt; }
-  std::optional<std::string> Eingabe(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  void ZwischenablageSetzen(const std::string&) override {}
-  std::string Zwischenablage() override { return {}; }
-  void WebseiteOeffnen(const std::string&) override {}
-  int ModalZeigen(plattform::Form&) override { return 0; }
-};
 
 struct Arbeitsordner {
   Arbeitsordner() {
@@ -63,7 +48,7 @@ void Schreiben(const std::string& pfad, const std::uint8_t* daten, std::size_t n
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   if (groesse < 1) return 0;
-  StillerUi ui;
+  plattform::StilleUi ui;
   switch (daten[0] % 3) {
     case 0: {
       std::string bild;
