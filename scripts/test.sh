@@ -15,7 +15,7 @@ ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 300
 echo "== sanitizers (address, undefined)"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVELMONTARIS_SANITIZE=address,undefined -DVELMONTARIS_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600
 
 if compgen -G "fuzz/*.cpp" >/dev/null; then
@@ -25,12 +25,19 @@ if compgen -G "fuzz/*.cpp" >/dev/null; then
     -DVELMONTARIS_SANITIZE=fuzzer-no-link,address,undefined >/dev/null
   cmake --build build-fuzz -j"$jobs"
   for quelle in fuzz/*.cpp; do
-    ziel="build-fuzz/$(basename "$quelle" .cpp)"
-    korpus="fuzz/corpus/$(basename "$quelle" .cpp)"
-    mkdir -p "build-fuzz/corpus-$(basename "$quelle" .cpp)"
-    echo "-- $ziel"
-    "$ziel" -max_total_time="${VELMONTARIS_FUZZ_SECONDS:-60}" -rss_limit_mb=2048 \
-      "build-fuzz/corpus-$(basename "$quelle" .cpp)" $( [ -d "$korpus" ] && echo "$korpus" ) 2>&1 | tail -n 3
+    name="$(basename "$quelle" .cpp)"
+    # Absolute paths: a target may change its own current folder.
+    korpus="$PWD/build-fuzz/corpus-$name"
+    mkdir -p "$korpus"
+    echo "-- $name"
+    protokoll="$PWD/build-fuzz/$name.log"
+    if ! "$PWD/build-fuzz/$name" -max_total_time="${VELMONTARIS_FUZZ_SECONDS:-60}" -rss_limit_mb=2048 "$korpus" \
+        >"$protokoll" 2>&1; then
+      tail -n 80 "$protokoll"
+      echo "fuzz target $name failed"
+      exit 1
+    fi
+    tail -n 1 "$protokoll"
   done
 fi
 echo "== all tests passed"
