@@ -1,6 +1,8 @@
 #include "gui/FormAnsicht.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMessageBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,7 +134,12 @@ void FormAnsicht::AlleAktualisieren() {
 }
 
 void FormAnsicht::Ausloesen(const std::function<void()>& handler) {
-  handler();
+  // As with the form library's default handler: an exception from a handler is shown, and the program goes on.
+  try {
+    handler();
+  } catch (const std::exception& fehler) {
+    QMessageBox::critical(&host_, QApplication::applicationName(), QString::fromLocal8Bit(fehler.what()));
+  }
   AlleAktualisieren();
   if (NachHandler) NachHandler();
 }

@@ -5,13 +5,22 @@
 #include "gui/FormAnsicht.h"
 #include "gui/QtUi.h"
 
+#include <QMessageBox>
+#include <exception>
+
 int main(int argc, char** argv) {
   QApplication anwendung(argc, argv);
   QApplication::setApplicationName(app::Anwendung::Titel);
-  gui::QtUi ui;
-  app::Anwendung velmontaris(ui);
-  gui::HauptFenster fenster(velmontaris.Form1());
-  ui.SetzeBesitzer(&fenster);
-  fenster.show();
-  return QApplication::exec();
+  // An exception that escapes the start-up or the message loop is shown, and the program ends.
+  try {
+    gui::QtUi ui;
+    app::Anwendung velmontaris(ui);
+    gui::HauptFenster fenster(velmontaris.Form1());
+    ui.SetzeBesitzer(&fenster);
+    fenster.show();
+    QApplication::exec();
+  } catch (const std::exception& fehler) {
+    QMessageBox::critical(nullptr, app::Anwendung::Titel, QString::fromLocal8Bit(fehler.what()));
+  }
+  return 0;
 }
