@@ -5,7 +5,7 @@
 
 namespace shell {
 
-const std::array<Meldungstext, 5> OptionenMeldungen = {{
+const std::array<Meldungstext, 6> OptionenMeldungen = {{
     {FehlerHiddenSettings,
      "Fehler 088! Haha, netter Versuch an die Hidden Settings zu kommen...! Automatische Umschaltung auf 0.\r\n"
      "Bitte Optionsbildschirm aufrufen, um eine fehlerfreie Optionsdatei zu erstellen.",
@@ -26,6 +26,13 @@ const std::array<Meldungstext, 5> OptionenMeldungen = {{
      "Bitte einen kürzeren Pfad eingeben.",
      "Error 223! The RCT3.exe-application path is too long; it may have at most 415 characters.\r\n"
      "Please enter a shorter path."},
+    {FehlerSpielordnerHochkomma,
+     "Fehler 224! Der RCT3.exe-Programmpfad darf kein Hochkomma (') enthalten, da die Optionsdatei ihre Werte "
+     "damit einschließt.\r\n"
+     "Bitte den Ordner umbenennen oder einen anderen Pfad eingeben.",
+     "Error 224! The RCT3.exe-application path must not contain a single quote ('), since the options file encloses "
+     "its values in single quotes.\r\n"
+     "Please rename the folder or enter another path."},
     {FehlerRegistry,
      "Fehler 231! Automatisches Lesen des RCT3.exe-Programmpfads aus Registry nicht erfolgreich.\r\n"
      "Es wird der standard RCT3.exe-Programmpfad verwendet; bitte gegebenenfalls in den Optionen per Hand ändern.",
@@ -292,12 +299,19 @@ std::int32_t TForm2::Optionstxtschreiben() {
   plattform::Ui& ui = form1_.ui();
   const std::int32_t gewaehlteSprache = DeutschRadioButton.Checked() ? 0 : 1;
 
-  // The game folder comes first: a folder the reader could not take back is refused before anything changes.
+  // The game folder comes first: a folder the reader could not take back is refused before any option changes.
+  // The edit box shows the folder in question, also one the registry look-up filled in.
   std::string ordner = RCT3PfadEdit.Text;
   if (ordner.empty()) ordner = Spielordnersuche().value_or(StandardSpielordner);
   ordner = Pfadnormalisierung(ordner);
+  RCT3PfadEdit.SetText(ordner);
   if (OptionsDateiFesterAnteil + ordner.size() > OptionsDateiHoechstgroesse) {
     Meldung(form1_, FehlerSpielordnerZuLang, gewaehlteSprache);
+    return 0;
+  }
+  // The reader takes a single quote for the end of the value, so the lines after it would read shifted.
+  if (ordner.find('\'') != std::string::npos) {
+    Meldung(form1_, FehlerSpielordnerHochkomma, gewaehlteSprache);
     return 0;
   }
 
@@ -317,7 +331,6 @@ std::int32_t TForm2::Optionstxtschreiben() {
   }
   const bool englisch = optionen.SpracheEnglisch == 1;
 
-  RCT3PfadEdit.SetText(ordner);
   text += "'" + ordner + "'\r\n";
   optionen.RCT3Pfad = ordner;
 

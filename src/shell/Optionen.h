@@ -21,13 +21,14 @@ inline constexpr std::size_t OptionsDateiHoechstgroesse = 500;
 // folder's own line. A longer folder than OptionsDateiHoechstgroesse minus this could not be read back.
 inline constexpr std::size_t OptionsDateiFesterAnteil = 85;
 
-// Message numbers of the options. 222 and 223 belong to the writing side of the options window.
+// Message numbers of the options. 222 to 224 belong to the writing side of the options window.
 inline constexpr int FehlerHiddenSettings = 88;
 inline constexpr int FehlerOptionsdateiInhalt = 221;
 inline constexpr int FehlerOptionsdateiSchreiben = 222;
 inline constexpr int FehlerSpielordnerZuLang = 223;
+inline constexpr int FehlerSpielordnerHochkomma = 224;
 inline constexpr int FehlerRegistry = 231;
-extern const std::array<Meldungstext, 5> OptionenMeldungen;
+extern const std::array<Meldungstext, 6> OptionenMeldungen;
 
 // Shown when the options file is missing; it exists only in German.
 extern const char* const WillkommenText;
@@ -83,7 +84,8 @@ class TForm2 : public plattform::Form {
   // Writes the file; on success ends the first-start state and closes the window.
   void OkayButtonClick();
   // Takes the controls' states into the option fields and writes the options file. 1 when the file was
-  // written; 0 when the game folder is too long (nothing changed) or the file could not be written.
+  // written; 0 when the game folder could not be read back from the file (too long, or holding a single quote:
+  // nothing changed but the edit box) or the file could not be written.
   std::int32_t Optionstxtschreiben();
 
   // Each showing starts from the current option fields, and closing throws away what was not confirmed.

@@ -533,6 +533,62 @@ TEST_F(OptionenTest, GameFolderTooLongForTheFileIsRefusedAtOk) {
   }
 }
 
+// A single quote ends a value when the file is read, so a folder with one would shift every later line.
+TEST_F(OptionenTest, GameFolderWithASingleQuoteIsRefusedAtOk) {
+  const std::string F224de =
+      "Fehler 224! Der RCT3.exe-Programmpfad darf kein Hochkomma (') enthalten, da die Optionsdatei ihre Werte damit "
+      "einschließt.\r\nBitte den Ordner umbenennen oder einen anderen Pfad eingeben.";
+  const std::string F224en =
+      "Error 224! The RCT3.exe-application path must not contain a single quote ('), since the options file encloses "
+      "its values in single quotes.\r\nPlease rename the folder or enter another path.";
+  struct Fall {
+    const char* name;
+    bool ersterStart;           // no options file: the registry names the folder
+    std::string eingabe;        // typed into the edit box; empty: the box is emptied and the look-up fills it
+    bool englisch;              // English chosen in the window (the language notice must not come)
+    std::string meldung;
+    std::string imFeld;         // the edit box after OK
+  };
+  const Fall faelle[] = {
+      {"typed, German", false, "D:\\Kid's\\RCT3", false, F224de, "D:\\Kid's\\RCT3"},
+      {"typed, English chosen", false, "D:/Kid's/RCT3/", true, F224en, "D:\\Kid's\\RCT3"},
+      {"only a quote", false, "'", false, F224de, "'"},
+      {"from the registry at the first start", true, "D:\\Kid's Games\\RCT3\\", false, F224de,
+       "D:\\Kid's Games\\RCT3"},
+      {"looked up for an emptied box", false, "", false, F224de, "D:\\Kid's Games\\RCT3"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Registry(RegSchluessel(Schluessel2, "D:\\Kid's Games\\RCT3\\"));
+    std::filesystem::remove(start.pfad() / "Velmontaris_Options.txt");
+    if (!fall.ersterStart) OptionsDatei(Gut());
+    ScriptedUi eigeneUi;
+    shell::TForm1 form1(eigeneUi, shell::OptionenEinlesen);
+    shell::TForm2 form2(form1);
+    const shell::Programmoptionen vorher = form1.Daten.Optionen;
+    const std::size_t beimStart = eigeneUi.Nachrichten().size();
+    int modalResult = -1;
+    OptionenZeigen(eigeneUi, form1, form2, [&](shell::TForm2& f) {
+      if (fall.englisch) f.EnglischRadioButton.Click();
+      f.UeberschreibenCheckBox.Click();
+      if (!fall.ersterStart) f.RCT3PfadEdit.SetText(fall.eingabe);
+      f.OkayButton.Click();
+      modalResult = f.ModalResult;
+      EXPECT_EQ(f.RCT3PfadEdit.Text, fall.imFeld);
+    });
+    const std::vector<std::string> nachrichten = eigeneUi.Nachrichten();
+    EXPECT_EQ(std::vector<std::string>(nachrichten.begin() + static_cast<long>(beimStart), nachrichten.end()),
+              std::vector<std::string>{fall.meldung});
+    EXPECT_EQ(modalResult, 0);
+    EXPECT_EQ(Geschrieben(), fall.ersterStart ? std::nullopt : std::optional<std::string>(Gut()));
+    const shell::Programmoptionen& o = form1.Daten.Optionen;
+    EXPECT_EQ(o.RCT3Pfad, vorher.RCT3Pfad);
+    EXPECT_EQ(o.SpracheEnglisch, 0);
+    EXPECT_EQ(o.Ueberschreiben, 0);
+    ErwarteErststart(form1, fall.ersterStart);
+  }
+}
+
 TEST_F(OptionenTest, LanguageChangeShowsTheNoticeInTheNewLanguageAndCaptionsWait) {
   OptionsDatei(Gut());
   shell::TForm1 form1(ui, shell::OptionenEinlesen);
