@@ -142,9 +142,9 @@ std::array<std::string, 6> Optionswerte(const std::string& inhalt) {
 
 void OptionenEinlesen(TForm1& form1) {
   Programmoptionen& optionen = form1.Optionen();
-  const std::optional<std::string> inhalt = plattform::DateiLesen(OptionsDateiPfad(optionen));
+  plattform::BinaerDatei datei;
 
-  if (!inhalt) {
+  if (!datei.Oeffnen(OptionsDateiPfad(optionen), plattform::BinaerDatei::Modus::Lesen)) {
     form1.ui().Nachricht(WillkommenText);
     optionen.SpracheEnglisch = 0;
     if (std::optional<std::string> ordner = Spielordnersuche()) {
@@ -157,7 +157,10 @@ void OptionenEinlesen(TForm1& form1) {
     return;
   }
 
-  if (inhalt->size() < OptionsDateiMindestgroesse || inhalt->size() > OptionsDateiHoechstgroesse) {
+  // The size decides before anything is read, so a stray large file is never loaded.
+  const std::uint64_t groesse = datei.Groesse();
+  if (groesse < OptionsDateiMindestgroesse || groesse > OptionsDateiHoechstgroesse) {
+    datei.Schliessen();
     Meldung(form1, FehlerOptionsdateiInhalt, 0);
     optionen.SpracheEnglisch = 0;
     optionen.AddOns = 0;
@@ -169,7 +172,10 @@ void OptionenEinlesen(TForm1& form1) {
     return;
   }
 
-  const std::array<std::string, 6> werte = Optionswerte(*inhalt);
+  std::string inhalt(static_cast<std::size_t>(groesse), '\0');
+  inhalt.resize(datei.Lesen(inhalt.data(), inhalt.size()));
+  datei.Schliessen();
+  const std::array<std::string, 6> werte = Optionswerte(inhalt);
 
   if (werte[0] == "Deutsch") {
     optionen.SpracheEnglisch = 0;

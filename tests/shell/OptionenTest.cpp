@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -278,6 +279,18 @@ TEST_F(OptionenTest, ReadingTakesEachValueWithItsOwnCheckAndDefault) {
     EXPECT_EQ(o.AlphanumSort, fall.sort);
     ErwarteErststart(form, fall.erststart);
   }
+}
+
+// The size is judged on the whole file before it is read: a file of 4 GiB and 10 bytes (a sparse file, nothing
+// is stored) is too large, whatever its size reads as in 32 bits, and is never loaded.
+TEST_F(OptionenTest, AFileBeyond4GiBIsTooLargeWithoutBeingRead) {
+  OptionsDatei(Gut("English"));
+  std::filesystem::resize_file(start.pfad() / "Velmontaris_Options.txt", (std::uint64_t{1} << 32) + 10);
+  shell::TForm1 form(ui, shell::OptionenEinlesen);
+  EXPECT_EQ(ui.Nachrichten(), std::vector<std::string>{F221de});
+  EXPECT_EQ(form.Daten.Optionen.SpracheEnglisch, 0);
+  EXPECT_EQ(form.Daten.Optionen.RCT3Pfad, Standard);
+  ErwarteErststart(form, true);
 }
 
 TEST_F(OptionenTest, ValuesAreTheTextsBetweenQuotePairs) {
