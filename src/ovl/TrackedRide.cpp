@@ -25,6 +25,10 @@ std::string Kleinbuchstaben(std::string text) {
   return text;
 }
 
+// Sums and products of fields wrap around in 32 bits: every integer a data file can hold is written.
+std::uint32_t Summe(std::int32_t a, std::int32_t b) { return static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b); }
+std::uint32_t Produkt(std::int32_t a, std::uint32_t b) { return static_cast<std::uint32_t>(a) * b; }
+
 bool KeineStation(const std::string& stationstyp) {
   return stationstyp == "none" || stationstyp == "None" || stationstyp == "kein" || stationstyp == "keine" ||
          stationstyp == "keiner";
@@ -72,7 +76,7 @@ void Mittelteil(Strukturbild& bild, const Werte& w, std::int32_t blockFlagZusatz
   bild.U32(0);
   bild.I32(b.BahnstartPreset);
   bild.I32(b.BahnstartMoeglichkeiten);
-  bild.I32(b.BlockaufteilungsFlag + blockFlagZusatz);
+  bild.U32(Summe(b.BlockaufteilungsFlag, blockFlagZusatz));
   bild.F32(w.Geschw(b.InAusStationRollgeschw));
   bild.F32(10000.0f);
   bild.F32(w.Geschw(b.StartgeschwPreset));
@@ -96,7 +100,7 @@ void Mittelteil(Strukturbild& bild, const Werte& w, std::int32_t blockFlagZusatz
   bild.I32(b.BetriebskostenproZug);
   bild.I32(b.BetriebskostenproWagen);
   bild.I32(b.BetriebskostenproStation);
-  bild.I32(b.WagenRotationswinkelFlag * 5);
+  bild.U32(Produkt(b.WagenRotationswinkelFlag, 5));
   bild.F32(static_cast<float>(b.TowerRideSpitzenDauer));
   bild.F32(static_cast<float>(b.TowerRideSpitzenAbstand));
   bild.I32(b.SchleifenUnzulaessigFlag);
@@ -137,7 +141,7 @@ void Schlussteil(Strukturbild& bild, const Werte& w, std::int32_t basis5) {
 // other.
 void Kopfteil(Strukturbild& bild, const Werte& w, std::int32_t kategorieZusatz, std::int32_t peepListe) {
   const coaster::BahnDaten& b = w.bahn;
-  bild.I32(b.BahnKategorie + kategorieZusatz);
+  bild.U32(Summe(b.BahnKategorie, kategorieZusatz));
   bild.GuiText(b.BahnName);
   bild.GuiText(b.BahnDescription);
   bild.Symbol(IconSymbol(b.BahnIcon));

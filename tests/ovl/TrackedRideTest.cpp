@@ -110,6 +110,22 @@ TEST(TrackedRide, ConvertedValues) {
   EXPECT_EQ(ovl::TrackedRideErstellen(bahn, 0, 0, 0).unique.AktionAn(136)->text, "Keine");
 }
 
+TEST(TrackedRide, SumsAndProductsKeepTheirLow32Bits) {
+  // Any 32-bit integer can come from a data file; the category, block flag and rotation fields are written
+  // as the low 32 bits of their sums and products.
+  coaster::BahnDaten bahn = KleineBahn();
+  bahn.BahnKategorie = 2147483647;
+  bahn.BlockaufteilungsFlag = 2147483600;
+  bahn.WagenRotationswinkelFlag = 1000000000;
+  const ovl::TrackedRideBild mit = ovl::TrackedRideErstellen(bahn, 1, 0, 0);
+  EXPECT_EQ(mit.unique.U32An(524), 0x800002FFu);
+  EXPECT_EQ(mit.unique.U32An(80), 2147483856u);
+  EXPECT_EQ(mit.unique.U32An(176), 5000000000u & 0xFFFFFFFFu);
+  const ovl::TrackedRideBild ohne = ovl::TrackedRideErstellen(bahn, 0, 0, 0);
+  EXPECT_EQ(ohne.unique.U32An(0), 2147483647u);
+  EXPECT_EQ(ohne.unique.U32An(256), 5000000000u & 0xFFFFFFFFu);
+}
+
 TEST(TrackedRide, NoSectionsStillMakesTheListPointers) {
   coaster::BahnDaten bahn = KleineBahn();
   bahn.TrackSectionAnzahl = 0;
