@@ -684,6 +684,33 @@ TEST_F(OptionenTest, AddOnsAreSwitchedOnOnlyAfterThePromise) {
   }
 }
 
+// Switching the language and the add-ons in one OK: the notice comes first, and the promise is already asked in
+// the new language.
+TEST_F(OptionenTest, PromiseAfterALanguageChangeIsAskedInTheNewLanguage) {
+  for (const char* alteSprache : {"Deutsch", "English"}) {
+    SCOPED_TRACE(alteSprache);
+    const bool nachEnglisch = std::string(alteSprache) == "Deutsch";
+    OptionsDatei(Gut(alteSprache));
+    ScriptedUi eigeneUi;
+    shell::TForm1 form1(eigeneUi, shell::OptionenEinlesen);
+    shell::TForm2 form2(form1);
+    OptionenZeigen(eigeneUi, form1, form2, [&eigeneUi, nachEnglisch](shell::TForm2& f) {
+      (nachEnglisch ? f.EnglischRadioButton : f.DeutschRadioButton).Click();
+      f.mitAddOnsRadioButton.Click();
+      eigeneUi.ErwarteJaNein(true);
+      f.OkayButton.Click();
+    });
+    const auto& protokoll = eigeneUi.Protokoll();
+    ASSERT_EQ(protokoll.size(), 3u);
+    EXPECT_EQ(protokoll[1].aufruf, ScriptedUi::Aufruf::Nachricht);
+    EXPECT_EQ(protokoll[1].text, nachEnglisch ? HinweisEn : HinweisDe);
+    EXPECT_EQ(protokoll[2].aufruf, ScriptedUi::Aufruf::JaNein);
+    EXPECT_EQ(protokoll[2].text, nachEnglisch ? VersprechenEn : VersprechenDe);
+    EXPECT_EQ(protokoll[2].titel, nachEnglisch ? "Important Promise" : "Wichtiges Versprechen");
+    EXPECT_EQ(Geschrieben(), Gut(nachEnglisch ? "English" : "Deutsch", "C:\\Spiele\\RCT3", "AddOns 1"));
+  }
+}
+
 TEST_F(OptionenTest, OkWithAnEmptyFolderBoxLooksTheGameFolderUp) {
   struct Fall {
     const char* name;
