@@ -133,4 +133,33 @@ TEST_F(OptionenFensterTest, OkFromTheWidgetWritesTheFileAndClosesTheDialog) {
   EXPECT_EQ(form1.Daten.Optionen.Ueberschreiben, 1);
 }
 
+// A refused OK keeps the dialog open with the user's entry; Cancel then closes it and the next showing starts from
+// the stored folder.
+TEST_F(OptionenFensterTest, RefusedOkKeepsTheDialogOpenAndCancelClosesIt) {
+  const std::string datei =
+      "'Deutsch'\r\n'C:\\Spiele'\r\n'AddOns 0'\r\n'Ueberschreiben 0'\r\n'HiddenSettings 0'\r\n'AlphanumSort 0'\r\n";
+  OptionsDatei(datei);
+  shell::TForm1 form1(ui, shell::OptionenEinlesen);
+  shell::TForm2 form2(form1);
+  gui::FormDialog dialog(form2);
+  dialog.show();
+
+  auto* edit = dialog.findChild<QLineEdit*>("RCT3PfadEdit");
+  ASSERT_NE(edit, nullptr);
+  edit->clear();
+  edit->insert("D:\\Kid's\\RCT3");
+  dialog.findChild<QPushButton*>("OkayButton")->click();
+  EXPECT_TRUE(dialog.isVisible());
+  ASSERT_EQ(ui.Nachrichten().size(), 1u);
+  EXPECT_EQ(ui.Nachrichten()[0].rfind("Fehler 224!", 0), 0u);
+  EXPECT_EQ(edit->text(), "D:\\Kid's\\RCT3");
+  EXPECT_EQ(Geschrieben(), datei);
+
+  dialog.findChild<QPushButton*>("CancelButton")->click();
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), shell::TForm2::mrCancel);
+  EXPECT_EQ(edit->text(), "C:\\Spiele");
+  EXPECT_EQ(form1.Daten.Optionen.RCT3Pfad, "C:\\Spiele");
+}
+
 }  // namespace
