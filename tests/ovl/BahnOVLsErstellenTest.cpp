@@ -302,6 +302,43 @@ TEST_P(ReicherBau, PairMatchesTheLayoutsAndResolvesInside) {
   EXPECT_TRUE(SlotdateienZu());
 }
 
+// Texts enter the string table in the order their fields are written, each equal 8-bit text once; the two
+// guitxt texts are always new, as 16-bit text ending in a 16-bit 0.
+TEST_P(ReicherBau, StringTableInFieldOrder) {
+  const int addOns = GetParam();
+  form.Optionen().AddOns = addOns;
+  ui.NachrichtenVerbieten();
+  ASSERT_EQ(Bauen(), 1);
+  const Bahnpaar p = BahnpaarLesen(CommonPfad(), UniquePfad(), start.pfad());
+  auto texte = [](std::initializer_list<const char*> liste) {
+    std::string t;
+    for (const char* text : liste) t += std::string(text) + '\0';
+    return t;
+  };
+  const std::string name = ovl::StringToguitxt("Looping Ride") + '\0';
+  const std::string beschreibung = ovl::StringToguitxt("A ride") + '\0';
+  const std::string splines = texte({"tracktrack:spl", "trackbigtrackbig:spl", "carcar:spl", "carswingcarswing:spl"});
+  const std::string sektionen = texte({"Stationmiddle:tks", "Straight:tks", "STRAIGHT:tks"});
+  const std::string listen = texte({"WildMouse", "LIMCoaster", "stationmiddle", "straight"});
+  const std::string icon = texte({"StyleIconTexture:tex", "GUIIcon:txs"});
+  std::string erwartet = texte({"QBV_Looping2:trr"});
+  if (addOns == 0) {
+    erwartet += name + beschreibung + texte({"StyleIcon:gsi", "Loop1:spl", "SpecialCarA", "standard",
+                                             "../../TrackedRides/TrackQBV_Wood/TrackQBV_Wood", "SpecBEnd:tks",
+                                             "SpecBMid:tks"}) +
+                splines + sektionen + texte({"PeepA:spl", "PeepB:spl", "JuniorLadybird"}) + listen + icon;
+  } else {
+    erwartet += texte({"SpecialCarA", "standard", "SpecBEnd:tks", "SpecBMid:tks"}) + splines +
+                texte({"JuniorLadybird"}) + sektionen + name + beschreibung +
+                texte({"StyleIcon:gsi", "Loop1:spl", "PeepA:spl", "PeepB:spl"}) + listen +
+                texte({"../../TrackedRides/TrackQBV_Wood/TrackQBV_Wood", "../../coasters/Track8/Track8",
+                       "../../TrackedRides/TrackBasedAB/TrackBasedAB"}) +
+                icon;
+  }
+  const ovl::OvlBlockEintrag tabelle = p.cmap.Block(0, 1);
+  EXPECT_EQ(testhilfe::AlsHex(p.A.substr(tabelle.Start, tabelle.Groesse)), testhilfe::AlsHex(erwartet));
+}
+
 INSTANTIATE_TEST_SUITE_P(AddOns, ReicherBau, ::testing::Values(0, 1));
 
 TEST_F(Bau, GameIconGetsTheReferenceAndNoExtraData) {
