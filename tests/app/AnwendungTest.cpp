@@ -94,3 +94,22 @@ TEST_F(AnwendungTest, CoasterFromDataFileToGamePair) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnwendungTest, AnEnglishOptionsFileGivesEnglishWindowsButTheToolsAndAssistantTitlesStay) {
+  std::string optionen = NormaleOptionen;
+  optionen.replace(optionen.find("'Deutsch'"), 9, "'English'");
+  start.Datei("Velmontaris_Options.txt", optionen);
+  ui.NachrichtenVerbieten();
+  app::Anwendung anwendung(ui);
+  EXPECT_EQ(anwendung.Form1().NeustartButton.Caption, "Restart");
+  ASSERT_NE(anwendung.Form2(), nullptr);
+  EXPECT_EQ(anwendung.Form2()->Caption, "Options");
+  EXPECT_EQ(anwendung.Form3().Caption, "Install/Uninstall QBVs");
+  EXPECT_EQ(anwendung.Form4().Caption, "Velmontaris Assistent");
+  EXPECT_EQ(anwendung.Form5().Caption, "Tools");
+  EXPECT_EQ(anwendung.Form1().Caption, "Velmontaris Version 1.00");
+}
+
+}  // namespace
