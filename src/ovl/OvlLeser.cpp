@@ -142,8 +142,9 @@ OvlLeseStatus OvlHeaderWalk(OvlLeseDatei& datei, std::uint32_t grenze, OvlKopf& 
   if (!datei.Setzen(0)) return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, 0);
   auto kaputt = [&](std::uint64_t feld) { return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, feld); };
 
+  // A file too short to hold the version word has no version 1: it is refused as not version 1, not as damaged.
   if (!datei.LeseU32(kopf.Magie) || !datei.LeseU32(kopf.HeaderVersion) || !datei.LeseU32(kopf.HeaderOVLVersion))
-    return kaputt(datei.Position());
+    kopf.HeaderOVLVersion = 0;
   if (kopf.HeaderOVLVersion != 1) return StatusAn(datei, OvlLeseErgebnis::VersionAbgelehnt, 8);
 
   std::uint64_t feld = datei.Position();

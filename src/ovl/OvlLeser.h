@@ -87,9 +87,10 @@ struct OvlKopf {
 };
 
 // Reads from the file's position 0 up to and including the nine block counts and leaves the file at the first
-// block. VersionAbgelehnt when HeaderOVLVersion is not 1 (magic and HeaderVersion are not tested);
-// BlockanzahlUeberGrenze as soon as a count exceeds `grenze` (later counts are not read); Beschaedigt when the
-// file ends inside the header or a count of references or loaders cannot fit in the rest of the file.
+// block. VersionAbgelehnt when HeaderOVLVersion is not 1 (magic and HeaderVersion are not tested), also when the
+// file ends before the version word; BlockanzahlUeberGrenze as soon as a count exceeds `grenze` (later counts are
+// not read); Beschaedigt when the file ends later inside the header or a count of references or loaders cannot
+// fit in the rest of the file.
 OvlLeseStatus OvlHeaderWalk(OvlLeseDatei& datei, std::uint32_t grenze, OvlKopf& kopf);
 
 struct OvlBlockEintrag {

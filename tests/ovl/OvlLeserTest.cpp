@@ -184,8 +184,9 @@ TEST_F(Leser, LeereReferenzUndKeineLoaderWerdenOhneFehlerGelesen) {
   EXPECT_EQ(paar.Namensliste.size(), 2u);
 }
 
-// Every cut of either file: a cut inside the header or the blocks is reported with the file and an offset
-// inside it; a cut behind the blocks does not matter to this reader. Nothing is left open.
+// Every cut of either file: a file that ends before its version word is not a version-1 file; a later cut
+// inside the header or the blocks is reported with the file and an offset inside it; a cut behind the blocks
+// does not matter to this reader. Nothing is left open.
 TEST_F(Leser, AbgeschnitteneDateienGebenBeschaedigtUndNieEinenAbsturz) {
   const std::string c = Common().Bytes(), u = Unique().Bytes();
   const std::size_t cRelocations = c.size() - 4 - 16, uRelocations = u.size() - 20 - 4 - 16;
@@ -201,11 +202,15 @@ TEST_F(Leser, AbgeschnitteneDateienGebenBeschaedigtUndNieEinenAbsturz) {
         EXPECT_TRUE(status.Ok()) << datei << " " << laenge;
         continue;
       }
-      ASSERT_EQ(status.Ergebnis, OvlLeseErgebnis::Beschaedigt) << datei << " " << laenge;
       EXPECT_EQ(status.Teil, datei == 0 ? OvlLeseTeil::Common : OvlLeseTeil::Unique);
+      EXPECT_EQ(ovltest::OffeneDateien(), offen);
+      if (laenge < 12) {
+        EXPECT_EQ(status.Ergebnis, OvlLeseErgebnis::VersionAbgelehnt) << datei << " " << laenge;
+        continue;
+      }
+      ASSERT_EQ(status.Ergebnis, OvlLeseErgebnis::Beschaedigt) << datei << " " << laenge;
       EXPECT_EQ(status.Datei, datei == 0 ? common() : unique());
       EXPECT_LE(status.Position, laenge);
-      EXPECT_EQ(ovltest::OffeneDateien(), offen);
     }
   }
 }
