@@ -250,7 +250,8 @@ TEST(BahnLeser, UngueltigerTrackTypStopptMit131) {
     Umgebung u;
     u.bahn = Vorheriger();
     u.optionen().SpracheEnglisch = 1;
-    u.Ablegen("QBV_BahnDaten_T.txt", Datei({"BahnName Neu", "BahnKategorie 4", std::string("TrackTyp ") + typ,
+    u.Ablegen("QBV_BahnDaten_T.txt", Datei({"BahnName Neu", "BahnDescription Neue Fahrt", "BahnIcon Icon",
+                                            "BahnKategorie 4", "WagentypName W1, W2", std::string("TrackTyp ") + typ,
                                             "BahnkostenVorschau 10", "DistanzGeschwEinheit mph"}));
     EXPECT_EQ(u.Lesen("QBV_BahnDaten_T.txt"), 0);
     EXPECT_EQ(u.ui.Nachrichten(),
@@ -259,7 +260,10 @@ TEST(BahnLeser, UngueltigerTrackTypStopptMit131) {
     EXPECT_EQ(u.bahn.Einheitenfaktor, 0.44704);
     EXPECT_EQ(u.bahn.BahnInternName, "QBV_T");
     EXPECT_EQ(u.bahn.BahnName, "Neu");
+    EXPECT_EQ(u.bahn.BahnDescription, "Neue Fahrt");
+    EXPECT_EQ(u.bahn.BahnIcon, "Icon");
     EXPECT_EQ(u.bahn.BahnKategorie, 4);
+    EXPECT_EQ(Namen(u.bahn.WagentypName, u.bahn.WagentypAnzahl), (std::vector<std::string>{"W1", "W2"}));
     EXPECT_EQ(u.bahn.TrackTyp, typ);
     // Not reached: everything after the track type, also the fields without a key.
     EXPECT_EQ(u.bahn.BahnkostenVorschau, 42);
@@ -267,6 +271,29 @@ TEST(BahnLeser, UngueltigerTrackTypStopptMit131) {
     EXPECT_EQ(u.bahn.BetriebsmodusanzeigenFlag, 0);
     EXPECT_EQ(u.bahn.LiftkettengeschwStep, 9.0);
     EXPECT_EQ(u.bahn.TrackSectionName[1], "Zz");
+  }
+}
+
+// Both stops in both languages, word for word.
+TEST(BahnLeser, MeldungenDerTrackTypRegelInBeidenSprachen) {
+  struct Fall {
+    const char* zeile;
+    std::int32_t englisch;
+    const char* meldung;
+  };
+  for (const Fall& fall :
+       {Fall{"TrackTyp Rail8", 0, "Fehler 131! TrackTyp muss mit 'Track', 'TrackBased' oder 'TrackQBV' beginnen."},
+        Fall{"TrackTyp Rail8", 1, "Error 131! TrackType has to start with 'Track', 'TrackBased' or 'TrackQBV'."},
+        Fall{"ZusatzTrackTyp Rail8", 0,
+             "Fehler 132! ZusatzTrackTyp muss mit 'Track', 'TrackBased' oder 'TrackQBV' beginnen."},
+        Fall{"AdditionalTrackType Rail8", 1,
+             "Error 132! AdditionalTrackType has to start with 'Track', 'TrackBased' or 'TrackQBV'."}}) {
+    SCOPED_TRACE(fall.meldung);
+    Umgebung u;
+    u.optionen().SpracheEnglisch = fall.englisch;
+    u.Ablegen("QBV_BahnDaten_M.txt", Datei({fall.zeile}));
+    EXPECT_EQ(u.Lesen("QBV_BahnDaten_M.txt"), 0);
+    EXPECT_EQ(u.ui.Nachrichten(), std::vector<std::string>{fall.meldung});
   }
 }
 
