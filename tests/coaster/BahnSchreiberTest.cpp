@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -343,6 +346,47 @@ TEST(BahnSchreiber, SchreibgeschuetzterOrdnerBehaeltDieAlteDatei) {
   EXPECT_EQ(u.Inhalt("daten/QBV_BahnDaten_Alt.txt"), "alter Inhalt");
 }
 
+// Files may grow to `grenze` bytes only while this lives, so a longer write fails part-way (also for root).
+class Dateigrenze {
+ public:
+  explicit Dateigrenze(rlim_t grenze) {
+    vorherSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &vorher_);
+    rlimit neu = vorher_;
+    neu.rlim_cur = grenze;
+    ::setrlimit(RLIMIT_FSIZE, &neu);
+  }
+  ~Dateigrenze() {
+    ::setrlimit(RLIMIT_FSIZE, &vorher_);
+    std::signal(SIGXFSZ, vorherSignal_);
+  }
+  Dateigrenze(const Dateigrenze&) = delete;
+  Dateigrenze& operator=(const Dateigrenze&) = delete;
+
+ private:
+  rlimit vorher_{};
+  void (*vorherSignal_)(int) = nullptr;
+};
+
+// A file that cannot be written to its end: message, result 0, the old file as it was and no half-written
+// file or leftover beside it.
+TEST(BahnSchreiber, AbgebrochenesSchreibenMeldet102UndBehaeltDieAlteDatei) {
+  Umgebung u;
+  u.optionen().BahnDatenOrdner = u.temp.text() + "/";
+  u.optionen().Ueberschreiben = 1;
+  u.bahn = bahntest::Standardwerte(1.0, "QBV_Alt");
+  u.Ablegen("QBV_BahnDaten_Alt.txt", "alter Inhalt");
+  std::int32_t ergebnis = -1;
+  {
+    const Dateigrenze grenze(1000);  // the header and part of the body
+    ergebnis = u.Schreiben();
+  }
+  EXPECT_EQ(ergebnis, 0);
+  EXPECT_EQ(u.ui.Nachrichten(), Fehler102);
+  EXPECT_EQ(u.Inhalt("QBV_BahnDaten_Alt.txt"), "alter Inhalt");
+  EXPECT_EQ(std::distance(fs::directory_iterator(u.temp.pfad()), fs::directory_iterator()), 1);
+}
+
 // A folder in the place of the file: nothing can be written, and nothing claims success.
 TEST(BahnSchreiber, OrdnerAnStelleDerDateiMeldet102) {
   Umgebung u;
@@ -383,6 +427,28 @@ TEST(BahnSchreiber, KnoepfeDesHauptfensters) {
   const std::string geschrieben = u.Inhalt("QBV_BahnDaten_AllEnglish.txt");
   EXPECT_TRUE(HatZeile(geschrieben, "BahnName                        Big Ride"));
   EXPECT_TRUE(u.ui.Nachrichten().empty());
+}
+
+// The write button stays enabled when nothing was written: after the answer No, and after a failed write.
+TEST(BahnSchreiber, SchreibknopfBleibtOhneGeschriebeneDatei) {
+  Umgebung u;
+  u.form->Bahn.Lesen = [&u] { return coaster::QBVBahnDatenLesenAuslagerung(*u.form, u.bahn); };
+  u.form->Bahn.Schreiben = [&u] { return coaster::QBVBahnDatenSchreibenAuslagerung(*u.form, u.bahn); };
+  u.form->ErststartBeenden();
+  u.Ablegen("QBV_BahnDaten_NurKopf.txt", bahntest::Kopf());
+  u.ui.ErwarteDatei((u.temp.pfad() / "QBV_BahnDaten_NurKopf.txt").string());
+  u.form->QBVBahnDatenLesenButtonClick();
+  ASSERT_TRUE(u.form->QBVBahnDatenSchreibenButton.Enabled);
+
+  u.ui.ErwarteJaNein(false);
+  u.form->QBVBahnDatenSchreibenButtonClick();
+  EXPECT_TRUE(u.form->QBVBahnDatenSchreibenButton.Enabled);
+  EXPECT_EQ(u.Inhalt("QBV_BahnDaten_NurKopf.txt"), bahntest::Kopf());
+
+  u.optionen().BahnDatenOrdner = u.temp.text() + "/fehlt/";
+  u.form->QBVBahnDatenSchreibenButtonClick();
+  EXPECT_TRUE(u.form->QBVBahnDatenSchreibenButton.Enabled);
+  EXPECT_EQ(u.ui.Nachrichten(), Fehler102);
 }
 
 }  // namespace
