@@ -60,6 +60,20 @@ TEST(Blockkodierung, PureBlueGoesThroughTheProjectionWithFloatClamps) {
   EXPECT_EQ(Blockkodierung(block), erwartet);
 }
 
+TEST(Blockkodierung, ProjectionLeavesOutPointsOutsideTheColourCube) {
+  // Eight pixels (100,150,0), seven (200,250,0), the last one (210,255,0). Mean (150,200,0); the red and the
+  // green split give the same groups, low mean (100,150,0), high mean (201,250,0): base (100,150,0), dir
+  // (101,100,0), so the projection. t: 0, 20100/20201 = 0.995, and 21610/20201 = 1.0697 for the last pixel,
+  // whose point (208.04, 256.97, 0) lies outside the cube and is left out. tmax 0.995 is raised to 1:
+  // hi = (201,250,0) -> 24*2048 + 61*32 = 0xC7A0, lo = base -> 12*2048 + 37*32 = 0x64A0. (With the last
+  // pixel counted, hi would be (208,256,0) -> 0xCFE0.) Indices: the first eight pixels lo (1), the rest hi (0).
+  Pixelblock block;
+  for (int i = 0; i < 16; ++i) block[static_cast<std::size_t>(i)] = i < 8 ? Rgb{100, 150, 0} : Rgb{200, 250, 0};
+  block[15] = Rgb{210, 255, 0};
+  const Farbblock erwartet{0xA0, 0xC7, 0xA0, 0x64, 0x55, 0x55, 0x00, 0x00};
+  EXPECT_EQ(Blockkodierung(block), erwartet);
+}
+
 TEST(Blockkodierung, PureRedTakesTheExtremePixels) {
   // Red split: groups 35 and 225, all green and blue splits empty on one side -> only red differs: the first
   // pixel with the lowest red (10,100,100) and with the highest red (250,100,100) are the ends.
