@@ -403,6 +403,19 @@ TEST(BahnLeser, Meldung922UndTrotzdemErfolg) {
   EXPECT_EQ(u.bahn.TrackSectionName[5000], "S5000");
 }
 
+// A '$' before an integer: message 911 from the collector, the key yields nothing, and the read goes on to
+// its end. A key spelt the same in both languages is looked up a second time and reports the '$' again.
+TEST(BahnLeser, Meldung911UndTrotzdemErfolg) {
+  Umgebung u;
+  u.Ablegen("QBV_BahnDaten_Hex.txt", Datei({"BahnKategorie $5", "WaterAndHoldSectionFlag $0", "BauhoeheMax 55"}));
+  EXPECT_EQ(u.Lesen("QBV_BahnDaten_Hex.txt"), 1);
+  const std::string m911 = "Fehler 911! Hexadezimale Zahlenangabe noch nicht unterst\xFCtzt.";
+  EXPECT_EQ(u.ui.Nachrichten(), (std::vector<std::string>{m911, m911, m911}));
+  EXPECT_EQ(u.bahn.BahnKategorie, 3);
+  EXPECT_EQ(u.bahn.WaterAndHoldSectionFlag, 1);
+  EXPECT_EQ(u.bahn.BauhoeheMax, 55);
+}
+
 // The rich fixture read into the values its lines give, one by one.
 TEST(BahnLeser, ReicheDeutscheDatei) {
   Umgebung u;
