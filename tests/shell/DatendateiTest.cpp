@@ -281,6 +281,81 @@ TEST(Datendatei, Zeilengrenzen) {
   }
 }
 
+// Every refusal of the check, for each kind, in both languages: the texts are the program's own, byte for byte.
+TEST(Datendatei, MeldungenJederArtInBeidenSprachen) {
+  struct Texte {
+    Datendateiart art;
+    int zeilengrenze;
+    const char* oeffnen[2];
+    const char* groesse[2];
+    const char* kopf[2];
+    const char* zeilen[2];
+  };
+  const Texte faelle[] = {
+      {Datendateiart::Bahn,
+       4999,
+       {"Fehler 101! QBV_BahnDaten Datei konnte nicht geöffnet werden.",
+        "Error 101! QBV_BahnDaten file cannot be opened."},
+       {"Fehler 121! Dateiinhalt entspricht nicht der QBV_BahnDaten Struktur.",
+        "Error 121! File content does not match the QBV_BahnDaten structure."},
+       {"Fehler 122! Dateiinhalt entspricht nicht der QBV_BahnDaten Struktur oder scheint zu einer anderen "
+        "Velmontaris-Version zu gehören.",
+        "Error 122! File content does not match the QBV_BahnDaten structure or it originates from another "
+        "Velmontaris version."},
+       {"Fehler 116! QBV_BahnDaten Datei enthält mehr als 5000 Zeilen.",
+        "Error 116! QBV_BahnDaten file includes more than 5000 lines."}},
+      {Datendateiart::Schienen,
+       154999,
+       {"Fehler 301! QBV_SchienenDaten Datei konnte nicht geöffnet werden.",
+        "Error 301! QBV_SchienenDaten file cannot be opened."},
+       {"Fehler 321! Dateiinhalt entspricht nicht der QBV_SchienenDaten Struktur.",
+        "Error 321! File content doesn't match the QBV_SchienenDaten structure."},
+       {"Fehler 322! Dateiinhalt entspricht nicht der QBV_SchienenDaten Struktur oder scheint zu einer anderen "
+        "Velmontaris-Version zu gehören.",
+        "Error 322! File content doesn't match the QBV_SchienenDaten structure or it originates from another "
+        "Velmontaris version."},
+       {"Fehler 316! QBV_SchienenDaten Datei enthält mehr als 155000 Zeilen.",
+        "Error 316! QBV_SchienenDaten file includes more than 155000 lines."}},
+      {Datendateiart::Wagen,
+       4999,
+       {"Fehler 161! QBV_WagenDaten Datei konnte nicht geöffnet werden.",
+        "Error 161! QBV_WagenDaten file cannot be opened."},
+       {"Fehler 162! Dateiinhalt entspricht nicht der QBV_WagenDaten Struktur.",
+        "Error 162! File content does not match the QBV_WagenDaten structure."},
+       {"Fehler 163! Dateiinhalt entspricht nicht der QBV_WagenDaten Struktur oder scheint zu einer anderen "
+        "Velmontaris-Version zu gehören.",
+        "Error 163! File content does not match the QBV_WagenDaten structure or it originates from another "
+        "Velmontaris version."},
+       {"Fehler 167! QBV_WagenDaten Datei enthält mehr als 5000 Zeilen.",
+        "Error 167! QBV_WagenDaten file includes more than 5000 lines."}},
+      {Datendateiart::Flatride,
+       4999,
+       {"Fehler 501! CFR_Daten Datei konnte nicht geöffnet werden.", "Error 501! CFR_Daten file cannot be opened."},
+       {"Fehler 503! Dateiinhalt entspricht nicht der CFR_Daten Struktur.",
+        "Error 503! File content does not match the CFR_Daten structure."},
+       {"Fehler 504! Dateiinhalt entspricht nicht der CFR_Daten Struktur oder scheint zu einer anderen "
+        "Velmontaris-Version zu gehören.",
+        "Error 504! File content does not match the CFR_Daten structure or it originates from another "
+        "Velmontaris version."},
+       {"Fehler 502! CFR_Daten Datei enthält mehr als 5000 Zeilen.",
+        "Error 502! CFR_Daten file includes more than 5000 lines."}},
+  };
+  for (const Texte& fall : faelle) {
+    const std::string zuViele = DateiMitZeilenpaaren(fall.art, fall.zeilengrenze);
+    for (int englisch = 0; englisch <= 1; ++englisch) {
+      SCOPED_TRACE(std::string(shell::DatendateiVon(fall.art).Muster) + (englisch ? " englisch" : " deutsch"));
+      Umgebung u;
+      u.daten.Optionen.SpracheEnglisch = englisch;
+      EXPECT_EQ(u.Lesen(fall.art, u.ordner.text() + "/" + Dateiname(fall.art, "Fehlt")).Ergebnis, 0);
+      EXPECT_EQ(u.Lesen(fall.art, u.Datei(Dateiname(fall.art, "Klein"), std::string(391, 'x'))).Ergebnis, 0);
+      EXPECT_EQ(u.Lesen(fall.art, u.Datei(Dateiname(fall.art, "Kopf"), std::string(392, 'x'))).Ergebnis, 0);
+      EXPECT_EQ(u.Lesen(fall.art, u.Datei(Dateiname(fall.art, "Lang"), zuViele)).Ergebnis, 0);
+      EXPECT_EQ(u.ui.Nachrichten(), (std::vector<std::string>{fall.oeffnen[englisch], fall.groesse[englisch],
+                                                               fall.kopf[englisch], fall.zeilen[englisch]}));
+    }
+  }
+}
+
 TEST(Datendatei, Namensteil) {
   struct Fall {
     Datendateiart art;

@@ -276,6 +276,31 @@ TEST(Sammler, FuenftausendTexteJeArt) {
   }
 }
 
+TEST(Sammler, GrenzmeldungenEnglisch) {
+  struct Fall {
+    Datendateiart art;
+    Werttyp typ;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {Datendateiart::Wagen, Werttyp::Ganzzahl, "Error 913! QBV_WagenDaten file includes more than 100 values."},
+      {Datendateiart::Bahn, Werttyp::Texte, "Error 922! QBV_BahnDaten file includes more than 5000 text entries."},
+      {Datendateiart::Wagen, Werttyp::Texte, "Error 923! QBV_WagenDaten file includes more than 5000 text entries."},
+      {Datendateiart::Schienen, Werttyp::TexteMitLeerzeichen,
+       "Error 924! QBV_SchienenDaten file includes more than 5000 text entries."},
+      {Datendateiart::Flatride, Werttyp::Texte, "Error 925! CFR_Daten file includes more than 5000 text entries."},
+  };
+  std::string zeilen;
+  for (int i = 1; i <= 5000; ++i) zeilen += "K " + std::to_string(i) + "\r\n";
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.meldung);
+    Geladen datei(fall.art, zeilen);
+    datei.daten.Optionen.SpracheEnglisch = 1;
+    datei.Sammeln(fall.typ, "K");
+    EXPECT_EQ(datei.ui.Nachrichten(), std::vector<std::string>{fall.meldung});
+  }
+}
+
 TEST(Sammler, JederAufrufSetztNurSeineAnzahlZurueck) {
   Geladen datei(Datendateiart::Wagen, "I 1 2\r\nD 2.5\r\nT a b c\r\n");
   datei.Sammeln(Werttyp::Ganzzahl, "I");
