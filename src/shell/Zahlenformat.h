@@ -14,9 +14,11 @@ std::string KostenToString(std::int32_t kosten);
 // the third decimal. A value read from a three-decimal text is written as that text (for whole parts below
 // 10^12; above, where several texts read as one value, as a text that reads back as the same value), and the
 // double nearest to a three-decimal text (a constant such as 0.3) as that text, so a file read and written
-// again keeps its values. A negative value gets a leading '-' (also "-0.000"); a negative zero gets none.
-// Whole parts of any size are written in full; an infinity as a number that reads back as infinity, a NaN
-// as "0.000".
+// again keeps its values. A value with the sign bit set gets a leading '-', so "-0.000" and a negative zero
+// read from a file are written "-0.000" again. Whole parts from 2^53 on are written as the exact digits of
+// the double; the reader's stepwise sum may take such a text to a neighbouring double, so only there a
+// value can move when a file is read and written again. An infinity is written as a number that reads back
+// as infinity, a NaN as "0.000".
 std::string FloatToString(double wert);
 
 }  // namespace shell
