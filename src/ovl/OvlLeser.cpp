@@ -152,7 +152,11 @@ OvlLeseStatus OvlHeaderWalk(OvlLeseDatei& datei, std::uint32_t grenze, OvlKopf& 
   if (!datei.LeseU32(kopf.Referenzanzahl) || kopf.Referenzanzahl > datei.Rest() / 2) return kaputt(feld);
   for (std::uint32_t r = 0; r < kopf.Referenzanzahl; ++r) {
     feld = datei.Position();
-    if (!String16Ueberspringen(datei)) return kaputt(feld);
+    std::uint16_t laenge = 0;
+    if (!datei.LeseU16(laenge) || laenge > datei.Rest()) return kaputt(feld);
+    std::string referenz(laenge, '\0');
+    if (!datei.Lesen(referenz.data(), referenz.size())) return kaputt(feld);
+    kopf.Referenzen.push_back(std::move(referenz));
   }
 
   std::uint32_t reserviert = 0;
@@ -337,18 +341,19 @@ OvlLeseStatus OvlPaarEinlesen(const std::string& commonPfad, const std::string& 
   hilfsfehler.Datei = hilfsdateiPfad;
 
   OvlLeseDatei datei;
-  OvlKopf kopf;
-  OvlLeseStatus status = DateiOeffnenUndPruefen(datei, commonPfad, OvlLeseTeil::Common, grenze, kopf);
+  OvlLeseStatus status = DateiOeffnenUndPruefen(datei, commonPfad, OvlLeseTeil::Common, grenze, paar.CommonKopf);
   if (!status.Ok()) return status;
   plattform::BinaerDatei hilfsdatei;
   if (!hilfsdatei.Oeffnen(hilfsdateiPfad, plattform::BinaerDatei::Modus::Schreiben)) return hilfsfehler;
   std::uint32_t adresse = 0;
-  status = BloeckeKopieren(datei, OvlLeseTeil::Common, kopf, hilfsdatei, hilfsdateiPfad, adresse, paar.Common);
+  status =
+      BloeckeKopieren(datei, OvlLeseTeil::Common, paar.CommonKopf, hilfsdatei, hilfsdateiPfad, adresse, paar.Common);
   if (!status.Ok()) return status;
 
-  status = DateiOeffnenUndPruefen(datei, uniquePfad, OvlLeseTeil::Unique, grenze, kopf);
+  status = DateiOeffnenUndPruefen(datei, uniquePfad, OvlLeseTeil::Unique, grenze, paar.UniqueKopf);
   if (!status.Ok()) return status;
-  status = BloeckeKopieren(datei, OvlLeseTeil::Unique, kopf, hilfsdatei, hilfsdateiPfad, adresse, paar.Unique);
+  status = BloeckeKopieren(datei, OvlLeseTeil::Unique, paar.UniqueKopf, hilfsdatei, hilfsdateiPfad, adresse,
+                           paar.Unique);
   if (!status.Ok()) return status;
   // The help file must hold exactly the pair's blocks, or no pointer into it means what it says.
   if (hilfsdatei.Groesse() != adresse || !hilfsdatei.Schliessen()) return hilfsfehler;

@@ -82,6 +82,8 @@ struct OvlKopf {
   std::uint32_t HeaderVersion = 0;
   std::uint32_t HeaderOVLVersion = 0;
   std::uint32_t Referenzanzahl = 0;
+  // The reference texts, in file order: the car and flat-ride takeovers look for the shared texture pairs here.
+  std::vector<std::string> Referenzen;
   std::uint32_t Loaderanzahl = 0;
   std::array<std::uint32_t, 9> Blockanzahl{};
 };
@@ -156,6 +158,8 @@ std::string OvlTag(const std::string& name);
 std::string OvlHilfsdateiPfad(const std::string& tempOrdner);
 
 struct OvlGelesenesPaar {
+  OvlKopf CommonKopf;  // what each header walk read (also when it refused the file)
+  OvlKopf UniqueKopf;
   OvlBlockMap Common;
   OvlBlockMap Unique;
   std::uint32_t Hilfsdateigroesse = 0;  // the pair address space's size

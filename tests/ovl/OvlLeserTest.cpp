@@ -59,6 +59,10 @@ TEST_F(Leser, EinGanzesPaarGibtBlockkarteHilfsdateiStringtabelleUndNamensliste) 
   const OvlLeseStatus status = Lesen();
   ASSERT_TRUE(status.Ok()) << status.Datei << " " << status.Position;
   EXPECT_EQ(paar.Hilfsdateigroesse, 89u);
+  // The unique file's references, which the car and flat-ride takeovers look into.
+  EXPECT_TRUE(paar.CommonKopf.Referenzen.empty());
+  EXPECT_EQ(paar.UniqueKopf.Referenzen, std::vector<std::string>{"../../x"});
+  EXPECT_EQ(paar.UniqueKopf.Loaderanzahl, 2u);
   const std::string blocks = std::string("x:spl\0yy:trr\0", 13) + Namenseintrag(0, 45) +
                              Verzeichniseintrag(0, 45, 0, 13, 0) + "DATA0001" + Namenseintrag(6, 85) +
                              Verzeichniseintrag(1, 85, 0, 53, 0) + "UNIQ";
@@ -178,10 +182,19 @@ TEST_F(Leser, LeereReferenzUndKeineLoaderWerdenOhneFehlerGelesen) {
   OvlTestdatei c = Common(), u = Unique();
   c.Loader.clear();
   u.Loader.clear();
-  u.Referenzen = {""};
+  u.Referenzen = {"", "Textures", "CustomLogo"};
   Schreiben(c, u);
   EXPECT_TRUE(Lesen().Ok());
   EXPECT_EQ(paar.Namensliste.size(), 2u);
+  EXPECT_EQ(paar.UniqueKopf.Referenzen, (std::vector<std::string>{"", "Textures", "CustomLogo"}));
+  // A reference that claims more bytes than the file holds.
+  std::string bytes = u.Bytes();
+  bytes.replace(18, 2, testhilfe::Le16(0xFFFF));
+  Schreiben(c.Bytes(), bytes);
+  const OvlLeseStatus status = Lesen();
+  EXPECT_EQ(status.Ergebnis, OvlLeseErgebnis::Beschaedigt);
+  EXPECT_EQ(status.Teil, OvlLeseTeil::Unique);
+  EXPECT_EQ(status.Position, 18u);
 }
 
 // Every cut of either file: a file that ends before its version word is not a version-1 file; a later cut
