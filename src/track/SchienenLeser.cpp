@@ -1,0 +1,251 @@
+// The track reader: after the structure check it finds the section lines, checks the names, then walks the
+// key table, the file-wide keys over the whole file and the section keys in each section's window.
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/Datendatei.h"
+#include "shell/Main.h"
+#include "shell/Sammler.h"
+#include "track/SchienenDatei.h"
+#include "track/SchienenMeldungen.h"
+#include "track/SchienenSchluessel.h"
+
+namespace track {
+
+namespace {
+
+constexpr std::uint32_t CR = 13;
+constexpr std::uint32_t LF = 10;
+// The section that would be one too many: reaching it ends the read.
+constexpr std::int32_t TrackSectionGrenze = TrackSectionMax + 1;
+
+bool IstTrenner(std::uint32_t c) { return c == ' ' || c == '\t' || c == ','; }
+bool Zeilenende(std::uint32_t c, std::uint32_t danach) { return c == CR || c == LF || (c == '/' && danach == '/'); }
+
+// Every list the read writes into has room for sections 1 .. TrackSectionGrenze.
+template <class T>
+void PlatzSichern(std::vector<T>& spalte) {
+  if (spalte.size() < static_cast<std::size_t>(TrackSectionPlaetze)) spalte.resize(TrackSectionPlaetze);
+}
+
+void PlaetzeSichern(TrackSectionSpalten& tabelle, coaster::BahnDaten& bahn) {
+  PlatzSichern(bahn.TrackSectionName);
+  PlatzSichern(tabelle.TrackSectionZeile);
+  for (const Abschnittsschluessel& s : AbschnittsSchluesselTabelle) PlatzSichern(tabelle.*(s.spalte));
+  for (const FesteSpalte& f : FesteSpaltenTabelle) PlatzSichern(tabelle.*(f.spalte));
+  PlatzSichern(tabelle.GeschwMod);
+  PlatzSichern(tabelle.StuetzenTyp);
+}
+
+// a-z as A-Z; every other byte unchanged.
+std::string Grossbuchstaben(std::string_view name) {
+  std::string gross(name);
+  for (char& c : gross) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return gross;
+}
+
+// Puts places 1 .. n of `spalte` into the order `platz` gives (new place i takes old place platz[i]).
+template <class T>
+void Umordnen(std::vector<T>& spalte, const std::vector<std::int32_t>& platz, std::int32_t n) {
+  std::vector<T> alt(spalte.begin() + 1, spalte.begin() + 1 + n);
+  for (std::int32_t i = 1; i <= n; ++i) spalte[static_cast<std::size_t>(i)] = std::move(alt[platz[i] - 1]);
+}
+
+// One read in progress: the main window (buffer, line table, result area, options) and the records.
+class Leser {
+ public:
+  Leser(shell::TForm1& form, SchienenDaten& schienen, coaster::BahnDaten& bahn, GemeinsameWerte& gemeinsam)
+      : form_(form), schienen_(schienen), bahn_(bahn), gemeinsam_(gemeinsam), tabelle_(schienen.TrackSectionTabelle) {}
+
+  // The section lines over the line-table entries 1 .. ZeilenAnzahl - 1 (the file's last line opens none).
+  // False after the message about too many sections.
+  bool Abschnittssuche() {
+    const shell::Datendateibereich& bereich = form_.Daten.Datendateien;
+    const shell::DatenZeichen& text = bereich.SchienenDatenZeichen;
+    const std::int32_t letzte = std::min<std::int64_t>(static_cast<std::int64_t>(bereich.ZeilenAnzahl) - 1,
+                                                       static_cast<std::int64_t>(bereich.ZeilenAnfang.size()) - 1);
+    std::int32_t& anzahl = bahn_.TrackSectionAnzahl;
+    anzahl = 0;
+    for (std::int32_t k = 1; k <= letzte; ++k) {
+      const std::int32_t anfang = bereich.ZeilenAnfang[static_cast<std::size_t>(k)];
+      if (anfang < 0) continue;
+      std::string name = TrackSectionZeilenname(text, static_cast<std::size_t>(anfang));
+      if (name.empty()) continue;
+      ++anzahl;
+      bahn_.TrackSectionName[static_cast<std::size_t>(anzahl)] = std::move(name);
+      tabelle_.TrackSectionZeile[static_cast<std::size_t>(anzahl)] = k;
+      if (anzahl >= TrackSectionGrenze) {
+        Meldung(924);
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // The first section name with a refused character, or nullptr.
+  const std::string* UnzulaessigerName() const {
+    for (std::int32_t u = 1; u <= bahn_.TrackSectionAnzahl; ++u) {
+      const std::string& name = bahn_.TrackSectionName[static_cast<std::size_t>(u)];
+      if (!TrackSectionNameZulaessig(name)) return &name;
+    }
+    return nullptr;
+  }
+
+  void DateiweiteWerte() {
+    gemeinsam_.ReferenzPfadAnzahl = 0;
+    for (const Dateischluessel& s : DateiSchluesselTabelle) {
+      if (s.text != nullptr) {
+        const bool gefunden = Suchen(0, shell::Werttyp::Texte, s.deutsch, s.englisch);
+        schienen_.*(s.text) = gefunden ? Ergebnis().SammelTextListe[1] : std::string(s.textVorgabe);
+        // The support type of the whole track type is set right after the sound.
+        if (s.text == &SchienenDaten::TrackSound) gemeinsam_.StuetzenTypGlobal = StuetzenTypGlobalWert;
+      } else {
+        const bool gefunden = Suchen(0, shell::Werttyp::Ganzzahl, s.deutsch, s.englisch);
+        gemeinsam_.*(s.ganz) = gefunden ? Ergebnis().SammelWertListe[1] : s.ganzVorgabe;
+      }
+    }
+  }
+
+  // The keys of section u in its window, then the values no key sets. Nothing between the key rows and the
+  // fixed values can stop the read or look at them, so they are set after the last key.
+  void Abschnittswerte(std::int32_t u) {
+    const auto i = static_cast<std::size_t>(u);
+    for (const Abschnittsschluessel& s : AbschnittsSchluesselTabelle) {
+      const bool gefunden = Suchen(u, shell::Werttyp::Ganzzahl, s.deutsch, s.englisch);
+      const std::int32_t wert = gefunden ? Ergebnis().SammelWertListe[1] : s.vorgabe;
+      std::int32_t& feld = (tabelle_.*(s.spalte))[i];
+      switch (s.regel) {
+        case Abschnittsregel::AnWenn1: feld = (gefunden && wert == 1) ? 1 : 0; break;
+        case Abschnittsregel::KruemmungBeiSpezial:
+          feld = wert;
+          if (feld != 0) tabelle_.IconKruemmung[i] = 7;
+          break;
+        case Abschnittsregel::Keine: feld = wert; break;
+      }
+    }
+    for (const FesteSpalte& f : FesteSpaltenTabelle) (tabelle_.*(f.spalte))[i] = f.wert;
+    tabelle_.GeschwMod[i] = GeschwModWert;
+    tabelle_.StuetzenTyp[i] = StuetzenTypWert;
+  }
+
+  void Meldung(int nummer) {
+    shell::MeldungZeigen(form_.ui(), SchienenMeldungen(), nummer, form_.Daten.Optionen.SpracheEnglisch);
+  }
+
+ private:
+  // German key first; the English key only when the German one gave no value (also when it is the same
+  // word, which then finds nothing new).
+  bool Suchen(std::int32_t s, shell::Werttyp typ, const char* deutsch, const char* englisch) {
+    const std::int32_t zeilenAnzahl = form_.Daten.Datendateien.ZeilenAnzahl;
+    const shell::TrackSectionZeilen abschnitte{std::span<const std::int32_t>(tabelle_.TrackSectionZeile),
+                                               bahn_.TrackSectionAnzahl};
+    const shell::Zeilenfenster zeilen =
+        s == 0 ? shell::GanzeDatei(zeilenAnzahl) : shell::TrackSectionFenster(s, abschnitte, zeilenAnzahl);
+    return shell::SammelnDeutschDannEnglisch(form_, {shell::Datendateiart::Schienen, typ}, zeilen, deutsch,
+                                             {englisch});
+  }
+
+  const shell::SammelErgebnis& Ergebnis() const { return form_.Daten.Datendateien.Sammel; }
+
+  shell::TForm1& form_;
+  SchienenDaten& schienen_;
+  coaster::BahnDaten& bahn_;
+  GemeinsameWerte& gemeinsam_;
+  TrackSectionSpalten& tabelle_;
+};
+
+}  // namespace
+
+std::string TrackSectionZeilenname(const shell::DatenZeichen& text, std::size_t anfang) {
+  // Anything outside the text reads as a CR, so no line can run past the buffer.
+  const auto zeichen = [&text](std::size_t p) -> std::uint32_t { return p < text.size() ? (text[p] & 0xFFu) : CR; };
+  const std::string_view schluessel = TrackSectionNameSchluessel;
+  for (std::size_t i = 0; i < schluessel.size(); ++i) {
+    if (zeichen(anfang + i) != static_cast<unsigned char>(schluessel[i])) return {};
+  }
+  std::size_t p = anfang + schluessel.size();
+  if (Zeilenende(zeichen(p), zeichen(p + 1))) return {};
+  ++p;  // passed over, whatever it is
+  while (IstTrenner(zeichen(p))) ++p;
+  std::string name;
+  while (!Zeilenende(zeichen(p), zeichen(p + 1)) && !IstTrenner(zeichen(p))) {
+    name.push_back(static_cast<char>(zeichen(p)));
+    ++p;
+  }
+  return name;
+}
+
+bool TrackSectionNameZulaessig(std::string_view name) {
+  for (char c : name) {
+    const bool erlaubt =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    if (!erlaubt) return false;
+  }
+  return true;
+}
+
+void TrackSectionsSortieren(SchienenDaten& schienen, coaster::BahnDaten& bahn) {
+  TrackSectionSpalten& tabelle = schienen.TrackSectionTabelle;
+  PlaetzeSichern(tabelle, bahn);
+  const std::int32_t n = std::min<std::int32_t>(bahn.TrackSectionAnzahl, TrackSectionPlaetze - 1);
+  if (n < 2) return;
+  // The exchange sort runs over places holding the numbers of the sections, with the compared forms made once;
+  // names and columns are put in their new order at the end.
+  std::vector<std::string> gross(static_cast<std::size_t>(n) + 1);
+  std::vector<std::int32_t> platz(static_cast<std::size_t>(n) + 1);
+  for (std::int32_t i = 1; i <= n; ++i) {
+    gross[i] = Grossbuchstaben(bahn.TrackSectionName[static_cast<std::size_t>(i)]);
+    platz[i] = i;
+  }
+  for (std::int32_t i = 1; i <= n - 1; ++i) {
+    for (std::int32_t j = i + 1; j <= n; ++j) {
+      // std::string compares its bytes as unsigned values; a name that ends first is the smaller.
+      if (gross[platz[i]].compare(gross[platz[j]]) > 0) std::swap(platz[i], platz[j]);
+    }
+  }
+  Umordnen(bahn.TrackSectionName, platz, n);
+  for (const Abschnittsschluessel& s : AbschnittsSchluesselTabelle) Umordnen(tabelle.*(s.spalte), platz, n);
+  for (const FesteSpalte& f : FesteSpaltenTabelle) Umordnen(tabelle.*(f.spalte), platz, n);
+  Umordnen(tabelle.GeschwMod, platz, n);
+  Umordnen(tabelle.StuetzenTyp, platz, n);
+}
+
+std::int32_t QBVSchienenDatenLesenAuslagerung(shell::TForm1& form, SchienenDaten& schienen, coaster::BahnDaten& bahn,
+                                              GemeinsameWerte& gemeinsam) {
+  // Open dialog, buffer, size, header sums, line table, data folder, name part and its characters.
+  const shell::Strukturergebnis pruefung = shell::Strukturpruefung(form, shell::Datendateiart::Schienen);
+  if (pruefung.Ergebnis != 1) return 0;
+  form.Daten.Optionen.HiddenSettings = 0;
+  const std::int32_t sprache = form.Daten.Optionen.SpracheEnglisch;
+
+  PlaetzeSichern(schienen.TrackSectionTabelle, bahn);
+  Leser leser(form, schienen, bahn, gemeinsam);
+  if (!leser.Abschnittssuche()) return 0;
+  if (bahn.TrackSectionAnzahl == 0) {
+    leser.Meldung(323);
+    return 0;
+  }
+  if (const std::string* name = leser.UnzulaessigerName()) {
+    form.ui().Nachricht(Meldung936Text(*name, sprache));
+    return 0;
+  }
+  schienen.SchienenOVLName = shell::InternerName(shell::Datendateiart::Schienen, pruefung.Dateinamenteil);
+  if (pruefung.Dateinamenteil.size() < 4) {
+    form.ui().Nachricht(Meldung320Text(pruefung.Dateinamenteil, sprache));
+    return 0;
+  }
+
+  leser.DateiweiteWerte();
+  for (std::int32_t u = 1; u <= bahn.TrackSectionAnzahl; ++u) leser.Abschnittswerte(u);
+
+  if (form.Daten.Optionen.AlphanumSort == 1 && bahn.TrackSectionAnzahl >= 2) TrackSectionsSortieren(schienen, bahn);
+  return 1;
+}
+
+}  // namespace track

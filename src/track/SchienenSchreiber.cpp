@@ -1,0 +1,148 @@
+// The track writer: the record as a tidied data file, the German header first, then the file-wide block and
+// one block per section, every key padded to the key column and followed by its value.
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/Dateien.h"
+#include "platform/Pfade.h"
+#include "platform/Ui.h"
+#include "shell/Datendatei.h"
+#include "shell/DatendateiMeldungen.h"
+#include "shell/Main.h"
+#include "track/SchienenDatei.h"
+#include "track/SchienenMeldungen.h"
+#include "track/SchienenSchluessel.h"
+
+namespace track {
+
+namespace {
+
+constexpr const char* ZeilenEnde = "\r\n";
+constexpr const char* Dateipraefix = "QBV_SchienenDaten_";
+constexpr std::size_t NamePraefixLaenge = 9;  // "TrackQBV_"
+// The comment lines after the file-wide block and after each section.
+constexpr std::size_t StricheNachDateiblock = 29;
+constexpr std::size_t StricheNachAbschnitt = 32;
+
+class Textaufbau {
+ public:
+  explicit Textaufbau(bool englisch)
+      : englisch_(englisch), spalte_(shell::DatendateiVon(shell::Datendateiart::Schienen).Schluesselspalte) {}
+
+  void Roh(std::string_view bytes) { text_ += bytes; }
+  void Leerzeile() { text_ += ZeilenEnde; }
+  void Trennzeile(std::size_t striche) {
+    text_ += "// ";
+    text_.append(striche, '-');
+    text_ += ZeilenEnde;
+  }
+  void Schluesselzeile(std::string_view schluessel, std::string_view wert) {
+    text_ += schluessel;
+    if (schluessel.size() < static_cast<std::size_t>(spalte_)) text_.append(spalte_ - schluessel.size(), ' ');
+    text_ += wert;
+    text_ += ZeilenEnde;
+  }
+  // A row of the key table in the language of the file.
+  template <class Zeile>
+  void Tabellenzeile(const Zeile& s, std::string_view wert) {
+    Schluesselzeile(englisch_ ? s.englischGeschrieben : s.deutsch, wert);
+  }
+
+  std::string& text() { return text_; }
+
+ private:
+  bool englisch_;
+  std::int32_t spalte_;
+  std::string text_;
+};
+
+// A section column's value at place u; 0 for a place the column does not have.
+std::int32_t Eintrag(const std::vector<std::int32_t>& spalte, std::int32_t u) {
+  return static_cast<std::size_t>(u) < spalte.size() ? spalte[static_cast<std::size_t>(u)] : 0;
+}
+
+// Whether an existing file carries the read-only attribute (owner may not write), which the program leaves
+// alone as Windows does.
+bool Schreibgeschuetzt(const std::string& pfad) {
+  std::error_code fehler;
+  const auto status = std::filesystem::status(plattform::NativerPfad(pfad), fehler);
+  if (fehler || !std::filesystem::is_regular_file(status)) return false;
+  return (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+}
+
+}  // namespace
+
+std::string SchienenDatenDateiname(std::string_view schienenOVLName) {
+  const std::string_view teil =
+      schienenOVLName.size() > NamePraefixLaenge ? schienenOVLName.substr(NamePraefixLaenge) : std::string_view{};
+  return std::string(Dateipraefix) + std::string(teil) + ".txt";
+}
+
+std::string SchienenDatenText(const SchienenDaten& schienen, const coaster::BahnDaten& bahn,
+                              const GemeinsameWerte& gemeinsam, std::int32_t spracheEnglisch) {
+  Textaufbau aufbau(spracheEnglisch != 0);
+  aufbau.Roh(shell::DatendateiVon(shell::Datendateiart::Schienen).Dateikopf);
+
+  aufbau.Leerzeile();
+  for (const Dateischluessel& s : DateiSchluesselTabelle) {
+    aufbau.Tabellenzeile(s, s.text != nullptr ? schienen.*(s.text) : std::to_string(gemeinsam.*(s.ganz)));
+  }
+  aufbau.Leerzeile();
+  aufbau.Trennzeile(StricheNachDateiblock);
+
+  const TrackSectionSpalten& tabelle = schienen.TrackSectionTabelle;
+  const auto namen = static_cast<std::int32_t>(bahn.TrackSectionName.size()) - 1;
+  const std::int32_t anzahl = bahn.TrackSectionAnzahl < 0 ? 0 : std::min(bahn.TrackSectionAnzahl, namen);
+  for (std::int32_t u = 1; u <= anzahl; ++u) {
+    aufbau.Leerzeile();
+    aufbau.Schluesselzeile(TrackSectionNameSchluessel, bahn.TrackSectionName[static_cast<std::size_t>(u)]);
+    for (const Abschnittsschluessel& s : AbschnittsSchluesselTabelle) {
+      aufbau.Tabellenzeile(s, std::to_string(Eintrag(tabelle.*(s.spalte), u)));
+    }
+    aufbau.Leerzeile();
+    aufbau.Trennzeile(StricheNachAbschnitt);
+  }
+  return std::move(aufbau.text());
+}
+
+std::int32_t QBVSchienenDatenSchreibenAuslagerung(shell::TForm1& form, const SchienenDaten& schienen,
+                                                  const coaster::BahnDaten& bahn, const GemeinsameWerte& gemeinsam) {
+  shell::Programmoptionen& optionen = form.Daten.Optionen;
+  const std::int32_t sprache = optionen.SpracheEnglisch;
+
+  // A name part the reader would refuse would give a file that cannot be read again, or a path outside the
+  // data folder.
+  const std::string_view intern = schienen.SchienenOVLName;
+  const std::string_view namensteil =
+      intern.size() > NamePraefixLaenge ? intern.substr(NamePraefixLaenge) : std::string_view{};
+  if (!shell::NamensteilZulaessig(namensteil)) {
+    form.ui().Nachricht(shell::Meldung935Text(namensteil, sprache));
+    return 0;
+  }
+
+  const std::string pfad = optionen.SchienenDatenOrdner + SchienenDatenDateiname(intern);
+  if (plattform::DateiExistiert(pfad) && optionen.Ueberschreiben == 0) {
+    const bool ja = sprache == 0
+                        ? form.ui().JaNein("Beim Überschreiben der SchienenDaten.txt-Datei werden fehlerhafte "
+                                           "Schlüsselwörter und falsche Angaben entfernt. Fortsetzen?",
+                                           "Warnung")
+                        : form.ui().JaNein(
+                              "Wrong keywords and values will be removed when overwriting the file. Continue?",
+                              "Warning");
+    if (!ja) return 0;
+  }
+
+  const std::string text = SchienenDatenText(schienen, bahn, gemeinsam, sprache);
+  optionen.HiddenSettings = 0;
+  if (Schreibgeschuetzt(pfad) || plattform::DateiSicherSchreiben(pfad, text) != plattform::ERROR_SUCCESS) {
+    shell::MeldungZeigen(form.ui(), SchienenMeldungen(), 302, sprache);
+    return 0;
+  }
+  return 1;
+}
+
+}  // namespace track
