@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,7 @@ struct Regelfall {
   const char* name;
   std::vector<std::string> zeilen;
   std::function<void(const CFRDaten&, const BahnDaten&)> pruefen;
+  friend void PrintTo(const Regelfall& fall, std::ostream* aus) { *aus << fall.name; }
 };
 
 class CFRLeserRegeln : public ::testing::TestWithParam<Regelfall> {};
