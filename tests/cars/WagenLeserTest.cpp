@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,8 @@ struct Regelfall {
   std::function<void(const WagenDaten&)> pruefen;
 };
 
+void PrintTo(const Regelfall& fall, std::ostream* aus) { *aus << fall.name; }
+
 class WagenLeserRegeln : public ::testing::TestWithParam<Regelfall> {};
 
 TEST_P(WagenLeserRegeln, Fall) {
@@ -406,6 +409,11 @@ TEST(WagenLeser, StrukturfehlerHaltenAn) {
   std::string kurz = wagentest::Kopf().substr(0, 391);
   std::string falscheSumme = wagentest::Kopf();
   falscheSumme[100] = 'X';
+  // The sums cover the bytes 1 .. 389 only.
+  std::string ersteByte = wagentest::Kopf();
+  ersteByte[0] = '#';
+  std::string nachSumme = wagentest::Kopf();
+  nachSumme[390] = 'X';
   std::string zeilen4999 = wagentest::Kopf();  // 6 line breaks
   for (int i = 6; i < 4999; ++i) zeilen4999 += "x\r\n";
   const std::string zeilen4998 = zeilen4999.substr(0, zeilen4999.size() - 3);
@@ -422,6 +430,8 @@ TEST(WagenLeser, StrukturfehlerHaltenAn) {
       {"QBV_WagenDaten_Summe.txt", falscheSumme, 0,
        {"Fehler 163! Dateiinhalt entspricht nicht der QBV_WagenDaten Struktur oder scheint zu einer anderen "
         "Velmontaris-Version zu gehören."}},
+      {"QBV_WagenDaten_ErstesByte.txt", ersteByte, 1, {}},
+      {"QBV_WagenDaten_NachSumme.txt", nachSumme, 1, {}},
       {"QBV_WagenDaten_Z4999.txt", zeilen4999, 0, {"Fehler 167! QBV_WagenDaten Datei enthält mehr als 5000 Zeilen."}},
       {"QBV_WagenDaten_Z4998.txt", zeilen4998, 1, {}},
       {"QBV_WagenDaten_My-Cars.txt", wagentest::Kopf(), 0,
