@@ -1,6 +1,8 @@
 #include "app/Anwendung.h"
 
 #include "assistant/GUIfuerBahnen.h"
+#include "cars/WagenDatei.h"
+#include "cars/WagenDaten.h"
 #include "coaster/BahnDatei.h"
 #include "coaster/BahnDaten.h"
 #include "install/Install.h"
@@ -9,6 +11,7 @@
 #include "shell/Datendatei.h"
 #include "shell/Optionen.h"
 #include "tools/Tools.h"
+#include "track/GemeinsameWerte.h"
 
 namespace app {
 
@@ -16,6 +19,8 @@ namespace app {
 struct Anwendung::Datenbereiche {
   coaster::BahnDaten Bahn;
   ovl::OvlArbeitsbereich Arbeitsbereich;
+  track::GemeinsameWerte Gemeinsam;
+  cars::WagenDaten Wagen;
 };
 
 Anwendung::Anwendung(plattform::Ui& ui) : ui_(ui), daten_(std::make_unique<Datenbereiche>()) {
@@ -45,7 +50,10 @@ void Anwendung::Verdrahten() {
   // The track, car and flat-ride files are checked for their structure already; their keys are not read yet, so
   // these reads never report success.
   form1.Schienen.Lesen = [&form1] { return shell::Datendateilesen(form1, shell::Datendateiart::Schienen); };
-  form1.Wagen.Lesen = [&form1] { return shell::Datendateilesen(form1, shell::Datendateiart::Wagen); };
+  track::GemeinsameWerte& gemeinsam = daten_->Gemeinsam;
+  cars::WagenDaten& wagen = daten_->Wagen;
+  form1.Wagen.Lesen = [&form1, &wagen, &gemeinsam] { return cars::QBVWagenDatenLesenAuslagerung(form1, wagen, gemeinsam); };
+  form1.Wagen.Schreiben = [&form1, &wagen] { return cars::QBVWagenDatenSchreibenAuslagerung(form1, wagen); };
   form1.Flatride.Lesen = [&form1] { return shell::Datendateilesen(form1, shell::Datendateiart::Flatride); };
 }
 
