@@ -217,7 +217,8 @@ TEST(SchienenLeser, LetzteZeileOhneZeilenende) {
 
   // A section line alone as the last line: no section at all.
   EXPECT_EQ(u.AblegenUndLesen("QBV_SchienenDaten_Abcd.txt", Datei({}) + "TrackSectionName B1"), 0);
-  EXPECT_EQ(u.ui.Nachrichten().back(), "Fehler 323! Die QBV_SchienenDaten Datei enthält keinerlei TrackSectionNamen.");
+  EXPECT_EQ(u.ui.Nachrichten(), std::vector<std::string>{
+                                    "Fehler 323! Die QBV_SchienenDaten Datei enthält keinerlei TrackSectionNamen."});
 }
 
 TEST(SchienenLeser, Abschnittsfenster) {
@@ -415,12 +416,14 @@ TEST(SchienenLeser, WasEinAbbruchHinterlaesst) {
 
   // Too short: only the buffer is new.
   EXPECT_EQ(u.AblegenUndLesen("QBV_SchienenDaten_Abcd.txt", schienentest::Kopf().substr(0, 391)), 0);
+  ASSERT_EQ(u.ui.Nachrichten().size(), 1u);
   EXPECT_EQ(u.ui.Nachrichten().back(), "Fehler 321! Dateiinhalt entspricht nicht der QBV_SchienenDaten Struktur.");
   EXPECT_EQ(u.optionen().SchienenDatenOrdner, "altordner");
   EXPECT_EQ(u.bahn.TrackSectionAnzahl, 3);
 
   // 392 bytes with the header's sums pass the size test and stop at the missing sections.
   EXPECT_EQ(u.AblegenUndLesen("QBV_SchienenDaten_Abcd.txt", schienentest::Kopf().substr(0, 390) + "\r\n"), 0);
+  ASSERT_EQ(u.ui.Nachrichten().size(), 2u);
   EXPECT_EQ(u.ui.Nachrichten().back(), "Fehler 323! Die QBV_SchienenDaten Datei enthält keinerlei TrackSectionNamen.");
   EXPECT_EQ(u.optionen().SchienenDatenOrdner, u.temp.text() + "/");
   EXPECT_EQ(u.bahn.TrackSectionAnzahl, 0);

@@ -269,7 +269,7 @@ TEST(SchienenSchreiber, FehlenderOrdnerMeldet302) {
   u.optionen().SchienenDatenOrdner = u.temp.text() + "/fehlt/";
   u.schienen.SchienenOVLName = "TrackQBV_Abcd";
   EXPECT_EQ(u.Schreiben(), 0);
-  EXPECT_EQ(u.ui.Nachrichten(), Fehler302);
+  ASSERT_EQ(u.ui.Nachrichten(), Fehler302);
   u.optionen().SpracheEnglisch = 1;
   EXPECT_EQ(u.Schreiben(), 0);
   EXPECT_EQ(u.ui.Nachrichten().back(), "Error 302! QBV_SchienenDaten file cannot be written.");
