@@ -457,6 +457,24 @@ TEST(SchienenLeser, AbbruchImDialog) {
   EXPECT_EQ(u.ui.Protokoll()[0].titel, u.temp.text());
 }
 
+// The header sums leave out the first byte and every byte after offset 389.
+TEST(SchienenLeser, KopfbytesAusserhalbDerSummen) {
+  for (std::size_t stelle : {std::size_t{0}, std::size_t{390}, std::size_t{395}}) {
+    std::string text = Datei({"TrackSectionName A1"});
+    text[stelle] = 'x';
+    Umgebung u;
+    EXPECT_EQ(u.AblegenUndLesen("QBV_SchienenDaten_Abcd.txt", text), 1) << stelle;
+    EXPECT_TRUE(u.ui.Nachrichten().empty());
+  }
+  std::string text = Datei({"TrackSectionName A1"});
+  text[389] = 'x';
+  Umgebung u;
+  EXPECT_EQ(u.AblegenUndLesen("QBV_SchienenDaten_Abcd.txt", text), 0);
+  EXPECT_EQ(u.ui.Nachrichten(),
+            std::vector<std::string>{"Fehler 322! Dateiinhalt entspricht nicht der QBV_SchienenDaten Struktur oder "
+                                     "scheint zu einer anderen Velmontaris-Version zu gehören."});
+}
+
 // 154999 line breaks end the read with 316; one fewer is read.
 TEST(SchienenLeser, Zeilengrenze) {
   for (int umbrueche : {154998, 154999}) {
