@@ -5,13 +5,16 @@
 #include "cars/WagenDaten.h"
 #include "coaster/BahnDatei.h"
 #include "coaster/BahnDaten.h"
+#include "flatride/CFRDatei.h"
+#include "flatride/CFRDaten.h"
 #include "install/Install.h"
 #include "ovl/BahnOVLsErstellen.h"
 #include "ovl/OvlArbeitsbereich.h"
-#include "shell/Datendatei.h"
 #include "shell/Optionen.h"
 #include "tools/Tools.h"
 #include "track/GemeinsameWerte.h"
+#include "track/SchienenDatei.h"
+#include "track/SchienenDaten.h"
 
 namespace app {
 
@@ -21,6 +24,8 @@ struct Anwendung::Datenbereiche {
   ovl::OvlArbeitsbereich Arbeitsbereich;
   track::GemeinsameWerte Gemeinsam;
   cars::WagenDaten Wagen;
+  flatride::CFRDaten CFR;
+  track::SchienenDaten Schienen;
 };
 
 Anwendung::Anwendung(plattform::Ui& ui) : ui_(ui), daten_(std::make_unique<Datenbereiche>()) {
@@ -47,14 +52,24 @@ void Anwendung::Verdrahten() {
   form1.Bahn.Erstellen = [&form1, &bahn, &arbeitsbereich] {
     return ovl::BahnOVLsErstellenAuslagerung(form1, bahn, arbeitsbereich);
   };
-  // The track, car and flat-ride files are checked for their structure already; their keys are not read yet, so
-  // these reads never report success.
-  form1.Schienen.Lesen = [&form1] { return shell::Datendateilesen(form1, shell::Datendateiart::Schienen); };
   track::GemeinsameWerte& gemeinsam = daten_->Gemeinsam;
+  track::SchienenDaten& schienen = daten_->Schienen;
+  form1.Schienen.Lesen = [&form1, &schienen, &bahn, &gemeinsam] {
+    return track::QBVSchienenDatenLesenAuslagerung(form1, schienen, bahn, gemeinsam);
+  };
+  form1.Schienen.Schreiben = [&form1, &schienen, &bahn, &gemeinsam] {
+    return track::QBVSchienenDatenSchreibenAuslagerung(form1, schienen, bahn, gemeinsam);
+  };
   cars::WagenDaten& wagen = daten_->Wagen;
   form1.Wagen.Lesen = [&form1, &wagen, &gemeinsam] { return cars::QBVWagenDatenLesenAuslagerung(form1, wagen, gemeinsam); };
   form1.Wagen.Schreiben = [&form1, &wagen] { return cars::QBVWagenDatenSchreibenAuslagerung(form1, wagen); };
-  form1.Flatride.Lesen = [&form1] { return shell::Datendateilesen(form1, shell::Datendateiart::Flatride); };
+  flatride::CFRDaten& cfr = daten_->CFR;
+  form1.Flatride.Lesen = [&form1, &cfr, &bahn, &gemeinsam] {
+    return flatride::CFRDatenLesenAuslagerung(form1, cfr, bahn, gemeinsam);
+  };
+  form1.Flatride.Schreiben = [&form1, &cfr, &bahn, &gemeinsam] {
+    return flatride::CFRDatenSchreibenAuslagerung(form1, cfr, bahn, gemeinsam);
+  };
 }
 
 }  // namespace app
