@@ -201,9 +201,4 @@ Strukturergebnis Strukturpruefung(Hauptdatensatz& daten, plattform::Ui& ui, Date
 
 Strukturergebnis Strukturpruefung(TForm1& form, Datendateiart art) { return Strukturpruefung(form.Daten, form.ui(), art); }
 
-std::int32_t Datendateilesen(TForm1& form, Datendateiart art) {
-  Strukturpruefung(form, art);
-  return 0;
-}
-
 }  // namespace shell

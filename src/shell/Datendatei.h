@@ -105,8 +105,5 @@ struct Strukturergebnis {
 Strukturergebnis Strukturpruefung(Hauptdatensatz& daten, plattform::Ui& ui, Datendateiart art);
 Strukturergebnis Strukturpruefung(TForm1& form, Datendateiart art);
 
-// Stand-in for a kind's read operation until that kind's key reading exists: runs the structure check and
-// returns 0 in every case, so no write or build is ever enabled for a file whose keys were not read.
-std::int32_t Datendateilesen(TForm1& form, Datendateiart art);
 
 }  // namespace shell

@@ -477,21 +477,21 @@ TEST(Datendatei, JedeArtHatIhrenPufferUndOrdner) {
   EXPECT_EQ(u.daten.Datendateien.ZeilenAnzahl, 8);
 }
 
-TEST(Datendatei, LeseoperationMeldetKeinenErfolgOhneSchluessel) {
+TEST(Datendatei, StrukturpruefungUeberDasHauptfenster) {
   testhilfe::TempVerzeichnis ordner;
   testhilfe::OrdnerWechsel wechsel(ordner.pfad());
   const std::string pfad = ordner.Datei("QBV_BahnDaten_A.txt", KopfVon(Datendateiart::Bahn) + "B 1\r\n").string();
   ScriptedUi ui;
   shell::TForm1 form(ui);
   ui.ErwarteDatei(pfad);
-  EXPECT_EQ(shell::Datendateilesen(form, Datendateiart::Bahn), 0);
+  EXPECT_EQ(shell::Strukturpruefung(form, Datendateiart::Bahn).Ergebnis, 1);
   EXPECT_TRUE(ui.Nachrichten().empty());
   // The structure check did run: the buffer and the folder belong to the file.
   EXPECT_EQ(form.Daten.Datendateien.BahnDatenZeichen.size(), KopfVon(Datendateiart::Bahn).size() + 5 + 100);
   EXPECT_EQ(form.Daten.Optionen.BahnDatenOrdner, ordner.text() + "/");
 
   ui.ErwarteDatei(ordner.text() + "/QBV_BahnDaten_Fehlt.txt");
-  EXPECT_EQ(shell::Datendateilesen(form, Datendateiart::Bahn), 0);
+  EXPECT_EQ(shell::Strukturpruefung(form, Datendateiart::Bahn).Ergebnis, 0);
   ASSERT_EQ(ui.Nachrichten().size(), 1u);
   EXPECT_EQ(ui.Nachrichten()[0], "Fehler 101! QBV_BahnDaten Datei konnte nicht geöffnet werden.");
 }
