@@ -1,0 +1,133 @@
+#include "install/Installieren.h"
+
+#include <string>
+
+#include "platform/Dateien.h"
+
+namespace install {
+
+namespace {
+
+const char* const Texturpaare[] = {"Texture", "Textures", "CustomLogo"};
+
+void PaarAnhaengen(std::vector<Objektdatei>& dateien, const std::string& basis, bool noetig) {
+  dateien.push_back({basis + ".common.ovl", noetig});
+  dateien.push_back({basis + ".unique.ovl", noetig});
+}
+
+plattform::Button& Installierknopf(shell::TForm1& form1, Objektart art) {
+  switch (art) {
+    case Objektart::Bahn: return form1.BahnOVLsInstallierenButton;
+    case Objektart::Schienen: return form1.SchienenOVLsInstallierenButton;
+    case Objektart::Wagen: return form1.WagenOVLsInstallierenButton;
+    case Objektart::Flatride: return form1.FlatrideOVLsInstallierenButton;
+  }
+  return form1.BahnOVLsInstallierenButton;
+}
+
+// The one install procedure of the four buttons. `datenOrdner` ends with a separator; `name` is the object name.
+void Installieren(shell::TForm1& form1, Objektart art, const std::string& datenOrdner, const std::string& name,
+                  const std::vector<std::string>& sektionen = {}) {
+  const shell::Programmoptionen& optionen = form1.Daten.Optionen;
+  // Only the flat ride's parent folder is made here; the game brings the others.
+  if (art == Objektart::Flatride) plattform::OrdnerAnlegen(optionen.RCT3Pfad + "\\Style\\Custom");
+
+  const std::string ziel = optionen.RCT3Pfad + Elternordner(art) + name;
+  switch (ZielordnerVorbereiten(form1, art, ziel)) {
+    case Zielordner::Weiter: break;
+    case Zielordner::NichtAngelegt: Installierknopf(form1, art).Enabled = false; return;
+    case Zielordner::Abgelehnt: return;  // the install can be repeated
+  }
+
+  const std::string quelle = datenOrdner + name;
+  // Every copy runs, whatever the one before gave; a missing optional texture pair is no fault. A file the
+  // object needs that could not be copied is reported once, after all copies, so the user does not take a
+  // broken install for a good one.
+  std::string ersteFehlende;
+  for (const Objektdatei& datei : Objektdateien(art, name, sektionen)) {
+    const plattform::Fehlercode code =
+        plattform::DateiKopieren(quelle + "\\" + datei.name, ziel + "\\" + datei.name, /*ueberschreiben=*/true);
+    if (code != plattform::ERROR_SUCCESS && datei.noetig && ersteFehlende.empty()) ersteFehlende = datei.name;
+  }
+  if (!ersteFehlende.empty()) {
+    InstallMeldungZeigen(form1.ui(), optionen.SpracheEnglisch, 721, {{"<Datei>", ersteFehlende}});
+  }
+  Installierknopf(form1, art).Enabled = false;
+}
+
+}  // namespace
+
+const char* Elternordner(Objektart art) {
+  switch (art) {
+    case Objektart::Bahn:
+    case Objektart::Schienen: return "\\tracks\\TrackedRides\\";
+    case Objektart::Wagen: return "\\Cars\\TrackedRideCars\\";
+    case Objektart::Flatride: return "\\Style\\Custom\\";
+  }
+  return "\\tracks\\TrackedRides\\";
+}
+
+std::vector<Objektdatei> Objektdateien(Objektart art, const std::string& n, const std::vector<std::string>& sektionen) {
+  std::vector<Objektdatei> dateien;
+  switch (art) {
+    case Objektart::Bahn:
+      PaarAnhaengen(dateien, n, true);
+      break;
+    case Objektart::Schienen:
+      PaarAnhaengen(dateien, n, true);
+      for (const std::string& sektion : sektionen) PaarAnhaengen(dateien, sektion + "_data", true);
+      PaarAnhaengen(dateien, Texturpaare[0], false);
+      PaarAnhaengen(dateien, Texturpaare[1], false);
+      break;
+    case Objektart::Wagen:
+      PaarAnhaengen(dateien, n, true);
+      for (const char* paar : Texturpaare) PaarAnhaengen(dateien, paar, false);
+      break;
+    case Objektart::Flatride:
+      PaarAnhaengen(dateien, "Style", true);
+      PaarAnhaengen(dateien, n, true);
+      for (const char* paar : Texturpaare) PaarAnhaengen(dateien, paar, false);
+      break;
+  }
+  return dateien;
+}
+
+Zielordner ZielordnerVorbereiten(shell::TForm1& form1, Objektart art, const std::string& ziel) {
+  const shell::Programmoptionen& optionen = form1.Daten.Optionen;
+  const plattform::Fehlercode code = plattform::OrdnerAnlegen(ziel);
+  if (code == plattform::ERROR_SUCCESS) return Zielordner::Weiter;
+  if (code != plattform::ERROR_ALREADY_EXISTS) {
+    InstallMeldungZeigen(form1.ui(), optionen.SpracheEnglisch, OrdnerMeldungsnummer(art),
+                         {{"<Code>", std::to_string(code)}});
+    return Zielordner::NichtAngelegt;
+  }
+  // The question is asked once for the folder, never per file.
+  if (optionen.Ueberschreiben == 0 &&
+      !form1.ui().JaNein(UeberschreibenFrage(art, optionen.SpracheEnglisch), WarnungTitel(optionen.SpracheEnglisch))) {
+    return Zielordner::Abgelehnt;
+  }
+  return Zielordner::Weiter;
+}
+
+void BahnOVLsInstallieren(shell::TForm1& form1, const coaster::BahnDaten& bahn) {
+  Installieren(form1, Objektart::Bahn, form1.Daten.Optionen.BahnDatenOrdner, bahn.BahnInternName);
+}
+
+void SchienenOVLsInstallieren(shell::TForm1& form1, const track::SchienenDaten& schienen, const coaster::BahnDaten& bahn) {
+  std::vector<std::string> sektionen;
+  const std::int32_t anzahl = bahn.TrackSectionAnzahl;
+  for (std::int32_t k = 1; k <= anzahl && static_cast<std::size_t>(k) < bahn.TrackSectionName.size(); ++k) {
+    sektionen.push_back(bahn.TrackSectionName[static_cast<std::size_t>(k)]);
+  }
+  Installieren(form1, Objektart::Schienen, form1.Daten.Optionen.SchienenDatenOrdner, schienen.SchienenOVLName, sektionen);
+}
+
+void WagenOVLsInstallieren(shell::TForm1& form1, const cars::WagenDaten& wagen) {
+  Installieren(form1, Objektart::Wagen, form1.Daten.Optionen.WagenDatenOrdner, wagen.WagenName);
+}
+
+void FlatrideOVLsInstallieren(shell::TForm1& form1, const flatride::CFRDaten& cfr) {
+  Installieren(form1, Objektart::Flatride, form1.Daten.Optionen.CFRDatenOrdner, cfr.CFRObjektName);
+}
+
+}  // namespace install

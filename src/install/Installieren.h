@@ -1,0 +1,45 @@
+#pragma once
+// The game folder layout and the four install buttons of the main window. Each installer copies what the last
+// build of its kind left in its output folder (the data file's folder + the object name) into the object's
+// folder below the game folder, and switches only its own install button.
+#include <string>
+#include <vector>
+
+#include "cars/WagenDaten.h"
+#include "coaster/BahnDaten.h"
+#include "flatride/CFRDaten.h"
+#include "install/InstallMeldungen.h"
+#include "shell/Main.h"
+#include "track/SchienenDaten.h"
+
+namespace install {
+
+// The parent folder of a kind, appended to the game folder: "\tracks\TrackedRides\" (rides and track types),
+// "\Cars\TrackedRideCars\" (car sets), "\Style\Custom\" (flat rides).
+const char* Elternordner(Objektart art);
+
+// The file names of an installed object in the order they are copied (N = the object name, `sektionen` = the
+// track type's section names; ignored for the other kinds), each with whether the object needs it: the shared
+// texture pairs are optional.
+struct Objektdatei {
+  std::string name;
+  bool noetig;
+};
+std::vector<Objektdatei> Objektdateien(Objektart art, const std::string& n, const std::vector<std::string>& sektionen = {});
+
+// Creates the object's folder T in the game and settles what an existing one means. Weiter: T is there and may
+// be filled. NichtAngelegt: the folder message of the kind (717..720) with the last-error code was shown.
+// Abgelehnt: T existed, Ueberschreiben is 0 and the user did not answer Yes to the kind's overwrite question.
+enum class Zielordner { Weiter, NichtAngelegt, Abgelehnt };
+Zielordner ZielordnerVorbereiten(shell::TForm1& form1, Objektart art, const std::string& ziel);
+
+// The click handlers' work of BahnOVLsInstallierenButton, SchienenOVLsInstallierenButton,
+// WagenOVLsInstallierenButton and FlatrideOVLsInstallierenButton. The track installer takes the section list
+// held in the coaster record (shared by the coaster and the track data; the track build that enables its button
+// follows a track read).
+void BahnOVLsInstallieren(shell::TForm1& form1, const coaster::BahnDaten& bahn);
+void SchienenOVLsInstallieren(shell::TForm1& form1, const track::SchienenDaten& schienen, const coaster::BahnDaten& bahn);
+void WagenOVLsInstallieren(shell::TForm1& form1, const cars::WagenDaten& wagen);
+void FlatrideOVLsInstallieren(shell::TForm1& form1, const flatride::CFRDaten& cfr);
+
+}  // namespace install

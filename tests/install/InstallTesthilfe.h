@@ -1,0 +1,43 @@
+#pragma once
+// A main window over a temporary Wine prefix whose drive C holds the game folder "C:\Spiele\RCT3", a data
+// folder beside it, and small helpers to lay files out and look at what a step left.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "shell/Main.h"
+#include "support/ScriptedUi.h"
+#include "support/TempVerzeichnis.h"
+
+namespace installtest {
+
+namespace fs = std::filesystem;
+
+class InstallUmgebung : public ::testing::Test {
+ protected:
+  // Builds the main window with a normal start; the language and the overwrite option as given.
+  void Starten(std::int32_t englisch = 0, std::int32_t ueberschreiben = 0);
+
+  fs::path Spiel() const { return prefix.pfad() / "drive_c" / "Spiele" / "RCT3"; }
+  // The game's parent folders of rides and track types, of car sets, and the "Style" folder.
+  void SpielordnerAnlegen(bool tracks = true, bool cars = true, bool style = true) const;
+
+  // A file with a text of its own (its relative name), so a copy can be told from another.
+  void Datei(const fs::path& pfad, const std::string& inhalt = "") const;
+  // The names of the entries of a folder; empty when it does not exist.
+  static std::set<std::string> Inhalt(const fs::path& ordner);
+  static std::string Lesen(const fs::path& datei);
+
+  testhilfe::TempVerzeichnis prefix;
+  testhilfe::UmgebungSetzen wine{"WINEPREFIX", prefix.text()};
+  testhilfe::TempVerzeichnis daten;
+  testhilfe::TempVerzeichnis start;
+  testhilfe::OrdnerWechsel wechsel{start.pfad()};
+  testhilfe::ScriptedUi ui;
+  std::unique_ptr<shell::TForm1> form1;
+};
+
+}  // namespace installtest
