@@ -1,0 +1,30 @@
+#pragma once
+// The messages of the model takeover of the track builder: the reading and checks of a section's model pair
+// (331 to 374), the structure takeovers (375 to 380, 950 to 954) and the two damaged-model messages (364, 365).
+// Texts hold markers that ModellMeldungText fills in: <N> (the model's name), <Position> (a pair address),
+// <Name>, <F>, <L> (the face-limit message). Markers are replaced in one pass from left to right, so a name
+// that itself looks like a marker is inserted unchanged.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Ui.h"
+#include "shell/Meldungen.h"
+
+namespace track {
+
+using ModellEinsaetze = std::vector<std::pair<std::string, std::string>>;  // marker -> text
+
+// The track builder's table.
+std::span<const shell::Meldungstext> ModellMeldungstabelle();
+
+// The text of `nummer` from `tabelle` in the language of `spracheEnglisch` with every marker replaced; empty when
+// the table has no such number.
+std::string ModellMeldungText(std::span<const shell::Meldungstext> tabelle, int nummer, std::int32_t spracheEnglisch,
+                              const ModellEinsaetze& einsaetze = {});
+void ModellMeldungAnzeigen(plattform::Ui& ui, std::span<const shell::Meldungstext> tabelle, int nummer,
+                           std::int32_t spracheEnglisch, const ModellEinsaetze& einsaetze = {});
+
+}  // namespace track
