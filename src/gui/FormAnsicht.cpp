@@ -6,8 +6,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
 #include <set>
 
 #include "platform/Codec.h"
@@ -68,6 +71,42 @@ FormAnsicht::FormAnsicht(plattform::Form& form, QWidget& host) : QObject(&host),
         widget = radio;
         break;
       }
+      case plattform::Art::ListBox: {
+        auto* liste = new QListWidget(parent);
+        liste->setSelectionMode(QAbstractItemView::SingleSelection);
+        auto* model = static_cast<plattform::ListBox*>(element);
+        // A selection is no event of the program: the model just learns it.
+        connect(liste, &QListWidget::currentRowChanged, this, [model](int zeile) { model->Auswaehlen(zeile); });
+        connect(liste, &QListWidget::itemDoubleClicked, this, [this, model, liste](QListWidgetItem* item) {
+          model->Auswaehlen(liste->row(item));
+          Ausloesen([model] { model->DblClick(); });
+        });
+        widget = liste;
+        break;
+      }
+      case plattform::Art::PageControl: {
+        auto* reiter = new QTabWidget(parent);
+        auto* model = static_cast<plattform::PageControl*>(element);
+        connect(reiter, &QTabWidget::currentChanged, this, [this, model](int index) {
+          if (index < 0 || index >= static_cast<int>(model->Seiten().size())) return;
+          plattform::TabSheet* seite = model->Seiten()[static_cast<std::size_t>(index)];
+          Ausloesen([model, seite] { model->Wechseln(seite); });
+        });
+        widget = reiter;
+        break;
+      }
+      case plattform::Art::TabSheet: {
+        // A page of its page control's tab widget; the controls placed on the sheet become its children.
+        auto* seite = new QWidget();
+        if (auto* reiter = qobject_cast<QTabWidget*>(parent)) {
+          const QSignalBlocker sperre(reiter);
+          reiter->addTab(seite, Beschriftung(element->Caption));
+        } else {
+          seite->setParent(parent);
+        }
+        widget = seite;
+        break;
+      }
       case plattform::Art::Edit: {
         auto* edit = new QLineEdit(parent);
         auto* model = static_cast<plattform::Edit*>(element);
@@ -78,7 +117,15 @@ FormAnsicht::FormAnsicht(plattform::Form& form, QWidget& host) : QObject(&host),
       }
     }
     widget->setObjectName(QString::fromStdString(element->Name()));
-    widget->setGeometry(element->Left, element->Top, element->Width, element->Height);
+    if (element->art() != plattform::Art::TabSheet) {
+      widget->setGeometry(element->Left, element->Top, element->Width, element->Height);
+    }
+    if (!element->FontName.empty() || element->art() == plattform::Art::Label) {
+      QFont schrift = widget->font();
+      if (!element->FontName.empty()) schrift.setFamily(Text(element->FontName));
+      if (element->art() == plattform::Art::Label) schrift.setBold(static_cast<plattform::Label*>(element)->Fett);
+      widget->setFont(schrift);
+    }
     widgets_[element] = widget;
   }
   Ansichten().insert(this);
@@ -95,8 +142,11 @@ void FormAnsicht::Aktualisieren() {
   host_.setWindowTitle(Text(form_.Caption));
   for (auto& [element, widget] : widgets_) {
     widget->setEnabled(element->Enabled);
-    widget->setVisible(element->Visible);
-    widget->setGeometry(element->Left, element->Top, element->Width, element->Height);
+    // A tab widget shows and places its pages itself.
+    if (element->art() != plattform::Art::TabSheet) {
+      widget->setVisible(element->Visible);
+      widget->setGeometry(element->Left, element->Top, element->Width, element->Height);
+    }
     switch (element->art()) {
       case plattform::Art::Button:
         static_cast<QPushButton*>(widget)->setText(Beschriftung(element->Caption));
@@ -117,6 +167,38 @@ void FormAnsicht::Aktualisieren() {
         auto* radio = static_cast<QRadioButton*>(widget);
         radio->setText(Beschriftung(element->Caption));
         radio->setChecked(static_cast<const plattform::RadioButton*>(element)->Checked());
+        break;
+      }
+      case plattform::Art::ListBox: {
+        auto* liste = static_cast<QListWidget*>(widget);
+        const auto* model = static_cast<const plattform::ListBox*>(element);
+        const QSignalBlocker sperre(liste);
+        bool gleich = liste->count() == static_cast<int>(model->Items.size());
+        for (int i = 0; gleich && i < liste->count(); ++i) {
+          gleich = liste->item(i)->text() == Text(model->Items[static_cast<std::size_t>(i)]);
+        }
+        if (!gleich) {
+          liste->clear();
+          for (const std::string& item : model->Items) liste->addItem(Text(item));
+        }
+        liste->setCurrentRow(model->ItemIndex);
+        break;
+      }
+      case plattform::Art::PageControl: {
+        auto* reiter = static_cast<QTabWidget*>(widget);
+        const auto* model = static_cast<const plattform::PageControl*>(element);
+        const QSignalBlocker sperre(reiter);
+        const auto& seiten = model->Seiten();
+        for (std::size_t i = 0; i < seiten.size(); ++i) {
+          if (seiten[i] == model->ActivePage()) reiter->setCurrentIndex(static_cast<int>(i));
+        }
+        break;
+      }
+      case plattform::Art::TabSheet: {
+        if (auto* reiter = qobject_cast<QTabWidget*>(element->Parent ? Widget(*element->Parent) : nullptr)) {
+          const int index = reiter->indexOf(widget);
+          if (index >= 0) reiter->setTabText(index, Beschriftung(element->Caption));
+        }
         break;
       }
       case plattform::Art::Edit: {

@@ -7,7 +7,7 @@
 
 namespace plattform {
 
-enum class Art { Button, Label, CheckBox, RadioButton, Edit, GroupBox };
+enum class Art { Button, Label, CheckBox, RadioButton, Edit, GroupBox, ListBox, PageControl, TabSheet };
 
 class Steuerelement {
  public:
@@ -23,7 +23,8 @@ class Steuerelement {
   bool Enabled = true;
   bool Visible = true;
   int Left = 0, Top = 0, Width = 75, Height = 25;  // relative to the parent's client area
-  Steuerelement* Parent = nullptr;                  // a group box, or nullptr for the form itself
+  Steuerelement* Parent = nullptr;                  // a group box or tab sheet, or nullptr for the form itself
+  std::string FontName;                             // empty: the form's font
 
   std::function<void()> OnClick;
 
@@ -52,6 +53,7 @@ class Label : public Steuerelement {
  public:
   explicit Label(std::string name) : Steuerelement(Art::Label, std::move(name)) {}
   bool WordWrap = false;
+  bool Fett = false;  // bold
 };
 
 class GroupBox : public Steuerelement {
@@ -106,6 +108,65 @@ class Edit : public Steuerelement {
     Text = std::move(neu);
     if (OnChange) OnChange();
   }
+};
+
+// A single-selection, unsorted list box. ItemIndex is the selected item (0-based), -1 when none is. The program
+// fills Items; the user selects with Auswaehlen and double-clicks with DblClick.
+class ListBox : public Steuerelement {
+ public:
+  explicit ListBox(std::string name) : Steuerelement(Art::ListBox, std::move(name)) {}
+  std::vector<std::string> Items;  // Windows-1252
+  int ItemIndex = -1;
+  std::function<void()> OnDblClick;
+
+  // Removes every item; nothing is selected afterwards.
+  void Clear() {
+    Items.clear();
+    ItemIndex = -1;
+  }
+  void Add(std::string item) { Items.push_back(std::move(item)); }
+  // Selects item `index`; an index outside the items selects nothing.
+  void Auswaehlen(int index) { ItemIndex = index >= 0 && index < static_cast<int>(Items.size()) ? index : -1; }
+  // The selected item's text, nullptr when none is selected.
+  const std::string* Ausgewaehlt() const {
+    if (ItemIndex < 0 || ItemIndex >= static_cast<int>(Items.size())) return nullptr;
+    return &Items[static_cast<std::size_t>(ItemIndex)];
+  }
+  // A double click runs the handler when the control is enabled (with or without a selection, as the form
+  // library does: the handler looks at ItemIndex itself).
+  void DblClick() {
+    if (Enabled && OnDblClick) OnDblClick();
+  }
+};
+
+class PageControl;
+
+// One page of a page control; its Caption is the tab's text. Controls whose Parent is a tab sheet lie on it.
+class TabSheet : public Steuerelement {
+ public:
+  explicit TabSheet(std::string name) : Steuerelement(Art::TabSheet, std::move(name)) {}
+  PageControl* Seitenleiste() const;
+};
+
+// A page control with its tab sheets in tab order. Setting the active page from code runs no handler; a tab
+// the user picks (Wechseln) makes its page active and then runs OnChange.
+class PageControl : public Steuerelement {
+ public:
+  explicit PageControl(std::string name) : Steuerelement(Art::PageControl, std::move(name)) {}
+  std::function<void()> OnChange;
+
+  // Adds a tab sheet as the last page (and makes it the page control's child); the first page added is active.
+  void SeiteHinzufuegen(TabSheet& seite);
+  const std::vector<TabSheet*>& Seiten() const { return seiten_; }
+  TabSheet* ActivePage() const { return aktiv_; }
+  // From code: no handler runs. A sheet that is not a page of this control is ignored.
+  void SetActivePage(TabSheet* seite);
+  // By the user: a different page becomes active and the handler runs; picking the active page does nothing.
+  void Wechseln(TabSheet* seite);
+
+ private:
+  std::vector<TabSheet*> seiten_;
+  TabSheet* aktiv_ = nullptr;
 };
 
 class Form {
