@@ -1,0 +1,134 @@
+#include "track/SchienenOVLsErstellen.h"
+
+#include <algorithm>
+
+#include "ovl/OvlLeser.h"
+#include "platform/Dateien.h"
+#include "shell/Datendatei.h"
+#include "shell/DatendateiMeldungen.h"
+#include "shell/Main.h"
+#include "track/ModellUebernahme.h"
+#include "track/SceneryItem.h"
+#include "track/SchienenDatei.h"
+#include "track/SchienenMeldungen.h"
+#include "track/SchienenOVLSplines.h"
+#include "track/TrackSection.h"
+
+namespace track {
+
+namespace {
+
+constexpr std::string_view SchienenOVLPraefix = "TrackQBV_";
+
+// Names that go into paths: the output folder's name part and the section names must be what the reader
+// accepts, so that nothing is written outside the data folder. False after message 935 or 936.
+bool NamenZulaessig(shell::TForm1& form, const SchienenDaten& schienen, const coaster::BahnDaten& bahn) {
+  const std::int32_t sprache = form.Optionen().SpracheEnglisch;
+  const std::string_view intern = schienen.SchienenOVLName;
+  const bool praefix = intern.substr(0, SchienenOVLPraefix.size()) == SchienenOVLPraefix;
+  const std::string_view namensteil = praefix ? intern.substr(SchienenOVLPraefix.size()) : intern;
+  if (!praefix || !shell::NamensteilZulaessig(namensteil)) {
+    form.ui().Nachricht(shell::Meldung935Text(namensteil, sprache));
+    return false;
+  }
+  for (std::int32_t s = 1; s <= bahn.TrackSectionAnzahl; ++s) {
+    const std::string& name = bahn.TrackSectionName[static_cast<std::size_t>(s)];
+    if (name.empty() || !TrackSectionNameZulaessig(name)) {
+      form.ui().Nachricht(Meldung936Text(name, sprache));
+      return false;
+    }
+  }
+  return true;
+}
+
+// The overwrite question before a pair is replaced; true when the build may go on.
+bool UeberschreibenErlaubt(shell::TForm1& form, const std::string& common, const std::string& unique,
+                           const char* frageDeutsch) {
+  const shell::Programmoptionen& opt = form.Optionen();
+  if (opt.Ueberschreiben != 0) return true;
+  if (!plattform::DateiExistiert(common) && !plattform::DateiExistiert(unique)) return true;
+  if (opt.SpracheEnglisch == 1) return form.ui().JaNein("File already exists. Overwrite?", "Warning");
+  return form.ui().JaNein(frageDeutsch, "Warnung");
+}
+
+// The track pair: set-up, the three passes and the assembly. False after a message (every file closed).
+bool SchienenpaarSchreiben(shell::TForm1& form, const SchienenDaten& schienen, const coaster::BahnDaten& bahn,
+                           const GemeinsameWerte& gemeinsam, ovl::OvlArbeitsbereich& ws,
+                           const ovl::OvlPaarBeschreibung& paar) {
+  const shell::Programmoptionen& opt = form.Optionen();
+  if (!ovl::ArbeitsbereichZuruecksetzen(ws, opt, form.ui())) return false;
+  const bool geschrieben = SceneryItemsSchreiben(ws, schienen, bahn, gemeinsam) &&
+                           TrackSectionsSchreiben(ws, schienen, bahn) &&
+                           SchienenSplinesSchreiben(form.ui(), opt.SpracheEnglisch, ws, bahn, opt.SchienenDatenOrdner) &&
+                           ovl::OvlPaarFertigstellen(ws, paar);
+  if (!geschrieben) ovl::ArbeitsbereichSchliessen(ws);
+  return geschrieben;
+}
+
+}  // namespace
+
+std::string Ausgabeordner(const std::string& schienenDatenOrdner, const SchienenDaten& schienen) {
+  return schienenDatenOrdner + schienen.SchienenOVLName;
+}
+
+std::vector<ovl::OvlLoader> SchienenLoaderTabelle() {
+  return {{"RCT3", "SceneryItem", 1, "sid"}, {"FGDK", "TrackSection", 1, "tks"}, {"FGDK", "Spline", 1, "spl"}};
+}
+
+std::optional<std::string> TrackSoundReferenz(const std::string& trackSound) {
+  for (const char* ohne : {"none", "kein", "keine", "keiner"})
+    if (trackSound == ohne) return std::nullopt;
+  return "..\\..\\TrackSounds\\" + trackSound;
+}
+
+std::int32_t SchienenOVLsErstellenAuslagerung(shell::TForm1& form, const SchienenDaten& schienen,
+                                              const coaster::BahnDaten& bahn, const GemeinsameWerte& gemeinsam,
+                                              ovl::OvlArbeitsbereich& ws) {
+  const shell::Programmoptionen& opt = form.Optionen();
+  // The section list and the per-section columns hold at most this many sections.
+  const auto plaetze = static_cast<std::int32_t>(std::min<std::size_t>(bahn.TrackSectionName.size(), TrackSectionPlaetze));
+  if (bahn.TrackSectionAnzahl >= plaetze) return 0;
+  if (!NamenZulaessig(form, schienen, bahn)) return 0;
+
+  // 1. The output folder; an existing one is used as it is. One that cannot be made shows up as a data pair
+  // that cannot be written.
+  const std::string ausgabe = Ausgabeordner(opt.SchienenDatenOrdner, schienen);
+  plattform::OrdnerAnlegen(ausgabe);
+
+  // 2. One "_data" pair per section, each finished before the next model is opened.
+  std::vector<std::int32_t> sharedTextureReferenz(static_cast<std::size_t>(bahn.TrackSectionAnzahl) + 1, 0);
+  for (std::int32_t s = 1; s <= bahn.TrackSectionAnzahl; ++s) {
+    const std::string& name = bahn.TrackSectionName[static_cast<std::size_t>(s)];
+    if (!UeberschreibenErlaubt(form, ausgabe + "\\" + name + "_data.common.ovl",
+                               ausgabe + "\\" + name + "_data.unique.ovl",
+                               "Ein gleichnamiges Schienen-Modell existiert bereits. Möchten Sie es überschreiben?"))
+      return 0;
+    if (SchienenAbschnittUebernehmen(form, ws, ausgabe, name, sharedTextureReferenz[static_cast<std::size_t>(s)]) != 1)
+      return 0;
+  }
+
+  // 3. The track pair.
+  ovl::OvlPaarBeschreibung paar;
+  paar.CommonPfad = ausgabe + "\\" + schienen.SchienenOVLName + ".common.ovl";
+  paar.UniquePfad = ausgabe + "\\" + schienen.SchienenOVLName + ".unique.ovl";
+  paar.Loader = SchienenLoaderTabelle();
+  if (const std::optional<std::string> sound = TrackSoundReferenz(schienen.TrackSound))
+    paar.Referenzen.push_back(*sound);
+  paar.Trailer = true;
+  if (!UeberschreibenErlaubt(form, paar.CommonPfad, paar.UniquePfad,
+                             "Gleichnamige Schienen.ovls existieren bereits. Möchten Sie sie überschreiben?"))
+    return 0;
+  if (!SchienenpaarSchreiben(form, schienen, bahn, gemeinsam, ws, paar)) return 0;
+
+  // 4. The working files and the temp folder go (the folder only when nothing else is in it); not reported.
+  plattform::DateiLoeschen(ovl::OvlHilfsdateiPfad(opt.TempOrdner));
+  for (int k = 1; k <= ovl::OvlSlotAnzahl; ++k) plattform::DateiLoeschen(ovl::OvlSlotDateiPfad(opt.TempOrdner, k));
+  plattform::OrdnerEntfernen(opt.TempOrdner);
+
+  // 5. The shared texture pairs that the "_data" pairs may reference; a missing one is passed over.
+  for (const char* datei : SchienenTexturdateien)
+    plattform::DateiKopieren(opt.SchienenDatenOrdner + datei, ausgabe + "\\" + datei, true);
+  return 1;
+}
+
+}  // namespace track

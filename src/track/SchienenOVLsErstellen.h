@@ -1,0 +1,45 @@
+#pragma once
+// The track OVL builder: from the track data read last and the section models that "Importer" made, one "_data"
+// pair per section (the model takeover) and the track pair with one SceneryItem, one TrackSection and the
+// splines of every section, all in the output folder beside the track data file; then the shared texture
+// pairs are copied beside them.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "coaster/BahnDaten.h"
+#include "ovl/OvlArbeitsbereich.h"
+#include "ovl/OvlPaar.h"
+#include "track/GemeinsameWerte.h"
+#include "track/SchienenDaten.h"
+
+namespace shell {
+class TForm1;
+}
+
+namespace track {
+
+// The output folder: SchienenDatenOrdner (ending in a separator) + SchienenOVLName.
+std::string Ausgabeordner(const std::string& schienenDatenOrdner, const SchienenDaten& schienen);
+
+// The track pair's loader table: SceneryItem 0 (RCT3), TrackSection 1, Spline 2 (80 bytes).
+std::vector<ovl::OvlLoader> SchienenLoaderTabelle();
+
+// The unique file's reference to the track sound, "..\..\TrackSounds\" + TrackSound; none for a track without
+// sound ("none", "kein", "keine", "keiner", case-sensitive).
+std::optional<std::string> TrackSoundReferenz(const std::string& trackSound);
+
+// The shared texture pairs copied from the data folder into the output folder, in this order.
+inline constexpr const char* SchienenTexturdateien[] = {"Texture.common.ovl", "Texture.unique.ovl",
+                                                        "Textures.common.ovl", "Textures.unique.ovl"};
+
+// The build button's operation. 1 when every "_data" pair and the track pair are written, the working files
+// removed and the texture pairs copied; 0 when it stopped after a numbered message, or without one when the
+// user declined an overwrite question. What was written before a stop stays; a pair is replaced only by its
+// complete new version.
+std::int32_t SchienenOVLsErstellenAuslagerung(shell::TForm1& form, const SchienenDaten& schienen,
+                                              const coaster::BahnDaten& bahn, const GemeinsameWerte& gemeinsam,
+                                              ovl::OvlArbeitsbereich& ws);
+
+}  // namespace track
