@@ -1,6 +1,7 @@
 #pragma once
 // The form library's controls as plain objects. A window is a Form holding its controls as members; the Qt
 // front end walks Form::Steuerelemente() and draws each one at its position. Behaviour lives in the handlers.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,12 +54,14 @@ class Label : public Steuerelement {
  public:
   explicit Label(std::string name) : Steuerelement(Art::Label, std::move(name)) {}
   bool WordWrap = false;
-  bool Fett = false;  // bold
+  bool Fett = false;        // bold
+  std::uint32_t Farbe = 0;  // text colour 0xRRGGBB (black)
 };
 
 class GroupBox : public Steuerelement {
  public:
   explicit GroupBox(std::string name) : Steuerelement(Art::GroupBox, std::move(name)) {}
+  bool Fett = false;  // a bold caption; the controls inside keep the regular font
 };
 
 // A check box runs its click handler whenever its state changes, also when the program sets it.

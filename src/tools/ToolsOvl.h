@@ -1,0 +1,295 @@
+#pragma once
+// What the tools share: their conventions (English unnumbered messages, the "Warning" question, the game-folder
+// and working-folder checks, the game-folder walk) and their own reading of .ovl files, which besides the
+// version-1 layout also reads the header layouts of versions 4 and 5 found in later game files.
+//
+// The reading is a sequential walk that follows the length fields of a file from its start:
+//   OvlHeaderWalk  -> accepted (version, loaders, block counts, v4/v5 block sizes, start of the blocks) or the
+//                     check that refused it;
+//   OvlBlockWalk   -> the position after the blocks, the StructureExtraDataCount, the directory check;
+//   OvlTailWalk    -> E, the end of the regular contents (after relocations and extra data), or the extra-data
+//                     rule that refused the file;
+//   OvlAnhangVorhanden -> whether a Files-And-Lines appendix follows E.
+// On top of it a tool can copy a pair's blocks into the help file "_TempOVLHelp.ovl" (byte k of the help file
+// is pair address k), keep the OvlBlockMap of the pair, map a pair address back to a file position, and read the
+// string texts, the name list and the symbol table from the help file.
+//
+// Reads never go past the end of a file: a header that ends early is refused (OvlPruefung::Dateiende); a
+// block or tail walk that runs past the end ends with a position above the file size (and so no appendix).
+// Nothing here shows a message except the convention helpers; each tool maps the results to its own texts.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ovl/OvlLeser.h"
+#include "platform/Ui.h"
+#include "shell/Main.h"
+
+namespace tools {
+
+// ---------------------------------------------------------------------------------------------------------
+// Shared conventions
+// ---------------------------------------------------------------------------------------------------------
+
+// The fixed working folder of the reflection removal and the helper tools (no option; never created).
+inline constexpr const char* Arbeitsordner = "C:\\Temp\\";
+// The help file's name inside the main record's temp folder.
+inline constexpr const char* HilfsdateiName = "_TempOVLHelp.ovl";
+
+// TempOrdner + "\_TempOVLHelp.ovl".
+std::string HilfsdateiPfad(const std::string& tempOrdner);
+
+// Asks `frage` in a Yes/No box titled "Warning"; true only for Yes.
+bool WarnungBestaetigt(plattform::Ui& ui, const std::string& frage);
+
+// True when `ordner` (a path text without trailing separator) can be opened for enumeration.
+bool OrdnerOeffenbar(const std::string& ordner);
+
+// Game-folder check on RCT3Pfad: true when it can be opened for enumeration; otherwise (also when empty) shows
+// "Error! RCT3 directory not found.\r\nMaybe the RCT3.exe-application path in the options is wrong?" and
+// gives false.
+bool SpielordnerPruefen(shell::TForm1& form1);
+
+// Working-folder check: true when "C:\Temp" can be opened for enumeration; otherwise shows
+// "Error! Directory 'C:\Temp\' not found. Stopped." and gives false.
+bool ArbeitsordnerPruefen(plattform::Ui& ui);
+
+// One step of the game-folder walk, as its file step and end-of-folder action see it.
+struct Ordnerschritt {
+  std::string Ordner;     // F, without trailing separator
+  bool Merker = false;    // free for the tool: set by a file step, read by the end-of-folder action of F
+};
+
+struct Dateischritt {
+  std::uint64_t Aenderungen = 0;  // changes made to the file, added to the step's count
+  bool OrdnerBeenden = false;     // end the walk step of F at once with 0 (see SpielordnerDurchlaufen)
+};
+
+// Decides from the entry name N (and F) whether to work on F + "\" + N, and does so.
+using DateischrittFunktion = std::function<Dateischritt(Ordnerschritt& schritt, const std::string& name)>;
+// Runs after the first pass of a walk step that was not ended by a file step.
+using OrdnerendeFunktion = std::function<void(Ordnerschritt& schritt)>;
+
+// The walk step on folder `ordner` (without trailing separator):
+//  1. when the folder cannot be opened for enumeration, 0;
+//  2. first pass: every entry (files and folders, "." and ".." included) goes to the file step; a step that asks
+//     to end the folder ends this walk step at once with 0 (no end-of-folder action, no subfolders, the changes
+//     already made in F not counted);
+//  3. the end-of-folder action;
+//  4. second pass: every entry whose name holds no "." is walked as a subfolder (a file without extension
+//     cannot be opened as a folder and gives 0);
+//  5. the changes in F plus the results of the subfolders.
+// A folder that is already being walked further up (a link back to an ancestor) is not walked again, so the
+// walk always ends.
+std::uint64_t SpielordnerDurchlaufen(const std::string& ordner, const DateischrittFunktion& dateischritt,
+                                     const OrdnerendeFunktion& ordnerende = {});
+
+// ---------------------------------------------------------------------------------------------------------
+// The tools' OVL reading
+// ---------------------------------------------------------------------------------------------------------
+
+// The check at which the header walk refused a file, in the order the walk makes them.
+enum class OvlPruefung {
+  Keine,                // accepted
+  Version,              // HeaderOVLVersion (position 8) is none of 1, 4, 5 (or not 1 for a version-1-only tool)
+  Magie,                // not "FGRK"
+  HeaderVersion,        // version 1 needs 0, versions 4 and 5 need 2 (the message depends on the version read)
+  HeaderUnknown5,       // version 5: neither 0 nor 1
+  Blockanzahl,          // a block count of 251 or more
+  BlockcountExtra,      // version 5 with HeaderUnknown5 = 1: a BlockcountExtra word not 0
+  SetByteCount,         // versions 4 and 5: 3600 or more
+  HeaderUnknown4Count,  // versions 4 and 5: not 0
+  Dateiende,            // the file ends inside the header (or a skipped length reaches past its end)
+};
+
+// Which checks a tool makes.
+struct OvlPruefungen {
+  // Magic and HeaderVersion (off for the recovery tools, which test only the version word).
+  bool MagieUndHeaderVersion = true;
+  // The block-count check (off for the reflection removal: counts have no limit there).
+  bool Blockanzahl = true;
+  // Accept only version 1 (the recovery tools); otherwise 1, 4 and 5.
+  bool NurVersion1 = false;
+};
+
+struct OvlLoader {
+  std::string Loaderart;
+  std::string Strukturtyp;
+  std::uint32_t Typwert = 0;
+  std::string Tag;
+};
+
+// What the header walk read (also the part before a refusal).
+struct OvlKopf {
+  std::uint32_t Magie = 0;
+  std::uint32_t HeaderVersion = 0;
+  std::uint32_t HeaderOVLVersion = 0;
+  std::uint32_t HeaderUnknown5 = 0;  // version 5 only
+  std::vector<OvlLoader> Loader;
+  std::array<std::uint32_t, 9> Blockanzahl{};
+  // Versions 4 and 5: the size of each block, per file type ([typ][b - 1]); empty for version 1.
+  std::array<std::vector<std::uint32_t>, 9> Blockgroessen;
+  std::uint32_t SetByteCount = 0;    // versions 4 and 5
+  std::uint64_t Blockbeginn = 0;     // file position of the first block (version 1: of its size word)
+
+  // True when a loader has exactly this structure type and tag (case-sensitive), e.g. "SceneryItem", "sid".
+  bool HatLoader(const std::string& strukturtyp, const std::string& tag) const;
+};
+
+// Reads the header from position 0 with the given checks and leaves the file at the first block.
+OvlPruefung OvlHeaderWalk(ovl::OvlLeseDatei& datei, const OvlPruefungen& pruefungen, OvlKopf& kopf);
+
+// Findings of the StructureDirectory check, reported once per entry as the walk meets them.
+enum class OvlVerzeichnisBefund {
+  UnbekannterEintrag,  // kind above 2, or the second short not 0
+  ZuVieleExtradaten,   // StructureExtraDataCount above 10000
+};
+
+struct OvlBlockWalkErgebnis {
+  std::uint64_t Ende = 0;  // position after the blocks (may lie above the file size)
+  std::uint32_t StructureExtraDataCount = 0;
+  bool VerzeichnisFehlerhaft = false;  // the file is refused after the block walk
+};
+
+// Walks the blocks from kopf.Blockbeginn (the file should stand there after the header walk). With
+// `verzeichnisPruefen` the StructureDirectory blocks (file type 2, block 2) are read entry by entry and
+// `befund` runs for each finding; otherwise they are skipped like the others.
+OvlBlockWalkErgebnis OvlBlockWalk(ovl::OvlLeseDatei& datei, const OvlKopf& kopf, bool verzeichnisPruefen,
+                                  const std::function<void(OvlVerzeichnisBefund)>& befund = {});
+
+// The extra-data rule that refused a version 4 or 5 file in the tail walk.
+enum class OvlExtradatenPruefung {
+  Keine,            // accepted
+  Unknown2,         // ExtradatenUnknown2 not 0
+  Unknown3,         // ExtradatenUnknown3 not 0
+  Datenformat,      // a sub-entry type that is not 2, 18 or 19
+  WertNicht4,       // a pair's first word that is not 4
+  Laenge,           // a record length L below 24, which stands for no entry and could never end the walk
+};
+
+struct OvlTailWalkErgebnis {
+  OvlExtradatenPruefung Pruefung = OvlExtradatenPruefung::Keine;
+  std::uint64_t Ende = 0;  // E; above the file size when the fields lead past the end
+};
+
+// From the position after the blocks (`start`): relocations, version 4's extra word, the extra data.
+OvlTailWalkErgebnis OvlTailWalk(ovl::OvlLeseDatei& datei, const OvlKopf& kopf, std::uint64_t start,
+                                std::uint32_t structureExtraDataCount);
+
+// The appendix test: true when E lies below the file size minus 26 and the 12 bytes at E + 14 are
+// "FilesAndLine".
+bool OvlAnhangVorhanden(ovl::OvlLeseDatei& datei, std::uint64_t ende);
+
+// ---- pair copy and block map ----
+
+enum class OvlDateiTeil { Common = 0, Unique = 1 };
+
+struct OvlBlockMapEintrag {
+  std::uint32_t Groesse = 0;
+  std::uint64_t Dateiposition = 0;  // version 1: of the block's size word; versions 4 and 5: of its first byte
+  std::uint32_t Paaradresse = 0;
+};
+
+// Per file of the pair, file type 0..8 and block 1..count: size, file position and pair address.
+struct OvlBlockMap {
+  std::array<std::array<std::vector<OvlBlockMapEintrag>, 9>, 2> Bloecke;  // [teil][typ][b - 1]
+  // The header version of each file's layout (1, 4 or 5): version 1 positions point at the size word.
+  std::array<std::uint32_t, 2> Version{1, 1};
+  std::uint32_t Hilfsdateigroesse = 0;  // bytes copied so far (the pair address space's size)
+
+  // Block b (from 1) of file type `typ` of one file; nullptr when the file has no such block.
+  const OvlBlockMapEintrag* Block(OvlDateiTeil teil, int typ, int b) const;
+  // The size of a Namensverzeichnis entry of one file: 12 for version 1, 16 for versions 4 and 5.
+  std::uint32_t Namenseintragsgroesse(OvlDateiTeil teil) const;
+};
+
+enum class OvlKopieErgebnis {
+  Erfolg,
+  Dateiende,         // a block reaches past the end of its file (nothing beyond it is read)
+  HilfsdateiFehler,  // the temp folder or the help file could not be created or written
+  NichtGeoeffnet,    // a file of the pair could not be opened (OvlPaarKopieren only)
+};
+
+// Appends the blocks of one file (from kopf.Blockbeginn, in file-type and block order) to `hilfsdatei`, open
+// for writing, in pieces of at most 1000 bytes, and records them in `map` for `teil`; each block's pair
+// address is map.Hilfsdateigroesse before it.
+OvlKopieErgebnis OvlBloeckeKopieren(ovl::OvlLeseDatei& datei, const OvlKopf& kopf, OvlDateiTeil teil,
+                                    plattform::BinaerDatei& hilfsdatei, OvlBlockMap& map);
+
+// The pair copy after both header walks: creates TempOrdner (an existing one is fine), creates the help file
+// anew, copies the common file's blocks, then the unique file's; every file is closed again.
+OvlKopieErgebnis OvlPaarKopieren(const std::string& commonPfad, const OvlKopf& commonKopf,
+                                 const std::string& uniquePfad, const OvlKopf& uniqueKopf,
+                                 const std::string& tempOrdner, OvlBlockMap& map);
+
+// Where a pair address lies in the files of the pair.
+struct OvlOrt {
+  OvlDateiTeil Teil = OvlDateiTeil::Common;
+  int Typ = 0;                      // file type of the block
+  int Block = 1;                    // block number, from 1
+  std::uint64_t Dateiposition = 0;  // the address's byte in that file
+};
+
+// Address mapping: the last block (common before unique, file types ascending, blocks ascending) whose pair
+// address is not above A; nullopt only when the map holds no block at all.
+std::optional<OvlOrt> OvlAdresseAbbilden(const OvlBlockMap& map, std::uint32_t adresse);
+// The file position of `adresse` mapped through the block of `ort` (not through the block that holds it);
+// nullopt when the address does not lie inside that block.
+std::optional<std::uint64_t> OvlAdresseImBlock(const OvlBlockMap& map, const OvlOrt& ort, std::uint32_t adresse);
+
+// ---- look-ups on the help file ----
+
+// The string texts of one string-table block, by pair address.
+class OvlStringtexte {
+ public:
+  // The text starting at `adresse`; empty where no string begins and outside the block.
+  const std::string& Text(std::uint32_t adresse) const;
+  std::uint32_t Anfang() const { return anfang_; }
+  std::uint32_t Groesse() const { return static_cast<std::uint32_t>(index_.size()); }
+
+ private:
+  friend bool OvlStringtexteLesen(const std::string&, std::uint32_t, std::uint32_t, OvlStringtexte&);
+  std::uint32_t anfang_ = 0;
+  std::vector<std::uint32_t> index_;  // per byte of the block: 0, or 1 + the index of the text starting there
+  std::vector<std::string> texte_;
+};
+
+// Reads the block at pair address `anfang` of `groesse` bytes from the help file and cuts it into
+// NUL-terminated texts (a last text without NUL ends at the block's end). False when the help file cannot be
+// read; a block reaching past the help file's end is read as far as the file goes.
+bool OvlStringtexteLesen(const std::string& hilfsdateiPfad, std::uint32_t anfang, std::uint32_t groesse,
+                         OvlStringtexte& texte);
+// The usual string table: the common file's file type 0, block 1 (empty texts when it is missing).
+bool OvlStringtabelleLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& map, OvlStringtexte& texte);
+// True when the common file has no block of file type 0 or its first block has size 0.
+bool OvlStringtabelleLeer(const OvlBlockMap& map);
+
+struct OvlName {
+  std::string Name;               // the string text at the name pointer
+  std::uint32_t Datenzeiger = 0;  // pair address of the structure's data
+};
+using OvlNamensliste = std::vector<OvlName>;
+
+// The common file's Namensverzeichnis entries (file type 2, block 1), then the unique file's, in file order;
+// size / entry size entries per file (12 bytes for version 1, 16 for versions 4 and 5). False when the help file
+// cannot be read; entries beyond its end are left out.
+bool OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& map, const OvlStringtexte& texte,
+                         OvlNamensliste& liste);
+
+struct OvlSymbol {
+  std::uint32_t Feldadresse = 0;  // the field that the game fills
+  std::string Name;               // the string text at the second word
+};
+using OvlSymboltabelle = std::vector<OvlSymbol>;
+
+// The unique file's Symbolliste (file type 2, block 3): size / 12 records in file order.
+bool OvlSymboltabelleLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& map, const OvlStringtexte& texte,
+                           OvlSymboltabelle& tabelle);
+
+// True when the last four characters of `name` are `tag` (e.g. ":sid"), case-sensitive.
+bool OvlNameEndetAuf(const std::string& name, const char* tag);
+
+}  // namespace tools
