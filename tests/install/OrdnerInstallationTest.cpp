@@ -1,0 +1,282 @@
+// Installing prepared folders from the install tab: the kind test of a "QBV_" folder, the section list of a
+// track type, and the copies with their messages. The .ovl files are written byte by byte by the test helper.
+#include <gtest/gtest.h>
+
+#include "InstallTesthilfe.h"
+#include "install/Install.h"
+#include "support/OvlTestpaar.h"
+
+namespace {
+
+using installtest::fs::path;
+using testhilfe::OvlTestdatei;
+
+// `groesse` bytes of filler with `typ` at `i` and `tag` at i + abstand.
+std::string MitSignatur(std::size_t groesse, std::size_t i, const std::string& typ, std::size_t abstand,
+                        const std::string& tag) {
+  std::string bytes(groesse, 'x');
+  bytes.replace(i, typ.size(), typ);
+  bytes.replace(i + abstand, tag.size(), tag);
+  return bytes;
+}
+
+TEST(OrdnerArtPruefung, LooksForTheRideAndThenTheCarSignatureInItsWindow) {
+  using install::OrdnerArt;
+  struct Fall {
+    const char* beschreibung;
+    std::string bytes;
+    OrdnerArt erwartet;
+  };
+  const Fall faelle[] = {
+      {"1024 bytes, last offset 998", MitSignatur(1024, 998, "TrackedRide", 17, "trr"), OrdnerArt::Bahn},
+      {"1024 bytes, offset 999 is outside", MitSignatur(1024, 999, "TrackedRide", 17, "trr"), OrdnerArt::Keine},
+      {"1025 bytes, last offset 999", MitSignatur(1025, 999, "TrackedRide", 17, "trr"), OrdnerArt::Bahn},
+      {"long file, offset 1000 is outside", MitSignatur(5000, 1000, "TrackedRide", 17, "trr"), OrdnerArt::Keine},
+      {"26 bytes, offset 0", MitSignatur(26, 0, "TrackedRide", 17, "trr"), OrdnerArt::Bahn},
+      {"25 bytes are not searched", MitSignatur(25, 0, "TrackedRide", 14, "trr"), OrdnerArt::Keine},
+      {"car", MitSignatur(200, 40, "RideTrain", 15, "rit"), OrdnerArt::Wagen},
+      {"car at the last offset", MitSignatur(1024, 998, "RideTrain", 15, "rit"), OrdnerArt::Wagen},
+      {"tag at the wrong distance", MitSignatur(200, 40, "TrackedRide", 16, "trr"), OrdnerArt::Keine},
+      {"case matters", MitSignatur(200, 40, "TrackedRide", 17, "TRR"), OrdnerArt::Keine},
+      {"the ride is looked for first", MitSignatur(300, 200, "TrackedRide", 17, "trr").replace(10, 9, "RideTrain")
+                                           .replace(25, 3, "rit"), OrdnerArt::Bahn},
+  };
+  for (const Fall& fall : faelle) {
+    EXPECT_EQ(install::OrdnerArtPruefung(fall.bytes, fall.bytes.size()), fall.erwartet) << fall.beschreibung;
+  }
+  // The ride's loader entry as a builder writes it.
+  OvlTestdatei unique;
+  unique.Referenzen = {"Ein Verweis"};
+  unique.Loader = {{"FGDK", "Symbol", 0, "sym"}, {"FGDK", "TrackedRide", 1, "trr"}};
+  const std::string bytes = unique.Bytes();
+  EXPECT_EQ(install::OrdnerArtPruefung(bytes, bytes.size()), OrdnerArt::Bahn);
+}
+
+class TrackSectionListeTest : public ::testing::Test {
+ protected:
+  static OvlTestdatei Common(const std::string& tabelle) {
+    OvlTestdatei datei;
+    datei.Referenzen = {"Texture", "x"};
+    datei.Loader = {{"FGDK", "TrackSection", 1, "tks"}, {"FGDK", "Spline", 1, "spl"}};
+    datei.Bloecke[0] = {tabelle, std::string("Z:tks\0", 6)};  // the second block is no string table
+    datei.Bloecke[2] = {std::string(12, '\0')};
+    return datei;
+  }
+  install::TrackSectionListe Lesen(const std::string& bytes) {
+    return install::TrackSectionListeLesen(testhilfe::DateiSchreibenBinaer(temp.pfad() / "T.common.ovl", bytes).string());
+  }
+  testhilfe::TempVerzeichnis temp;
+};
+
+TEST_F(TrackSectionListeTest, NamesEndingInTheSectionTagInTableOrder) {
+  using E = install::TrackSectionListe::Ergebnis;
+  const std::string tabelle = std::string("TrackQBV_X:trt\0Gerade:tks\0Kurve.L:tks\0Gerade:svd\0:tks\0x:TKS\0", 56);
+  auto liste = Lesen(Common(tabelle).Bytes());
+  EXPECT_EQ(liste.ergebnis, E::Gelesen);
+  EXPECT_EQ(liste.namen, (std::vector<std::string>{"Gerade", "Kurve.L", ""}));
+
+  liste = Lesen(Common(std::string()).Bytes());
+  EXPECT_EQ(liste.ergebnis, E::Gelesen);
+  EXPECT_TRUE(liste.namen.empty());
+
+  // Cut inside the table: the complete strings count.
+  const std::string voll = Common(tabelle).Bytes();
+  const std::size_t tabellenAnfang = voll.find("TrackQBV_X");
+  liste = Lesen(voll.substr(0, tabellenAnfang + 30));
+  EXPECT_EQ(liste.ergebnis, E::Gelesen);
+  EXPECT_EQ(liste.namen, (std::vector<std::string>{"Gerade"}));
+
+  // Cut before the table's size, in the loader table, in the version.
+  for (const std::size_t laenge : {tabellenAnfang - 2, std::size_t{30}, std::size_t{10}}) {
+    EXPECT_EQ(Lesen(voll.substr(0, laenge)).ergebnis, E::NichtVersion1) << laenge;
+  }
+  OvlTestdatei version2 = Common(tabelle);
+  version2.HeaderOVLVersion = 2;
+  EXPECT_EQ(Lesen(version2.Bytes()).ergebnis, E::NichtVersion1);
+  EXPECT_EQ(install::TrackSectionListeLesen(temp.text() + "/fehlt.common.ovl").ergebnis, E::NichtGeoeffnet);
+}
+
+class OrdnerInstallationTest : public installtest::InstallUmgebung {
+ protected:
+  void Fenster(std::int32_t englisch = 0, std::int32_t ueberschreiben = 0) {
+    Starten(englisch, ueberschreiben);
+    form3 = std::make_unique<install::TForm3>(*form1);
+    form3->FormActivate();
+  }
+  void Installieren(const std::string& name) {
+    form3->ListenboxAktualisieren(1);
+    const auto& items = form3->ListBox.Items;
+    const auto it = std::find(items.begin(), items.end(), name);
+    ASSERT_NE(it, items.end()) << name;
+    form3->ListBox.Auswaehlen(static_cast<int>(it - items.begin()));
+    form3->OrdnerInstallButton.Click();
+  }
+  static std::string Unique(const std::string& typ, const std::string& tag) {
+    OvlTestdatei datei;
+    datei.Loader = {{"FGDK", typ, 1, tag}};
+    datei.Bloecke[2] = {std::string(24, '\0')};
+    return datei.Bytes();
+  }
+  static std::string TrackCommon(const std::vector<std::string>& sektionen) {
+    OvlTestdatei datei;
+    datei.Loader = {{"FGDK", "TrackSection", 1, "tks"}};
+    std::string tabelle = std::string("TrackQBV_T:trt") + '\0';
+    for (const std::string& s : sektionen) tabelle += s + ":tks" + '\0';
+    datei.Bloecke[0] = {tabelle};
+    return datei.Bytes();
+  }
+  // A prepared folder in the start folder with the object's pair and further files.
+  void Vorbereitet(const std::string& n, const std::string& common, const std::string& unique,
+                   const std::set<std::string>& weitere = {}) {
+    if (!common.empty()) testhilfe::DateiSchreibenBinaer(start.pfad() / n / (n + ".common.ovl"), common);
+    if (!unique.empty()) testhilfe::DateiSchreibenBinaer(start.pfad() / n / (n + ".unique.ovl"), unique);
+    for (const std::string& datei : weitere) Datei(start.pfad() / n / datei, "quelle " + datei);
+  }
+  path Tracks() const { return Spiel() / "tracks" / "TrackedRides"; }
+  path Cars() const { return Spiel() / "Cars" / "TrackedRideCars"; }
+  std::unique_ptr<install::TForm3> form3;
+};
+
+const std::set<std::string> Texturen = {"Texture.common.ovl", "Texture.unique.ovl", "Textures.common.ovl",
+                                        "Textures.unique.ovl", "CustomLogo.common.ovl", "CustomLogo.unique.ovl"};
+
+TEST_F(OrdnerInstallationTest, ARideAndACarSetGoToTheirFoldersWithTheirFiles) {
+  SpielordnerAnlegen();
+  Vorbereitet("QBV_Test", "common der Bahn", Unique("TrackedRide", "trr"), Texturen);
+  Vorbereitet("QBV_Wagen", "common des Wagens", Unique("RideTrain", "rit"), Texturen);
+  Fenster();
+  Installieren("QBV_Test");
+  EXPECT_EQ(Inhalt(Tracks() / "QBV_Test"), (std::set<std::string>{"QBV_Test.common.ovl", "QBV_Test.unique.ovl"}));
+  EXPECT_EQ(Lesen(Tracks() / "QBV_Test" / "QBV_Test.common.ovl"), "common der Bahn");
+  Installieren("QBV_Wagen");
+  std::set<std::string> wagen = Texturen;
+  wagen.insert({"QBV_Wagen.common.ovl", "QBV_Wagen.unique.ovl"});
+  EXPECT_EQ(Inhalt(Cars() / "QBV_Wagen"), wagen);
+  EXPECT_EQ(ui.Nachrichten(),
+            (std::vector<std::string>{"Alles okay! Die ausgewählte QBV-Bahn wurde erfolgreich in RCT3 installiert.",
+                                      "Alles okay! Der ausgewählte QBV-Wagen wurde erfolgreich in RCT3 installiert."}));
+  EXPECT_FALSE(installtest::fs::exists(Cars() / "QBV_Test"));
+}
+
+TEST_F(OrdnerInstallationTest, ATrackTypeCopiesItsSectionsThenItsPairThenItsTextures) {
+  SpielordnerAnlegen();
+  Vorbereitet("TrackQBV_T", TrackCommon({"Gerade", "Kurve"}), "unique",
+              {"Gerade_data.common.ovl", "Gerade_data.unique.ovl", "Kurve_data.common.ovl", "Kurve_data.unique.ovl",
+               "Texture.common.ovl", "Textures.unique.ovl", "CustomLogo.common.ovl", "Fremd_data.common.ovl"});
+  Vorbereitet("TrackQBV_Leer", TrackCommon({}), "unique", {"Texture.unique.ovl"});
+  Fenster(1);
+  Installieren("TrackQBV_T");
+  EXPECT_EQ(Inhalt(Tracks() / "TrackQBV_T"),
+            (std::set<std::string>{"TrackQBV_T.common.ovl", "TrackQBV_T.unique.ovl", "Gerade_data.common.ovl",
+                                   "Gerade_data.unique.ovl", "Kurve_data.common.ovl", "Kurve_data.unique.ovl",
+                                   "Texture.common.ovl", "Textures.unique.ovl"}));
+  Installieren("TrackQBV_Leer");
+  EXPECT_EQ(Inhalt(Tracks() / "TrackQBV_Leer"),
+            (std::set<std::string>{"TrackQBV_Leer.common.ovl", "TrackQBV_Leer.unique.ovl", "Texture.unique.ovl"}));
+  EXPECT_EQ(ui.Nachrichten(),
+            (std::vector<std::string>(2, "Everything okay! The QBV-Tracks have been installed successfully in RCT3.")));
+}
+
+TEST_F(OrdnerInstallationTest, AMissingSectionFileStopsBeforeTheTrackTypesOwnPair) {
+  SpielordnerAnlegen();
+  Vorbereitet("TrackQBV_T", TrackCommon({"A", "B", "C"}), "unique",
+              {"A_data.common.ovl", "A_data.unique.ovl", "B_data.common.ovl", "C_data.common.ovl", "C_data.unique.ovl"});
+  Fenster();
+  Installieren("TrackQBV_T");
+  EXPECT_EQ(Inhalt(Tracks() / "TrackQBV_T"),
+            (std::set<std::string>{"A_data.common.ovl", "A_data.unique.ovl", "B_data.common.ovl"}));
+  EXPECT_EQ(ui.Nachrichten(),
+            (std::vector<std::string>{"Fehler 742! B_data.unique.ovl konnte nicht kopiert/installiert werden."}));
+}
+
+TEST_F(OrdnerInstallationTest, FoldersThatAreNoPreparedObjectGive731) {
+  SpielordnerAnlegen();
+  Vorbereitet("CFR_Test", "c", Unique("TrackedRide", "trr"));
+  Vorbereitet("qbv_test", "c", Unique("TrackedRide", "trr"));
+  Vorbereitet("QBV_OhneUnique", "c", "");
+  Vorbereitet("QBV_Fremd", "c", Unique("Scenery", "sid"));
+  // A name with a separator in it (possible here, not on Windows) would lead into another folder of the game.
+  Vorbereitet("QBV_a\\b", "c", Unique("TrackedRide", "trr"));
+  installtest::fs::create_directories(Tracks() / "QBV_a");
+  Fenster(1);
+  for (const char* name : {install::TForm3::VerzeichnisHoch, "CFR_Test", "qbv_test", "QBV_OhneUnique", "QBV_Fremd",
+                           "QBV_a\\b"}) {
+    SCOPED_TRACE(name);
+    const std::size_t vorher = ui.Nachrichten().size();
+    Installieren(name);
+    ASSERT_EQ(ui.Nachrichten().size(), vorher + 1);
+    EXPECT_EQ(ui.Nachrichten().back(), "Error 731! The chosen folder is no valid QBV-folder.");
+  }
+  EXPECT_EQ(Inhalt(Tracks()), (std::set<std::string>{"QBV_a"}));
+  EXPECT_TRUE(Inhalt(Tracks() / "QBV_a").empty());
+  EXPECT_TRUE(Inhalt(Cars()).empty());
+}
+
+TEST_F(OrdnerInstallationTest, StopsWithTheirMessagesAndNothingCopied) {
+  struct Fall {
+    const char* name;
+    std::string common;
+    std::string unique;
+    const char* text;
+  };
+  OvlTestdatei version2;
+  version2.HeaderOVLVersion = 2;
+  const Fall faelle[] = {
+      {"TrackQBV_OhneCommon", "", "u",
+       "Fehler 738! TrackQBV_OhneCommon.common.ovl Datei konnte nicht geöffnet werden, um die zu "
+       "kopierenden/installierenden Dateien zu ermitteln."},
+      {"TrackQBV_V2", version2.Bytes(), "u",
+       "Fehler 739! Die Datei TrackQBV_V2.common.ovl, welche zum Ermitteln der zu kopierenden/installierenden Dateien "
+       "geöffnet wurde, ist keine OVL-Version-1 Datei."},
+      {"QBV_OhneCommon", "", Unique("TrackedRide", "trr"),
+       "Fehler 732! QBV_OhneCommon.common.ovl konnte nicht kopiert/installiert werden."},
+      // A section name read from the file that would lead out of the object's folder: nothing is installed.
+      {"TrackQBV_Boese", TrackCommon({"Gut", "..\\..\\..\\Boese"}), "u",
+       "Fehler 740! Die Datei TrackQBV_Boese.common.ovl nennt einen ungültigen TrackSection-Namen "
+       "(..\\..\\..\\Boese). Es wurde nichts installiert."},
+      {"TrackQBV_Schraeg", TrackCommon({"a/b"}), "u",
+       "Fehler 740! Die Datei TrackQBV_Schraeg.common.ovl nennt einen ungültigen TrackSection-Namen (a/b). Es wurde "
+       "nichts installiert."},
+  };
+  SpielordnerAnlegen();
+  for (const Fall& fall : faelle) Vorbereitet(fall.name, fall.common, fall.unique, {"Gut_data.common.ovl"});
+  Fenster();
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const std::size_t vorher = ui.Nachrichten().size();
+    Installieren(fall.name);
+    ASSERT_EQ(ui.Nachrichten().size(), vorher + 1);
+    EXPECT_EQ(ui.Nachrichten().back(), fall.text);
+  }
+  // Only the ride whose common file is missing got as far as its folder.
+  EXPECT_EQ(Inhalt(Tracks()), (std::set<std::string>{"QBV_OhneCommon"}));
+  EXPECT_TRUE(Inhalt(Tracks() / "QBV_OhneCommon").empty());
+  EXPECT_EQ(Inhalt(Spiel()), (std::set<std::string>{"Cars", "Style", "tracks"}));
+}
+
+TEST_F(OrdnerInstallationTest, AnExistingTargetAsksAndAFolderThatCannotBeMadeGivesTheKindsMessage) {
+  SpielordnerAnlegen(/*tracks=*/true, /*cars=*/false);
+  Vorbereitet("QBV_Test", "neu", Unique("TrackedRide", "trr"));
+  Vorbereitet("QBV_Wagen", "neu", Unique("RideTrain", "rit"));
+  Datei(Tracks() / "QBV_Test" / "QBV_Test.common.ovl", "alt");
+  Fenster();
+  ui.ErwarteJaNein(false);
+  Installieren("QBV_Test");
+  EXPECT_EQ(Lesen(Tracks() / "QBV_Test" / "QBV_Test.common.ovl"), "alt");
+  ASSERT_EQ(ui.Protokoll().size(), 1u);
+  EXPECT_EQ(ui.Protokoll()[0].text, "Eine gleichnamige Bahn existiert bereits. Möchten Sie sie überschreiben?");
+  EXPECT_EQ(ui.Protokoll()[0].titel, "Warnung");
+
+  ui.ErwarteJaNein(true);
+  Installieren("QBV_Test");
+  EXPECT_EQ(Lesen(Tracks() / "QBV_Test" / "QBV_Test.common.ovl"), "neu");
+
+  Installieren("QBV_Wagen");  // the game lacks "Cars\TrackedRideCars"
+  EXPECT_EQ(ui.Nachrichten(),
+            (std::vector<std::string>{
+                "Alles okay! Die ausgewählte QBV-Bahn wurde erfolgreich in RCT3 installiert.",
+                "Fehler 718! Wagen-Ordner konnte nicht erstellt werden (ErrorValue=3).\r\nIst möglicherweise der "
+                "RCT3.exe-Programmpfad in den Optionen falsch angegeben?"}));
+}
+
+}  // namespace
