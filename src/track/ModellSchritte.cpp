@@ -1,0 +1,24 @@
+#include "shell/Main.h"
+#include "track/ModellUebernahme.h"
+
+namespace track {
+
+namespace {
+
+constexpr ModellSchritt Schritte[] = {
+    &SceneryItemVisualUebernehmen, &StaticShapesUebernehmen, &BoneShapesUebernehmen,
+    &BoneAnimsUebernehmen,         &FlexiTexturesUebernehmen,
+};
+
+}  // namespace
+
+std::span<const ModellSchritt> SchienenModellSchritte() { return Schritte; }
+
+int SchienenAbschnittUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, const std::string& ausgabeordner,
+                                 const std::string& abschnittsname, std::int32_t& sharedTextureReferenz) {
+  return ModellAbschnittUebernehmen(form, ws, SchienenModellGrenzen(), SchienenModellSchritte(),
+                                    form.Optionen().SchienenDatenOrdner, ausgabeordner, abschnittsname,
+                                    sharedTextureReferenz);
+}
+
+}  // namespace track
