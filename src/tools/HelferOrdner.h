@@ -1,0 +1,41 @@
+#pragma once
+// The fixed working folder "C:\Temp\" of the helper tools for QBV track models, and the scan with which each
+// of them collects the names it works on.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plattform {
+class Ui;
+}
+
+namespace tools {
+
+// The folder as the listing opens it, and the prefix of every file path built in it.
+inline constexpr const char* HelferListenOrdner = "C:\\Temp";
+inline constexpr const char* HelferPfadPraefix = "C:\\Temp\\";
+
+// Room of one click's file-name list.
+inline constexpr std::size_t DateinamenKapazitaet = 10001;
+
+inline constexpr const char* HelferMeldungOrdnerFehlt = "Error! Directory 'C:\\Temp\\' not found. Stopped.";
+inline constexpr const char* HelferMeldungNichtsGefunden = "No suitable files found in 'C:\\Temp\\'. Done nothing.";
+inline constexpr const char* HelferMeldungZuVieleDateien =
+    "Error! More than 10001 suitable files found in 'C:\\Temp\\'. Stopped.";
+
+// Lists "C:\Temp" (files and folders alike, "." and ".." skipped) in the listing's order and keeps the names
+// that pass `test`. When the folder cannot be listed it shows the missing-folder message and gives nullopt;
+// the same when more names pass than the list holds (nothing has been touched at that point either way).
+std::optional<std::vector<std::string>> WorkingFolderScan(plattform::Ui& ui,
+                                                          const std::function<bool(std::string_view)>& test);
+
+// Name tests compare exactly, upper and lower case distinct; a name ends with a text it equals.
+bool NameEndetMit(std::string_view name, std::string_view ende);
+bool NameBeginntMit(std::string_view name, std::string_view anfang);
+
+// "C:\Temp\" + name.
+std::string ImArbeitsordner(std::string_view name);
+
+}  // namespace tools

@@ -1,0 +1,106 @@
+#include "tools/HelferZahlen.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tools {
+
+namespace {
+
+bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::optional<long double> TextZuZahl(std::string_view text, char trenner) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  bool negativ = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    negativ = text[i] == '-';
+    ++i;
+  }
+  // The digits are gathered with '.' as the point, so the conversion below does not depend on any locale.
+  std::string normal;
+  std::size_t ziffern = 0;
+  while (i < n && IstZiffer(text[i])) {
+    normal.push_back(text[i++]);
+    ++ziffern;
+  }
+  if (i < n && text[i] == trenner) {
+    ++i;
+    normal.push_back('.');
+    while (i < n && IstZiffer(text[i])) {
+      normal.push_back(text[i++]);
+      ++ziffern;
+    }
+  }
+  if (ziffern == 0) return std::nullopt;
+  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    normal.push_back('e');
+    if (i < n && (text[i] == '+' || text[i] == '-')) normal.push_back(text[i++]);
+    std::size_t exponentZiffern = 0;
+    while (i < n && IstZiffer(text[i])) {
+      normal.push_back(text[i++]);
+      ++exponentZiffern;
+    }
+    if (exponentZiffern == 0) return std::nullopt;
+  }
+  while (i < n && text[i] == ' ') ++i;
+  if (i != n) return std::nullopt;
+
+  long double wert = 0.0L;
+  const auto [ende, fehler] = std::from_chars(normal.data(), normal.data() + normal.size(), wert);
+  if (fehler != std::errc() || ende != normal.data() + normal.size()) return std::nullopt;
+  return negativ ? -wert : wert;
+}
+
+std::string KeineZahlMeldung(std::string_view text) {
+  return "'" + std::string(text) + "' is not a valid floating point value";
+}
+
+std::string ZahlZuText(double wert, char trenner) {
+  if (wert == 0.0 || !std::isfinite(wert)) return "0";
+  // "d.dddddddddddddde+X": 15 significant digits, correctly rounded.
+  char puffer[64];
+  std::snprintf(puffer, sizeof puffer, "%.14e", std::fabs(wert));
+  const std::string roh = puffer;
+  const std::size_t e = roh.find('e');
+  std::string ziffern = roh.substr(0, 1) + roh.substr(2, e - 2);
+  const int exponent = std::atoi(roh.c_str() + e + 1);
+  while (ziffern.size() > 1 && ziffern.back() == '0') ziffern.pop_back();
+
+  std::string text = wert < 0 ? "-" : "";
+  if (exponent >= 0) {
+    const std::size_t ganz = static_cast<std::size_t>(exponent) + 1;
+    if (ziffern.size() <= ganz) {
+      text += ziffern + std::string(ganz - ziffern.size(), '0');
+    } else {
+      text += ziffern.substr(0, ganz);
+      text.push_back(trenner);
+      text += ziffern.substr(ganz);
+    }
+  } else {
+    text += "0";
+    text.push_back(trenner);
+    text += std::string(static_cast<std::size_t>(-exponent - 1), '0') + ziffern;
+  }
+  return text;
+}
+
+std::string SzenerieZahlText(float wert, char trenner) {
+  std::string text = ZahlZuText(static_cast<double>(wert), trenner);
+  const std::size_t punkt = text.rfind(trenner);
+  if (punkt == std::string::npos) {
+    text.push_back('.');
+    return text;
+  }
+  text[punkt] = '.';
+  if (text.size() - punkt - 1 > 6) text.resize(punkt + 7);
+  return text;
+}
+
+}  // namespace tools
