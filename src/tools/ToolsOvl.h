@@ -237,8 +237,9 @@ struct OvlOrt {
 // address is not above A; nullopt only when the map holds no block at all.
 std::optional<OvlOrt> OvlAdresseAbbilden(const OvlBlockMap& map, std::uint32_t adresse);
 // The file position of `adresse` mapped through the block of `ort` (not through the block that holds it);
-// nullopt when the address does not lie inside that block.
-std::optional<std::uint64_t> OvlAdresseImBlock(const OvlBlockMap& map, const OvlOrt& ort, std::uint32_t adresse);
+// nullopt unless the `laenge` bytes from `adresse` lie inside that block.
+std::optional<std::uint64_t> OvlAdresseImBlock(const OvlBlockMap& map, const OvlOrt& ort, std::uint32_t adresse,
+                                               std::uint32_t laenge = 4);
 
 // ---- look-ups on the help file ----
 
