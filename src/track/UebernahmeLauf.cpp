@@ -1,0 +1,74 @@
+#include "track/UebernahmeLauf.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "ovl/OvlMeldungen.h"
+
+namespace track {
+
+bool UebernahmeLauf::Oeffnen() {
+  if (k.ws.Abgebrochen) return false;
+  if (datei_.Oeffnen(k.Modell.HilfsdateiPfad)) return true;
+  ovl::OvlMeldungZeigen(k.ui, k.SpracheEnglisch, 937, {{"<Datei>", k.Modell.HilfsdateiPfad}});
+  return false;
+}
+
+bool UebernahmeLauf::Gehe(std::uint64_t adresse) { return datei_.Setzen(adresse) || Beschaedigt(adresse); }
+
+bool UebernahmeLauf::U32(std::uint32_t& wert) { return datei_.LeseU32(wert) || Beschaedigt(); }
+
+bool UebernahmeLauf::Woerter(std::uint32_t* woerter, std::size_t anzahl) {
+  for (std::size_t i = 0; i < anzahl; ++i)
+    if (!U32(woerter[i])) return false;
+  return true;
+}
+
+bool UebernahmeLauf::Lesen(void* ziel, std::size_t n) { return datei_.Lesen(ziel, n) || Beschaedigt(); }
+
+bool UebernahmeLauf::Vorhanden(std::uint64_t anzahl, std::uint64_t groesse) {
+  // The rest is below 2^32 and `groesse` small, so the product is only formed when it cannot overflow.
+  if (anzahl <= datei_.Rest() && anzahl * groesse <= datei_.Rest()) return true;
+  return Beschaedigt();
+}
+
+bool UebernahmeLauf::Kopieren(int slot, std::uint64_t n) {
+  if (n > datei_.Rest()) return Beschaedigt();
+  std::array<unsigned char, 1000> puffer;
+  while (n > 0) {
+    const std::size_t schritt = static_cast<std::size_t>(std::min<std::uint64_t>(n, puffer.size()));
+    if (!datei_.Lesen(puffer.data(), schritt)) return Beschaedigt();
+    if (!ovl::SlotSchreiben(k.ws, slot, puffer.data(), schritt)) return false;
+    n -= schritt;
+  }
+  return true;
+}
+
+bool UebernahmeLauf::Zeiger(int slot, int zielSlot, std::int64_t ziel) {
+  if (ziel < 0 || ziel > std::numeric_limits<std::int32_t>::max()) return Beschaedigt();
+  return ovl::PointerFeldAnlegen(k.ws, zielSlot, static_cast<std::int32_t>(ziel), slot);
+}
+
+bool UebernahmeLauf::SymbolFeld(int slot, std::uint32_t modellAdresse) {
+  const std::string* name = ModellSymbolSucheGemeldet(k, modellAdresse);
+  if (name == nullptr) {
+    datei_.Schliessen();
+    return false;
+  }
+  return ovl::SymbolFeldAnlegen(k.ws, *name, slot);
+}
+
+bool UebernahmeLauf::Stopp(int nummer, const ModellEinsaetze& einsaetze) {
+  datei_.Schliessen();
+  ModellMeldungZeigen(k, nummer, einsaetze);
+  return false;
+}
+
+bool UebernahmeLauf::Beschaedigt(std::optional<std::uint64_t> adresse) {
+  const std::uint64_t position = adresse ? *adresse : datei_.Position();
+  datei_.Schliessen();
+  return ModellBeschaedigt(k, position);
+}
+
+}  // namespace track

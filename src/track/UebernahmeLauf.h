@@ -1,0 +1,57 @@
+#pragma once
+// The working frame of one structure's takeover: the help file opened for reading with bounded reads, the
+// pointer and Symbol fields with their checks, and the stops with their messages. Used only by the takeovers.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "ovl/OvlArbeitsbereich.h"
+#include "ovl/OvlLeser.h"
+#include "track/ModellUebernahme.h"
+
+namespace track {
+
+class UebernahmeLauf {
+ public:
+  explicit UebernahmeLauf(ModellKontext& k) : k(k) {}
+  UebernahmeLauf(const UebernahmeLauf&) = delete;
+  UebernahmeLauf& operator=(const UebernahmeLauf&) = delete;
+
+  ModellKontext& k;
+
+  // Opens the help file (message 937 when it cannot be opened). It is closed by the destructor or a stop.
+  bool Oeffnen();
+  void Schliessen() { datei_.Schliessen(); }
+  // Bounded reads of the help file; a read past its end stops with MeldungBeschaedigt.
+  bool Gehe(std::uint64_t adresse);
+  bool U32(std::uint32_t& wert);
+  bool Woerter(std::uint32_t* woerter, std::size_t anzahl);
+  bool Lesen(void* ziel, std::size_t n);
+  // `anzahl` elements of `groesse` bytes lie between the current position and the end of the help file.
+  bool Vorhanden(std::uint64_t anzahl, std::uint64_t groesse);
+  // Copies n bytes from the current position to the end of slot `slot`.
+  bool Kopieren(int slot, std::uint64_t n);
+  std::uint64_t Hilfsdateigroesse() const { return datei_.Groesse(); }
+
+  // The model's string at `adresse` (empty where no string starts).
+  const std::string& Text(std::uint32_t adresse) const { return k.Modell.Deklarationen.Text(adresse); }
+
+  bool W32(int slot, std::uint32_t wert) const { return ovl::SlotU32Schreiben(k.ws, slot, wert); }
+  // A pointer field at the end of `slot` to (zielSlot, ziel); a target beyond what a slot can hold comes only
+  // from impossible counts of the model (MeldungBeschaedigt).
+  bool Zeiger(int slot, int zielSlot, std::int64_t ziel);
+  // A field that the game fills: its Symbol names the structure the model's Symbolliste gives for the model's
+  // field at `modellAdresse` (MeldungSymbolFehlt when it gives none).
+  bool SymbolFeld(int slot, std::uint32_t modellAdresse);
+
+  // Shows message `nummer` of the builder (<N> = the model's name, further markers given), closes the help file;
+  // false.
+  bool Stopp(int nummer, const ModellEinsaetze& einsaetze = {});
+  // MeldungBeschaedigt at `adresse` (by default where the failed read began); false.
+  bool Beschaedigt(std::optional<std::uint64_t> adresse = std::nullopt);
+
+ private:
+  ovl::OvlLeseDatei datei_;
+};
+
+}  // namespace track

@@ -1,0 +1,209 @@
+// StaticShape and BoneShape: a record with a bounding box, a list of meshes and (BoneShape) its bones. The
+// record, its mesh address list and its mesh records go to slot 9; a BoneShape's bone list and matrix lists and
+// every mesh's vertices and indices go to slot 5. The bounding box is computed again from the vertices, and each
+// shape is held to a face limit computed from that box.
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "track/Uebernahme.h"
+#include "track/UebernahmeLauf.h"
+
+namespace track {
+
+namespace {
+
+constexpr int Daten = ovl::StrukturdatenUnique;
+constexpr int Common = ovl::StrukturdatenCommon;
+constexpr std::uint32_t MeshGroesse = 40;
+constexpr float BoxStart = 9999.9f;
+
+// What differs between the two kinds of shape.
+struct ShapeArt {
+  bool Bone = false;
+  std::uint32_t Rekord = 56;      // bytes of the record
+  std::uint32_t Vertex = 36;      // bytes of one vertex
+  std::uint32_t Indexbytes = 4;   // bytes of one index
+  std::uint32_t LoaderIndex = 3;
+  int MeldungOhneMeshes = 378;
+};
+
+struct Box {
+  float lo[3] = {BoxStart, BoxStart, BoxStart};
+  float hi[3] = {-BoxStart, -BoxStart, -BoxStart};
+};
+
+// Takes the positions of v vertices at the current position of the help file into the box.
+bool VerticesMessen(UebernahmeLauf& lauf, const UebernahmeForm& form, const ShapeArt& art, std::uint32_t v, Box& box) {
+  if (!lauf.Vorhanden(v, art.Vertex)) return false;
+  constexpr std::uint32_t ProSchritt = 1024;
+  std::vector<unsigned char> puffer(std::size_t{ProSchritt} * art.Vertex);
+  while (v > 0) {
+    const std::uint32_t anzahl = v < ProSchritt ? v : ProSchritt;
+    if (!lauf.Lesen(puffer.data(), std::size_t{anzahl} * art.Vertex)) return false;
+    for (std::uint32_t i = 0; i < anzahl; ++i) {
+      const unsigned char* p = puffer.data() + std::size_t{i} * art.Vertex;
+      for (int a = 0; a < 3; ++a) {
+        const std::uint32_t bits = std::uint32_t{p[4 * a]} | std::uint32_t{p[4 * a + 1]} << 8 |
+                                   std::uint32_t{p[4 * a + 2]} << 16 | std::uint32_t{p[4 * a + 3]} << 24;
+        const float x = std::bit_cast<float>(bits);
+        if (form.MinimumWennNichtGroesserGleich ? !(x >= box.lo[a]) : x < box.lo[a]) box.lo[a] = x;
+        if (x > box.hi[a]) box.hi[a] = x;
+      }
+    }
+    v -= anzahl;
+  }
+  return true;
+}
+
+// The box over every vertex of the n meshes at `meshes`.
+bool BoxMessen(UebernahmeLauf& lauf, const UebernahmeForm& form, const ShapeArt& art,
+               const std::vector<std::uint32_t>& meshes, Box& box) {
+  for (std::uint32_t mesh : meshes) {
+    std::uint32_t v = 0;
+    std::uint32_t vertices = 0;
+    if (!lauf.Gehe(std::uint64_t{mesh} + 24) || !lauf.U32(v) || !lauf.Gehe(std::uint64_t{mesh} + 32) ||
+        !lauf.U32(vertices) || !lauf.Gehe(vertices) || !VerticesMessen(lauf, form, art, v, box))
+      return false;
+  }
+  return true;
+}
+
+// A BoneShape's bone list (8 bytes per bone: name, parent index) and its two matrix lists into slot 5.
+bool BonesSchreiben(UebernahmeLauf& lauf, std::uint32_t b, const std::uint32_t* listen) {
+  if (!lauf.Gehe(listen[0]) || !lauf.Vorhanden(b, 8)) return false;
+  std::vector<std::uint32_t> bones(std::size_t{b} * 2);
+  if (!lauf.Woerter(bones.data(), bones.size())) return false;
+  for (std::uint32_t i = 0; i < b; ++i) {
+    if (!ovl::DeklarationFeldAnlegen(lauf.k.ws, lauf.Text(bones[2 * i]), Common) ||
+        !lauf.W32(Common, bones[2 * i + 1]))
+      return false;
+  }
+  return lauf.Gehe(listen[1]) && lauf.Kopieren(Common, 64 * std::uint64_t{b}) && lauf.Gehe(listen[2]) &&
+         lauf.Kopieren(Common, 64 * std::uint64_t{b});
+}
+
+// One mesh record into slot 9, then its vertices and index data into slot 5.
+bool MeshSchreiben(UebernahmeLauf& lauf, const UebernahmeForm& form, const ShapeArt& art, std::uint32_t mesh) {
+  std::uint32_t w[10];
+  if (!lauf.Gehe(mesh) || !lauf.Woerter(w, 10)) return false;
+  const std::uint32_t v = w[6];
+  const std::uint32_t i = w[7];
+  if (!lauf.W32(Daten, w[0]) || !lauf.SymbolFeld(Daten, mesh + 4) || !lauf.SymbolFeld(Daten, mesh + 8) ||
+      !lauf.W32(Daten, w[3]) || !lauf.W32(Daten, w[4] == form.FuenftesWortAlt ? form.FuenftesWortNeu : w[4]) ||
+      !lauf.W32(Daten, w[5]) || !lauf.W32(Daten, v) || !lauf.W32(Daten, i))
+    return false;
+  const std::int64_t anfang = ovl::SlotPosition(lauf.k.ws, Common);
+  const std::uint64_t vertexbytes = std::uint64_t{v} * art.Vertex;
+  if (!lauf.Zeiger(Daten, Common, anfang) || !lauf.Zeiger(Daten, Common, anfang + static_cast<std::int64_t>(vertexbytes)))
+    return false;
+  // Whole faces only: one list of i indices, or three lists with the index-list flag.
+  const std::uint64_t indexbytes = std::uint64_t{i / 3} * 3 * art.Indexbytes * (w[3] != 0 ? 3 : 1);
+  return lauf.Gehe(w[8]) && lauf.Kopieren(Common, vertexbytes) && lauf.Gehe(w[9]) && lauf.Kopieren(Common, indexbytes);
+}
+
+bool ShapeSchreiben(ModellKontext& k, const UebernahmeForm& form, const ModellNamenseintrag& eintrag,
+                    const ShapeArt& art) {
+  const ModellGrenzen& g = k.Grenzen;
+  std::int32_t start = 0;
+  if (!ovl::StrukturAnlegen(k.ws, ovl::OvlDatei::Unique, art.LoaderIndex, eintrag.Name, 0, false, start)) return false;
+  UebernahmeLauf lauf(k);
+  if (!lauf.Oeffnen()) return false;
+
+  // Box (6 words), vertex total, index total, n; then the second mesh count, the mesh list, and the effect-point
+  // count with its two words (StaticShape) or the bone count with the three lists (BoneShape).
+  std::uint32_t w[15] = {};
+  if (!lauf.Gehe(eintrag.Datenzeiger) || !lauf.Woerter(w, 9)) return false;
+  const std::uint32_t n = w[8];
+  if (n == 0) return lauf.Stopp(art.MeldungOhneMeshes);
+  if (!lauf.Woerter(w + 9, art.Rekord / 4 - 9)) return false;
+  std::vector<std::uint32_t> meshes(n);
+  if (!lauf.Gehe(w[10]) || !lauf.Vorhanden(n, 4) || !lauf.Woerter(meshes.data(), n)) return false;
+
+  Box box;
+  if (!BoxMessen(lauf, form, art, meshes, box)) return false;
+  const std::int64_t limit = Flaechenlimit(g.Flaechen, box.hi[0] - box.lo[0], box.hi[1] - box.lo[1],
+                                           box.hi[2] - box.lo[2]);
+  for (float f : {box.lo[0], box.lo[1], box.lo[2], box.hi[0], box.hi[1], box.hi[2]})
+    if (!ovl::SlotF32Schreiben(k.ws, Daten, f)) return false;
+  if (!lauf.W32(Daten, w[6]) || !lauf.W32(Daten, w[7])) return false;
+  const std::uint32_t faces = w[7] / 3;
+  if (faces > limit) {
+    return lauf.Stopp(g.MeldungFlaechen, {{"<Name>", eintrag.Name.substr(0, eintrag.Name.size() - 4)},
+                                          {"<F>", std::to_string(faces)},
+                                          {"<L>", std::to_string(limit)}});
+  }
+  if (!lauf.W32(Daten, n) || !lauf.W32(Daten, w[9]) || !lauf.Zeiger(Daten, Daten, std::int64_t{start} + art.Rekord))
+    return false;
+
+  if (!art.Bone) {
+    if (w[11] != 0) return lauf.Stopp(g.MeldungStaticShapeEffectPoints);
+    if (!lauf.W32(Daten, 0) || !lauf.W32(Daten, 0) || !lauf.W32(Daten, 0)) return false;
+  } else {
+    const std::uint32_t b = w[11];
+    if (!lauf.W32(Daten, b)) return false;
+    if (b == 0) return lauf.Stopp(g.MeldungBoneShapeOhneBones);
+    const std::int64_t bones = ovl::SlotPosition(k.ws, Common);
+    if (!lauf.Zeiger(Daten, Common, bones) || !lauf.Zeiger(Daten, Common, bones + 8 * std::int64_t{b}) ||
+        !lauf.Zeiger(Daten, Common, bones + 72 * std::int64_t{b}) || !BonesSchreiben(lauf, b, w + 12))
+      return false;
+  }
+
+  const std::int64_t meshrekorde = std::int64_t{start} + art.Rekord + 4 * std::int64_t{n};
+  for (std::uint32_t m = 0; m < n; ++m)
+    if (!lauf.Zeiger(Daten, Daten, meshrekorde + MeshGroesse * std::int64_t{m})) return false;
+  for (std::uint32_t mesh : meshes)
+    if (!MeshSchreiben(lauf, form, art, mesh)) return false;
+  lauf.Schliessen();
+  return ovl::SymbolAnzahlEintragen(k.ws, ovl::StructureDirectoryUnique);
+}
+
+template <typename Schreiben>
+bool Pass(ModellKontext& k, const char* tag, Schreiben schreiben) {
+  for (const ModellNamenseintrag& eintrag : k.Modell.Namensliste)
+    if (ovl::OvlTag(eintrag.Name) == tag && !schreiben(eintrag)) return false;
+  return true;
+}
+
+}  // namespace
+
+std::int64_t Flaechenlimit(const Flaechengrenze& grenze, float ex, float ey, float ez) {
+  const auto gekappt = [&](float e) { return e > grenze.Kappung ? grenze.Kappung : e; };
+  // The sum is formed exactly and rounded to single precision once.
+  float s = static_cast<float>(static_cast<long double>(gekappt(ex)) + gekappt(ey) + gekappt(ez));
+  if (!(s >= grenze.SummeMin)) s = grenze.SummeMin;
+  if (s > grenze.SummeMax) s = grenze.SummeMax;
+  const long double produkt = (static_cast<long double>(s) - grenze.Abzug) * grenze.Faktor;
+  return static_cast<std::int64_t>(std::trunc(produkt)) + grenze.Basis;
+}
+
+bool StaticShapeSchreiben(ModellKontext& k, const UebernahmeForm& form, const ModellNamenseintrag& eintrag) {
+  const ShapeArt art{false, 56, 36, 4, form.StaticShapeLoaderIndex, k.Grenzen.MeldungStaticShapeOhneMeshes};
+  return ShapeSchreiben(k, form, eintrag, art);
+}
+
+bool BoneShapeSchreiben(ModellKontext& k, const UebernahmeForm& form, const ModellNamenseintrag& eintrag) {
+  const ShapeArt art{true, 60, 44, 2, form.BoneShapeLoaderIndex, k.Grenzen.MeldungBoneShapeOhneMeshes};
+  return ShapeSchreiben(k, form, eintrag, art);
+}
+
+bool StaticShapePass(ModellKontext& k, const UebernahmeForm& form) {
+  return Pass(k, ":shs", [&](const ModellNamenseintrag& e) { return StaticShapeSchreiben(k, form, e); });
+}
+
+bool BoneShapePass(ModellKontext& k, const UebernahmeForm& form) {
+  return Pass(k, ":bsh", [&](const ModellNamenseintrag& e) { return BoneShapeSchreiben(k, form, e); });
+}
+
+bool StaticShapesUebernehmen(ModellKontext& k) {
+  return ovl::BlockOeffnen(k.ws, Daten) && ovl::BlockOeffnen(k.ws, Common) &&
+         StaticShapePass(k, SchienenUebernahmeForm());
+}
+
+bool BoneShapesUebernehmen(ModellKontext& k) {
+  return ovl::BlockOeffnen(k.ws, Daten) && ovl::BlockOeffnen(k.ws, Common) && BoneShapePass(k, SchienenUebernahmeForm());
+}
+
+}  // namespace track
