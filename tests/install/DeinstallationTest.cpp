@@ -1,0 +1,209 @@
+// Removing installed rides, track types and car sets from a temporary game folder.
+#include <gtest/gtest.h>
+
+#include "InstallTesthilfe.h"
+#include "install/Install.h"
+#include "support/OvlTestpaar.h"
+
+namespace {
+
+using installtest::fs::path;
+using Liste = std::vector<std::string>;
+using Namen = std::set<std::string>;
+
+class DeinstallationTest : public installtest::InstallUmgebung {
+ protected:
+  void SetUp() override { SpielordnerAnlegen(); }
+  void Fenster(std::int32_t englisch = 0) {
+    Starten(englisch);
+    form3 = std::make_unique<install::TForm3>(*form1);
+    form3->FormActivate();
+  }
+  // Shows the tab (which refills the list) and selects the item.
+  void Waehlen(plattform::TabSheet& tab, const std::string& name) {
+    form3->TabSheetKomplett.Wechseln(&tab);
+    const auto& items = form3->ListBox.Items;
+    const auto it = std::find(items.begin(), items.end(), name);
+    ASSERT_NE(it, items.end()) << name;
+    form3->ListBox.Auswaehlen(static_cast<int>(it - items.begin()));
+  }
+  void Dateien(const path& ordner, const Namen& namen) const {
+    for (const std::string& name : namen) Datei(ordner / name);
+  }
+  static std::string TrackCommon(const std::vector<std::string>& sektionen, std::uint32_t version = 1) {
+    testhilfe::OvlTestdatei datei;
+    datei.HeaderOVLVersion = version;
+    datei.Referenzen = {"Texture"};
+    datei.Loader = {{"FGDK", "TrackSection", 1, "tks"}};
+    std::string tabelle;
+    for (const std::string& s : sektionen) tabelle += s + ":tks" + '\0';
+    tabelle += std::string("TrackQBV_T:trt") + '\0';
+    datei.Bloecke[0] = {tabelle};
+    return datei.Bytes();
+  }
+  path Tracks() const { return Spiel() / "tracks" / "TrackedRides"; }
+  path Cars() const { return Spiel() / "Cars" / "TrackedRideCars"; }
+  std::unique_ptr<install::TForm3> form3;
+};
+
+TEST_F(DeinstallationTest, ARideFolderHoldingOnlyItsPairIsRemovedSilently) {
+  Dateien(Tracks() / "QBV_Weg", {"QBV_Weg.common.ovl", "QBV_Weg.unique.ovl"});
+  installtest::fs::create_directories(Tracks() / "QBV_Bleibt");
+  Fenster();
+  Waehlen(form3->DeinstallBahnTab, "QBV_Weg");
+  form3->BahnDeinstallButton.Click();
+  EXPECT_FALSE(installtest::fs::exists(Tracks() / "QBV_Weg"));
+  EXPECT_EQ(form3->ListBox.Items, (Liste{"QBV_Bleibt"}));
+  EXPECT_TRUE(ui.Protokoll().empty());
+}
+
+TEST_F(DeinstallationTest, WhatTheKindDoesNotInstallKeepsTheFolderWithTheKindsWordingOf735) {
+  Dateien(Cars() / "QBV_Wagen", {"QBV_Wagen.common.ovl", "QBV_Wagen.unique.ovl", "Texture.common.ovl",
+                                 "CustomLogo.unique.ovl", "Notiz.txt"});
+  Dateien(Tracks() / "QBV_Bahn", {"QBV_Bahn.common.ovl", "QBV_Bahn.unique.ovl", "Texture.common.ovl"});
+  Fenster();
+  Waehlen(form3->DeinstallWagenTab, "QBV_Wagen");
+  form3->WagenDeinstallButton.Click();
+  EXPECT_EQ(Inhalt(Cars() / "QBV_Wagen"), (Namen{"Notiz.txt"}));
+  EXPECT_EQ(form3->ListBox.Items, (Liste{"QBV_Wagen"}));
+
+  Waehlen(form3->DeinstallBahnTab, "QBV_Bahn");
+  form3->BahnDeinstallButton.Click();
+  EXPECT_EQ(Inhalt(Tracks() / "QBV_Bahn"), (Namen{"Texture.common.ovl"}));  // rides never install texture pairs
+  EXPECT_EQ(form3->ListBox.Items, (Liste{"QBV_Bahn"}));
+  EXPECT_EQ(ui.Nachrichten(),
+            (std::vector<std::string>{"Fehler 735! Der Ordner kann nicht gelöscht werden, da er entweder QBV-fremde "
+                                      "Dateien beinhaltet oder gerade benutzt wird.",
+                                      "Fehler 735! Der Ordner kann nicht gelöscht werden, da er entweder QBV-fremde "
+                                      "Dateien beinhaltet, Überbleibsel des QBV-Designs besitzt oder gerade benutzt "
+                                      "wird."}));
+}
+
+TEST_F(DeinstallationTest, ATrackTypeDeletesItsSectionsItsPairAndItsTextures) {
+  const path t = Tracks() / "TrackQBV_T";
+  testhilfe::DateiSchreibenBinaer(t / "TrackQBV_T.common.ovl", TrackCommon({"A", "B", "C.1"}));
+  Dateien(t, {"TrackQBV_T.unique.ovl", "A_data.common.ovl", "A_data.unique.ovl", "B_data.common.ovl",
+              "B_data.unique.ovl", "C.1_data.common.ovl", "C.1_data.unique.ovl", "Texture.common.ovl",
+              "Textures.unique.ovl"});
+  testhilfe::DateiSchreibenBinaer(Tracks() / "TrackQBV_U" / "TrackQBV_U.common.ovl", TrackCommon({"A"}));
+  Dateien(Tracks() / "TrackQBV_U", {"A_data.common.ovl", "CustomLogo.common.ovl", "D_data.common.ovl"});
+  Fenster(1);
+  Waehlen(form3->DeinstallSchienenTab, "TrackQBV_T");
+  form3->SchienenDeinstallButton.Click();
+  EXPECT_FALSE(installtest::fs::exists(t));
+  EXPECT_EQ(form3->ListBox.Items, (Liste{"TrackQBV_U"}));
+  EXPECT_TRUE(ui.Protokoll().empty());
+
+  Waehlen(form3->DeinstallSchienenTab, "TrackQBV_U");
+  form3->SchienenDeinstallButton.Click();
+  EXPECT_EQ(Inhalt(Tracks() / "TrackQBV_U"), (Namen{"CustomLogo.common.ovl", "D_data.common.ovl"}));
+  EXPECT_EQ(ui.Nachrichten(), (std::vector<std::string>{"Error 735! The folder cannot be deleted because it either "
+                                                        "includes non-QBV files or is currently in use."}));
+}
+
+TEST_F(DeinstallationTest, ATrackTypeWhoseFileCannotBeReadKeepsEverything) {
+  Dateien(Tracks() / "TrackQBV_Ohne", {"TrackQBV_Ohne.unique.ovl", "A_data.common.ovl"});
+  testhilfe::DateiSchreibenBinaer(Tracks() / "TrackQBV_V2" / "TrackQBV_V2.common.ovl", TrackCommon({"A"}, 2));
+  Dateien(Tracks() / "TrackQBV_V2", {"TrackQBV_V2.unique.ovl", "A_data.common.ovl"});
+  Fenster();
+  for (const char* name : {"TrackQBV_Ohne", "TrackQBV_V2"}) {
+    Waehlen(form3->DeinstallSchienenTab, name);
+    form3->ListBox.Items.push_back("Marke");  // shows whether the list was refilled
+    form3->SchienenDeinstallButton.Click();
+    EXPECT_EQ(form3->ListBox.Items.back(), "Marke");
+  }
+  EXPECT_EQ(Inhalt(Tracks() / "TrackQBV_Ohne"), (Namen{"TrackQBV_Ohne.unique.ovl", "A_data.common.ovl"}));
+  EXPECT_EQ(Inhalt(Tracks() / "TrackQBV_V2"),
+            (Namen{"TrackQBV_V2.common.ovl", "TrackQBV_V2.unique.ovl", "A_data.common.ovl"}));
+  EXPECT_EQ(ui.Nachrichten(),
+            (std::vector<std::string>{
+                "Fehler 736! TrackQBV_Ohne.common.ovl Datei konnte nicht geöffnet werden, um die zu löschenden Dateien "
+                "zu ermitteln.",
+                "Fehler 737! Die Datei TrackQBV_V2.common.ovl, welche zum Ermitteln der zu löschenden Dateien geöffnet "
+                "wurde, ist keine OVL-Version-1 Datei."}));
+}
+
+TEST_F(DeinstallationTest, NothingSelectedDoesNothing) {
+  Dateien(Tracks() / "QBV_Bahn", {"QBV_Bahn.common.ovl"});
+  Fenster();
+  form3->TabSheetKomplett.Wechseln(&form3->DeinstallBahnTab);
+  form3->BahnDeinstallButton.Click();
+  form3->SchienenDeinstallButton.Click();
+  form3->WagenDeinstallButton.Click();
+  EXPECT_EQ(Inhalt(Tracks() / "QBV_Bahn"), (Namen{"QBV_Bahn.common.ovl"}));
+  EXPECT_TRUE(ui.Protokoll().empty());
+}
+
+// The object folder is a link to a folder elsewhere: deleting "in" it would delete there. Nothing is deleted.
+TEST_F(DeinstallationTest, AnObjectFolderThatIsALinkIsLeftAlone) {
+  testhilfe::TempVerzeichnis woanders;
+  Dateien(woanders.pfad(), {"QBV_Link.common.ovl", "QBV_Link.unique.ovl"});
+  installtest::fs::create_directory_symlink(woanders.pfad(), Tracks() / "QBV_Link");
+  // A file link inside a real object folder is removed as a link; what it points to stays.
+  Datei(woanders.pfad() / "Ziel.ovl", "bleibt");
+  installtest::fs::create_directories(Tracks() / "QBV_Echt");
+  installtest::fs::create_symlink(woanders.pfad() / "Ziel.ovl", Tracks() / "QBV_Echt" / "QBV_Echt.common.ovl");
+  Fenster(1);
+  Waehlen(form3->DeinstallBahnTab, "QBV_Link");
+  form3->BahnDeinstallButton.Click();
+  EXPECT_EQ(Inhalt(woanders.pfad()), (Namen{"QBV_Link.common.ovl", "QBV_Link.unique.ovl", "Ziel.ovl"}));
+  EXPECT_TRUE(installtest::fs::is_symlink(Tracks() / "QBV_Link"));
+  EXPECT_EQ(ui.Nachrichten(), (std::vector<std::string>{"Error 728! QBV_Link is no QBV-folder inside the RCT3 "
+                                                        "directory (invalid name or link). Nothing has been deleted."}));
+
+  Waehlen(form3->DeinstallBahnTab, "QBV_Echt");
+  form3->BahnDeinstallButton.Click();
+  EXPECT_FALSE(installtest::fs::exists(Tracks() / "QBV_Echt"));
+  EXPECT_EQ(Lesen(woanders.pfad() / "Ziel.ovl"), "bleibt");
+  EXPECT_EQ(ui.Nachrichten().size(), 1u);
+}
+
+// Names that could lead the deletion out of the object's folder, or to an object of another kind, delete nothing.
+TEST_F(DeinstallationTest, NamesThatCouldLeadElsewhereDeleteNothing) {
+  // A section name read from the installed file that climbs out of the folder.
+  testhilfe::DateiSchreibenBinaer(Tracks() / "TrackQBV_Boese" / "TrackQBV_Boese.common.ovl",
+                                  TrackCommon({"Gut", "..\\..\\Opfer"}));
+  Dateien(Tracks() / "TrackQBV_Boese", {"Gut_data.common.ovl", "TrackQBV_Boese.unique.ovl"});
+  Dateien(Spiel() / "tracks", {"Opfer_data.common.ovl"});
+  Fenster();
+  Waehlen(form3->DeinstallSchienenTab, "TrackQBV_Boese");
+  form3->SchienenDeinstallButton.Click();
+  EXPECT_EQ(Inhalt(Tracks() / "TrackQBV_Boese"),
+            (Namen{"TrackQBV_Boese.common.ovl", "TrackQBV_Boese.unique.ovl", "Gut_data.common.ovl"}));
+  EXPECT_TRUE(installtest::fs::exists(Spiel() / "tracks" / "Opfer_data.common.ovl"));
+  ASSERT_EQ(ui.Nachrichten().size(), 1u);
+  EXPECT_EQ(ui.Nachrichten()[0],
+            "Fehler 734! Die Datei TrackQBV_Boese.common.ovl nennt einen ungültigen TrackSection-Namen "
+            "(..\\..\\Opfer). Es wurde nichts gelöscht.");
+
+  // Items a list may hold that are no object of the tab's kind: a list kept from another tab after a folder
+  // could not be read, or a name with a separator in it.
+  Dateien(Tracks() / "TrackQBV_T", {"TrackQBV_T.common.ovl"});
+  Dateien(Tracks() / "QBV_a", {"b.common.ovl", "b.unique.ovl"});
+  struct Fall {
+    plattform::Button& knopf;
+    const char* name;
+  };
+  const Fall faelle[] = {
+      {form3->BahnDeinstallButton, "TrackQBV_T"}, {form3->WagenDeinstallButton, ""},
+      {form3->BahnDeinstallButton, "QBV_a\\b"},   {form3->BahnDeinstallButton, "QBV_a/b"},
+      {form3->WagenDeinstallButton, ".."},        {form3->SchienenDeinstallButton, "QBV_a"},
+      {form3->BahnDeinstallButton, "QBV_x.y"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    form3->ListBox.Items = {fall.name};
+    form3->ListBox.Auswaehlen(0);
+    const std::size_t vorher = ui.Nachrichten().size();
+    fall.knopf.Click();
+    ASSERT_EQ(ui.Nachrichten().size(), vorher + 1);
+    EXPECT_EQ(ui.Nachrichten().back(), "Fehler 728! " + std::string(fall.name) +
+                                           " ist kein QBV-Ordner im RCT3-Verzeichnis (ungültiger Name oder "
+                                           "Verknüpfung). Es wurde nichts gelöscht.");
+  }
+  EXPECT_EQ(Inhalt(Tracks() / "TrackQBV_T"), (Namen{"TrackQBV_T.common.ovl"}));
+  EXPECT_EQ(Inhalt(Tracks() / "QBV_a"), (Namen{"b.common.ovl", "b.unique.ovl"}));
+  EXPECT_EQ(Inhalt(Tracks()), (Namen{"TrackQBV_Boese", "TrackQBV_T", "QBV_a"}));
+}
+
+}  // namespace
