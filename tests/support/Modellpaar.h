@@ -1,0 +1,63 @@
+#pragma once
+// Model pairs as "Importer" makes them, built byte by byte from the documented layout with the OVL test writer
+// (never with the project's writer): the common file holds the string table (file type 0, block 1), its name
+// directory (file type 2, block 1) and any data blocks of file type 4; the unique file holds its name directory,
+// an empty structure directory and the Symbolliste (file type 2, blocks 1 to 3) and any further data blocks of
+// file type 2. Since the string table is the pair's first block, a string's offset in it is its pair address.
+//
+// Tests change the parts they are about (versions, block counts, a raw string table or Symbolliste, a cut) and
+// write the pair into a folder.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/OvlTestpaar.h"
+
+namespace testhilfe {
+
+struct Modellname {
+  std::string Name;        // structure name with its tag, "Curve45:svd"
+  std::uint32_t Daten = 0;  // pair address of its record
+};
+
+struct Modellsymbol {
+  std::uint32_t Feld = 0;  // pair address of the field the game fills
+  std::string Name;        // the structure name it refers to
+};
+
+struct Modellpaar {
+  std::vector<Modellname> CommonNamen;
+  std::vector<Modellname> UniqueNamen;
+  std::vector<Modellsymbol> Symbole;
+  std::vector<std::string> WeitereStrings;   // strings put into the table after the names
+  std::vector<std::string> CommonReferenzen;
+  std::vector<std::string> UniqueReferenzen;
+  std::uint32_t CommonVersion = 1;
+  std::uint32_t UniqueVersion = 1;
+  std::vector<std::string> CommonDaten;      // blocks of file type 4 of the common file
+  std::vector<std::string> UniqueDaten;      // blocks 4 and on of file type 2 of the unique file
+  std::optional<std::string> Stringtabelle;  // raw bytes in place of the table built from the names
+  std::optional<std::string> Symbolblock;    // raw bytes in place of the Symbolliste built from `Symbole`
+  std::optional<std::string> CommonNamensblock;  // raw bytes in place of the common name directory
+
+  // The string table as built (each distinct text once, with its NUL, in order of first use).
+  std::string StringtabelleBytes() const;
+  // Pair address (table offset) of a text of the table; fails the test when absent.
+  std::uint32_t Adresse(const std::string& text) const;
+
+  OvlTestdatei Common() const;
+  OvlTestdatei Unique() const;
+  // Pair address of the first byte of block b (from 1) of file type `typ` of the common or the unique file.
+  std::uint32_t Blockadresse(bool unique, int typ, int b) const;
+
+  // Writes <ordner>/<name>.common.ovl and .unique.ovl.
+  void Schreiben(const std::filesystem::path& ordner, const std::string& name) const;
+};
+
+// A model that passes every check of the track builder for section `name`: a visual "<name>:svd", one
+// StaticShape, one spline, one FlexiTexture, one Symbol.
+Modellpaar GueltigesSchienenmodell(const std::string& name);
+
+}  // namespace testhilfe
