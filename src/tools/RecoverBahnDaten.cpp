@@ -1,0 +1,348 @@
+#include "tools/RecoverBahnDaten.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "coaster/BahnDatei.h"
+#include "platform/Dateien.h"
+#include "tools/Tools.h"
+
+namespace tools {
+
+namespace {
+
+using coaster::BahnDaten;
+
+constexpr std::uint32_t AddOnMarke = 0xFFFFFFFFu;
+constexpr std::int32_t KeineKategorie = 999;
+
+// The fields that are read the same way wherever they stand.
+struct Ganzzahlfeld {
+  std::uint32_t offset;
+  std::int32_t BahnDaten::*feld;
+};
+struct Dezimalfeld {
+  std::uint32_t offset;
+  double BahnDaten::*feld;
+};
+struct Symbolfeld {
+  std::uint32_t offset;
+  std::string BahnDaten::*feld;
+};
+
+// Reads the fields of one structure at `basis`.
+class Leser {
+ public:
+  Leser(const Adressraum& raum, const OvlStringtexte& texte, const SymbolFelder& symbole, BahnDaten& bahn)
+      : raum_(raum), texte_(texte), symbole_(symbole), bahn_(bahn) {}
+
+  std::uint32_t Wort(std::uint64_t adresse) const { return raum_.U32(adresse); }
+  double Dezimal(std::uint64_t adresse) const { return static_cast<double>(raum_.F32(adresse)); }
+
+  // The string text at the pointer in the field.
+  const std::string& Text(std::uint64_t feld) const { return texte_.Text(Wort(feld)); }
+  // A text field whose null pointer means `leer`.
+  std::string TextOder(std::uint64_t feld, const char* leer) const {
+    const std::uint32_t zeiger = Wort(feld);
+    return zeiger == 0 ? std::string(leer) : texte_.Text(zeiger);
+  }
+  // The name of the structure the game puts into the field, without its tag.
+  std::string Symbolname(std::uint64_t feld) const {
+    if (feld > 0xFFFFFFFFu) return {};
+    const auto gefunden = symbole_.find(static_cast<std::uint32_t>(feld));
+    return gefunden == symbole_.end() ? std::string() : OhneTag(gefunden->second);
+  }
+  // A 16-bit text: the string texts at the pointer, + 2, + 4, ... up to the first empty one (each character of
+  // the builder's texts is followed by a zero byte). A null pointer takes the field's symbol name.
+  std::string GuiText(std::uint64_t feld) const {
+    const std::uint32_t zeiger = Wort(feld);
+    if (zeiger == 0) return Symbolname(feld);
+    std::string text;
+    for (std::uint64_t a = zeiger; a <= 0xFFFFFFFFu; a += 2) {
+      const std::string& teil = texte_.Text(static_cast<std::uint32_t>(a));
+      if (teil.empty()) break;
+      text += teil;
+    }
+    return text;
+  }
+
+  void Ganzzahlen(std::uint64_t basis, std::initializer_list<Ganzzahlfeld> felder) const {
+    for (const Ganzzahlfeld& f : felder) bahn_.*f.feld = static_cast<std::int32_t>(Wort(basis + f.offset));
+  }
+  void Dezimalen(std::uint64_t basis, std::initializer_list<Dezimalfeld> felder) const {
+    for (const Dezimalfeld& f : felder) bahn_.*f.feld = Dezimal(basis + f.offset);
+  }
+  void Symbole(std::uint64_t basis, std::initializer_list<Symbolfeld> felder) const {
+    for (const Symbolfeld& f : felder) bahn_.*f.feld = Symbolname(basis + f.offset);
+  }
+
+  BahnDaten& bahn() const { return bahn_; }
+
+ private:
+  const Adressraum& raum_;
+  const OvlStringtexte& texte_;
+  const SymbolFelder& symbole_;
+  BahnDaten& bahn_;
+};
+
+// A count as the record's list can hold it.
+std::int32_t Listenanzahl(std::int32_t anzahl, std::int32_t max) { return std::clamp(anzahl, 0, max); }
+
+// From the category to the build height: offsets 0 to 52 of the base layout and of the second add-on record.
+// The category is left to the caller.
+void Kopfteil(const Leser& l, std::uint64_t k) {
+  BahnDaten& b = l.bahn();
+  b.BahnName = l.GuiText(k + 4);
+  b.BahnDescription = l.GuiText(k + 8);
+  b.BahnIcon = l.Symbolname(k + 12);
+  if (b.BahnIcon == "StyleIcon") b.BahnIcon = "QBV";
+  l.Ganzzahlen(k, {{16, &BahnDaten::TowerRideUnknown1},
+                   {20, &BahnDaten::TowerRideUnknown2},
+                   {32, &BahnDaten::BetriebskostenBasis},
+                   {40, &BahnDaten::PeepPathSplineAnzahl},
+                   {48, &BahnDaten::BahnFlags},
+                   {52, &BahnDaten::BauhoeheMax}});
+  b.PeepLoopSplineName = l.Symbolname(k + 36);
+  b.PeepPathSplineAnzahl = Listenanzahl(b.PeepPathSplineAnzahl, coaster::NamenslisteMax);
+}
+
+// The run from the special car type A to the clearance height, at `m` (offset 96 of the base layout, 16 of the
+// add-on layout). Only the block flag differs (the add-on layout stores it plus 256); the track type field
+// (m + 192) and the section count are left to the caller.
+void Mittelteil(const Leser& l, std::uint64_t m, std::uint32_t blockZusatz) {
+  BahnDaten& b = l.bahn();
+  b.SpezialWagentypAName = l.TextOder(m + 0, "");
+  b.SpezialWagentypBName = l.TextOder(m + 20, "");
+  b.Stationstyp = l.TextOder(m + 40, "none");
+  l.Dezimalen(m, {{4, &BahnDaten::SpezialWagentypAVersatzWarten},
+                  {8, &BahnDaten::SpezialWagentypAVersatzEinhaken},
+                  {12, &BahnDaten::SpezialWagentypABergaufGeschw},
+                  {16, &BahnDaten::SpezialWagentypABergabGeschw},
+                  {68, &BahnDaten::InAusStationRollgeschw},
+                  {76, &BahnDaten::StartgeschwPreset},
+                  {84, &BahnDaten::LiftkettengeschwPreset},
+                  {88, &BahnDaten::LiftkettenEinrastung},
+                  {112, &BahnDaten::KonstantgeschwMin},
+                  {116, &BahnDaten::KonstantgeschwMax},
+                  {120, &BahnDaten::KonstantgeschwStep},
+                  {124, &BahnDaten::BergaufabAbweichung},
+                  {164, &BahnDaten::TowerRideSpitzenDauer},
+                  {168, &BahnDaten::TowerRideSpitzenAbstand},
+                  {224, &BahnDaten::LiftkettengeschwMin},
+                  {228, &BahnDaten::LiftkettengeschwMax},
+                  {232, &BahnDaten::LiftkettengeschwStep},
+                  {248, &BahnDaten::StartgeschwMin},
+                  {252, &BahnDaten::StartgeschwMax},
+                  {256, &BahnDaten::StartgeschwStep},
+                  {276, &BahnDaten::LichtraumprofilHoehe}});
+  l.Ganzzahlen(m, {{44, &BahnDaten::StationshoeheueberGleis},
+                   {48, &BahnDaten::BaunuraufWasserFlag},
+                   {56, &BahnDaten::BahnstartPreset},
+                   {60, &BahnDaten::BahnstartMoeglichkeiten},
+                   {148, &BahnDaten::BetriebskostenproZug},
+                   {152, &BahnDaten::BetriebskostenproWagen},
+                   {156, &BahnDaten::BetriebskostenproStation},
+                   {172, &BahnDaten::SchleifenUnzulaessigFlag},
+                   {188, &BahnDaten::BaukostenHoehe4H},
+                   {212, &BahnDaten::AutoFertigstellungFlag},
+                   {216, &BahnDaten::AnjederStelleabbaubarFlag},
+                   {220, &BahnDaten::BetriebsmodusanzeigenFlag}});
+  b.BlockaufteilungsFlag = static_cast<std::int32_t>(l.Wort(m + 64) - blockZusatz);
+  // The builder stores the constant-speed preset negated when the flag is off; 0.0 and -0.0 count as on.
+  const double konstant = l.Dezimal(m + 108);
+  b.KonstantgeschwFlag = konstant < 0.0 ? 0 : 1;
+  b.KonstantgeschwPreset = b.KonstantgeschwFlag == 1 ? konstant : -konstant;
+  b.WagenRotationswinkelFlag = l.Wort(m + 160) != 0 ? 1 : 0;
+  b.BahnkostenVorschau = KostenvorschauAus(l.Wort(m + 180), l.Wort(m + 184));
+  l.Symbole(m, {{196, &BahnDaten::SpezialTrackSectionNameBEnde},
+                {200, &BahnDaten::SpezialTrackSectionNameBMitte},
+                {204, &BahnDaten::SpezialTrackSectionNameAEnde},
+                {208, &BahnDaten::SpezialTrackSectionNameAMitte}});
+}
+
+// The car-type, peep-path spline and track-section lists at their pointers, each only when its count is not 0.
+void Listen(const Leser& l, std::uint64_t wagenListe, std::uint64_t peepListe, std::uint64_t sektionsListe) {
+  BahnDaten& b = l.bahn();
+  for (std::int32_t k = 1; k <= b.WagentypAnzahl; ++k)
+    b.WagentypName[static_cast<std::size_t>(k)] = l.Text(wagenListe + 4u * static_cast<std::uint64_t>(k - 1));
+  for (std::int32_t k = 1; k <= b.PeepPathSplineAnzahl; ++k)
+    b.PeepPathSplineName[static_cast<std::size_t>(k)] = l.Symbolname(peepListe + 4u * static_cast<std::uint64_t>(k - 1));
+  for (std::int32_t k = 1; k <= b.TrackSectionAnzahl; ++k)
+    b.TrackSectionName[static_cast<std::size_t>(k)] = l.Symbolname(sektionsListe + 4u * static_cast<std::uint64_t>(k - 1));
+}
+
+void Basislayout(const Leser& l, std::uint64_t s) {
+  BahnDaten& b = l.bahn();
+  b.BahnKategorie = static_cast<std::int32_t>(l.Wort(s));
+  Kopfteil(l, s);
+  l.Ganzzahlen(s, {{56, &BahnDaten::PeepAttraktivitaet},
+                   {68, &BahnDaten::RundenanzahlMin},
+                   {72, &BahnDaten::RundenanzahlMax},
+                   {76, &BahnDaten::EintrittspreisPreset},
+                   {80, &BahnDaten::TrackSectionAnzahl},
+                   {88, &BahnDaten::WagentypAnzahl}});
+  b.TrackSectionAnzahl = Listenanzahl(b.TrackSectionAnzahl, coaster::NamenslisteMax);
+  b.WagentypAnzahl = Listenanzahl(b.WagentypAnzahl, coaster::NamenslisteMax);
+  Mittelteil(l, s + 96, 0);
+  b.TrackTyp = TrackTypAusPfad(l.Text(s + 288));
+  b.Einheitenfaktor = coaster::EinheitenfaktorSI;
+  Listen(l, l.Wort(s + 92), l.Wort(s + 44), l.Wort(s + 84));
+
+  // What only the add-on layout carries.
+  b.ZusatzTrackTypAnzahl = 0;
+  b.VorRueckFreiRotationFlag = 0;
+  b.VierAchsenRotationswinkelFlag = 0;
+  b.ImZugBleibenFlag = 0;
+  b.VertikalInversionswechselFlag = 0;
+  b.ZuganzahlPreset = -1;
+  b.StationenSyncFlag = 0;
+  b.WaterAndHoldSectionFlag = 0;
+  b.WaterSectionKonstantgeschw = 1.9;
+  b.WaterSectionBeschleunigung = 200.0;
+  b.WaterSectionAbbremsung = 3000.0;
+  b.ElevatorWagenPlatzierung = 0.001;
+}
+
+void AddOnLayout(const Leser& l, std::uint64_t s) {
+  BahnDaten& b = l.bahn();
+  l.Ganzzahlen(s, {{8, &BahnDaten::WagentypAnzahl},
+                   {256, &BahnDaten::TrackSectionAnzahl},
+                   {376, &BahnDaten::ImZugBleibenFlag},
+                   {388, &BahnDaten::WaterAndHoldSectionFlag},
+                   {416, &BahnDaten::VierAchsenRotationswinkelFlag},
+                   {420, &BahnDaten::VorRueckFreiRotationFlag},
+                   {424, &BahnDaten::VertikalInversionswechselFlag},
+                   {432, &BahnDaten::ZuganzahlPreset},
+                   {436, &BahnDaten::StationenSyncFlag}});
+  b.TrackSectionAnzahl = Listenanzahl(b.TrackSectionAnzahl, coaster::NamenslisteMax);
+  b.WagentypAnzahl = Listenanzahl(b.WagentypAnzahl, coaster::NamenslisteMax);
+  Mittelteil(l, s + 16, 256);
+  l.Dezimalen(s, {{324, &BahnDaten::ElevatorWagenPlatzierung},
+                  {392, &BahnDaten::WaterSectionKonstantgeschw},
+                  {396, &BahnDaten::WaterSectionBeschleunigung},
+                  {400, &BahnDaten::WaterSectionAbbremsung}});
+  // The track-type list holds the main track type first; a count of 0 still names it.
+  const auto trackTypen = static_cast<std::int32_t>(l.Wort(s + 360));
+  b.ZusatzTrackTypAnzahl = trackTypen <= 0 ? 0 : Listenanzahl(trackTypen - 1, coaster::ZusatzTrackTypMax);
+  const std::uint32_t trackTypListe = l.Wort(s + 364);
+  b.Einheitenfaktor = coaster::EinheitenfaktorSI;
+
+  // First add-on record.
+  const std::uint32_t teilB = l.Wort(s + 300);
+  l.Ganzzahlen(teilB, {{12, &BahnDaten::RundenanzahlMin},
+                       {16, &BahnDaten::RundenanzahlMax},
+                       {20, &BahnDaten::EintrittspreisPreset},
+                       {28, &BahnDaten::PeepAttraktivitaet}});
+  // Second add-on record: the category is stored plus 768 (or plus 512).
+  const std::uint32_t teilC = l.Wort(teilB + 24);
+  const std::uint32_t kategorie = l.Wort(teilC);
+  b.BahnKategorie = static_cast<std::int32_t>(kategorie >= 768 ? kategorie - 768 : kategorie >= 512 ? kategorie - 512 : kategorie);
+  Kopfteil(l, teilC);
+
+  Listen(l, l.Wort(s + 12), l.Wort(teilC + 44), l.Wort(s + 4));
+  b.TrackTyp = TrackTypAusPfad(l.Text(trackTypListe));
+  for (std::int32_t k = 1; k <= b.ZusatzTrackTypAnzahl; ++k)
+    b.ZusatzTrackTyp[static_cast<std::size_t>(k)] = TrackTypAusPfad(l.Text(trackTypListe + 4u * static_cast<std::uint64_t>(k)));
+}
+
+// Steps 1 to 9 up to the structure: the number of names ending in ":trr" and the data address of the last.
+struct Fund {
+  int anzahl = 0;
+  std::uint32_t adresse = 0;
+};
+Fund TrackedRideSuchen(const OvlNamensliste& namen) {
+  Fund fund;
+  for (const OvlName& n : namen)
+    if (OvlNameEndetAuf(n.Name, ":trr")) {
+      ++fund.anzahl;
+      fund.adresse = n.Datenzeiger;
+    }
+  return fund;
+}
+
+void Aufraeumen(const std::string& tempOrdner, const std::string& hilfsdatei) {
+  plattform::DateiLoeschen(hilfsdatei);
+  plattform::OrdnerEntfernen(tempOrdner);
+}
+
+}  // namespace
+
+std::int32_t KostenvorschauAus(std::uint32_t a, std::uint32_t b) {
+  long double wert = static_cast<long double>(a) * 0.75L * static_cast<long double>(b);
+  wert = std::trunc(wert);
+  // The record holds 32 bits of the whole number.
+  wert = std::fmod(wert, 4294967296.0L);
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(wert));
+}
+
+std::string TrackTypAusPfad(const std::string& text) {
+  const std::size_t pos = text.find_last_of("/\\");
+  return pos == std::string::npos ? text : text.substr(pos + 1);
+}
+
+void TrackedRideLesen(const Adressraum& raum, const OvlStringtexte& texte, const SymbolFelder& symbole,
+                      std::uint32_t adresse, coaster::BahnDaten& bahn) {
+  const Leser leser(raum, texte, symbole, bahn);
+  if (raum.U32(adresse) == AddOnMarke)
+    AddOnLayout(leser, adresse);
+  else
+    Basislayout(leser, adresse);
+}
+
+void RecoverBahnDatenButtonClick(TForm5& form5, shell::TForm1& form1, coaster::BahnDaten& bahn) {
+  plattform::Ui& ui = form1.ui();
+  shell::Programmoptionen& optionen = form1.Optionen();
+
+  // Steps 1 to 3: the pair and the temp folder.
+  form5.OpenDialog1.InitialDir = optionen.StartVerzeichnis;
+  const std::optional<std::string> gewaehlt = form5.OpenDialog1.Execute(ui);
+  if (!gewaehlt) return;
+  const RecoverNamen namen = RecoverNamenAus(*gewaehlt);
+  plattform::OrdnerAnlegen(optionen.TempOrdner);
+  const std::string hilfsdatei = HilfsdateiPfad(optionen.TempOrdner);
+
+  // Steps 4 to 7: the pair address space, its look-ups and the one TrackedRide.
+  OvlBlockMap map;
+  if (!RecoverPaarLesen(ui, RecoverWerkzeug::BahnDaten, namen, hilfsdatei, map)) return;
+  if (OvlStringtabelleLeer(map)) {
+    ui.Nachricht("Error! " + namen.Basis + " includes no declarations. Probably an empty file?");
+    return;
+  }
+  OvlStringtexte texte;
+  OvlNamensliste namensliste;
+  OvlSymboltabelle symboltabelle;
+  const std::optional<std::string> bytes = plattform::DateiLesen(hilfsdatei);
+  if (!bytes || !OvlStringtabelleLesen(hilfsdatei, map, texte) ||
+      !OvlNamenslisteLesen(hilfsdatei, map, texte, namensliste) ||
+      !OvlSymboltabelleLesen(hilfsdatei, map, texte, symboltabelle)) {
+    ui.Nachricht("Error! The help file '" + hilfsdatei + "' cannot be read. Stopped.");
+    return;
+  }
+  const Fund fund = TrackedRideSuchen(namensliste);
+  if (fund.anzahl == 0) {
+    ui.Nachricht("Error! No Ride.ovl chosen. File includes no TrackedRide-Structure (:TRR).");
+    return;
+  }
+  if (fund.anzahl > 1) {
+    ui.Nachricht("Error! No Ride.ovl chosen. File includes more than one TrackedRide-Structure (:TRR).");
+    return;
+  }
+
+  // Steps 8 to 12: the record, its folder and its name.
+  bahn.BahnKategorie = KeineKategorie;
+  TrackedRideLesen(Adressraum(*bytes), texte, SymbolFelderAus(symboltabelle), fund.adresse, bahn);
+  optionen.BahnDatenOrdner.clear();
+  bahn.BahnInternName = namen.Basis.compare(0, 4, "QBV_") == 0 ? namen.Basis : "QBV_" + namen.Basis;
+
+  // Step 13: the data file. The writer reports its own failures (and a declined overwrite question writes
+  // nothing), so success is reported only when the file was written.
+  if (bahn.BahnKategorie == KeineKategorie) {
+    ui.Nachricht("Error! BahnDaten.txt cannot be recovered. Please contact Orvane.");
+  } else if (coaster::QBVBahnDatenSchreibenAuslagerung(form1, bahn) == 1) {
+    ui.Nachricht("Recovered BahnDaten.txt successfully.");
+  }
+  Aufraeumen(optionen.TempOrdner, hilfsdatei);
+}
+
+}  // namespace tools

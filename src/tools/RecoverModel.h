@@ -1,0 +1,32 @@
+#pragma once
+// Recovery of model text from a model OVL pair: one ".modxml" file per static shape (":shs") and boned shape
+// (":bsh") of the pair, in a folder named like the pair beside it, with the bones or effect points and their
+// matrices and the meshes with vertices and triangles in the axes of the model text format; then the pair's
+// textures as bitmaps (TexturExport.h).
+#include <cstdint>
+#include <string>
+
+#include "shell/Main.h"
+#include "tools/RecoverPaar.h"
+
+namespace tools {
+
+class TForm5;
+
+// The namespace of the model text format.
+inline constexpr const char* ModxmlNamensraum = "http://rct3.sourceforge.net/rct3xml/model";
+
+// The tools window's number text: "-" for every x not greater than or equal to 0 (so 0 and -0 get none), the
+// whole part, "." and exactly six decimals cut (never rounded). Whole parts beyond 32 bits are written with
+// all their digits; a value that is no number is written as 0.
+std::string FloatToString(double x);
+
+// The model text of the shape at `adresse`; `boneShape` selects the BoneShape layout (else StaticShape).
+// Lists whose records do not lie wholly inside the pair address space are cut to those that do.
+std::string ModelltextErstellen(const Adressraum& raum, const OvlStringtexte& texte, const SymbolFelder& symbole,
+                                std::uint32_t adresse, bool boneShape);
+
+// Click handler of RecoverModelButton: the model texts, then the textures.
+void RecoverModelButtonClick(TForm5& form5, shell::TForm1& form1);
+
+}  // namespace tools

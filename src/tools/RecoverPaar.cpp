@@ -1,0 +1,164 @@
+#include "tools/RecoverPaar.h"
+
+#include <cstring>
+
+#include "platform/Dateien.h"
+#include "platform/Pfade.h"
+
+namespace tools {
+
+namespace {
+
+constexpr std::size_t EndungLaenge = 11;  // ".common.ovl"
+
+// The messages of one file of the pair (common or unique).
+struct Dateimeldungen {
+  std::string nichtGeoeffnet;
+  std::string keineVersion1;
+  std::string blockanzahl;
+  std::string zuKurz;
+};
+
+Dateimeldungen MeldungenFuer(RecoverWerkzeug werkzeug, const std::string& basis, bool unique) {
+  const std::string datei = basis + (unique ? ".unique.ovl" : ".common.ovl");
+  Dateimeldungen m;
+  m.nichtGeoeffnet = "Error! " + datei + " cannot be opened.";
+  m.keineVersion1 = "Error! " + datei + " is no OVL-Version-1 file.";
+  m.blockanzahl = unique && werkzeug == RecoverWerkzeug::Modell
+                      ? std::string("Error! A block count in the Unique.ovl is greater than 251.")
+                      : "Error! A block count in " + datei + " is greater than 251.";
+  // A file whose header or blocks reach past its end cannot give a pair address space.
+  m.zuKurz = "Error! " + datei + " ends too early. Probably a damaged file? Stopped.";
+  return m;
+}
+
+std::string HilfsdateiMeldung(const std::string& pfad) {
+  return "Error! The help file '" + pfad + "' cannot be written. Stopped.";
+}
+
+// One file of the pair: open, header walk with the recovery checks, copy of its blocks into the help file.
+bool DateiLesen(plattform::Ui& ui, const std::string& pfad, const Dateimeldungen& meldungen,
+                plattform::BinaerDatei& hilfsdatei, const std::string& hilfsdateiPfad, bool hilfsdateiAnlegen,
+                OvlDateiTeil teil, OvlBlockMap& map) {
+  ovl::OvlLeseDatei datei;
+  if (!datei.Oeffnen(pfad)) {
+    ui.Nachricht(meldungen.nichtGeoeffnet);
+    return false;
+  }
+  OvlPruefungen pruefungen;
+  pruefungen.MagieUndHeaderVersion = false;
+  pruefungen.Blockanzahl = true;
+  pruefungen.NurVersion1 = true;
+  OvlKopf kopf;
+  switch (OvlHeaderWalk(datei, pruefungen, kopf)) {
+    case OvlPruefung::Keine:
+      break;
+    case OvlPruefung::Blockanzahl:
+      ui.Nachricht(meldungen.blockanzahl);
+      return false;
+    case OvlPruefung::Dateiende:
+      // A file too short to hold its version word is no version-1 file either.
+      ui.Nachricht(kopf.HeaderOVLVersion == 1 ? meldungen.zuKurz : meldungen.keineVersion1);
+      return false;
+    default:
+      ui.Nachricht(meldungen.keineVersion1);
+      return false;
+  }
+  if (hilfsdateiAnlegen && !hilfsdatei.Oeffnen(hilfsdateiPfad, plattform::BinaerDatei::Modus::Schreiben)) {
+    ui.Nachricht(HilfsdateiMeldung(hilfsdateiPfad));
+    return false;
+  }
+  map.Version[static_cast<std::size_t>(teil)] = kopf.HeaderOVLVersion;
+  switch (OvlBloeckeKopieren(datei, kopf, teil, hilfsdatei, map)) {
+    case OvlKopieErgebnis::Erfolg:
+      return true;
+    case OvlKopieErgebnis::Dateiende:
+      ui.Nachricht(meldungen.zuKurz);
+      return false;
+    default:
+      ui.Nachricht(HilfsdateiMeldung(hilfsdateiPfad));
+      return false;
+  }
+}
+
+}  // namespace
+
+RecoverNamen RecoverNamenAus(const std::string& gewaehlt) {
+  RecoverNamen namen;
+  namen.Ordner = plattform::OrdnerMitTrenner(gewaehlt);
+  const std::string datei = plattform::DateinameVon(gewaehlt);
+  namen.Basis = datei.size() > EndungLaenge ? datei.substr(0, datei.size() - EndungLaenge) : std::string();
+  return namen;
+}
+
+bool RecoverPaarLesen(plattform::Ui& ui, RecoverWerkzeug werkzeug, const RecoverNamen& namen,
+                      const std::string& hilfsdateiPfad, OvlBlockMap& map) {
+  map = OvlBlockMap{};
+  plattform::BinaerDatei hilfsdatei;
+  if (!DateiLesen(ui, namen.CommonPfad(), MeldungenFuer(werkzeug, namen.Basis, false), hilfsdatei, hilfsdateiPfad,
+                  true, OvlDateiTeil::Common, map) ||
+      !DateiLesen(ui, namen.UniquePfad(), MeldungenFuer(werkzeug, namen.Basis, true), hilfsdatei, hilfsdateiPfad,
+                  false, OvlDateiTeil::Unique, map))
+    return false;
+  if (!hilfsdatei.Schliessen()) {
+    ui.Nachricht(HilfsdateiMeldung(hilfsdateiPfad));
+    return false;
+  }
+  return true;
+}
+
+std::uint32_t Adressraum::U32(std::uint64_t adresse) const {
+  const std::string_view b = Bytes(adresse, 4);
+  if (b.empty()) return 0;
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(b[0])) |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(b[1])) << 8 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(b[2])) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(b[3])) << 24;
+}
+
+std::uint16_t Adressraum::U16(std::uint64_t adresse) const {
+  const std::string_view b = Bytes(adresse, 2);
+  if (b.empty()) return 0;
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(b[0]) | static_cast<unsigned char>(b[1]) << 8);
+}
+
+float Adressraum::F32(std::uint64_t adresse) const {
+  const std::uint32_t wort = U32(adresse);
+  float wert = 0.0f;
+  std::memcpy(&wert, &wort, sizeof wert);
+  return wert;
+}
+
+std::string_view Adressraum::Bytes(std::uint64_t adresse, std::uint64_t anzahl) const {
+  if (anzahl > bytes_.size() || adresse > bytes_.size() - anzahl) return {};
+  return std::string_view(bytes_).substr(static_cast<std::size_t>(adresse), static_cast<std::size_t>(anzahl));
+}
+
+std::string Adressraum::NulText(std::uint64_t adresse) const {
+  if (adresse >= bytes_.size()) return {};
+  const std::size_t anfang = static_cast<std::size_t>(adresse);
+  const std::size_t ende = bytes_.find('\0', anfang);
+  return bytes_.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang);
+}
+
+std::uint64_t Adressraum::Passend(std::uint64_t adresse, std::uint64_t anzahl, std::uint64_t groesse) const {
+  if (adresse > bytes_.size()) return 0;
+  if (groesse == 0) return anzahl;
+  const std::uint64_t platz = (bytes_.size() - adresse) / groesse;
+  return anzahl < platz ? anzahl : platz;
+}
+
+SymbolFelder SymbolFelderAus(const OvlSymboltabelle& tabelle) {
+  SymbolFelder felder;
+  for (const OvlSymbol& symbol : tabelle) felder[symbol.Feldadresse] = symbol.Name;  // the last one wins
+  return felder;
+}
+
+std::string OhneTag(const std::string& name) { return name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string(); }
+
+bool SichererDateiname(const std::string& name) {
+  if (name == "." || name == "..") return false;
+  return name.find_first_of("\\/:") == std::string::npos;
+}
+
+}  // namespace tools

@@ -1,0 +1,71 @@
+#pragma once
+// What the two recovery tools share: the names of the chosen pair, reading a version-1 pair into the help file
+// "_TempOVLHelp.ovl" with their messages, and the pair address space read back from the help file.
+//
+// The help file holds the common file's blocks, then the unique file's, without size words, so a pointer of the
+// pair is a byte position in it. Pointers come from files of any origin: every read here is bounded by the
+// help file, a word outside it reads as 0 and a text outside it as empty.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/Ui.h"
+#include "tools/ToolsOvl.h"
+
+namespace tools {
+
+// The chosen common file split as the tools do it: the folder up to and including its last separator, the
+// base name is the rest less its last 11 characters (the length of ".common.ovl", whatever they are).
+struct RecoverNamen {
+  std::string Ordner;
+  std::string Basis;
+  std::string CommonPfad() const { return Ordner + Basis + ".common.ovl"; }
+  std::string UniquePfad() const { return Ordner + Basis + ".unique.ovl"; }
+};
+RecoverNamen RecoverNamenAus(const std::string& gewaehlt);
+
+// Which tool reads the pair: the two differ in one message text.
+enum class RecoverWerkzeug { BahnDaten, Modell };
+
+// Reads the pair with the recovery tools' rules: the common file is opened, only its HeaderOVLVersion is tested
+// (it must be 1), its block counts must stay below 251; then the help file is created and the common file's
+// blocks are copied into it before the unique file is opened and read the same way, its blocks appended.
+// Relocations, extra data and trailers are not read. On a refusal the tool's message is shown and false
+// returned; the help file then stays where it was made. The temp folder must exist already.
+bool RecoverPaarLesen(plattform::Ui& ui, RecoverWerkzeug werkzeug, const RecoverNamen& namen,
+                      const std::string& hilfsdateiPfad, OvlBlockMap& map);
+
+// The pair address space as the help file holds it, read once into memory.
+class Adressraum {
+ public:
+  explicit Adressraum(std::string bytes) : bytes_(std::move(bytes)) {}
+  std::uint64_t Groesse() const { return bytes_.size(); }
+
+  // Little-endian words at a pair address; 0 when they do not lie wholly inside the space.
+  std::uint32_t U32(std::uint64_t adresse) const;
+  std::uint16_t U16(std::uint64_t adresse) const;
+  float F32(std::uint64_t adresse) const;
+  // `anzahl` bytes from `adresse`; empty when they do not lie wholly inside the space.
+  std::string_view Bytes(std::uint64_t adresse, std::uint64_t anzahl) const;
+  // The bytes from `adresse` up to the next zero byte (or the end of the space).
+  std::string NulText(std::uint64_t adresse) const;
+  // How many of `anzahl` records of `groesse` bytes from `adresse` lie wholly inside the space.
+  std::uint64_t Passend(std::uint64_t adresse, std::uint64_t anzahl, std::uint64_t groesse) const;
+
+ private:
+  std::string bytes_;
+};
+
+// The symbol table by field address: the name of the last Symbol that names each field.
+using SymbolFelder = std::unordered_map<std::uint32_t, std::string>;
+SymbolFelder SymbolFelderAus(const OvlSymboltabelle& tabelle);
+
+// A structure name less its last four characters (":" and the tag); empty for a shorter name.
+std::string OhneTag(const std::string& name);
+
+// Whether a name taken from a pair may become the name of a file in the output folder: it must not leave the
+// folder (no "\", "/" or ":", not "." or "..").
+bool SichererDateiname(const std::string& name);
+
+}  // namespace tools
