@@ -14,8 +14,6 @@ namespace install {
 
 namespace {
 
-bool Beginnt(const std::string& text, std::string_view praefix) { return text.compare(0, praefix.size(), praefix) == 0; }
-
 // The object folder's own entry is a link: deleting "in" it would delete wherever the link leads.
 bool IstVerknuepfung(const std::string& pfadText) {
   std::error_code fehler;

@@ -10,8 +10,6 @@ namespace {
 
 bool IstTrenner(char c) { return c == '\\' || c == '/'; }
 
-bool Beginnt(const std::string& text, std::string_view praefix) { return text.compare(0, praefix.size(), praefix) == 0; }
-
 }  // namespace
 
 TForm3::TForm3(shell::TForm1& form1) : Form("Form3"), form1_(form1) {
@@ -160,6 +158,8 @@ void TForm3::ListBoxDblClick() {
   if (unterordner >= 1) InstallOrdnerPfad = kandidat;
   ListenboxAktualisieren(1);
 }
+
+bool Beginnt(std::string_view text, std::string_view praefix) { return text.substr(0, praefix.size()) == praefix; }
 
 bool SichererName(std::string_view name) {
   if (name.empty() || name.find("..") != std::string_view::npos) return false;

@@ -31,6 +31,9 @@ struct TrackSectionListe {
 };
 TrackSectionListe TrackSectionListeLesen(const std::string& pfad);
 
+// The exact, case-sensitive prefix test of the lists and installers ("QBV_", "TrackQBV_").
+bool Beginnt(std::string_view text, std::string_view praefix);
+
 // A name that may stand as one component of a path inside a game folder: not empty, no "\" or "/", no "..".
 bool SichererName(std::string_view name);
 

@@ -1,6 +1,7 @@
 // Installing a prepared folder from the install tab: the kind comes from the folder name and the content of its
 // .ovl files; the object's own pair and a track type's section pairs are copied with every copy checked.
-#include <cstring>
+#include <algorithm>
+#include <cstdint>
 
 #include "install/Install.h"
 #include "install/Installieren.h"
@@ -9,8 +10,6 @@
 namespace install {
 
 namespace {
-
-bool Beginnt(const std::string& text, std::string_view praefix) { return text.compare(0, praefix.size(), praefix) == 0; }
 
 bool Signatur(std::string_view daten, std::size_t i, std::string_view typ, std::size_t tagAbstand, std::string_view tag) {
   return daten.compare(i, typ.size(), typ) == 0 && daten.compare(i + tagAbstand, tag.size(), tag) == 0;

@@ -1,6 +1,8 @@
 // Removing installed rides, track types and car sets from a temporary game folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "InstallTesthilfe.h"
 #include "install/Install.h"
 #include "support/OvlTestpaar.h"

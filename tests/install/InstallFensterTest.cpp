@@ -1,6 +1,8 @@
 // The install/uninstall window: captions, the list in its four modes, the folder browser, opening and closing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "InstallTesthilfe.h"
 #include "install/Install.h"
 

@@ -264,3 +264,21 @@ TEST_F(InstallierenTest, AMissingFileOfTheObjectIsReportedAfterTheOtherCopies) {
 }
 
 }  // namespace
+
+namespace {
+
+// Wired into the main window's operation slot as the application object does: a click on the install button
+// installs and switches only that button.
+TEST_F(InstallierenTest, TheMainWindowsButtonReachesTheInstaller) {
+  Starten();
+  SpielordnerAnlegen();
+  form1->Bahn.Installieren = [this] { install::BahnOVLsInstallieren(*form1, bahn); };
+  Vorbereiten(Objektart::Bahn, "QBV_Knopf");
+  Quelle("QBV_Knopf", Paar("QBV_Knopf"));
+  form1->BahnOVLsInstallierenButton.Click();
+  EXPECT_EQ(Inhalt(Zielordner(Objektart::Bahn, "QBV_Knopf")), Paar("QBV_Knopf"));
+  EXPECT_FALSE(form1->BahnOVLsInstallierenButton.Enabled);
+  EXPECT_TRUE(ui.Protokoll().empty());
+}
+
+}  // namespace

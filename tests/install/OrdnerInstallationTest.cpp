@@ -2,6 +2,8 @@
 // track type, and the copies with their messages. The .ovl files are written byte by byte by the test helper.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "InstallTesthilfe.h"
 #include "install/Install.h"
 #include "support/OvlTestpaar.h"
