@@ -292,8 +292,10 @@ OvlTailWalkErgebnis OvlTailWalk(ovl::OvlLeseDatei& datei, const OvlKopf& kopf, s
       ++k;
       continue;
     }
-    std::uint32_t laenge = 0, unknown2 = 0, unknown3 = 0;
-    if (!datei.LeseU32(laenge) || !datei.LeseU32(unknown2) || !datei.LeseU32(unknown3)) return ueberDemEnde(p + 12);
+    // The word looked at is the record's length.
+    const std::uint32_t laenge = erstes;
+    std::uint32_t unknown2 = 0, unknown3 = 0;
+    if (!datei.LeseU32(unknown2) || !datei.LeseU32(unknown3)) return ueberDemEnde(p + 12);
     p += 12;
     if (unknown2 != 0) {
       ergebnis.Pruefung = OvlExtradatenPruefung::Unknown2;
