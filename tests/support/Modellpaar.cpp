@@ -121,4 +121,52 @@ Modellpaar GueltigesSchienenmodell(const std::string& name) {
   return p;
 }
 
+VollesSchienenmodell VollstaendigesSchienenmodell(const std::string& name) {
+  VollesSchienenmodell m;
+  Modellpaar& p = m.Paar;
+  p.CommonNamen = {{name + "SplineL:spl", 0}};
+  p.UniqueNamen = {{name + ":svd", 0}, {name + "Shape:shs", 0}};
+  p.Symbole = {{0, name + "Shape:shs"}, {0, "Rail:ftx"}, {0, "Rail2:txs"}};
+  p.WeitereStrings = {name + "Shape"};
+  p.UniqueReferenzen = {"Texture"};
+  p.UniqueDaten = {""};
+  const std::uint32_t u = p.Blockadresse(true, 2, 4);
+  m.Visual = u;
+  const std::uint32_t eintrag = u + 56;
+  m.Shape = u + 128;
+  const std::uint32_t s = m.Shape;
+
+  std::string d;
+  // Visual: five words, E = 1, the entry list, six words; the list; the entry (72 bytes, no animations).
+  d += Le32(0x101) + Le32(0x102) + Le32(0x103) + Le32(0x104) + Le32(0x105) + Le32(1) + Le32(u + 52);
+  for (std::uint32_t w = 0x201; w <= 0x206; ++w) d += Le32(w);
+  d += Le32(eintrag);
+  d += Le32(0) + Le32(p.Adresse(name + "Shape")) + Le32(0) + Le32(0x301) + Le32(0) + Le32(0x302);
+  for (int i = 0; i < 8; ++i) d += Le32(0x55555555);
+  d += LeF32(500.0f) + Le32(0) + Le32(0x303) + Le32(0);
+  // StaticShape: a stored box the takeover ignores, totals, one mesh, the mesh list, no effect points.
+  for (int i = 0; i < 6; ++i) d += LeF32(-1.0f);
+  d += Le32(3) + Le32(3) + Le32(1) + Le32(1) + Le32(s + 56) + Le32(0) + Le32(0) + Le32(0);
+  d += Le32(s + 60);
+  // Mesh: first word, the two reference fields, one index list, fifth word 12, sixth word, v = 3, i = 3.
+  d += Le32(0x401) + Le32(0) + Le32(0) + Le32(0) + Le32(12) + Le32(0x402) + Le32(3) + Le32(3) + Le32(s + 100) +
+       Le32(s + 208);
+  const float positionen[3][3] = {{0, 0, 0}, {10, 0, 0}, {0, 5, 2}};
+  for (int v = 0; v < 3; ++v) {
+    for (float f : positionen[v]) m.Vertices += LeF32(f);
+    m.Vertices += LeF32(0) + LeF32(1) + LeF32(0) + Le32(0xFF00FF00u + static_cast<std::uint32_t>(v)) +
+                  LeF32(0.25f * static_cast<float>(v)) + LeF32(0.5f);
+  }
+  d += m.Vertices;
+  m.Indizes = Le32(0) + Le32(1) + Le32(2);
+  d += m.Indizes;
+  p.UniqueDaten = {d};
+  p.UniqueNamen[0].Daten = u;
+  p.UniqueNamen[1].Daten = s;
+  p.Symbole[0].Feld = eintrag + 8;
+  p.Symbole[1].Feld = s + 60 + 4;
+  p.Symbole[2].Feld = s + 60 + 8;
+  return m;
+}
+
 }  // namespace testhilfe

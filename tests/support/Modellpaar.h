@@ -60,4 +60,18 @@ struct Modellpaar {
 // StaticShape, one spline, one FlexiTexture, one Symbol.
 Modellpaar GueltigesSchienenmodell(const std::string& name);
 
+// A model whose structures the track builder takes over for real, laid out from the documented records in the
+// unique file's data block (file type 2, block 4): the visual "<name>:svd" with one entry of kind 0 (distance
+// 500.0) naming the StaticShape, the StaticShape "<name>Shape:shs" with one mesh of three vertices at (0,0,0),
+// (10,0,0), (0,5,2) and one face, and three Symbols (the entry's shape field, the mesh's two references). It
+// references the shared textures instead of having FlexiTextures, and has one spline name.
+struct VollesSchienenmodell {
+  Modellpaar Paar;
+  std::uint32_t Visual = 0;     // pair addresses of the records in the model
+  std::uint32_t Shape = 0;
+  std::string Vertices;         // the three vertices' 108 bytes
+  std::string Indizes;          // the face's 12 bytes
+};
+VollesSchienenmodell VollstaendigesSchienenmodell(const std::string& name);
+
 }  // namespace testhilfe
