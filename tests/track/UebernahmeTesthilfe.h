@@ -10,6 +10,7 @@
 #include "ovl/OvlArbeitsbereich.h"
 #include "shell/Hauptdaten.h"
 #include "support/ScriptedUi.h"
+#include "support/OvlTestpaar.h"
 #include "support/TempVerzeichnis.h"
 #include "track/ModellUebernahme.h"
 

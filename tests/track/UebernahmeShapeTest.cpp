@@ -1,0 +1,323 @@
+// The StaticShape and BoneShape takeovers: exact layout of records, mesh lists, mesh records, bone and matrix
+// lists, vertices and whole-face index data; the bounding box computed anew; the face limit per shape with its
+// message; the checks in their order; the car's form and limits.
+#include <gtest/gtest.h>
+
+#include "UebernahmeTesthilfe.h"
+#include "track/Uebernahme.h"
+
+namespace {
+
+using namespace testhilfe;
+using ovl::StrukturdatenCommon;
+using ovl::StrukturdatenUnique;
+
+std::string Vertex36(float x, float y, float z, std::uint32_t marke) {
+  return F({x, y, z, 0.1f, 0.2f, 0.3f}) + W({marke}) + F({0.5f, 0.75f});
+}
+
+std::string Vertex44(float x, float y, float z, std::uint32_t marke) {
+  return F({x, y, z, 0.1f, 0.2f, 0.3f}) + W({marke, marke + 1, marke + 2}) + F({0.5f, 0.75f});
+}
+
+std::string Indizes(std::uint32_t anzahl, std::uint32_t basis) {
+  std::string s;
+  for (std::uint32_t i = 0; i < anzahl; ++i) s += W({basis + i});
+  return s;
+}
+
+std::string Indizes16(std::uint32_t anzahl, std::uint16_t basis) {
+  std::string s;
+  for (std::uint32_t i = 0; i < anzahl; ++i) s += Le16(static_cast<std::uint16_t>(basis + i));
+  return s;
+}
+
+// A mesh record: first word, two junk reference fields, flag, fifth, sixth, v, i and the data addresses.
+std::uint32_t Mesh(Hilfsbild& bild, std::uint32_t erstes, std::uint32_t flag, std::uint32_t fuenftes,
+                   std::uint32_t v, std::uint32_t i, std::uint32_t vertices, std::uint32_t indizes) {
+  return bild.Daten(W({erstes, 0xDEAD0004, 0xDEAD0008, flag, fuenftes, 0x60 + erstes, v, i, vertices, indizes}));
+}
+
+std::string Staticrekord(std::uint32_t vt, std::uint32_t it, std::uint32_t n, std::uint32_t n2, std::uint32_t liste,
+                         std::uint32_t effekte) {
+  return F({-50, -50, -50, 50, 50, 50}) + W({vt, it, n, n2, liste, effekte, 5, 6});
+}
+
+// A StaticShape "Curve45:shs" with one mesh whose vertices span the given corners; `it` is the index total.
+void EinfacheStaticShape(Uebernahmeumgebung& u, float x, float y, float z, std::uint32_t it, std::uint32_t effekte = 0,
+                         std::uint32_t n = 1) {
+  u.bild.String("Curve45:shs");
+  const std::uint32_t verts = u.bild.Daten(Vertex36(0, 0, 0, 1) + Vertex36(x, y, z, 2));
+  const std::uint32_t idx = u.bild.Daten(Indizes(3, 0));
+  const std::uint32_t mesh = Mesh(u.bild, 1, 0, 0, 2, 3, verts, idx);
+  const std::uint32_t liste = u.bild.Daten(W({mesh}));
+  u.Name("Curve45:shs", u.bild.Daten(Staticrekord(2, it, n, n, liste, effekte)));
+  u.Symbol(mesh + 4, "Tex:ftx");
+  u.Symbol(mesh + 8, "Ref:txs");
+}
+
+bool StaticShapesTakeover(Uebernahmeumgebung& u, const track::UebernahmeForm& form = track::SchienenUebernahmeForm()) {
+  track::ModellKontext& k = u.Kontext();
+  return ovl::BlockOeffnen(k.ws, StrukturdatenUnique) && ovl::BlockOeffnen(k.ws, StrukturdatenCommon) &&
+         track::StaticShapePass(k, form);
+}
+
+TEST(UebernahmeStaticShape, ZweiMeshesGenauNachLayout) {
+  Uebernahmeumgebung u;
+  u.bild.String("Curve45:shs");
+  const std::string v1 = Vertex36(1, 2, 3, 11) + Vertex36(-1, 5, 0, 12);
+  const std::string v2 = Vertex36(0.5f, -4, 10, 21);
+  const std::string i1 = Indizes(5, 100);   // 5 indices: one whole face is copied
+  const std::string i2 = Indizes(10, 200);  // flag: three lists of 3, the tenth stays behind
+  const std::uint32_t a2v = u.bild.Daten(v2);
+  const std::uint32_t a2i = u.bild.Daten(i2);
+  const std::uint32_t m2 = Mesh(u.bild, 0x42, 2, 13, 1, 3, a2v, a2i);
+  const std::uint32_t a1v = u.bild.Daten(v1);
+  const std::uint32_t a1i = u.bild.Daten(i1);
+  const std::uint32_t m1 = Mesh(u.bild, 0x41, 0, 12, 2, 5, a1v, a1i);
+  const std::uint32_t liste = u.bild.Daten(W({m1, m2}));
+  u.Name("Curve45:shs", u.bild.Daten(Staticrekord(3, 8, 2, 7, liste, 0)));
+  u.Symbol(m1 + 4, "T1:ftx");
+  u.Symbol(m1 + 8, "R1:txs");
+  u.Symbol(m2 + 4, "T2:ftx");
+  u.Symbol(m2 + 8, "R2:txs");
+  ASSERT_TRUE(StaticShapesTakeover(u));
+
+  EXPECT_EQ(u.Slot(StrukturdatenUnique).size(), 144u);
+  u.Pruefen(StrukturdatenUnique, 0,
+            Felder({{Fl(-1), Fl(-4), Fl(0), Fl(1), Fl(5), Fl(10)},
+                    {Wert(3), Wert(8), Wert(2), Wert(7), Zeiger(StrukturdatenUnique, 56), Wert(0), Wert(0), Wert(0)},
+                    {Zeiger(StrukturdatenUnique, 64), Zeiger(StrukturdatenUnique, 104)},
+                    {Wert(0x41), Sym("T1:ftx"), Sym("R1:txs"), Wert(0), Wert(20), Wert(0xA1), Wert(2), Wert(5),
+                     Zeiger(StrukturdatenCommon, 0), Zeiger(StrukturdatenCommon, 72)},
+                    {Wert(0x42), Sym("T2:ftx"), Sym("R2:txs"), Wert(2), Wert(13), Wert(0xA2), Wert(1), Wert(3),
+                     Zeiger(StrukturdatenCommon, 84), Zeiger(StrukturdatenCommon, 120)}}),
+            0);
+  EXPECT_EQ(AlsHex(u.Slot(StrukturdatenCommon)), AlsHex(v1 + i1.substr(0, 12) + v2 + i2.substr(0, 36)));
+  u.Pruefen(ovl::NamensverzeichnisUnique, 0, {Dekl("Curve45:shs"), Zeiger(StrukturdatenUnique, 0), Wert(1)});
+  u.Pruefen(ovl::StructureDirectoryUnique, 0,
+            {Wert(3), Zeiger(StrukturdatenUnique, 0), Wert(0), Zeiger(ovl::NamensverzeichnisUnique, 0), Wert(4)});
+  EXPECT_TRUE(u.Nachrichten().empty());
+}
+
+TEST(UebernahmeStaticShape, FlaechenlimitDerDreiBuilder) {
+  const track::Flaechengrenze schiene{};
+  const track::Flaechengrenze wagen{20, 10, 30, 10, 25, 2500};
+  const track::Flaechengrenze flat{50, 25, 75, 25, 80, 12000};
+  const struct {
+    const track::Flaechengrenze& g;
+    float ex, ey, ez;
+    std::int64_t limit;
+  } faelle[] = {
+      {schiene, 100, 50, 0, 12000},   {schiene, 120, 50, 0, 12000},  {schiene, 1, 1, 1, 320},
+      {schiene, 10, 2, 0.7f, 1015},   {schiene, -19999.8f, -19999.8f, -19999.8f, 320},
+      {schiene, 300, 300, 300, 12000}, {wagen, 4, 4, 4, 2550},        {wagen, 30, 2, 2, 2850},
+      {wagen, 20, 20, 20, 3000},      {wagen, -19999.8f, -19999.8f, -19999.8f, 2500},
+      {flat, 10, 10, 4, 12000},       {flat, 60, 60, 60, 16000},     {flat, 20, 20, 10, 14000},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.ex) + " " + std::to_string(f.ey) + " " + std::to_string(f.ez));
+    EXPECT_EQ(track::Flaechenlimit(f.g, f.ex, f.ey, f.ez), f.limit);
+  }
+}
+
+TEST(UebernahmeStaticShape, FlaechengrenzeGenauAnDerGrenze) {
+  {
+    Uebernahmeumgebung u;
+    EinfacheStaticShape(u, 10, 2, 0.7f, 3 * 1015 + 2);
+    EXPECT_TRUE(StaticShapesTakeover(u));
+    EXPECT_TRUE(u.Nachrichten().empty());
+  }
+  {
+    Uebernahmeumgebung u;
+    EinfacheStaticShape(u, 10, 2, 0.7f, 3 * 1015 + 3);
+    EXPECT_FALSE(StaticShapesTakeover(u));
+    ASSERT_EQ(u.Nachrichten().size(), 1u);
+    EXPECT_EQ(u.Nachrichten()[0],
+              "Fehler 954! Modell 'Curve45' besteht aus zu vielen dreieckigen Faces.\r\n(hohe Polygon Anzahl 1016 "
+              "übertrifft Grenze 1015)");
+  }
+  {
+    Uebernahmeumgebung u;
+    u.opt.SpracheEnglisch = 1;
+    EinfacheStaticShape(u, 10, 2, 0.7f, 3 * 1015 + 3);
+    EXPECT_FALSE(StaticShapesTakeover(u));
+    ASSERT_EQ(u.Nachrichten().size(), 1u);
+    EXPECT_EQ(u.Nachrichten()[0],
+              "Error 954! Model 'Curve45' consists of too many triangular faces.\r\n(high polygon count 1016 exceeds "
+              "limit 1015)");
+  }
+}
+
+TEST(UebernahmeStaticShape, OhneVerticesBleibtDieStartboxUndDasKleinsteLimit) {
+  Uebernahmeumgebung u;
+  u.bild.String("Curve45:shs");
+  const std::uint32_t mesh = Mesh(u.bild, 1, 0, 0, 0, 0, 0, 0);
+  const std::uint32_t liste = u.bild.Daten(W({mesh}));
+  u.Name("Curve45:shs", u.bild.Daten(Staticrekord(0, 3 * 320 + 3, 1, 1, liste, 0)));
+  u.Symbol(mesh + 4, "T:ftx");
+  u.Symbol(mesh + 8, "R:txs");
+  EXPECT_FALSE(StaticShapesTakeover(u));
+  ASSERT_EQ(u.Nachrichten().size(), 1u);
+  EXPECT_NE(u.Nachrichten()[0].find("Anzahl 321 übertrifft Grenze 320"), std::string::npos);
+  u.Pruefen(StrukturdatenUnique, 0, {Fl(9999.9f), Fl(9999.9f), Fl(9999.9f), Fl(-9999.9f), Fl(-9999.9f), Fl(-9999.9f)});
+}
+
+TEST(UebernahmeStaticShape, PruefungenInIhrerReihenfolge) {
+  const struct {
+    std::uint32_t n, effekte, it;
+    const char* meldung;
+  } faelle[] = {
+      {0, 0, 3, "Fehler 378! In einer StaticShape-Struktur (:shs) fehlen die Texturen."},
+      {0, 2, 3, "Fehler 378! In einer StaticShape-Struktur (:shs) fehlen die Texturen."},
+      {1, 1, 3,
+       "Fehler 379! Eine StaticShape-Struktur (:shs) enthält EffectPoints, welche (noch) nicht unterstützt werden."},
+      {1, 1, 3 * 320 + 3, "Fehler 954! Modell 'Curve45' besteht aus zu vielen dreieckigen Faces.\r\n(hohe Polygon "
+                          "Anzahl 321 übertrifft Grenze 320)"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.meldung);
+    Uebernahmeumgebung u;
+    EinfacheStaticShape(u, 1, 1, 1, f.it, f.effekte, f.n);
+    EXPECT_FALSE(StaticShapesTakeover(u));
+    ASSERT_EQ(u.Nachrichten().size(), 1u);
+    EXPECT_EQ(u.Nachrichten()[0], f.meldung);
+    // The directory entries are written before the checks.
+    EXPECT_EQ(u.Slot(ovl::NamensverzeichnisUnique).size(), 12u);
+    EXPECT_EQ(u.Slot(ovl::StructureDirectoryUnique).size(), 20u);
+  }
+}
+
+TEST(UebernahmeStaticShape, JedeShapeHatIhrEigenesLimit) {
+  Uebernahmeumgebung u;
+  u.bild.String("A:shs");
+  u.bild.String("B:shs");
+  const std::uint32_t verts = u.bild.Daten(Vertex36(0, 0, 0, 1) + Vertex36(100, 50, 0, 2));
+  const std::uint32_t idx = u.bild.Daten(Indizes(3, 0));
+  const std::uint32_t mesh = Mesh(u.bild, 1, 0, 0, 2, 3, verts, idx);
+  const std::uint32_t liste = u.bild.Daten(W({mesh}));
+  u.Name("A:shs", u.bild.Daten(Staticrekord(2, 24000, 1, 1, liste, 0)));
+  u.Name("B:shs", u.bild.Daten(Staticrekord(2, 24000, 1, 1, liste, 0)));
+  u.Symbol(mesh + 4, "T:ftx");
+  u.Symbol(mesh + 8, "R:txs");
+  EXPECT_TRUE(StaticShapesTakeover(u));
+  EXPECT_EQ(u.Slot(StrukturdatenUnique).size(), 2u * 100u);
+}
+
+// --- BoneShape ---
+
+std::string Bonerekord(std::uint32_t it, std::uint32_t n, std::uint32_t liste, std::uint32_t b, std::uint32_t bones,
+                       std::uint32_t m1, std::uint32_t m2) {
+  return F({-50, -50, -50, 50, 50, 50}) + W({2, it, n, n, liste, b, bones, m1, m2});
+}
+
+std::string Matrizen(std::uint32_t anzahl, float basis) {
+  std::string s;
+  for (std::uint32_t i = 0; i < anzahl * 16; ++i) s += LeF32(basis + static_cast<float>(i));
+  return s;
+}
+
+TEST(UebernahmeBoneShape, EinMeshDreiBonesGenauNachLayout) {
+  Uebernahmeumgebung u;
+  u.bild.String("Curve45:bsh");
+  const std::uint32_t root = u.bild.String("Root");
+  const std::uint32_t arm = u.bild.String("Arm");
+  const std::string verts = Vertex44(-2, 0, 1, 10) + Vertex44(3, 4, -1, 20);
+  const std::string idx = Indizes16(12, 7);  // i = 4: one face, three lists with the flag
+  const std::string mat1 = Matrizen(3, 1);
+  const std::string mat2 = Matrizen(3, 1000);
+  const std::uint32_t av = u.bild.Daten(verts);
+  const std::uint32_t ai = u.bild.Daten(idx);
+  const std::uint32_t mesh = Mesh(u.bild, 0x41, 1, 12, 2, 4, av, ai);
+  const std::uint32_t liste = u.bild.Daten(W({mesh}));
+  const std::uint32_t bones = u.bild.Daten(W({root, 0xFFFFFFFF, arm, 0, root, 1}));
+  const std::uint32_t am1 = u.bild.Daten(mat1);
+  const std::uint32_t am2 = u.bild.Daten(mat2);
+  u.Name("Curve45:bsh", u.bild.Daten(Bonerekord(4, 1, liste, 3, bones, am1, am2)));
+  u.Symbol(mesh + 4, "T:ftx");
+  u.Symbol(mesh + 8, "R:txs");
+  track::ModellKontext& k = u.Kontext();
+  ASSERT_TRUE(ovl::BlockOeffnen(k.ws, StrukturdatenUnique) && ovl::BlockOeffnen(k.ws, StrukturdatenCommon));
+  ASSERT_TRUE(track::BoneShapePass(k, track::SchienenUebernahmeForm()));
+
+  EXPECT_EQ(u.Slot(StrukturdatenUnique).size(), 104u);
+  u.Pruefen(StrukturdatenUnique, 0,
+            Felder({{Fl(-2), Fl(0), Fl(-1), Fl(3), Fl(4), Fl(1)},
+                    {Wert(2), Wert(4), Wert(1), Wert(1), Zeiger(StrukturdatenUnique, 60), Wert(3)},
+                    {Zeiger(StrukturdatenCommon, 0), Zeiger(StrukturdatenCommon, 24), Zeiger(StrukturdatenCommon, 216)},
+                    {Zeiger(StrukturdatenUnique, 64)},
+                    {Wert(0x41), Sym("T:ftx"), Sym("R:txs"), Wert(1), Wert(20), Wert(0xA1), Wert(2), Wert(4),
+                     Zeiger(StrukturdatenCommon, 408), Zeiger(StrukturdatenCommon, 496)}}),
+            0);
+  u.Pruefen(StrukturdatenCommon, 0, {Dekl("Root"), Wert(0xFFFFFFFF), Dekl("Arm"), Wert(0), Dekl("Root"), Wert(1)});
+  EXPECT_EQ(AlsHex(u.Bytes(StrukturdatenCommon, 24, 10000)), AlsHex(mat1 + mat2 + verts + idx.substr(0, 18)));
+  u.Pruefen(ovl::StructureDirectoryUnique, 0,
+            {Wert(1), Zeiger(StrukturdatenUnique, 0), Wert(0), Zeiger(ovl::NamensverzeichnisUnique, 0), Wert(2)});
+  // Two bones of one name share one string.
+  std::int32_t roots = 0;
+  for (std::int32_t i = 1; i <= k.ws.DeklarationAnzahl; ++i) roots += k.ws.DeklarationText[i] == std::string("Root", 5);
+  EXPECT_EQ(roots, 1);
+}
+
+struct BoneFall {
+  std::uint32_t n, b, it;
+  const char* meldung;
+};
+
+TEST(UebernahmeBoneShape, PruefungenInIhrerReihenfolge) {
+  const BoneFall faelle[] = {
+      {0, 3, 3, "Fehler 375! In einer BoneShape-Struktur (:bsh) fehlen die Texturen."},
+      {1, 0, 3, "Fehler 376! In einer BoneShape-Struktur (:bsh) fehlen die EffectBones."},
+      {1, 0, 3 * 320 + 3, "Fehler 954! Modell 'Curve45' besteht aus zu vielen dreieckigen Faces.\r\n(hohe Polygon "
+                          "Anzahl 321 übertrifft Grenze 320)"},
+  };
+  for (const BoneFall& f : faelle) {
+    SCOPED_TRACE(f.meldung);
+    Uebernahmeumgebung u;
+    u.bild.String("Curve45:bsh");
+    const std::uint32_t verts = u.bild.Daten(Vertex44(0, 0, 0, 1));
+    const std::uint32_t mesh = Mesh(u.bild, 1, 0, 0, 1, 3, verts, u.bild.Daten(Indizes16(3, 0)));
+    const std::uint32_t liste = u.bild.Daten(W({mesh}));
+    const std::uint32_t bones = u.bild.Daten(W({0, 0xFFFFFFFF}) + Matrizen(2, 0));
+    u.Name("Curve45:bsh", u.bild.Daten(Bonerekord(f.it, f.n, liste, f.b, bones, bones, bones)));
+    u.Symbol(mesh + 4, "T:ftx");
+    u.Symbol(mesh + 8, "R:txs");
+    track::ModellKontext& k = u.Kontext();
+    ASSERT_TRUE(ovl::BlockOeffnen(k.ws, StrukturdatenUnique) && ovl::BlockOeffnen(k.ws, StrukturdatenCommon));
+    EXPECT_FALSE(track::BoneShapePass(k, track::SchienenUebernahmeForm()));
+    ASSERT_EQ(u.Nachrichten().size(), 1u);
+    EXPECT_EQ(u.Nachrichten()[0], f.meldung);
+  }
+}
+
+TEST(UebernahmeBoneShape, WagenformUndWagenlimit) {
+  // A 4 x 4 x 4 shape has the car's limit 2550; the fifth word 12 becomes 36.
+  for (std::uint32_t it : {3u * 2550u + 2u, 3u * 2550u + 3u}) {
+    Uebernahmeumgebung u;
+    u.grenzen.Flaechen = {20, 10, 30, 10, 25, 2500};
+    u.bild.String("Wagen:bsh");
+    const std::uint32_t verts = u.bild.Daten(Vertex44(0, 0, 0, 1) + Vertex44(4, 4, 4, 2));
+    const std::uint32_t mesh = Mesh(u.bild, 1, 0, 12, 2, 3, verts, u.bild.Daten(Indizes16(3, 0)));
+    const std::uint32_t liste = u.bild.Daten(W({mesh}));
+    const std::uint32_t bones = u.bild.Daten(W({0, 0xFFFFFFFF}) + Matrizen(1, 0));
+    u.Name("Wagen:bsh", u.bild.Daten(Bonerekord(it, 1, liste, 1, bones, bones + 8, bones + 8)));
+    u.Symbol(mesh + 4, "T:ftx");
+    u.Symbol(mesh + 8, "R:txs");
+    track::UebernahmeForm form;
+    form.FuenftesWortNeu = 36;
+    form.MinimumWennNichtGroesserGleich = true;
+    track::ModellKontext& k = u.Kontext();
+    ASSERT_TRUE(ovl::BlockOeffnen(k.ws, StrukturdatenUnique) && ovl::BlockOeffnen(k.ws, StrukturdatenCommon));
+    const bool ok = track::BoneShapePass(k, form);
+    if (it % 3 == 2) {
+      EXPECT_TRUE(ok);
+      u.Pruefen(StrukturdatenUnique, 64 + 16, {Wert(36)});
+    } else {
+      EXPECT_FALSE(ok);
+      ASSERT_EQ(u.Nachrichten().size(), 1u);
+      EXPECT_NE(u.Nachrichten()[0].find("Anzahl 2551 übertrifft Grenze 2550"), std::string::npos);
+    }
+  }
+}
+
+}  // namespace
