@@ -1,0 +1,144 @@
+#include "tools/PatchFilesAndLines.h"
+
+#include <array>
+#include <string_view>
+
+#include "ovl/OvlLeser.h"
+#include "platform/Dateien.h"
+#include "tools/PatchMeldungen.h"
+#include "tools/Tools.h"
+#include "tools/ToolsOvl.h"
+
+namespace tools {
+
+namespace {
+
+bool EndetAuf(std::string_view text, std::string_view ende) {
+  return text.size() >= ende.size() && text.substr(text.size() - ende.size()) == ende;
+}
+
+// What the step does with one file after it was opened.
+enum class Ausgang { Weiter, OrdnerStoppen };
+
+// Reads the file to the end of its regular contents and reports every refusal; gives E through `ende` when the
+// file passed the whole walk and carries the appendix.
+Ausgang DateiPruefen(plattform::Ui& ui, ovl::OvlLeseDatei& datei, const std::string& pfad, bool& anhang,
+                     std::uint64_t& ende) {
+  anhang = false;
+  OvlKopf kopf;
+  const OvlPruefung pruefung = OvlHeaderWalk(datei, OvlPruefungen{}, kopf);
+  if (pruefung == OvlPruefung::Blockanzahl) {
+    ui.Nachricht("Error: 251 or more blocks in file '" + pfad + "'.\r\nFiles-And-Lines cannot be removed. Stopped.");
+    return Ausgang::OrdnerStoppen;
+  }
+  if (pruefung == OvlPruefung::BlockcountExtra) {
+    ui.Nachricht("Info: BlockcountExtra in file '" + pfad + "' is not 0.\r\nFiles-And-Lines cannot be removed. Stopped.");
+    return Ausgang::OrdnerStoppen;
+  }
+  if (pruefung != OvlPruefung::Keine) {
+    ui.Nachricht(KopfMeldung(pruefung, kopf, pfad, NachsatzFilesAndLines));
+    return Ausgang::Weiter;
+  }
+
+  const OvlBlockWalkErgebnis bloecke = OvlBlockWalk(datei, kopf, true, [&](OvlVerzeichnisBefund befund) {
+    if (befund == OvlVerzeichnisBefund::UnbekannterEintrag) {
+      ui.Nachricht("Info: Found unknown entry in StructureDirectory of file '" + pfad + "'.");
+    } else {
+      ui.Nachricht("Info: StructureExtraDataCount in file '" + pfad + "' is greater than 10001.");
+    }
+  });
+  if (bloecke.VerzeichnisFehlerhaft) {
+    ui.Nachricht("Info: Unknown Extradaten structure in file '" + pfad + "'." + NachsatzFilesAndLines);
+    return Ausgang::Weiter;
+  }
+
+  const OvlTailWalkErgebnis schwanz = OvlTailWalk(datei, kopf, bloecke.Ende, bloecke.StructureExtraDataCount);
+  const char* grund = nullptr;
+  switch (schwanz.Pruefung) {
+    case OvlExtradatenPruefung::Keine: break;
+    case OvlExtradatenPruefung::Unknown2: grund = " (ExtradatenUnknown2 is not $00)"; break;
+    case OvlExtradatenPruefung::Unknown3: grund = " (ExtradatenUnknown3 is not $00)"; break;
+    case OvlExtradatenPruefung::Datenformat: grund = " (new Datenformat)"; break;
+    case OvlExtradatenPruefung::WertNicht4: grund = " (value not $04)"; break;
+    // A record too short to stand for any entry: no rule of its own, so the general wording.
+    case OvlExtradatenPruefung::Laenge: grund = ""; break;
+  }
+  if (grund != nullptr) {
+    ui.Nachricht(std::string("Info: Unknown Extradaten structure") + grund + " in file '" + pfad + "'." +
+                 NachsatzFilesAndLines);
+    return Ausgang::Weiter;
+  }
+  ende = schwanz.Ende;
+  anhang = OvlAnhangVorhanden(datei, ende);
+  return Ausgang::Weiter;
+}
+
+Dateischritt FilesAndLinesDatei(plattform::Ui& ui, const std::string& ordner, const std::string& name) {
+  Dateischritt schritt;
+  if (!EndetAuf(name, ".common.ovl") && !EndetAuf(name, ".unique.ovl")) return schritt;
+  if (FilesAndLinesAusgenommen(name)) return schritt;
+  if (EndetAuf(ordner, "Vanilla") && (name == "Style.common.ovl" || name == "Style.unique.ovl")) return schritt;
+
+  const std::string pfad = ordner + "\\" + name;
+  bool anhang = false;
+  std::uint64_t ende = 0;
+  {
+    ovl::OvlLeseDatei datei;
+    if (!datei.Oeffnen(pfad)) {
+      ui.Nachricht("Info: Cannot open file '" + pfad + "'." + NachsatzFilesAndLines);
+      return schritt;
+    }
+    const Ausgang ausgang = DateiPruefen(ui, datei, pfad, anhang, ende);
+    datei.Schliessen();
+    if (ausgang == Ausgang::OrdnerStoppen) {
+      schritt.OrdnerBeenden = true;
+      return schritt;
+    }
+  }
+  if (!anhang) return schritt;
+
+  // The appendix test has seen E below the file's size minus 26, so the cut only ever shortens the file.
+  if (plattform::DateiKuerzen(pfad, ende) != plattform::ERROR_SUCCESS) {
+    ui.Nachricht("Info: Cannot cut file '" + pfad + "'." + NachsatzFilesAndLines);
+    return schritt;
+  }
+  schritt.Aenderungen = 1;
+  return schritt;
+}
+
+}  // namespace
+
+bool FilesAndLinesAusgenommen(const std::string& name) {
+  static constexpr std::array<std::string_view, 24> ausgenommen = {
+      "Main.common.ovl",           "Main.unique.ovl",           "Lights.common.ovl",
+      "Lights.unique.ovl",         "Sounds.common.ovl",         "Sounds.unique.ovl",
+      "Elephant.common.ovl",       "Elephant.unique.ovl",       "elephant_anims.common.ovl",
+      "elephant_anims.unique.ovl", "DummyTexture.common.ovl",   "DummyTexture.unique.ovl",
+      "Scenery.common.ovl",        "Scenery.unique.ovl",        "KillerWhaleShow.common.ovl",
+      "KillerWhaleShow.unique.ovl", "LionShow.common.ovl",      "LionShow.unique.ovl",
+      "TigerShow.common.ovl",      "TigerShow.unique.ovl",      "NocternalHouse_data.common.ovl",
+      "NocternalHouse_data.unique.ovl", "Water.common.ovl",     "Water.unique.ovl"};
+  for (std::string_view a : ausgenommen)
+    if (name == a) return true;
+  return false;
+}
+
+std::uint64_t FilesAndLinesSub(shell::TForm1& form1, const std::string& ordner) {
+  plattform::Ui& ui = form1.ui();
+  return SpielordnerDurchlaufen(ordner, [&](Ordnerschritt& schritt, const std::string& name) {
+    return FilesAndLinesDatei(ui, schritt.Ordner, name);
+  });
+}
+
+void FilesAndLinesButtonClick(TForm5& /*form5*/, shell::TForm1& form1) {
+  plattform::Ui& ui = form1.ui();
+  if (!WarnungBestaetigt(ui, "Removal of all Files-And-Lines will modify your RCT3 files and takes several minutes. "
+                             "Are you sure?")) {
+    return;
+  }
+  if (!SpielordnerPruefen(form1)) return;
+  const std::uint64_t n = FilesAndLinesSub(form1, form1.Daten.Optionen.RCT3Pfad);
+  ui.Nachricht("Total Files-And-Lines removed: " + std::to_string(n));
+}
+
+}  // namespace tools
