@@ -1,0 +1,161 @@
+#include "tools/PatchReflexionen.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "ovl/OvlLeser.h"
+#include "platform/Dateien.h"
+#include "tools/PatchMeldungen.h"
+#include "tools/Tools.h"
+#include "tools/ToolsOvl.h"
+
+namespace tools {
+
+namespace {
+
+// The plain shader of each family and its variants that carry reflections, gloss, caustics and the like.
+struct Shadergruppe {
+  const char* basis;
+  std::vector<std::string_view> varianten;
+};
+
+const std::array<Shadergruppe, 5>& Shadergruppen() {
+  static const std::array<Shadergruppe, 5> gruppen = {{
+      {"SIOpaque:txs",
+       {"SIOpaqueCaustics:txs", "SIOpaqueCausticsGlossSpecular100:txs", "SIOpaqueCausticsReflection:txs",
+        "SIOpaqueCausticsSpecular50:txs", "SIOpaqueCausticsSpecular100:txs", "SIOpaqueChrome:txs",
+        "SIOpaqueChromeModulate:txs", "SIOpaqueGlossReflection:txs", "SIOpaqueGlossSpecular50:txs",
+        "SIOpaqueGlossSpecular100:txs", "SIOpaqueReflection:txs", "SIOpaqueSpecular50:txs",
+        "SIOpaqueSpecular50Reflection:txs", "SIOpaqueSpecular100:txs", "SIOpaqueSpecular100Reflection:txs",
+        "SIOpaqueText:txs", "SIOpaqueUnlit:txs"}},
+      {"SIAlpha:txs",
+       {"SIAlphaChrome:txs", "SIAlphaReflection:txs", "SIAlphaSpecular50:txs", "SIAlphaSpecular50Reflection:txs",
+        "SIAlphaSpecular100:txs", "SIAlphaSpecular100Reflection:txs", "SIAlphaText:txs", "SIAlphaUnlit:txs"}},
+      {"SIAlphaMask:txs",
+       {"SIAlphaMaskCaustics:txs", "SIAlphaMaskChrome:txs", "SIAlphaMaskReflection:txs", "SIAlphaMaskSpecular50:txs",
+        "SIAlphaMaskSpecular50Reflection:txs", "SIAlphaMaskSpecular100:txs", "SIAlphaMaskSpecular100Reflection:txs",
+        "SIAlphaMaskUnlit:txs"}},
+      {"SIAlphaMaskLow:txs",
+       {"SIAlphaMaskLowCaustics:txs", "SIAlphaMaskLowSpecular50:txs", "SIAlphaMaskLowSpecular50Reflection:txs",
+        "SIAlphaMaskLowSpecular100:txs", "SIAlphaMaskLowSpecular100Reflection:txs", "SIAlphaMaskUnlitLow:txs"}},
+      {"SIEmissiveMask:txs",
+       {"SIEmissiveMaskReflection:txs", "SIEmissiveMaskSpecular50:txs", "SIEmissiveMaskSpecular50Reflection:txs",
+        "SIEmissiveMaskSpecular100:txs", "SIEmissiveMaskSpecular100Reflection:txs"}},
+  }};
+  return gruppen;
+}
+
+// At most this many names of "C:\Temp" are looked at; further names are left out.
+constexpr std::size_t HoechstzahlDateien = 10001;
+// No shader name of the table is longer; a string that starts in the table and reaches this far past its end
+// cannot match.
+constexpr std::size_t LaengsterName = 64;
+
+struct Ersetzung {
+  std::uint64_t position;  // file position of the old name's first byte
+  std::string bytes;       // base name and zero bytes, as long as the old name
+};
+
+// The replacements in the string table of `datei` (header already walked). Only names whose characters lie
+// inside the string table and inside the file are replaced, so nothing outside the table is ever written.
+std::vector<Ersetzung> ErsetzungenSuchen(ovl::OvlLeseDatei& datei, const OvlKopf& kopf) {
+  std::vector<Ersetzung> ersetzungen;
+  std::uint64_t anfang = kopf.Blockbeginn;
+  std::uint64_t groesse = 0;
+  if (kopf.HeaderOVLVersion == 1) {
+    std::uint32_t wort = 0;
+    if (!datei.Setzen(anfang) || !datei.LeseU32(wort)) return ersetzungen;
+    groesse = wort;
+    anfang += 4;
+  } else {
+    if (kopf.Blockgroessen[0].empty()) return ersetzungen;
+    groesse = kopf.Blockgroessen[0][0];
+  }
+  if (anfang >= datei.Groesse()) return ersetzungen;
+  // The table as far as the file holds it, plus a few bytes behind it for a last string that runs over its end.
+  const std::uint64_t tabellenende = std::min<std::uint64_t>(anfang + groesse, datei.Groesse());
+  const std::uint64_t leseende = std::min<std::uint64_t>(tabellenende + LaengsterName, datei.Groesse());
+  std::string bytes(static_cast<std::size_t>(leseende - anfang), '\0');
+  if (!datei.Setzen(anfang) || !datei.Lesen(bytes.data(), bytes.size())) return ersetzungen;
+
+  const std::size_t tabelle = static_cast<std::size_t>(tabellenende - anfang);
+  std::size_t i = 0;
+  while (i < tabelle) {
+    std::size_t ende = bytes.find('\0', i);
+    if (ende == std::string::npos) ende = bytes.size();
+    const std::string name = bytes.substr(i, ende - i);
+    if (ende <= tabelle) {
+      if (const char* basis = ReflexionsfreierShader(name)) {
+        std::string neu(basis);
+        neu.resize(name.size(), '\0');
+        ersetzungen.push_back({anfang + i, std::move(neu)});
+      }
+    }
+    i = ende + 1;
+  }
+  return ersetzungen;
+}
+
+// Looks at one file; gives the number of names replaced.
+std::uint64_t DateiBearbeiten(plattform::Ui& ui, const std::string& pfad) {
+  plattform::BinaerDatei schreiben;
+  ovl::OvlLeseDatei datei;
+  if (!schreiben.Oeffnen(pfad, plattform::BinaerDatei::Modus::LesenSchreiben) || !datei.Oeffnen(pfad)) {
+    ui.Nachricht("Info: Cannot open file '" + pfad + "'." + NachsatzReflexionen);
+    return 0;
+  }
+  OvlPruefungen pruefungen;
+  pruefungen.Blockanzahl = false;  // block counts have no limit here
+  OvlKopf kopf;
+  const OvlPruefung pruefung = OvlHeaderWalk(datei, pruefungen, kopf);
+  if (pruefung != OvlPruefung::Keine) {
+    ui.Nachricht(KopfMeldung(pruefung, kopf, pfad, NachsatzReflexionen));
+    return 0;
+  }
+  if (kopf.Blockanzahl[0] == 0) return 0;
+  const std::vector<Ersetzung> ersetzungen = ErsetzungenSuchen(datei, kopf);
+  datei.Schliessen();
+  for (const Ersetzung& e : ersetzungen) {
+    if (!schreiben.Setzen(e.position)) break;
+    schreiben.Schreiben(e.bytes);
+  }
+  schreiben.Schliessen();
+  return ersetzungen.size();
+}
+
+bool EndetAuf(std::string_view text, std::string_view ende) {
+  return text.size() >= ende.size() && text.substr(text.size() - ende.size()) == ende;
+}
+
+}  // namespace
+
+const char* ReflexionsfreierShader(const std::string& name) {
+  for (const Shadergruppe& g : Shadergruppen())
+    for (std::string_view v : g.varianten)
+      if (name == v) return g.basis;
+  return nullptr;
+}
+
+void RemoveReflectionsButtonClick(TForm5& /*form5*/, shell::TForm1& form1) {
+  plattform::Ui& ui = form1.ui();
+  if (!ArbeitsordnerPruefen(ui)) return;
+  std::vector<std::string> dateien;
+  for (const plattform::Ordnereintrag& e : plattform::OrdnerAuflisten("C:\\Temp")) {
+    if (e.name == "." || e.name == ".." || !EndetAuf(e.name, ".common.ovl")) continue;
+    if (dateien.size() == HoechstzahlDateien) break;
+    dateien.push_back(e.name);
+  }
+  std::uint64_t ersetzt = 0;
+  for (const std::string& name : dateien) ersetzt += DateiBearbeiten(ui, std::string(Arbeitsordner) + name);
+  if (dateien.empty() || ersetzt == 0) {
+    ui.Nachricht("No suitable .ovl files which include reflections found in 'C:\\Temp\\'. Done nothing.");
+    return;
+  }
+  ui.Nachricht("Checked " + std::to_string(dateien.size()) + " .ovl files in 'C:\\Temp\\'.\r\nRemoved " +
+               std::to_string(ersetzt) + " reflections successfully.");
+}
+
+}  // namespace tools
