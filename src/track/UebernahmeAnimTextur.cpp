@@ -25,10 +25,14 @@ constexpr std::uint32_t TexturKopf = 36;
 constexpr std::uint32_t FrameGroesse = 28;
 constexpr std::uint32_t PaletteGroesse = 1024;
 
-// More keys per second than the builder allows? n keys of one bone over the animation's total time t: a time of
-// 0, one that is no number and a negative one pass, and so do bones with few keys.
+// Bones with fewer keys are never tested, in every builder; a builder may raise the floor (KeyframesMindestens).
+constexpr std::uint32_t KeysOhneTest = 5;
+
+// More keys per second than the builder allows? n keys of one bone (the unsigned 32-bit sum of its translation
+// and rotation keys) over the animation's total time t, divided in extended precision: a time of 0, one that is
+// no number and a negative one pass, and so do bones with few keys.
 bool ZuVieleKeys(const ModellGrenzen& g, std::uint32_t n, float t) {
-  if (t == 0.0f || std::isnan(t) || n < g.KeyframesMindestens) return false;
+  if (t == 0.0f || std::isnan(t) || n < std::max(KeysOhneTest, g.KeyframesMindestens)) return false;
   return static_cast<long double>(n) / t > g.KeyframesProSekunde;
 }
 
