@@ -8,6 +8,7 @@
 #include "flatride/CFRDatei.h"
 #include "flatride/CFRDaten.h"
 #include "install/Install.h"
+#include "install/Installieren.h"
 #include "ovl/BahnOVLsErstellen.h"
 #include "ovl/OvlArbeitsbereich.h"
 #include "shell/Optionen.h"
@@ -70,6 +71,12 @@ void Anwendung::Verdrahten() {
   form1.Flatride.Schreiben = [&form1, &cfr, &bahn, &gemeinsam] {
     return flatride::CFRDatenSchreibenAuslagerung(form1, cfr, bahn, gemeinsam);
   };
+
+  // The install buttons do their work in their handlers and switch only their own button.
+  form1.Bahn.Installieren = [&form1, &bahn] { install::BahnOVLsInstallieren(form1, bahn); };
+  form1.Schienen.Installieren = [&form1, &schienen, &bahn] { install::SchienenOVLsInstallieren(form1, schienen, bahn); };
+  form1.Wagen.Installieren = [&form1, &wagen] { install::WagenOVLsInstallieren(form1, wagen); };
+  form1.Flatride.Installieren = [&form1, &cfr] { install::FlatrideOVLsInstallieren(form1, cfr); };
 }
 
 }  // namespace app

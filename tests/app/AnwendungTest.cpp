@@ -90,6 +90,15 @@ TEST_F(AnwendungTest, CoasterFromDataFileToGamePair) {
   EXPECT_TRUE(std::filesystem::exists(ausgabe / "QBV_Strasse.common.ovl"));
   EXPECT_TRUE(std::filesystem::exists(ausgabe / "QBV_Strasse.unique.ovl"));
   EXPECT_FALSE(std::filesystem::exists(start.pfad() / "Temp"));
+
+  // Install into the game folder inside the Wine prefix.
+  const auto spiel = prefix.pfad() / "drive_c" / "Programme" / "Atari" / "RollerCoaster Tycoon 3";
+  std::filesystem::create_directories(spiel / "tracks" / "TrackedRides");
+  form1.BahnOVLsInstallierenButton.Click();
+  EXPECT_FALSE(form1.BahnOVLsInstallierenButton.Enabled);
+  const auto installiert = spiel / "tracks" / "TrackedRides" / "QBV_Strasse";
+  EXPECT_TRUE(std::filesystem::exists(installiert / "QBV_Strasse.common.ovl"));
+  EXPECT_TRUE(std::filesystem::exists(installiert / "QBV_Strasse.unique.ovl"));
   EXPECT_TRUE(ui.SkriptLeer());
 }
 
