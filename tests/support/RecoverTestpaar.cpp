@@ -1,0 +1,105 @@
+#include "support/RecoverTestpaar.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace testhilfe {
+
+namespace {
+constexpr std::uint32_t NamenGroesse = RecoverTestpaar::NamenMax * 12;
+}
+
+RecoverTestpaar::RecoverTestpaar(std::uint32_t datenGroesse, bool stringsImUnique)
+    : stringsImUnique_(stringsImUnique),
+      strings_(1, '\0'),
+      datenbereich_(datenGroesse, '\0'),
+      dirCommonBytes_(DirGroesse, '\0'),
+      dirUniqueBytes_(DirGroesse, '\0') {
+  if (stringsImUnique) {
+    dirCommon_ = 0;
+    daten_ = DirGroesse;
+    stringAnfang_ = daten_ + datenGroesse;
+    namenAnfang_ = stringAnfang_ + StringGroesse;
+  } else {
+    stringAnfang_ = 0;
+    dirCommon_ = StringGroesse;
+    daten_ = dirCommon_ + DirGroesse;
+    namenAnfang_ = daten_ + datenGroesse;
+  }
+  dirUnique_ = namenAnfang_ + NamenGroesse;
+}
+
+std::uint32_t RecoverTestpaar::Text(const std::string& text) {
+  const auto adresse = stringAnfang_ + static_cast<std::uint32_t>(strings_.size());
+  strings_ += text + '\0';
+  if (strings_.size() > StringGroesse) ADD_FAILURE() << "string table of the test pair is full";
+  return adresse;
+}
+
+std::uint32_t RecoverTestpaar::GuiText(const std::string& text) {
+  std::string breit;
+  for (char c : text) breit += std::string(1, c) + '\0';
+  breit += std::string(2, '\0');
+  const auto adresse = stringAnfang_ + static_cast<std::uint32_t>(strings_.size());
+  strings_ += breit;
+  if (strings_.size() > StringGroesse) ADD_FAILURE() << "string table of the test pair is full";
+  return adresse;
+}
+
+std::uint32_t RecoverTestpaar::Platz(std::uint32_t n) {
+  const std::uint32_t adresse = daten_ + belegt_;
+  belegt_ += (n + 3) & ~3u;
+  if (belegt_ > datenbereich_.size()) ADD_FAILURE() << "data area of the test pair is full";
+  return adresse;
+}
+
+void RecoverTestpaar::Bytes(std::uint32_t adresse, const std::string& bytes) {
+  if (adresse < daten_ || adresse - daten_ + bytes.size() > datenbereich_.size()) {
+    ADD_FAILURE() << "write outside the data area at " << adresse;
+    return;
+  }
+  datenbereich_.replace(adresse - daten_, bytes.size(), bytes);
+}
+
+void RecoverTestpaar::U32(std::uint32_t adresse, std::uint32_t wert) { Bytes(adresse, Le32(wert)); }
+void RecoverTestpaar::F32(std::uint32_t adresse, float wert) { Bytes(adresse, LeF32(wert)); }
+void RecoverTestpaar::U16(std::uint32_t adresse, std::uint16_t wert) { Bytes(adresse, Le16(wert)); }
+
+void RecoverTestpaar::Name(const std::string& name, std::uint32_t daten) {
+  if (namen_.size() >= NamenMax) ADD_FAILURE() << "name directory of the test pair is full";
+  namen_.emplace_back(Text(name), daten);
+}
+
+void RecoverTestpaar::Symbol(std::uint32_t feld, const std::string& name) { symbole_.emplace_back(feld, Text(name)); }
+
+void RecoverTestpaar::Verzeichnis(bool unique, int index, std::uint16_t art, std::uint16_t zweites) {
+  std::string& dir = unique ? dirUniqueBytes_ : dirCommonBytes_;
+  dir.replace(static_cast<std::size_t>(index) * 20 + 8, 4, Le16(art) + Le16(zweites));
+}
+
+std::pair<OvlTestdatei, OvlTestdatei> RecoverTestpaar::Dateien() const {
+  std::string tabelle = strings_;
+  tabelle.resize(StringGroesse, '\0');
+  std::string namen;
+  for (const auto& [name, daten] : namen_) namen += Namenseintrag(name, daten);
+  namen.resize(NamenGroesse, '\0');
+  std::string symbole;
+  for (const auto& [feld, name] : symbole_) symbole += Le32(feld) + Le32(name) + Le32(0);
+
+  OvlTestdatei common, unique;
+  common.Bloecke[0] = {stringsImUnique_ ? std::string() : tabelle};
+  common.Bloecke[2] = {std::string(), dirCommonBytes_};
+  common.Bloecke[4] = {datenbereich_};
+  if (stringsImUnique_) unique.Bloecke[0] = {tabelle};
+  unique.Bloecke[2] = {namen, dirUniqueBytes_, symbole};
+  return {common, unique};
+}
+
+void RecoverTestpaar::Schreiben(const std::string& basis) const {
+  const auto [common, unique] = Dateien();
+  DateiSchreibenBinaer(basis + ".common.ovl", common.Bytes());
+  DateiSchreibenBinaer(basis + ".unique.ovl", unique.Bytes());
+}
+
+}  // namespace testhilfe

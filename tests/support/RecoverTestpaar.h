@@ -1,0 +1,67 @@
+#pragma once
+// Composes a version-1 OVL pair for the recovery tools' tests in its pair address space, byte by byte from the
+// documented layout, and writes it with the OVL test writer (no code of the project's OVL writer).
+//
+// Layout (pair addresses fixed at construction, so a test can write pointers before the pair is complete):
+//   common file: file type 0 block 1 the string table (StringGroesse bytes, starting with an empty text at its
+//                first byte), file type 2 block 1 an empty name directory, block 2 the common structure
+//                directory (DirGroesse bytes), file type 4 block 1 the data area (DatenGroesse bytes);
+//   unique file: file type 2 block 1 the name directory (NamenMax entries of 12 bytes, unused ones zero),
+//                block 2 the unique structure directory (DirGroesse bytes), block 3 the Symbols (12 bytes each).
+// With `stringsImUnique` the common file has an empty file type 0 block and the string table is the unique
+// file's file type 0 block 1 instead (after the common blocks).
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/OvlTestpaar.h"
+
+namespace testhilfe {
+
+class RecoverTestpaar {
+ public:
+  static constexpr std::uint32_t StringGroesse = 4096;
+  static constexpr std::uint32_t DirGroesse = 160;  // 8 entries
+  static constexpr std::uint32_t NamenMax = 16;
+
+  explicit RecoverTestpaar(std::uint32_t datenGroesse = 16384, bool stringsImUnique = false);
+
+  // A NUL-terminated text in the string table; its pair address.
+  std::uint32_t Text(const std::string& text);
+  // A 16-bit text: each character followed by a zero byte, then a zero character; its pair address.
+  std::uint32_t GuiText(const std::string& text);
+  // Reserves `n` zero bytes of the data area (4-byte aligned); the pair address of the first.
+  std::uint32_t Platz(std::uint32_t n);
+  // Writes into the data area at a pair address.
+  void U32(std::uint32_t adresse, std::uint32_t wert);
+  void F32(std::uint32_t adresse, float wert);
+  void U16(std::uint32_t adresse, std::uint16_t wert);
+  void Bytes(std::uint32_t adresse, const std::string& bytes);
+  // A name directory entry (unique file) naming a structure.
+  void Name(const std::string& name, std::uint32_t daten);
+  // A Symbol: the game fills the field at `feld` with the structure `name`.
+  void Symbol(std::uint32_t feld, const std::string& name);
+  // A structure directory entry's kind word and the word after it, in the common or unique directory (entry
+  // index 0..7).
+  void Verzeichnis(bool unique, int index, std::uint16_t art, std::uint16_t zweites);
+
+  std::uint32_t Datenanfang() const { return daten_; }
+
+  // The two files; `common` and `unique` can be changed before writing (versions, counts).
+  std::pair<OvlTestdatei, OvlTestdatei> Dateien() const;
+  // Writes base + ".common.ovl" and base + ".unique.ovl" (base a native path without the endings).
+  void Schreiben(const std::string& basis) const;
+
+ private:
+  bool stringsImUnique_;
+  std::uint32_t stringAnfang_ = 0, dirCommon_ = 0, daten_ = 0, namenAnfang_ = 0, dirUnique_ = 0;
+  std::string strings_;
+  std::string datenbereich_;
+  std::uint32_t belegt_ = 0;
+  std::string dirCommonBytes_, dirUniqueBytes_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> namen_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> symbole_;
+};
+
+}  // namespace testhilfe
