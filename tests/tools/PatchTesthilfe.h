@@ -1,0 +1,42 @@
+#pragma once
+// A game folder of its own for the tests of the in-place patches: a temp folder as RCT3Pfad (and TempOrdner
+// beside it), a main window with a scripted Ui, and small file helpers.
+#include <filesystem>
+#include <string>
+
+#include "shell/Main.h"
+#include "support/OvlTestpaar.h"
+#include "support/ScriptedUi.h"
+#include "support/TempVerzeichnis.h"
+#include "tools/Tools.h"
+
+namespace patchtest {
+
+namespace fs = std::filesystem;
+
+struct Spielordner {
+  testhilfe::TempVerzeichnis dir;
+  testhilfe::ScriptedUi ui;
+  shell::TForm1 form1{ui};
+  tools::TForm5 form5{form1};
+  fs::path spiel = dir.pfad() / "RCT3";
+
+  Spielordner() {
+    fs::create_directories(spiel);
+    form1.Daten.Optionen.RCT3Pfad = spiel.string();
+    form1.Daten.Optionen.TempOrdner = (dir.pfad() / "Temp").string();
+  }
+  fs::path Schreiben(const std::string& relativ, const std::string& bytes) const {
+    return testhilfe::DateiSchreibenBinaer(spiel / relativ, bytes);
+  }
+  std::string Lesen(const std::string& relativ) const { return testhilfe::DateiLesenBinaer(spiel / relativ); }
+  // The path text the tools show: the game folder + "\" + the relative path with "\" separators.
+  std::string Anzeige(const std::string& relativ) const {
+    std::string text = relativ;
+    for (char& c : text)
+      if (c == '/') c = '\\';
+    return spiel.string() + "\\" + text;
+  }
+};
+
+}  // namespace patchtest
