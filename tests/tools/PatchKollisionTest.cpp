@@ -1,0 +1,326 @@
+// Collision and trash-can patch: the words written in the SceneryItem structures and their square records of
+// hand-built Style pairs of every header version, the counts, the skipped pairs and structures, the messages,
+// the checks that keep writes inside their blocks, the help file's end and the buttons.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "PatchTesthilfe.h"
+#include "support/PatchOvlTestdatei.h"
+#include "tools/PatchKollision.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testhilfe::Le32;
+using testhilfe::PatchOvlDatei;
+using Namen = std::vector<std::string>;
+
+const std::string Nachsatz = "\r\nSettings cannot be modified.";
+
+struct Sid {
+  std::uint32_t erstes = 0, x = 1, y = 1, bereich = 0, w40 = 0, w44 = 0, w48 = 0;
+  std::string Bytes() const {
+    return Le32(erstes) + Le32(0xA4) + Le32(0xA8) + Le32(0xAC) + Le32(x) + Le32(y) + Le32(bereich) + Le32(0xBC) +
+           Le32(0xC0) + Le32(0xC4) + Le32(w40) + Le32(w44) + Le32(w48);
+  }
+};
+
+std::string Quadrat(std::uint32_t flags, std::uint32_t w4, std::uint32_t w8, std::uint32_t w12, std::uint32_t w16) {
+  return Le32(flags) + Le32(w4) + Le32(w8) + Le32(w12) + Le32(w16);
+}
+
+// String table: "Tree:sid" at 0, "Bench:sid" at 9, "Bench:anr" at 19, "Lamp:sid" at 29, "Other:anr" at 38.
+const std::string Stringtabelle = std::string("Tree:sid\0Bench:sid\0Bench:anr\0Lamp:sid\0Other:anr\0", 48);
+
+// A Style pair: the common file holds the string table and the name directory, the unique file the data block
+// with the structures. `datenblock` gets the pair address of the data block's first byte.
+struct StylePaar {
+  std::uint32_t version = 1;
+  bool loader = true;
+  std::string strings = Stringtabelle;
+
+  std::uint32_t Eintragsgroesse() const { return version == 1 ? 12 : 16; }
+  std::uint32_t Datenadresse() const { return static_cast<std::uint32_t>(strings.size()) + 5 * Eintragsgroesse(); }
+
+  PatchOvlDatei Common() const {
+    PatchOvlDatei d;
+    d.HeaderOVLVersion = version;
+    if (loader) d.Loader = {{"RCT3", "SceneryItem", 1, "sid"}};
+    d.Loader.push_back({"FGDK", "Text", 2, "txt"});
+    if (!strings.empty()) d.Bloecke[0] = {strings};
+    const std::uint32_t D = Datenadresse();
+    const std::uint32_t namen[5][2] = {{0, D + 0}, {9, D + 96}, {19, D + 96}, {29, D + 148}, {38, D + 0}};
+    std::string verzeichnis;
+    for (const auto& n : namen) {
+      verzeichnis += Le32(n[0]) + Le32(n[1]) + Le32(1);
+      if (version != 1) verzeichnis += Le32(0xEE);
+    }
+    d.Bloecke[2] = {verzeichnis};
+    d.Relocations = {4};
+    return d;
+  }
+  PatchOvlDatei Unique(const std::string& daten) const {
+    PatchOvlDatei d;
+    d.HeaderOVLVersion = version;
+    d.Bloecke[1] = {daten};
+    d.Nachspann = std::string(20, '\x01');
+    return d;
+  }
+};
+
+// The data block: Tree (2 x 1 squares, area at 52, a word at 92 addressed by its first square), Bench at 96
+// (protected by "Bench:anr"), Lamp at 148 (1 x 1, area at 200).
+struct Daten {
+  Sid tree, bench, lamp;
+  std::string treeQuadrate, lampQuadrat;
+  std::uint32_t wort92 = 0x77;
+  std::string Bytes() const {
+    return tree.Bytes() + treeQuadrate + Le32(wort92) + bench.Bytes() + lamp.Bytes() + lampQuadrat;
+  }
+};
+
+Daten Ausgang(std::uint32_t D) {
+  Daten d;
+  d.tree = {0, 2, 1, D + 52, 5, 0, 0};
+  d.bench = {0, 3, 1, 0, 0, 0, 0};
+  d.lamp = {0, 1, 1, D + 200, 0, 0, 0};
+  d.treeQuadrate = Quadrat(4, 1, 2, D + 92, 3) + Quadrat(8, 0, 0, 0, 0);
+  d.lampQuadrat = Quadrat(5, 0, 5, 0, 0);
+  return d;
+}
+
+void PaarSchreiben(const patchtest::Spielordner& s, const std::string& basis, const StylePaar& p, const Daten& d) {
+  s.Schreiben(basis + ".common.ovl", p.Common().Bytes());
+  s.Schreiben(basis + ".unique.ovl", p.Unique(d.Bytes()).Bytes());
+}
+
+std::uint64_t Lauf(patchtest::Spielordner& s, int modus) {
+  return tools::CollisionAndTrashSub(s.form1, s.form1.Daten.Optionen.RCT3Pfad, modus);
+}
+
+TEST(KollisionUndMuelleimer, KollisionSchreibtGenauDieGeplantenWorteInJederVersion) {
+  for (const std::uint32_t version : {1u, 4u, 5u}) {
+    patchtest::Spielordner s;
+    StylePaar p;
+    p.version = version;
+    const std::uint32_t D = p.Datenadresse();
+    PaarSchreiben(s, "Objects/Style", p, Ausgang(D));
+
+    // Tree: footprint (1) and its first square (1); Bench is an animated ride's; Lamp: only its square (1).
+    EXPECT_EQ(Lauf(s, tools::ModusKollision), 3u) << version;
+    Daten nachher = Ausgang(D);
+    nachher.tree = {0, 1, 1, D + 52, 0, 0, 0};
+    nachher.treeQuadrate = Quadrat(4, 0, 0, D + 92, 0) + Quadrat(8, 0, 0, 0, 0);
+    nachher.wort92 = 0;
+    nachher.lampQuadrat = Quadrat(5, 0, 0, 0, 0);
+    EXPECT_EQ(testhilfe::AlsHex(s.Lesen("Objects/Style.unique.ovl")),
+              testhilfe::AlsHex(p.Unique(nachher.Bytes()).Bytes()))
+        << version;
+    EXPECT_EQ(s.Lesen("Objects/Style.common.ovl"), p.Common().Bytes()) << version;
+    // Once more: nothing left to change.
+    EXPECT_EQ(Lauf(s, tools::ModusKollision), 0u) << version;
+    EXPECT_EQ(s.Lesen("Objects/Style.unique.ovl"), p.Unique(nachher.Bytes()).Bytes()) << version;
+    EXPECT_TRUE(s.ui.Nachrichten().empty()) << version;
+    // The help file is gone and the empty temp folder removed at the end of the folder.
+    EXPECT_FALSE(fs::exists(s.dir.pfad() / "Temp")) << version;
+  }
+}
+
+TEST(KollisionUndMuelleimer, MuelleimerSetztZweiBitsWoBitNullFrei) {
+  patchtest::Spielordner s;
+  StylePaar p;
+  const std::uint32_t D = p.Datenadresse();
+  PaarSchreiben(s, "Style", p, Ausgang(D));
+  // Tree's squares 4 -> 7 and 8 -> 11; Lamp's 5 stays; no footprint changes in this mode.
+  EXPECT_EQ(Lauf(s, tools::ModusMuelleimer), 2u);
+  Daten nachher = Ausgang(D);
+  nachher.treeQuadrate = Quadrat(7, 1, 2, D + 92, 3) + Quadrat(11, 0, 0, 0, 0);
+  EXPECT_EQ(testhilfe::AlsHex(s.Lesen("Style.unique.ovl")), testhilfe::AlsHex(p.Unique(nachher.Bytes()).Bytes()));
+  EXPECT_EQ(Lauf(s, tools::ModusMuelleimer), 0u);
+  EXPECT_TRUE(s.ui.Nachrichten().empty());
+}
+
+TEST(KollisionUndMuelleimer, WelchePaareBearbeitetWerden) {
+  patchtest::Spielordner s;
+  StylePaar p;
+  const std::uint32_t D = p.Datenadresse();
+  const std::string vorher = p.Unique(Ausgang(D).Bytes()).Bytes();
+  PaarSchreiben(s, "A/MyStyle", p, Ausgang(D));
+  PaarSchreiben(s, "Bvanilla/Style", p, Ausgang(D));
+  PaarSchreiben(s, "CVanilla/Style", p, Ausgang(D));
+  PaarSchreiben(s, "D/Styles", p, Ausgang(D));        // ends in "Styles.common.ovl": not a Style pair
+  PaarSchreiben(s, "E.x/Style", p, Ausgang(D));       // a folder with a dot is never visited
+  s.Schreiben("F/mySTYLE.Common.OVL", p.Common().Bytes());
+  s.Schreiben("F/mySTYLE.unique.ovl", vorher);
+  StylePaar ohneLoader = p;
+  ohneLoader.loader = false;
+  PaarSchreiben(s, "G/Style", ohneLoader, Ausgang(D));
+
+  EXPECT_EQ(Lauf(s, tools::ModusKollision), 9u);
+  for (const char* geaendert : {"A/MyStyle.unique.ovl", "Bvanilla/Style.unique.ovl", "F/mySTYLE.unique.ovl"})
+    EXPECT_NE(s.Lesen(geaendert), vorher) << geaendert;
+  for (const char* gleich : {"CVanilla/Style.unique.ovl", "D/Styles.unique.ovl", "E.x/Style.unique.ovl",
+                             "G/Style.unique.ovl"})
+    EXPECT_EQ(s.Lesen(gleich), vorher) << gleich;
+  EXPECT_TRUE(s.ui.Nachrichten().empty());
+}
+
+TEST(KollisionUndMuelleimer, StrukturfehlerMeldenUndLassenDieAnderenStrukturenNichtAus) {
+  patchtest::Spielordner s;
+  StylePaar p;
+  const std::uint32_t D = p.Datenadresse();
+  Daten d = Ausgang(D);
+  d.tree.erstes = 1;
+  d.lamp.y = 0;
+  d.bench = d.lamp;  // Bench stays protected by "Bench:anr" and shows no message
+  PaarSchreiben(s, "Style", p, d);
+  EXPECT_EQ(Lauf(s, tools::ModusKollision), 0u);
+  EXPECT_EQ(s.Lesen("Style.unique.ovl"), p.Unique(d.Bytes()).Bytes());
+  EXPECT_EQ(s.ui.Nachrichten(),
+            (Namen{"Error: First value in :SID-structure of file 'Style.unique.ovl' is not 0." + Nachsatz,
+                   "Error: SquaresX or SquaresY in file 'Style.unique.ovl' is 0." + Nachsatz}));
+}
+
+TEST(KollisionUndMuelleimer, KopfpruefungenUndFehlendeDateienLassenDasPaarUnberuehrt) {
+  struct Fall {
+    const char* name;
+    int datei;  // 0 common, 1 unique changed
+    std::uint32_t version, headerVersion;
+    std::string magie;
+    std::string text;  // after the designation
+  };
+  const std::vector<Fall> faelle = {
+      {"unique version", 1, 2, 0, "FGRK", "' is neither 1, 4 nor 5." + Nachsatz},
+      {"common magic", 0, 1, 0, "FGRX", "'." + Nachsatz},
+      {"unique header version", 1, 1, 2, "FGRK", "' is not 0." + Nachsatz},
+  };
+  const Namen vorne = {"Info: HeaderOVLVersion of file '", "Info: No 'FGRK' in file header '",
+                       "Info: HeaderVersion of file '"};
+  for (std::size_t i = 0; i < faelle.size(); ++i) {
+    const Fall& f = faelle[i];
+    patchtest::Spielordner s;
+    StylePaar p;
+    const Daten d = Ausgang(p.Datenadresse());
+    PatchOvlDatei dateien[2] = {p.Common(), p.Unique(d.Bytes())};
+    dateien[f.datei].HeaderOVLVersion = f.version;
+    dateien[f.datei].HeaderVersion = f.headerVersion;
+    dateien[f.datei].Magie = f.magie;
+    s.Schreiben("Sub/Style.common.ovl", dateien[0].Bytes());
+    s.Schreiben("Sub/Style.unique.ovl", dateien[1].Bytes());
+    EXPECT_EQ(Lauf(s, tools::ModusKollision), 0u) << f.name;
+    EXPECT_EQ(s.Lesen("Sub/Style.unique.ovl"), dateien[1].Bytes()) << f.name;
+    EXPECT_EQ(s.ui.Nachrichten(), Namen{vorne[i] + s.Anzeige("Sub") + "\\Style" + f.text}) << f.name;
+  }
+  {
+    patchtest::Spielordner s;
+    s.Schreiben("Sub/ParkStyle.common.ovl", StylePaar{}.Common().Bytes());
+    EXPECT_EQ(Lauf(s, tools::ModusMuelleimer), 0u);
+    EXPECT_EQ(s.ui.Nachrichten(), Namen{"Info: Cannot open file '" + s.Anzeige("Sub") + "\\Style'."});
+  }
+}
+
+TEST(KollisionUndMuelleimer, PaarOhneDeklarationenStopptSeinenOrdner) {
+  patchtest::Spielordner s;
+  StylePaar p;
+  const std::uint32_t D = p.Datenadresse();
+  const std::string vorher = p.Unique(Ausgang(D).Bytes()).Bytes();
+  PaarSchreiben(s, "A/AStyle", p, Ausgang(D));
+  StylePaar leer = p;
+  leer.strings.clear();
+  s.Schreiben("A/BStyle.common.ovl", leer.Common().Bytes());
+  s.Schreiben("A/BStyle.unique.ovl", vorher);
+  PaarSchreiben(s, "A/CStyle", p, Ausgang(D));
+  PaarSchreiben(s, "A/Sub/Style", p, Ausgang(D));
+  PaarSchreiben(s, "Z/Style", p, Ausgang(D));
+
+  // A ends with 0 (AStyle stays changed but uncounted); Z counts its 3 changes.
+  EXPECT_EQ(Lauf(s, tools::ModusKollision), 3u);
+  EXPECT_NE(s.Lesen("A/AStyle.unique.ovl"), vorher);
+  EXPECT_EQ(s.Lesen("A/CStyle.unique.ovl"), vorher);
+  EXPECT_EQ(s.Lesen("A/Sub/Style.unique.ovl"), vorher);
+  EXPECT_NE(s.Lesen("Z/Style.unique.ovl"), vorher);
+  EXPECT_EQ(s.ui.Nachrichten(), Namen{"Error! '" + s.Anzeige("A") +
+                                      "\\Style' includes no declarations. Probably an empty file?" + Nachsatz});
+}
+
+TEST(KollisionUndMuelleimer, SchreibtNieAusserhalbDesBlocksDerQuadrate) {
+  // The square area would reach past the data block: the structure is left whole, with a message.
+  {
+    patchtest::Spielordner s;
+    StylePaar p;
+    const std::uint32_t D = p.Datenadresse();
+    Daten d = Ausgang(D);
+    d.lamp.x = 2;  // two squares of 20 bytes from 200, but the block ends at 220
+    PaarSchreiben(s, "Style", p, d);
+    EXPECT_EQ(Lauf(s, tools::ModusKollision), 2u);
+    Daten nachher = d;
+    nachher.tree = {0, 1, 1, D + 52, 0, 0, 0};
+    nachher.treeQuadrate = Quadrat(4, 0, 0, D + 92, 0) + Quadrat(8, 0, 0, 0, 0);
+    nachher.wort92 = 0;
+    EXPECT_EQ(testhilfe::AlsHex(s.Lesen("Style.unique.ovl")), testhilfe::AlsHex(p.Unique(nachher.Bytes()).Bytes()));
+    EXPECT_EQ(s.ui.Nachrichten(), Namen{"Error: KachelblockadeBereich of :SID-structure in file 'Style.unique.ovl' "
+                                        "reaches past its block." + Nachsatz});
+  }
+  // A square's offset-12 word outside the block: the square is cleared, the addressed word is not written.
+  {
+    patchtest::Spielordner s;
+    StylePaar p;
+    const std::uint32_t D = p.Datenadresse();
+    Daten d = Ausgang(D);
+    d.treeQuadrate = Quadrat(4, 1, 2, 40, 3) + Quadrat(8, 0, 0, 0, 0);  // 40 lies in the string table
+    PaarSchreiben(s, "Style", p, d);
+    EXPECT_EQ(Lauf(s, tools::ModusKollision), 3u);
+    Daten nachher = d;
+    nachher.tree = {0, 1, 1, D + 52, 0, 0, 0};
+    nachher.treeQuadrate = Quadrat(4, 0, 0, 40, 0) + Quadrat(8, 0, 0, 0, 0);
+    nachher.lampQuadrat = Quadrat(5, 0, 0, 0, 0);
+    EXPECT_EQ(testhilfe::AlsHex(s.Lesen("Style.unique.ovl")), testhilfe::AlsHex(p.Unique(nachher.Bytes()).Bytes()));
+    EXPECT_EQ(s.Lesen("Style.common.ovl"), p.Common().Bytes());
+    EXPECT_TRUE(s.ui.Nachrichten().empty());
+  }
+}
+
+TEST(KollisionUndMuelleimer, KnoepfeFragenPruefenUndMeldenDieSumme) {
+  struct Knopf {
+    void (*klick)(tools::TForm5&, shell::TForm1&);
+    const char* frage;
+    const char* summe;
+  };
+  const Knopf knoepfe[] = {
+      {tools::DeactivateCollisionButtonClick,
+       "Deactivation of the collision settings will modify all your RCT3 scenery files and takes several minutes. "
+       "Are you sure?",
+       "Total collision settings deactivated: 3"},
+      {tools::ImproveTrashCanButtonClick,
+       "Improvement of the trash can settings will modify all your CSO files and takes several minutes. Are you "
+       "sure?",
+       "Total trash can settings improved: 2"},
+  };
+  for (const Knopf& k : knoepfe) {
+    patchtest::Spielordner s;
+    StylePaar p;
+    PaarSchreiben(s, "Style", p, Ausgang(p.Datenadresse()));
+    const std::string vorher = s.Lesen("Style.unique.ovl");
+    s.ui.ErwarteJaNein(false);
+    k.klick(s.form5, s.form1);
+    EXPECT_EQ(s.Lesen("Style.unique.ovl"), vorher);
+    s.form1.Daten.Optionen.RCT3Pfad.clear();
+    s.ui.ErwarteJaNein(true);
+    k.klick(s.form5, s.form1);
+    s.form1.Daten.Optionen.RCT3Pfad = s.spiel.string();
+    s.ui.ErwarteJaNein(true);
+    k.klick(s.form5, s.form1);
+    EXPECT_NE(s.Lesen("Style.unique.ovl"), vorher);
+    EXPECT_EQ(s.ui.Nachrichten(), (Namen{"Error! RCT3 directory not found.\r\nMaybe the RCT3.exe-application path "
+                                         "in the options is wrong?",
+                                         k.summe}));
+    ASSERT_FALSE(s.ui.Protokoll().empty());
+    EXPECT_EQ(s.ui.Protokoll()[0].text, k.frage);
+    EXPECT_EQ(s.ui.Protokoll()[0].titel, "Warning");
+  }
+}
+
+}  // namespace
