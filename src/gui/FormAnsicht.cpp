@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
+#include <QPalette>
 #include <QMessageBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -120,11 +122,29 @@ FormAnsicht::FormAnsicht(plattform::Form& form, QWidget& host) : QObject(&host),
     if (element->art() != plattform::Art::TabSheet) {
       widget->setGeometry(element->Left, element->Top, element->Width, element->Height);
     }
-    if (!element->FontName.empty() || element->art() == plattform::Art::Label) {
+    // A bold group box shows a bold caption; the controls inside it keep the regular font.
+    auto fetteGruppe = [](const plattform::Steuerelement* e) {
+      return e != nullptr && e->art() == plattform::Art::GroupBox && static_cast<const plattform::GroupBox*>(e)->Fett;
+    };
+    const bool fett = fetteGruppe(element);
+    const bool inFetterGruppe = fetteGruppe(element->Parent);
+    if (!element->FontName.empty() || element->art() == plattform::Art::Label || fett || inFetterGruppe) {
       QFont schrift = widget->font();
       if (!element->FontName.empty()) schrift.setFamily(Text(element->FontName));
-      if (element->art() == plattform::Art::Label) schrift.setBold(static_cast<plattform::Label*>(element)->Fett);
+      if (element->art() == plattform::Art::Label) {
+        schrift.setBold(static_cast<plattform::Label*>(element)->Fett);
+      } else if (fett || inFetterGruppe) {
+        schrift.setBold(fett);
+      }
       widget->setFont(schrift);
+    }
+    if (element->art() == plattform::Art::Label) {
+      if (const std::uint32_t farbe = static_cast<plattform::Label*>(element)->Farbe; farbe != 0) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, QColor(static_cast<int>(farbe >> 16 & 0xFF),
+                                                      static_cast<int>(farbe >> 8 & 0xFF), static_cast<int>(farbe & 0xFF)));
+        widget->setPalette(palette);
+      }
     }
     widgets_[element] = widget;
   }

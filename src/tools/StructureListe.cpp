@@ -1,9 +1,268 @@
 #include "tools/StructureListe.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "platform/Codec.h"
+#include "platform/Dateien.h"
+#include "platform/Pfade.h"
 #include "tools/Tools.h"
 
 namespace tools {
 
-void ListStructureButtonClick(TForm5& /*form5*/, shell::TForm1& /*form1*/) {}
+namespace {
+
+constexpr std::uint64_t Rumpfbeginn = 28;
+constexpr unsigned char Marke = 0xEF;
+
+// The game's own scenery set folders; their sets are shown in braces.
+constexpr std::array<const char*, 11> Spielsets = {
+    "Style\\Vanilla",          "Style\\Vanilla\\CapeTyphoon", "Style\\Vanilla\\Safari",
+    "Style\\Themed\\Adventure", "Style\\Themed\\Atlantis",     "Style\\Themed\\IslandParadise",
+    "Style\\Themed\\Jungle",   "Style\\Themed\\Prehistoric",  "Style\\Themed\\Space",
+    "Style\\Themed\\Spooky",   "Style\\Themed\\WildWest"};
+
+char32_t Gross(char c) { return plattform::UnicodeGross(plattform::Cp1252ZuUnicode(static_cast<unsigned char>(c))); }
+
+// Comparison ignoring case: negative, 0 or positive.
+int VergleichOhneGross(const std::string& a, const std::string& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const char32_t x = Gross(a[i]), y = Gross(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+class Rumpf {
+ public:
+  explicit Rumpf(const std::string& bytes) : b_(bytes) {}
+  bool Byte(std::uint64_t p, unsigned char& wert) const {
+    if (p >= b_.size()) return false;
+    wert = static_cast<unsigned char>(b_[static_cast<std::size_t>(p)]);
+    return true;
+  }
+  bool Wort(std::uint64_t p, std::uint32_t& wert) const {
+    if (p + 4 > b_.size()) return false;
+    wert = 0;
+    for (int i = 3; i >= 0; --i) wert = wert << 8 | static_cast<unsigned char>(b_[static_cast<std::size_t>(p) + i]);
+    return true;
+  }
+  bool IstMarke(std::uint64_t p) const {
+    std::uint32_t w = 0;
+    return Wort(p, w) && w == 0xEFEFEFEF;
+  }
+  // n UTF-16 code units from p, each kept as its low byte.
+  bool Text(std::uint64_t p, std::uint64_t n, std::string& text) const {
+    if (p + 2 * n > b_.size()) return false;
+    text.resize(static_cast<std::size_t>(n));
+    for (std::uint64_t i = 0; i < n; ++i) text[static_cast<std::size_t>(i)] = b_[static_cast<std::size_t>(p + 2 * i)];
+    return true;
+  }
+
+ private:
+  const std::string& b_;
+};
+
+bool LaengeBrauchbar(std::uint32_t laenge) { return laenge >= 7 && laenge <= 198; }
+
+bool EndetAufStyle(const std::string& text) {
+  if (text.size() < 6) return false;
+  const std::string ende = text.substr(text.size() - 6);
+  return ende == "\\Style" || ende == "\\style";
+}
+
+SceneryObjekt ObjektAus(const std::string& pfad, std::string name) {
+  SceneryObjekt objekt;
+  objekt.Pfad = pfad;
+  const std::size_t strich = pfad.rfind('\\');
+  objekt.Setname = strich == std::string::npos ? pfad : pfad.substr(strich + 1);
+  for (const char* set : Spielsets) {
+    if (VergleichOhneGross(pfad, set) == 0) {
+      objekt.Setname = "{" + objekt.Setname + "}";
+      break;
+    }
+  }
+  objekt.Objektname = std::move(name);
+  return objekt;
+}
+
+// The scan of the body: steps in fours, and finds the marker at any alignment through four windows.
+void Scannen(const Rumpf& rumpf, std::vector<SceneryObjekt>& objekte, bool& mehrAlsMax) {
+  std::uint64_t p = Rumpfbeginn;
+  // The candidate of the last marker found. Several overlapping markers in a longer run of EF bytes move p back
+  // further than a record takes it forward; the scan then goes on from the candidate, or it would never end.
+  std::optional<std::uint64_t> kandidat;
+  unsigned char byte = 0;
+  while (true) {
+    if (kandidat && p <= *kandidat) p = *kandidat + 4;
+    kandidat.reset();
+    if (!rumpf.Byte(p, byte)) break;
+    if (byte != Marke) {
+      p += 4;
+      continue;
+    }
+    std::uint64_t zurueck = 0;
+    if (rumpf.IstMarke(p - 3)) zurueck += 7;
+    if (rumpf.IstMarke(p - 2)) zurueck += 6;
+    if (rumpf.IstMarke(p - 1)) zurueck += 5;
+    if (rumpf.IstMarke(p)) zurueck += 4;
+    if (zurueck == 0) {
+      p += 4;
+      continue;
+    }
+    kandidat = p;
+    p -= zurueck;
+
+    std::uint32_t laenge = 0;
+    if (!rumpf.Wort(p, laenge)) return;
+    p += 8;
+    if (!LaengeBrauchbar(laenge)) {
+      p += 4;
+      continue;
+    }
+    std::string pfad;
+    if (!rumpf.Text(p, (laenge - 4) / 2, pfad)) return;
+    p += 2 * ((laenge - 4) / 2);
+    if (!EndetAufStyle(pfad)) {
+      p += 4;
+      continue;
+    }
+
+    std::uint32_t laenge2 = 0;
+    if (!rumpf.Wort(p, laenge2)) return;
+    p += 8;
+    if (!LaengeBrauchbar(laenge2)) {
+      p += 4;
+      continue;
+    }
+    std::string name;
+    if (!rumpf.Text(p, (laenge2 - 4) / 2, name)) return;
+    p += 2 * ((laenge2 - 4) / 2);
+    pfad.resize(pfad.size() - 6);
+
+    if (objekte.size() >= SceneryObjekteMax) {
+      mehrAlsMax = true;
+      return;
+    }
+    objekte.push_back(ObjektAus(pfad, std::move(name)));
+    p += 4;
+  }
+}
+
+std::string Nummer(std::size_t k) { return (k <= 9 ? "0" : "") + std::to_string(k); }
+
+}  // namespace
+
+StructureLesen StructureDatLesen(const std::string& pfad, std::vector<SceneryObjekt>& objekte, bool& mehrAlsMax) {
+  objekte.clear();
+  mehrAlsMax = false;
+  const std::optional<std::string> inhalt = plattform::DateiLesen(pfad);
+  if (!inhalt) return StructureLesen::NichtGeoeffnet;
+  const Rumpf rumpf(*inhalt);
+  static constexpr std::array<std::uint32_t, 7> Kopf = {0, 0, 0xF11EDA2A, 64, 2, 0, 2};
+  for (std::size_t i = 0; i < Kopf.size(); ++i) {
+    std::uint32_t wort = 0;
+    // A file too short for its header is no Structure.dat file either.
+    if (!rumpf.Wort(4 * i, wort) || wort != Kopf[i]) return StructureLesen::KeineStructureDat;
+  }
+  Scannen(rumpf, objekte, mehrAlsMax);
+  return StructureLesen::Ok;
+}
+
+void SceneryObjekteSortieren(std::vector<SceneryObjekt>& objekte) {
+  const std::size_t n = objekte.size();
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    for (std::size_t j = i + 1; j < n; ++j) {
+      if (VergleichOhneGross(objekte[i].Setname, objekte[j].Setname) > 0) std::swap(objekte[i], objekte[j]);
+    }
+  }
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    for (std::size_t j = i + 1; j < n; ++j) {
+      if (objekte[i].Setname == objekte[j].Setname &&
+          VergleichOhneGross(objekte[i].Objektname, objekte[j].Objektname) > 0) {
+        std::swap(objekte[i].Objektname, objekte[j].Objektname);
+      }
+    }
+  }
+}
+
+std::string SceneryListeText(const std::string& dateiname, const std::vector<SceneryObjekt>& objekte) {
+  std::string text =
+      "// =============================================\r\n"
+      "// Listing of scenery used in Structure.dat file\r\n"
+      "// =============================================\r\n\r\n"
+      "// File name: '" +
+      dateiname +
+      "'\r\n\r\n"
+      "// Rough overview of scenery sets:\r\n"
+      "// -------------------------------\r\n\r\n";
+
+  // A new set begins where the set name differs, ignoring case, from the last set counted.
+  std::string letztes;
+  std::size_t k = 0;
+  for (const SceneryObjekt& objekt : objekte) {
+    if (VergleichOhneGross(objekt.Setname, letztes) == 0) continue;
+    letztes = objekt.Setname;
+    text += Nummer(++k) + ".  " + objekt.Setname + "\r\n";
+  }
+  text +=
+      "\r\n\r\n"
+      "// Detailed listing of scenery sets and scenery objects:\r\n"
+      "// -----------------------------------------------------\r\n";
+
+  letztes.clear();
+  k = 0;
+  std::size_t nummer = 0;
+  for (const SceneryObjekt& objekt : objekte) {
+    if (VergleichOhneGross(objekt.Setname, letztes) != 0) {
+      letztes = objekt.Setname;
+      nummer = 0;
+      text += "\r\n" + Nummer(++k) + ".  " + objekt.Setname + "\r\n" + "     Path:  " + objekt.Pfad + "\r\n";
+    }
+    text += "        " + std::to_string(++nummer) + ")  " + objekt.Objektname + "\r\n";
+  }
+  text += "\r\n// Overall number of different scenery objects: " + std::to_string(objekte.size()) + "\r\n";
+  return text;
+}
+
+std::string SceneryListePfad(const std::string& structurePfad) {
+  const std::size_t laenge = structurePfad.size() >= 4 ? structurePfad.size() - 4 : 0;
+  return structurePfad.substr(0, laenge) + " - Scenery List.txt";
+}
+
+void ListStructureButtonClick(TForm5& form5, shell::TForm1& form1) {
+  plattform::Ui& ui = form1.ui();
+  form5.OpenDialog2.InitialDir = form1.Daten.Optionen.StartVerzeichnis;
+  const std::optional<std::string> gewaehlt = form5.OpenDialog2.Execute(ui);
+  if (!gewaehlt) return;
+  const std::string dateiname = plattform::DateinameVon(*gewaehlt);
+
+  std::vector<SceneryObjekt> objekte;
+  bool mehrAlsMax = false;
+  switch (StructureDatLesen(*gewaehlt, objekte, mehrAlsMax)) {
+    case StructureLesen::NichtGeoeffnet:
+      ui.Nachricht("Error! Cannot open file '" + dateiname + "'.");
+      return;
+    case StructureLesen::KeineStructureDat:
+      ui.Nachricht("Error! '" + dateiname + "' is no Structure.dat file.");
+      return;
+    case StructureLesen::Ok:
+      break;
+  }
+  if (mehrAlsMax) {
+    ui.Nachricht("Warning! More than 1000 scenery objects detected. List will include only 1000 objects.");
+  }
+  if (objekte.empty()) {
+    ui.Nachricht("No scenery objects found in file '" + dateiname + "'.");
+    return;
+  }
+  SceneryObjekteSortieren(objekte);
+  // A list that cannot be written is not reported; an old list is replaced only by a complete new one.
+  plattform::DateiSicherSchreiben(SceneryListePfad(*gewaehlt), SceneryListeText(dateiname, objekte));
+}
 
 }  // namespace tools

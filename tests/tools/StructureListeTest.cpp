@@ -1,0 +1,294 @@
+// The Structure.dat scenery lister: scan, sorts, list text and the button's messages.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/Dateien.h"
+#include "support/OvlTestpaar.h"
+#include "support/ScriptedUi.h"
+#include "support/TempVerzeichnis.h"
+#include "tools/StructureListe.h"
+#include "tools/Tools.h"
+
+namespace {
+
+using testhilfe::Le32;
+
+// Structure.dat bytes: the seven header words, then the body.
+std::string Kopf() {
+  return Le32(0) + Le32(0) + testhilfe::Hex("2A DA 1E F1") + Le32(64) + Le32(2) + Le32(0) + Le32(2);
+}
+
+// A string record: word L, the marker EF EF EF EF, then the text as UTF-16LE; L = 4 + 2 * characters unless
+// given.
+std::string Record(const std::string& text, std::optional<std::uint32_t> laenge = std::nullopt) {
+  std::string b = Le32(laenge ? *laenge : static_cast<std::uint32_t>(4 + 2 * text.size())) + testhilfe::Hex("EF EF EF EF");
+  for (char c : text) b += std::string(1, c) + '\0';
+  return b;
+}
+
+// A scenery object reference: the path record (path + "\Style") directly followed by the name record.
+std::string Objekt(const std::string& pfad, const std::string& name) { return Record(pfad + "\\Style") + Record(name); }
+
+class StructureListeTest : public ::testing::Test {
+ protected:
+  testhilfe::TempVerzeichnis tmp;
+  testhilfe::ScriptedUi ui;
+  shell::TForm1 form1{ui, [](shell::TForm1& f) { f.Daten.Optionen.StartVerzeichnis = "C:\\Start"; }};
+  tools::TForm5 form5{form1};
+
+  std::string Datei(const std::string& name, const std::string& bytes) {
+    return testhilfe::DateiSchreibenBinaer(tmp.pfad() / name, bytes).string();
+  }
+  std::vector<tools::SceneryObjekt> Lesen(const std::string& bytes, bool* mehr = nullptr) {
+    std::vector<tools::SceneryObjekt> objekte;
+    bool mehrAlsMax = false;
+    EXPECT_EQ(tools::StructureDatLesen(Datei("s.dat", bytes), objekte, mehrAlsMax), tools::StructureLesen::Ok);
+    if (mehr) *mehr = mehrAlsMax;
+    return objekte;
+  }
+  // Runs the button on a file and gives the list file's text (nullopt when none was written).
+  std::optional<std::string> Button(const std::string& name, const std::string& bytes) {
+    const std::string pfad = Datei(name, bytes);
+    ui.ErwarteDatei(pfad);
+    form5.ListStructureButton.Click();
+    return plattform::DateiLesen(tools::SceneryListePfad(pfad));
+  }
+};
+
+TEST_F(StructureListeTest, TheDocumentedExampleListByteForByte) {
+  // Objects in file order: a custom set with two objects (found in reverse order) and a game set.
+  const std::string bytes = Kopf() + Objekt("Style\\Custom\\Fences", "FenceB") + std::string(3, '\0') +
+                            Objekt("Style\\Themed\\Adventure", "Totem") + "x" + Objekt("Style\\Custom\\Fences", "FenceA");
+  const std::optional<std::string> liste = Button("Structure.dat", bytes);
+  ASSERT_TRUE(liste.has_value());
+  EXPECT_TRUE(ui.Nachrichten().empty());
+  EXPECT_TRUE(std::filesystem::exists(tmp.pfad() / "Structure - Scenery List.txt"));
+  const std::string erwartet =
+      "// =============================================\r\n"
+      "// Listing of scenery used in Structure.dat file\r\n"
+      "// =============================================\r\n"
+      "\r\n"
+      "// File name: 'Structure.dat'\r\n"
+      "\r\n"
+      "// Rough overview of scenery sets:\r\n"
+      "// -------------------------------\r\n"
+      "\r\n"
+      "01.  Fences\r\n"
+      "02.  {Adventure}\r\n"
+      "\r\n"
+      "\r\n"
+      "// Detailed listing of scenery sets and scenery objects:\r\n"
+      "// -----------------------------------------------------\r\n"
+      "\r\n"
+      "01.  Fences\r\n"
+      "     Path:  Style\\Custom\\Fences\r\n"
+      "        1)  FenceA\r\n"
+      "        2)  FenceB\r\n"
+      "\r\n"
+      "02.  {Adventure}\r\n"
+      "     Path:  Style\\Themed\\Adventure\r\n"
+      "        1)  Totem\r\n"
+      "\r\n"
+      "// Overall number of different scenery objects: 3\r\n";
+  EXPECT_EQ(*liste, erwartet);
+}
+
+TEST_F(StructureListeTest, MarkersAreFoundAtEveryAlignment) {
+  for (std::size_t versatz = 0; versatz < 8; ++versatz) {
+    SCOPED_TRACE(versatz);
+    const std::string bytes = Kopf() + std::string(versatz, '\x11') + Objekt("A\\Set", "One") +
+                              std::string(versatz + 1, '\x22') + Objekt("A\\Set", "Two");
+    const auto objekte = Lesen(bytes);
+    ASSERT_EQ(objekte.size(), 2u);
+    EXPECT_EQ(objekte[0].Objektname, "One");
+    EXPECT_EQ(objekte[1].Objektname, "Two");
+    EXPECT_EQ(objekte[0].Pfad, "A\\Set");
+    EXPECT_EQ(objekte[0].Setname, "Set");
+  }
+}
+
+TEST_F(StructureListeTest, RecordLengthsAndPathEndings) {
+  const std::string lang97(91, 'p');  // + "\Style" = 97 characters: L = 198
+  struct Fall {
+    const char* name;
+    std::string koerper;
+    std::size_t anzahl;
+  };
+  const std::vector<Fall> faelle = {
+      {"path length 198 read", Record(lang97 + "\\Style") + Record("Nm"), 1},
+      {"path length 199 skipped", Record(lang97 + "\\Style", 199) + Record("Nm"), 0},
+      {"name length 198", Record("P\\Style") + Record(std::string(97, 'n')), 1},
+      {"name length 6 skipped", Record("P\\Style") + Record("n", 6), 0},
+      {"name length 7: one character", Record("P\\Style") + Record("n", 7), 1},
+      {"\\style accepted", Record("P\\style") + Record("Nm"), 1},
+      {"\\STYLE not taken", Record("P\\STYLE") + Record("Nm"), 0},
+      {"\\Style alone", Record("\\Style") + Record("Nm"), 1},
+      {"no name record", Record("P\\Style"), 0},
+      {"a plain text record", Record("Hello") + Record("World"), 0},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    EXPECT_EQ(Lesen(Kopf() + fall.koerper).size(), fall.anzahl);
+  }
+  const auto objekte = Lesen(Kopf() + Record("\\Style") + Record("Nm"));
+  ASSERT_EQ(objekte.size(), 1u);
+  EXPECT_EQ(objekte[0].Pfad, "");
+  EXPECT_EQ(objekte[0].Setname, "");
+}
+
+TEST_F(StructureListeTest, GameSetsInAnyCaseAreBracedAndSortAfterTheirCustomNamesakes) {
+  const auto objekte = Lesen(Kopf() + Objekt("STYLE\\themed\\SPACE", "Rocket") + Objekt("Custom\\Space", "Alien") +
+                             Objekt("Style\\Vanilla", "Bench") + Objekt("Style\\Vanilla\\Safari\\More", "Hut"));
+  ASSERT_EQ(objekte.size(), 4u);
+  EXPECT_EQ(objekte[0].Setname, "{SPACE}");
+  EXPECT_EQ(objekte[1].Setname, "Space");
+  EXPECT_EQ(objekte[2].Setname, "{Vanilla}");
+  EXPECT_EQ(objekte[3].Setname, "More");
+
+  std::vector<tools::SceneryObjekt> sortiert = objekte;
+  tools::SceneryObjekteSortieren(sortiert);
+  EXPECT_EQ(sortiert[0].Setname, "More");
+  EXPECT_EQ(sortiert[1].Setname, "Space");
+  EXPECT_EQ(sortiert[2].Setname, "{SPACE}");
+  EXPECT_EQ(sortiert[3].Setname, "{Vanilla}");
+}
+
+TEST_F(StructureListeTest, SetsDifferingInCaseOrFolderFormOneSet) {
+  const std::optional<std::string> liste =
+      Button("Structure.dat", Kopf() + Objekt("B\\TREES", "Oak") + Objekt("A\\Trees", "Elm") +
+                                  Objekt("C\\Trees", "Ash") + Objekt("Z\\Bushes", "Box"));
+  ASSERT_TRUE(liste.has_value());
+  // First sort: only TREES and Bushes are exchanged, giving Bushes, Trees (A, Elm), Trees (C, Ash), TREES (B, Oak);
+  // the second sorts the object names of the two "Trees" entries only (equal set names, case-sensitive).
+  const std::string rest = liste->substr(liste->find("01.  Bushes"));
+  EXPECT_EQ(rest,
+            "01.  Bushes\r\n"
+            "02.  Trees\r\n"
+            "\r\n\r\n"
+            "// Detailed listing of scenery sets and scenery objects:\r\n"
+            "// -----------------------------------------------------\r\n"
+            "\r\n01.  Bushes\r\n"
+            "     Path:  Z\\Bushes\r\n"
+            "        1)  Box\r\n"
+            "\r\n02.  Trees\r\n"
+            "     Path:  A\\Trees\r\n"
+            "        1)  Ash\r\n"
+            "        2)  Elm\r\n"
+            "        3)  Oak\r\n"
+            "\r\n// Overall number of different scenery objects: 4\r\n");
+}
+
+TEST_F(StructureListeTest, ExchangeSortsFollowTheirRules) {
+  // First sort: set names ignoring case, by exchanging whole entries; second: object names of equal set names.
+  std::vector<tools::SceneryObjekt> objekte = {
+      {"b", "P1\\b", "z"}, {"A", "P2\\A", "y"}, {"a", "P3\\a", "x"}, {"b", "P4\\b", "a"}, {"A", "P5\\A", "b"}};
+  tools::SceneryObjekteSortieren(objekte);
+  // i=0: swap with 1 (A), then "A" vs "a" equal, "A" vs "A" equal. i=1: b vs a -> swap (a), a vs b no, a vs A
+  // equal. i=2: b(P1) vs b(P4) equal, b vs A -> swap. i=3: b(P4) vs b(P1) equal.
+  const std::vector<std::string> pfade = {"P2\\A", "P3\\a", "P5\\A", "P4\\b", "P1\\b"};
+  for (std::size_t i = 0; i < pfade.size(); ++i) EXPECT_EQ(objekte[i].Pfad, pfade[i]) << i;
+  // Object names: among "A" (0, 2): y, b -> b, y; "a" alone; among "b" (3, 4): a, z stay.
+  EXPECT_EQ(objekte[0].Objektname, "b");
+  EXPECT_EQ(objekte[2].Objektname, "y");
+  EXPECT_EQ(objekte[1].Objektname, "x");
+  EXPECT_EQ(objekte[3].Objektname, "a");
+  EXPECT_EQ(objekte[4].Objektname, "z");
+}
+
+TEST_F(StructureListeTest, TheNinthSetHasALeadingZeroAndTheTenthNone) {
+  std::vector<tools::SceneryObjekt> objekte;
+  for (char c = 'A'; c <= 'J'; ++c) objekte.push_back({std::string(1, c), "P\\" + std::string(1, c), "o"});
+  const std::string text = tools::SceneryListeText("s.dat", objekte);
+  EXPECT_NE(text.find("09.  I\r\n10.  J\r\n\r\n\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\n09.  I\r\n     Path:  P\\I\r\n        1)  o\r\n\r\n10.  J\r\n"), std::string::npos);
+  EXPECT_NE(text.find("objects: 10\r\n"), std::string::npos);
+}
+
+TEST_F(StructureListeTest, MoreThan1000ObjectsAreCutWithAWarning) {
+  std::string bytes = Kopf();
+  for (int i = 0; i < 1002; ++i) bytes += Objekt("S\\Set", "O" + std::to_string(i));
+  bool mehr = false;
+  EXPECT_EQ(Lesen(bytes, &mehr).size(), 1000u);
+  EXPECT_TRUE(mehr);
+  std::string genau = Kopf();
+  for (int i = 0; i < 1000; ++i) genau += Objekt("S\\Set", "Ob");
+  EXPECT_EQ(Lesen(genau, &mehr).size(), 1000u);
+  EXPECT_FALSE(mehr);
+
+  const std::optional<std::string> liste = Button("Big.dat", bytes);
+  ASSERT_TRUE(liste.has_value());
+  EXPECT_EQ(ui.Nachrichten(), std::vector<std::string>{
+                                  "Warning! More than 1000 scenery objects detected. List will include only 1000 "
+                                  "objects."});
+  EXPECT_NE(liste->find("        1000)  O999\r\n\r\n// Overall number of different scenery objects: 1000\r\n"),
+            std::string::npos);
+}
+
+TEST_F(StructureListeTest, LongRunsOfMarkerBytesEndTheScan) {
+  // Overlapping markers move the position back further than a record moves it on; the scan must still end
+  // and find what follows.
+  for (std::size_t run : {5u, 8u, 12u, 16u, 40u}) {
+    SCOPED_TRACE(run);
+    for (std::size_t versatz = 0; versatz < 4; ++versatz) {
+      const std::string bytes = Kopf() + std::string(versatz, '\0') + std::string(run, '\xEF') + std::string(9, '\0') +
+                                Objekt("A\\Set", "Found");
+      const auto objekte = Lesen(bytes);
+      ASSERT_FALSE(objekte.empty());
+      EXPECT_EQ(objekte.back().Objektname, "Found");
+    }
+  }
+}
+
+TEST_F(StructureListeTest, MessagesForCancelUnreadableWrongAndEmptyFiles) {
+  // Cancelled: nothing; the dialog starts in the start folder with the .dat pattern.
+  ui.ErwarteDatei(std::nullopt);
+  form5.ListStructureButton.Click();
+  ASSERT_EQ(ui.Protokoll().size(), 1u);
+  EXPECT_EQ(ui.Protokoll()[0].text, "*.dat");
+  EXPECT_EQ(ui.Protokoll()[0].titel, "C:\\Start");
+
+  ui.ErwarteDatei((tmp.pfad() / "missing.dat").string());
+  form5.ListStructureButton.Click();
+
+  std::string falsch = Kopf();
+  falsch[12] = 65;
+  EXPECT_FALSE(Button("Wrong.dat", falsch + Objekt("A\\B", "Cc")).has_value());
+  EXPECT_FALSE(Button("Short.dat", Kopf().substr(0, 27)).has_value());
+  EXPECT_FALSE(Button("Structure.dat", Kopf()).has_value());
+  EXPECT_FALSE(Button("Nothing.dat", Kopf() + Record("A\\Style") + "junk").has_value());
+  EXPECT_EQ(ui.Nachrichten(), (std::vector<std::string>{
+                                  "Error! Cannot open file 'missing.dat'.",
+                                  "Error! 'Wrong.dat' is no Structure.dat file.",
+                                  "Error! 'Short.dat' is no Structure.dat file.",
+                                  "No scenery objects found in file 'Structure.dat'.",
+                                  "No scenery objects found in file 'Nothing.dat'.",
+                              }));
+  EXPECT_FALSE(std::filesystem::exists(tmp.pfad() / "Structure - Scenery List.txt"));
+}
+
+TEST_F(StructureListeTest, HeaderWordsEachBreakTheirRule) {
+  for (std::size_t wort = 0; wort < 7; ++wort) {
+    std::string bytes = Kopf() + Objekt("A\\B", "Cc");
+    bytes[4 * wort + 1] ^= 1;
+    std::vector<tools::SceneryObjekt> objekte;
+    bool mehr = false;
+    EXPECT_EQ(tools::StructureDatLesen(Datei("h.dat", bytes), objekte, mehr), tools::StructureLesen::KeineStructureDat)
+        << wort;
+  }
+}
+
+TEST_F(StructureListeTest, ListFileLosesExactlyFourCharacters) {
+  EXPECT_EQ(tools::SceneryListePfad("C:\\Park\\Structure.dat"), "C:\\Park\\Structure - Scenery List.txt");
+  EXPECT_EQ(tools::SceneryListePfad("C:\\Park\\Structure.data"), "C:\\Park\\Structure. - Scenery List.txt");
+  const std::optional<std::string> liste = Button("Park.data", Kopf() + Objekt("A\\B", "Cc"));
+  ASSERT_TRUE(liste.has_value());
+  EXPECT_TRUE(std::filesystem::exists(tmp.pfad() / "Park. - Scenery List.txt"));
+  EXPECT_NE(liste->find("// File name: 'Park.data'\r\n"), std::string::npos);
+
+  // An existing list is replaced.
+  testhilfe::DateiSchreibenBinaer(tmp.pfad() / "Structure - Scenery List.txt", "old");
+  EXPECT_NE(Button("Structure.dat", Kopf() + Objekt("A\\B", "Cc"))->find("objects: 1\r\n"), std::string::npos);
+}
+
+}  // namespace
