@@ -146,18 +146,16 @@ std::optional<std::string> VerzeichnisPruefen(const Adressraum& raum, const OvlB
   return std::nullopt;
 }
 
-// A model text goes to a temporary file beside its target and replaces it only when complete.
-void ModelltextSpeichern(const std::string& pfad, const std::string& text) { plattform::DateiSicherSchreiben(pfad, text); }
-
 }  // namespace
 
 std::string FloatToString(double x) {
+  if (std::isnan(x)) return "0.000000";
   std::string text;
   if (!(x >= 0.0)) {
     text = "-";
     x = -x;
   }
-  if (std::isnan(x) || std::isinf(x)) return text + "0.000000";
+  if (std::isinf(x)) return text + "0.000000";
   text += Ganzteil(x);
   text += '.';
   for (int i = 0; i < 6; ++i) {
@@ -246,8 +244,9 @@ void RecoverModelButtonClick(TForm5& form5, shell::TForm1& form1) {
       ui.Nachricht("Info: Skipped shape '" + eintrag.Name + "'. Its name cannot name a file in the output folder.");
       continue;
     }
-    ModelltextSpeichern(ausgabeordner + "\\" + name + ".modxml",
-                        ModelltextErstellen(raum, texte, symbole, eintrag.Datenzeiger, geboned));
+    // Written beside its target and renamed over it only when complete; one that cannot be written is left out.
+    plattform::DateiSicherSchreiben(ausgabeordner + "\\" + name + ".modxml",
+                                    ModelltextErstellen(raum, texte, symbole, eintrag.Datenzeiger, geboned));
   }
 
   // Steps 8 and 9: the textures, the clean-up and the closing note.

@@ -18,7 +18,7 @@ inline constexpr const char* ModxmlNamensraum = "http://rct3.sourceforge.net/rct
 
 // The tools window's number text: "-" for every x not greater than or equal to 0 (so 0 and -0 get none), the
 // whole part, "." and exactly six decimals cut (never rounded). Whole parts beyond 32 bits are written with
-// all their digits; a value that is no number is written as 0.
+// all their digits; a value that is no number, and an infinite one, is written as 0 (with the sign of the latter).
 std::string FloatToString(double x);
 
 // The model text of the shape at `adresse`; `boneShape` selects the BoneShape layout (else StaticShape).

@@ -1,0 +1,151 @@
+// Texture export of the model recovery: bitmap bytes typed from the bitmap format, file names per frame count,
+// alpha planes, and frames that lie outside the pair.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/OvlTestpaar.h"
+#include "support/RecoverTestpaar.h"
+#include "support/ScriptedUi.h"
+#include "support/TempVerzeichnis.h"
+#include "tools/RecoverModel.h"
+#include "tools/TexturExport.h"
+#include "tools/Tools.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testhilfe::Hex;
+using testhilfe::RecoverTestpaar;
+
+std::string Palette(char saat) {
+  std::string p;
+  for (int i = 0; i < 1024; ++i) p.push_back(static_cast<char>(saat + i * 7));
+  return p;
+}
+
+TEST(TexturBitmap, HeaderOfATwoByTwoFrame) {
+  const std::string palette = Palette(3);
+  const std::string bmp = tools::TexturBitmap(2, palette, std::string("\x01\x02\x03\x04", 4));
+  const std::string kopf = Hex(
+      "42 4D | 3A 04 00 00 | 00 00 00 00 | 36 04 00 00 | 28 00 00 00 | 02 00 00 00 | 02 00 00 00 | 01 00 | 08 00 |"
+      "00 00 00 00 | 04 00 00 00 | 00 00 00 00 | 00 00 00 00 | 00 01 00 00 | 00 00 00 00");
+  EXPECT_EQ(testhilfe::AlsHex(bmp.substr(0, 54)), testhilfe::AlsHex(kopf));
+  EXPECT_EQ(bmp.substr(54, 1024), palette);
+  EXPECT_EQ(bmp.substr(1078), std::string("\x01\x02\x03\x04", 4));
+  EXPECT_EQ(bmp.size(), 1082u);
+}
+
+TEST(TexturBitmap, GreyRamp) {
+  const std::string grau = tools::GrauPalette();
+  ASSERT_EQ(grau.size(), 1024u);
+  EXPECT_EQ(grau.substr(0, 8), Hex("00 00 00 00 01 01 01 00"));
+  EXPECT_EQ(grau.substr(1020), Hex("FF FF FF 00"));
+}
+
+// A texture `name` with frames of side `seite`; `alpha` per frame whether it has an alpha plane.
+void Textur(RecoverTestpaar& paar, const std::string& name, std::uint32_t seite, const std::vector<bool>& alpha,
+            char saat = 1) {
+  const std::uint32_t t = paar.Platz(36);
+  const auto anzahl = static_cast<std::uint32_t>(alpha.size());
+  const std::uint32_t frames = paar.Platz(28 * anzahl);
+  paar.U32(t + 28, anzahl);
+  paar.U32(t + 32, frames);
+  for (std::uint32_t e = 0; e < anzahl; ++e) {
+    const std::uint32_t f = frames + 28 * e;
+    const std::uint32_t palette = paar.Platz(1024), pixel = paar.Platz(seite * seite);
+    paar.Bytes(palette, Palette(static_cast<char>(saat + e)));
+    paar.Bytes(pixel, std::string(seite * seite, static_cast<char>(saat + 10 + e)));
+    paar.U32(f + 4, seite);
+    paar.U32(f + 16, palette);
+    paar.U32(f + 20, pixel);
+    if (alpha[e]) {
+      const std::uint32_t ebene = paar.Platz(seite * seite);
+      paar.Bytes(ebene, std::string(seite * seite, static_cast<char>(0x80 + e)));
+      paar.U32(f + 24, ebene);
+    }
+  }
+  paar.Name(name + ":ftx", t);
+}
+
+class TexturExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form1.Optionen().StartVerzeichnis = dir.text();
+    form1.Optionen().TempOrdner = dir.text() + "/Temp";
+  }
+  void Wiederherstellen(const RecoverTestpaar& paar, const std::vector<std::string>& meldungen) {
+    paar.Schreiben(dir.text() + "/Pack");
+    ui.ErwarteDatei(dir.text() + "/Pack.common.ovl");
+    tools::RecoverModelButtonClick(form5, form1);
+    EXPECT_EQ(ui.Nachrichten(), meldungen);
+  }
+  std::vector<std::string> Dateien() {
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(dir.pfad() / "Pack")) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+  }
+  std::string Lesen(const std::string& name) { return testhilfe::DateiLesenBinaer(dir.pfad() / "Pack" / name); }
+
+  testhilfe::TempVerzeichnis dir;
+  testhilfe::OrdnerWechsel wechsel{dir.pfad()};
+  testhilfe::ScriptedUi ui;
+  shell::TForm1 form1{ui};
+  tools::TForm5 form5{form1};
+};
+
+const std::string Fertig = "Recovery of MODXML data and/or textures finished.";
+
+TEST_F(TexturExportTest, OneFrameWithAlphaAndThreeFramesNumbered) {
+  RecoverTestpaar paar(65536);
+  Textur(paar, "Wood", 64, {true}, 1);
+  Textur(paar, "Rail", 2, {false, true, false}, 40);
+  Textur(paar, "None", 4, {}, 60);
+  Wiederherstellen(paar, {Fertig});
+  EXPECT_EQ(Dateien(), (std::vector<std::string>{"Rail[1].bmp", "Rail[2]-Alpha.bmp", "Rail[2].bmp", "Rail[3].bmp",
+                                                 "Wood-Alpha.bmp", "Wood.bmp"}));
+  const std::string wood = Lesen("Wood.bmp");
+  ASSERT_EQ(wood.size(), 5174u);
+  EXPECT_EQ(wood, tools::TexturBitmap(64, Palette(1), std::string(4096, 11)));
+  EXPECT_EQ(Lesen("Wood-Alpha.bmp"), tools::TexturBitmap(64, tools::GrauPalette(), std::string(4096, '\x80')));
+  EXPECT_EQ(Lesen("Rail[2].bmp"), tools::TexturBitmap(2, Palette(41), std::string(4, 51)));
+  EXPECT_EQ(Lesen("Rail[2]-Alpha.bmp"), tools::TexturBitmap(2, tools::GrauPalette(), std::string(4, '\x81')));
+  EXPECT_EQ(Lesen("Rail[3].bmp"), tools::TexturBitmap(2, Palette(42), std::string(4, 52)));
+}
+
+TEST_F(TexturExportTest, SameNameTwiceLeavesTheLaterOne) {
+  RecoverTestpaar paar(65536);
+  Textur(paar, "Twin", 2, {false}, 1);
+  Textur(paar, "Twin", 2, {false}, 20);
+  Wiederherstellen(paar, {Fertig});
+  EXPECT_EQ(Lesen("Twin.bmp"), tools::TexturBitmap(2, Palette(20), std::string(4, 30)));
+}
+
+TEST_F(TexturExportTest, FramesOutsideThePairGiveNoBitmapAndUnsafeNamesAreSkipped) {
+  // Frame 1 of "Huge" claims 100000 x 100000 pixels; its alpha plane stays 2 x 2 inside the pair but is read with
+  // the same side, so neither bitmap can be made. Frame 2 points its pixels outside the pair.
+  RecoverTestpaar zweites(65536);
+  const std::uint32_t t = zweites.Platz(36), frames = zweites.Platz(56), palette = zweites.Platz(1024);
+  zweites.U32(t + 28, 2);
+  zweites.U32(t + 32, frames);
+  zweites.U32(frames + 4, 100000);
+  zweites.U32(frames + 16, palette);
+  zweites.U32(frames + 20, palette);
+  zweites.U32(frames + 24, palette);
+  zweites.U32(frames + 28 + 4, 2);
+  zweites.U32(frames + 28 + 16, palette);
+  zweites.U32(frames + 28 + 20, 0xFFFFFFFE);
+  zweites.Name("Huge:ftx", t);
+  Textur(zweites, "..\\Out", 2, {false}, 1);
+  Textur(zweites, "Good", 2, {false}, 1);
+  Wiederherstellen(zweites,
+                   {"Info: Skipped texture '..\\Out:ftx'. Its name cannot name a file in the output folder.", Fertig});
+  EXPECT_EQ(Dateien(), std::vector<std::string>{"Good.bmp"});
+  EXPECT_FALSE(fs::exists(dir.pfad() / "Out.bmp"));
+}
+
+}  // namespace
