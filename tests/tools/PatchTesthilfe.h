@@ -39,4 +39,23 @@ struct Spielordner {
   }
 };
 
+// A Wine prefix of its own whose "C:\Temp" is a temp folder (missing with `anlegen` false), with a main window.
+struct Arbeitsordner {
+  testhilfe::TempVerzeichnis prefix;
+  testhilfe::UmgebungSetzen wine{"WINEPREFIX", prefix.text()};
+  testhilfe::ScriptedUi ui;
+  shell::TForm1 form1{ui};
+  tools::TForm5 form5{form1};
+  fs::path temp = prefix.pfad() / "drive_c" / "Temp";
+
+  explicit Arbeitsordner(bool anlegen = true) {
+    fs::create_directories(prefix.pfad() / "drive_c");
+    if (anlegen) fs::create_directories(temp);
+  }
+  void Schreiben(const std::string& name, const std::string& bytes) const {
+    testhilfe::DateiSchreibenBinaer(temp / name, bytes);
+  }
+  std::string Lesen(const std::string& name) const { return testhilfe::DateiLesenBinaer(temp / name); }
+};
+
 }  // namespace patchtest
