@@ -264,6 +264,30 @@ TEST(KollisionUndMuelleimer, SchreibtNieAusserhalbDesBlocksDerQuadrate) {
     EXPECT_EQ(s.ui.Nachrichten(), Namen{"Error: KachelblockadeBereich of :SID-structure in file 'Style.unique.ovl' "
                                         "reaches past its block." + Nachsatz});
   }
+  // A structure whose 52 bytes would reach past its block (Lamp moved to 196 of a 220-byte block).
+  {
+    patchtest::Spielordner s;
+    StylePaar p;
+    const std::uint32_t D = p.Datenadresse();
+    Daten d = Ausgang(D);
+    d.lampQuadrat.clear();
+    d.lamp = {0, 3, 3, 0, 1, 1, 1};
+    d.bench = {};
+    const std::string daten = d.Bytes() + std::string(20, '\0');  // 220 bytes, Lamp's words end past them
+    PatchOvlDatei common = p.Common();
+    common.Bloecke[2][0].replace(3 * p.Eintragsgroesse() + 4, 4, Le32(D + 196));
+    s.Schreiben("Style.common.ovl", common.Bytes());
+    s.Schreiben("Style.unique.ovl", p.Unique(daten.substr(0, 220)).Bytes());
+    Lauf(s, tools::ModusKollision);
+    ASSERT_FALSE(s.ui.Nachrichten().empty());
+    EXPECT_EQ(s.ui.Nachrichten().back(),
+              "Error: :SID-structure in file 'Style.unique.ovl' reaches past its block." + Nachsatz);
+    Daten nachher = d;
+    nachher.tree = {0, 1, 1, D + 52, 0, 0, 0};
+    nachher.treeQuadrate = Quadrat(4, 0, 0, D + 92, 0) + Quadrat(8, 0, 0, 0, 0);
+    nachher.wort92 = 0;
+    EXPECT_EQ(s.Lesen("Style.unique.ovl"), p.Unique((nachher.Bytes() + std::string(20, '\0')).substr(0, 220)).Bytes());
+  }
   // A square's offset-12 word outside the block: the square is cleared, the addressed word is not written.
   {
     patchtest::Spielordner s;
