@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "coaster/BahnDatei.h"
 #include "platform/Dateien.h"
@@ -312,7 +313,7 @@ void RecoverBahnDatenButtonClick(TForm5& form5, shell::TForm1& form1, coaster::B
   OvlStringtexte texte;
   OvlNamensliste namensliste;
   OvlSymboltabelle symboltabelle;
-  const std::optional<std::string> bytes = plattform::DateiLesen(hilfsdatei);
+  std::optional<std::string> bytes = plattform::DateiLesen(hilfsdatei);
   if (!bytes || !OvlStringtabelleLesen(hilfsdatei, map, texte) ||
       !OvlNamenslisteLesen(hilfsdatei, map, texte, namensliste) ||
       !OvlSymboltabelleLesen(hilfsdatei, map, texte, symboltabelle)) {
@@ -331,7 +332,7 @@ void RecoverBahnDatenButtonClick(TForm5& form5, shell::TForm1& form1, coaster::B
 
   // Steps 8 to 12: the record, its folder and its name.
   bahn.BahnKategorie = KeineKategorie;
-  TrackedRideLesen(Adressraum(*bytes), texte, SymbolFelderAus(symboltabelle), fund.adresse, bahn);
+  TrackedRideLesen(Adressraum(std::move(*bytes)), texte, SymbolFelderAus(symboltabelle), fund.adresse, bahn);
   optionen.BahnDatenOrdner.clear();
   bahn.BahnInternName = namen.Basis.compare(0, 4, "QBV_") == 0 ? namen.Basis : "QBV_" + namen.Basis;
 

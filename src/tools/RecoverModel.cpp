@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/Dateien.h"
@@ -218,12 +219,12 @@ void RecoverModelButtonClick(TForm5& form5, shell::TForm1& form1) {
   }
   OvlNamensliste namensliste;
   OvlSymboltabelle symboltabelle;
-  const std::optional<std::string> bytes = plattform::DateiLesen(hilfsdatei);
+  std::optional<std::string> bytes = plattform::DateiLesen(hilfsdatei);
   if (!bytes || !OvlNamenslisteLesen(hilfsdatei, map, texte, namensliste)) {
     ui.Nachricht(lesefehler);
     return;
   }
-  const Adressraum raum(*bytes);
+  const Adressraum raum(std::move(*bytes));
   if (const std::optional<std::string> meldung = VerzeichnisPruefen(raum, map)) {
     ui.Nachricht(*meldung);
     return;
