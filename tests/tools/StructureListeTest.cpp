@@ -33,6 +33,8 @@ std::string Objekt(const std::string& pfad, const std::string& name) { return Re
 class StructureListeTest : public ::testing::Test {
  protected:
   testhilfe::TempVerzeichnis tmp;
+  // A chosen file moves the current folder to its folder; it is restored when the test ends.
+  testhilfe::OrdnerWechsel wechsel{tmp.pfad()};
   testhilfe::ScriptedUi ui;
   shell::TForm1 form1{ui, [](shell::TForm1& f) { f.Daten.Optionen.StartVerzeichnis = "C:\\Start"; }};
   tools::TForm5 form5{form1};
