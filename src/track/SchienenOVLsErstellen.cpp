@@ -41,6 +41,13 @@ bool NamenZulaessig(shell::TForm1& form, const SchienenDaten& schienen, const co
   return true;
 }
 
+// The section count within the list's and the columns' room, and every name as the reader accepts it.
+bool AbschnitteZulaessig(shell::TForm1& form, const SchienenDaten& schienen, const coaster::BahnDaten& bahn) {
+  const auto plaetze = std::min<std::size_t>(bahn.TrackSectionName.size(), TrackSectionPlaetze);
+  if (bahn.TrackSectionAnzahl >= static_cast<std::int32_t>(plaetze)) return false;
+  return NamenZulaessig(form, schienen, bahn);
+}
+
 // The overwrite question before a pair is replaced; true when the build may go on.
 bool UeberschreibenErlaubt(shell::TForm1& form, const std::string& common, const std::string& unique,
                            const char* frageDeutsch) {
@@ -81,32 +88,11 @@ std::optional<std::string> TrackSoundReferenz(const std::string& trackSound) {
   return "..\\..\\TrackSounds\\" + trackSound;
 }
 
-std::int32_t SchienenOVLsErstellenAuslagerung(shell::TForm1& form, const SchienenDaten& schienen,
-                                              const coaster::BahnDaten& bahn, const GemeinsameWerte& gemeinsam,
-                                              ovl::OvlArbeitsbereich& ws) {
+std::int32_t SchienenpaarErstellen(shell::TForm1& form, const SchienenDaten& schienen, const coaster::BahnDaten& bahn,
+                                   const GemeinsameWerte& gemeinsam, ovl::OvlArbeitsbereich& ws) {
+  if (!AbschnitteZulaessig(form, schienen, bahn)) return 0;
   const shell::Programmoptionen& opt = form.Optionen();
-  // The section list and the per-section columns hold at most this many sections.
-  const auto plaetze = static_cast<std::int32_t>(std::min<std::size_t>(bahn.TrackSectionName.size(), TrackSectionPlaetze));
-  if (bahn.TrackSectionAnzahl >= plaetze) return 0;
-  if (!NamenZulaessig(form, schienen, bahn)) return 0;
-
-  // 1. The output folder; an existing one is used as it is. One that cannot be made shows up as a data pair
-  // that cannot be written.
   const std::string ausgabe = Ausgabeordner(opt.SchienenDatenOrdner, schienen);
-  plattform::OrdnerAnlegen(ausgabe);
-
-  // 2. One "_data" pair per section, each finished before the next model is opened.
-  std::vector<std::int32_t> sharedTextureReferenz(static_cast<std::size_t>(bahn.TrackSectionAnzahl) + 1, 0);
-  for (std::int32_t s = 1; s <= bahn.TrackSectionAnzahl; ++s) {
-    const std::string& name = bahn.TrackSectionName[static_cast<std::size_t>(s)];
-    if (!UeberschreibenErlaubt(form, ausgabe + "\\" + name + "_data.common.ovl",
-                               ausgabe + "\\" + name + "_data.unique.ovl",
-                               "Ein gleichnamiges Schienen-Modell existiert bereits. Möchten Sie es überschreiben?"))
-      return 0;
-    if (SchienenAbschnittUebernehmen(form, ws, ausgabe, name, sharedTextureReferenz[static_cast<std::size_t>(s)]) != 1)
-      return 0;
-  }
-
   // 3. The track pair.
   ovl::OvlPaarBeschreibung paar;
   paar.CommonPfad = ausgabe + "\\" + schienen.SchienenOVLName + ".common.ovl";
@@ -129,6 +115,32 @@ std::int32_t SchienenOVLsErstellenAuslagerung(shell::TForm1& form, const Schiene
   for (const char* datei : SchienenTexturdateien)
     plattform::DateiKopieren(opt.SchienenDatenOrdner + datei, ausgabe + "\\" + datei, true);
   return 1;
+}
+
+std::int32_t SchienenOVLsErstellenAuslagerung(shell::TForm1& form, const SchienenDaten& schienen,
+                                              const coaster::BahnDaten& bahn, const GemeinsameWerte& gemeinsam,
+                                              ovl::OvlArbeitsbereich& ws) {
+  const shell::Programmoptionen& opt = form.Optionen();
+  if (!AbschnitteZulaessig(form, schienen, bahn)) return 0;
+
+  // 1. The output folder; an existing one is used as it is. One that cannot be made shows up as a data pair
+  // that cannot be written.
+  const std::string ausgabe = Ausgabeordner(opt.SchienenDatenOrdner, schienen);
+  plattform::OrdnerAnlegen(ausgabe);
+
+  // 2. One "_data" pair per section, each finished before the next model is opened.
+  std::vector<std::int32_t> sharedTextureReferenz(static_cast<std::size_t>(bahn.TrackSectionAnzahl) + 1, 0);
+  for (std::int32_t s = 1; s <= bahn.TrackSectionAnzahl; ++s) {
+    const std::string& name = bahn.TrackSectionName[static_cast<std::size_t>(s)];
+    if (!UeberschreibenErlaubt(form, ausgabe + "\\" + name + "_data.common.ovl",
+                               ausgabe + "\\" + name + "_data.unique.ovl",
+                               "Ein gleichnamiges Schienen-Modell existiert bereits. Möchten Sie es überschreiben?"))
+      return 0;
+    if (SchienenAbschnittUebernehmen(form, ws, ausgabe, name, sharedTextureReferenz[static_cast<std::size_t>(s)]) != 1)
+      return 0;
+  }
+
+  return SchienenpaarErstellen(form, schienen, bahn, gemeinsam, ws);
 }
 
 }  // namespace track
