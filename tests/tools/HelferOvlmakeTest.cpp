@@ -70,4 +70,21 @@ TEST(HelferOvlmake, FehlenderArbeitsordner) {
   EXPECT_EQ(ui.Nachrichten(), Namen{"Error! Directory 'C:\\Temp\\' not found. Stopped."});
 }
 
+// The file-name list holds 10001 names; one more stops the tool before it writes anything.
+TEST(HelferOvlmake, HoechstensZehntausendundeinName) {
+  helfertest::Arbeitsordner ordner;
+  for (int i = 0; i < 10001; ++i) ordner.Datei("_Scenery_" + std::to_string(i) + ".xml", "");
+  {
+    testhilfe::ScriptedUi ui;
+    tools::OvlmakeBatchErstellen(ui);
+    EXPECT_EQ(ui.Nachrichten(), Namen{"Created _Automatic_ovlmake.bat with 10001 entries successfully."});
+  }
+  ordner.Datei("_Automatic_ovlmake.bat", "alt");
+  ordner.Datei("_Scenery_x.xml", "");
+  testhilfe::ScriptedUi ui;
+  tools::OvlmakeBatchErstellen(ui);
+  EXPECT_EQ(ui.Nachrichten(), Namen{"Error! More than 10001 suitable files found in 'C:\\Temp\\'. Stopped."});
+  EXPECT_EQ(ordner.Inhalt("_Automatic_ovlmake.bat"), "alt");
+}
+
 }  // namespace
