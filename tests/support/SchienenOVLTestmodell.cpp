@@ -32,6 +32,10 @@ std::string SplineBytes(const SchienenTestspline& s, std::uint32_t a, std::uint3
 
 std::uint32_t Segmente(const SchienenTestspline& s) { return s.n + s.m == 0 ? 0 : s.n + s.m - 1; }
 
+std::string SchienenTestsplineBytes(const SchienenTestspline& s, std::uint32_t adresse, std::uint32_t paarende) {
+  return SplineBytes(s, adresse, paarende);
+}
+
 std::string SchienenTestsplineInhalt(const SchienenTestspline& s) { return Punkte(s) + Zweites(s) + Drittes(s); }
 
 SchienenTestpaar SchienenTestmodellBauen(const SchienenTestmodell& modell) {

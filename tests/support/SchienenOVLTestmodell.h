@@ -43,5 +43,8 @@ std::uint32_t Segmente(const SchienenTestspline& s);
 // The spline's arrays as a copy holds them: points (36 n), second array (4 K), third array (14 K).
 std::string SchienenTestsplineInhalt(const SchienenTestspline& s);
 SchienenTestpaar SchienenTestmodellBauen(const SchienenTestmodell& modell);
+// The spline's bytes as a model holds them at pair address `adresse` (header, then third, second and point
+// array); `paarende` is the pair's size, for punkteHinterEnde.
+std::string SchienenTestsplineBytes(const SchienenTestspline& s, std::uint32_t adresse, std::uint32_t paarende = 0);
 
 }  // namespace testhilfe

@@ -1,0 +1,166 @@
+// The whole track build: both phases from complete section models, the overwrite questions of the loop, the
+// stops and what they leave, and the build button.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ovl/OvlLeser.h"
+#include "support/Modellpaar.h"
+#include "track/SchienenOVLTesthilfe.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using schienenovltest::Bau;
+
+// A complete model of section `name` (visual, StaticShape, shared textures) whose spline name leads to a real
+// spline in a data block of its own at the end of the unique file.
+void VollesModell(Bau& b, const std::string& name, std::uint8_t muster = 1) {
+  testhilfe::VollesSchienenmodell m = testhilfe::VollstaendigesSchienenmodell(name);
+  testhilfe::SchienenTestspline s = schienenovltest::Spline(name + "SplineL:spl", 5, 1, muster);
+  m.Paar.UniqueDaten.push_back(testhilfe::SchienenTestsplineBytes(s, 0));  // placeholder of the same size
+  const std::uint32_t adresse =
+      m.Paar.Blockadresse(true, 2, 3 + static_cast<int>(m.Paar.UniqueDaten.size()));
+  m.Paar.UniqueDaten.back() = testhilfe::SchienenTestsplineBytes(s, adresse);
+  for (testhilfe::Modellname& n : m.Paar.CommonNamen)
+    if (n.Name == name + "SplineL:spl") n.Daten = adresse;
+  m.Paar.Schreiben(b.temp.pfad() / "daten", name);
+}
+
+struct Abschnitte : Bau {
+  explicit Abschnitte(const std::vector<std::string>& namen) {
+    fs::remove_all(temp.pfad() / "daten" / "TrackQBV_Wood");
+    fs::remove_all(temp.pfad() / "Temp");
+    for (const std::string& n : namen) {
+      Abschnitt(n);
+      VollesModell(*this, n);
+    }
+  }
+  std::vector<std::string> Fragen() const {
+    std::vector<std::string> f;
+    for (const auto& e : ui.Protokoll())
+      if (e.aufruf == testhilfe::ScriptedUi::Aufruf::JaNein) f.push_back(e.text);
+    return f;
+  }
+};
+
+const std::string DatenpaarFrage = "Ein gleichnamiges Schienen-Modell existiert bereits. Möchten Sie es überschreiben?";
+const std::string PaarFrage = "Gleichnamige Schienen.ovls existieren bereits. Möchten Sie sie überschreiben?";
+
+TEST(SchienenOVLsErstellen, OneSectionGivesItsDataPairAndTheTrackPair) {
+  Abschnitte b({"Curve3"});
+  testhilfe::DateiSchreibenBinaer(b.temp.pfad() / "daten" / "Texture.common.ovl", "shared");
+  ASSERT_EQ(b.Bauen(), 1) << ::testing::PrintToString(b.NeueMeldungen());
+  EXPECT_TRUE(b.NeueMeldungen().empty());
+  EXPECT_TRUE(b.Fragen().empty());
+
+  // The data pair reads back through the reader core and holds the visual the SceneryItem refers to.
+  ovl::OvlGelesenesPaar daten;
+  ASSERT_TRUE(ovl::OvlPaarEinlesen(b.Ausgabe("Curve3_data.common.ovl").string(),
+                                   b.Ausgabe("Curve3_data.unique.ovl").string(),
+                                   (b.temp.pfad() / "hilfe.bin").string(), 250, daten)
+                  .Ok());
+  bool visual = false;
+  for (const ovl::OvlNamenseintrag& n : daten.Namensliste) visual = visual || n.Name == "Curve3:svd";
+  EXPECT_TRUE(visual);
+
+  const bahntest::Bahnpaar p = b.Lesen();
+  const std::uint32_t si = p.NameAdresse("Curve3:sid");
+  const bahntest::Bahnpaar::Symbol* s = p.SymbolAn(si + 212);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->text, "Curve3:svd");
+  EXPECT_EQ(p.Text(p.U32(si + 100)), "tracks\\TrackedRides\\TrackQBV_Wood\\Curve3_data");
+  const std::uint32_t tks = p.NameAdresse("Curve3:tks");
+  EXPECT_EQ(p.Text(p.U32(tks)), "Curve3");
+  ASSERT_NE(p.SymbolAn(tks + 4), nullptr);
+  EXPECT_EQ(p.SymbolAn(tks + 4)->text, "Curve3:sid");
+  const std::uint32_t spline = p.NameAdresse("Curve3SplineL:spl");
+  EXPECT_EQ(p.U32(spline), 5u);
+  EXPECT_EQ(p.U32(spline + 4), spline + 32);
+
+  EXPECT_EQ(testhilfe::DateiLesenBinaer(b.Ausgabe("Texture.common.ovl")), "shared");
+  EXPECT_FALSE(fs::exists(b.temp.pfad() / "Temp"));
+}
+
+TEST(SchienenOVLsErstellen, RebuildAsksOncePerExistingPair) {
+  Abschnitte b({"Aa11", "Bb22", "Cc33"});
+  ASSERT_EQ(b.Bauen(), 1);
+  EXPECT_TRUE(b.Fragen().empty());
+  for (int i = 0; i < 4; ++i) b.ui.ErwarteJaNein(true);
+  ASSERT_EQ(b.Bauen(), 1);
+  EXPECT_EQ(b.Fragen(), (std::vector<std::string>{DatenpaarFrage, DatenpaarFrage, DatenpaarFrage, PaarFrage}));
+  EXPECT_TRUE(b.ui.SkriptLeer());
+
+  b.form->Optionen().Ueberschreiben = 1;
+  ASSERT_EQ(b.Bauen(), 1);
+  EXPECT_EQ(b.Fragen().size(), 4u) << "no further question";
+  EXPECT_TRUE(b.NeueMeldungen().empty());
+}
+
+TEST(SchienenOVLsErstellen, NoAtTheSecondSectionKeepsTheFirstAndBuildsNoTrackPair) {
+  Abschnitte b({"Aa11", "Bb22", "Cc33"});
+  b.form->Optionen().Ueberschreiben = 1;
+  ASSERT_EQ(b.Bauen(), 1);
+  b.form->Optionen().Ueberschreiben = 0;
+  fs::remove(b.Common());
+  fs::remove(b.Unique());
+  testhilfe::DateiSchreibenBinaer(b.Ausgabe("Aa11_data.unique.ovl"), "old");
+  testhilfe::DateiSchreibenBinaer(b.Ausgabe("Bb22_data.unique.ovl"), "old");
+  b.ui.ErwarteJaNein(true).ErwarteJaNein(false);
+  EXPECT_EQ(b.Bauen(), 0);
+  EXPECT_TRUE(b.NeueMeldungen().empty());
+  EXPECT_EQ(b.Fragen().size(), 2u);
+  EXPECT_NE(testhilfe::DateiLesenBinaer(b.Ausgabe("Aa11_data.unique.ovl")), "old");
+  EXPECT_EQ(testhilfe::DateiLesenBinaer(b.Ausgabe("Bb22_data.unique.ovl")), "old");
+  EXPECT_FALSE(fs::exists(b.Common()));
+  EXPECT_FALSE(fs::exists(b.Unique()));
+}
+
+TEST(SchienenOVLsErstellen, QuestionComesBeforeTheModelIsRead) {
+  // Only the unique file of the data pair exists; the model pair is missing altogether.
+  Bau b;
+  b.Abschnitt("Lonely");
+  testhilfe::DateiSchreibenBinaer(b.Ausgabe("Lonely_data.unique.ovl"), "old");
+  b.ui.ErwarteJaNein(false);
+  EXPECT_EQ(b.Bauen(), 0);
+  EXPECT_TRUE(b.NeueMeldungen().empty()) << "the missing model was not opened";
+  EXPECT_FALSE(fs::exists(b.temp.pfad() / "Temp" / "_TempOVLHelp.ovl"));
+}
+
+TEST(SchienenOVLsErstellen, SameNameTwiceAsksBeforeTheSecondEvenOnAFirstBuild) {
+  Abschnitte b({"Twin1"});
+  b.Abschnitt("Twin1");
+  b.ui.ErwarteJaNein(true);
+  ASSERT_EQ(b.Bauen(), 1);
+  EXPECT_EQ(b.Fragen(), std::vector<std::string>{DatenpaarFrage});
+  // Both SceneryItems and TrackSections are in the pair, under equal names.
+  const bahntest::Bahnpaar p = b.Lesen();
+  EXPECT_EQ(p.namenUnique.size(), 4u);
+}
+
+TEST(SchienenOVLsErstellen, ModelErrorInTheLastSectionLeavesTheEarlierDataPairs) {
+  Abschnitte b({"Aa11", "Bb22"});
+  b.Abschnitt("Cc33");  // no model
+  EXPECT_EQ(b.Bauen(), 0);
+  ASSERT_EQ(b.NeueMeldungen().size(), 1u);
+  EXPECT_EQ(b.NeueMeldungen()[0].substr(0, 34), "Fehler 331! Cc33.common.ovl Datei ");
+  EXPECT_TRUE(fs::exists(b.Ausgabe("Aa11_data.common.ovl")));
+  EXPECT_TRUE(fs::exists(b.Ausgabe("Bb22_data.unique.ovl")));
+  EXPECT_FALSE(fs::exists(b.Ausgabe("Cc33_data.common.ovl")));
+  EXPECT_FALSE(fs::exists(b.Common()));
+}
+
+TEST(SchienenOVLsErstellen, BuildButtonThroughTheMainWindow) {
+  Abschnitte b({"Curve3"});
+  b.form->Schienen.Erstellen = [&b] { return b.Bauen(); };
+  b.form->SchienenOVLsErstellenButton.Enabled = true;
+  b.form->SchienenOVLsInstallierenButton.Enabled = false;
+  b.form->SchienenOVLsErstellenButtonClick();
+  EXPECT_FALSE(b.form->SchienenOVLsErstellenButton.Enabled);
+  EXPECT_TRUE(b.form->SchienenOVLsInstallierenButton.Enabled);
+  EXPECT_TRUE(fs::exists(b.Unique()));
+}
+
+}  // namespace
