@@ -3,6 +3,10 @@
 // message; the checks in their order; the car's form and limits.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+
 #include "UebernahmeTesthilfe.h"
 #include "track/Uebernahme.h"
 
@@ -317,6 +321,34 @@ TEST(UebernahmeBoneShape, WagenformUndWagenlimit) {
       ASSERT_EQ(u.Nachrichten().size(), 1u);
       EXPECT_NE(u.Nachrichten()[0].find("Anzahl 2551 übertrifft Grenze 2550"), std::string::npos);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UebernahmeStaticShape, KoordinateOhneZahlwertNurMitDerWagenregelAlsMinimum) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (bool wagenregel : {false, true}) {
+    SCOPED_TRACE(wagenregel);
+    Uebernahmeumgebung u;
+    u.bild.String("Curve45:shs");
+    const std::uint32_t verts = u.bild.Daten(Vertex36(1, 1, 1, 1) + Vertex36(nan, 2, 2, 2));
+    const std::uint32_t mesh = Mesh(u.bild, 1, 0, 0, 2, 3, verts, u.bild.Daten(Indizes(3, 0)));
+    u.Name("Curve45:shs", u.bild.Daten(Staticrekord(2, 3, 1, 1, u.bild.Daten(W({mesh})), 0)));
+    u.Symbol(mesh + 4, "T:ftx");
+    u.Symbol(mesh + 8, "R:txs");
+    track::UebernahmeForm form;
+    form.MinimumWennNichtGroesserGleich = wagenregel;
+    ASSERT_TRUE(StaticShapesTakeover(u, form));
+    const std::string box = u.Bytes(StrukturdatenUnique, 0, 24);
+    float lowX = 0;
+    float highX = 0;
+    std::memcpy(&lowX, box.data(), 4);
+    std::memcpy(&highX, box.data() + 12, 4);
+    EXPECT_EQ(std::isnan(lowX), wagenregel);
+    EXPECT_EQ(highX, 1.0f);
   }
 }
 
