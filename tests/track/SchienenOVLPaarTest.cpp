@@ -292,6 +292,7 @@ struct Stoppfall {
   const char* name;
   std::function<void(Bau&)> vorbereiten;
   std::string meldungsanfang;
+  std::int32_t englisch = 0;
 };
 
 TEST(SchienenOVLPaar, StopsOfTheSplinePass) {
@@ -357,6 +358,17 @@ TEST(SchienenOVLPaar, StopsOfTheSplinePass) {
        },
        "Fehler 374! Straight enthält keine Symbolliste."},
       {"too many points", mitSpline(zuviele), "Fehler 955! Eine Spline enthält zuviele Punkte."},
+      {"too many points, English", mitSpline(zuviele), "Error 955! A spline consists of too many points.", 1},
+      {"unique file missing, English",
+       [](Bau& b) {
+         SchienenTestmodell m;
+         m.splines = {Spline("StraightSplineL:spl", 4, 1, 1)};
+         b.Modell("Straight", m);
+         fs::remove(b.temp.pfad() / "daten" / "Straight.unique.ovl");
+       },
+       "Error 333! Straight.unique.ovl file not found.\r\nMaybe the track model is in another folder than the "
+       "SchienenDaten.txt file?",
+       1},
       {"points beyond the model", mitSpline(hinterEnde), "Fehler 364!"},
       {"no points and no segments", mitSpline(leer), "Fehler 364!"},
   };
@@ -371,6 +383,7 @@ TEST(SchienenOVLPaar, StopsOfTheSplinePass) {
     f.vorbereiten(b);
     testhilfe::DateiSchreibenBinaer(b.Unique(), "old unique");
     b.form->Optionen().Ueberschreiben = 1;
+    b.form->Optionen().SpracheEnglisch = f.englisch;
     EXPECT_EQ(b.Erstellen(), 0);
     const std::vector<std::string> meldungen = b.NeueMeldungen();
     ASSERT_EQ(meldungen.size(), 1u);
