@@ -153,7 +153,12 @@ void Scannen(const Rumpf& rumpf, std::vector<SceneryObjekt>& objekte, bool& mehr
   }
 }
 
-std::string Nummer(std::size_t k) { return (k <= 9 ? "0" : "") + std::to_string(k); }
+// A set number of the list: two digits at least.
+std::string Nummer(std::size_t k) {
+  std::string text = std::to_string(k);
+  if (k <= 9) text.insert(text.begin(), '0');
+  return text;
+}
 
 }  // namespace
 
