@@ -17,13 +17,15 @@ RecoverTestpaar::RecoverTestpaar(std::uint32_t datenGroesse, bool stringsImUniqu
       dirCommonBytes_(DirGroesse, '\0'),
       dirUniqueBytes_(DirGroesse, '\0') {
   if (stringsImUnique) {
-    dirCommon_ = 0;
-    daten_ = DirGroesse;
+    namenCommon_ = 0;
+    dirCommon_ = NamenGroesse;
+    daten_ = dirCommon_ + DirGroesse;
     stringAnfang_ = daten_ + datenGroesse;
     namenAnfang_ = stringAnfang_ + StringGroesse;
   } else {
     stringAnfang_ = 0;
-    dirCommon_ = StringGroesse;
+    namenCommon_ = StringGroesse;
+    dirCommon_ = namenCommon_ + NamenGroesse;
     daten_ = dirCommon_ + DirGroesse;
     namenAnfang_ = daten_ + datenGroesse;
   }
@@ -66,9 +68,10 @@ void RecoverTestpaar::U32(std::uint32_t adresse, std::uint32_t wert) { Bytes(adr
 void RecoverTestpaar::F32(std::uint32_t adresse, float wert) { Bytes(adresse, LeF32(wert)); }
 void RecoverTestpaar::U16(std::uint32_t adresse, std::uint16_t wert) { Bytes(adresse, Le16(wert)); }
 
-void RecoverTestpaar::Name(const std::string& name, std::uint32_t daten) {
-  if (namen_.size() >= NamenMax) ADD_FAILURE() << "name directory of the test pair is full";
-  namen_.emplace_back(Text(name), daten);
+void RecoverTestpaar::Name(const std::string& name, std::uint32_t daten, bool imCommon) {
+  auto& liste = imCommon ? namenCommonListe_ : namen_;
+  if (liste.size() >= NamenMax) ADD_FAILURE() << "name directory of the test pair is full";
+  liste.emplace_back(Text(name), daten);
 }
 
 void RecoverTestpaar::Symbol(std::uint32_t feld, const std::string& name) { symbole_.emplace_back(feld, Text(name)); }
@@ -81,15 +84,19 @@ void RecoverTestpaar::Verzeichnis(bool unique, int index, std::uint16_t art, std
 std::pair<OvlTestdatei, OvlTestdatei> RecoverTestpaar::Dateien() const {
   std::string tabelle = strings_;
   tabelle.resize(StringGroesse, '\0');
-  std::string namen;
-  for (const auto& [name, daten] : namen_) namen += Namenseintrag(name, daten);
-  namen.resize(NamenGroesse, '\0');
+  auto verzeichnis = [](const std::vector<std::pair<std::uint32_t, std::uint32_t>>& liste) {
+    std::string namen;
+    for (const auto& [name, daten] : liste) namen += Namenseintrag(name, daten);
+    namen.resize(NamenGroesse, '\0');
+    return namen;
+  };
+  const std::string namen = verzeichnis(namen_);
   std::string symbole;
   for (const auto& [feld, name] : symbole_) symbole += Le32(feld) + Le32(name) + Le32(0);
 
   OvlTestdatei common, unique;
   common.Bloecke[0] = {stringsImUnique_ ? std::string() : tabelle};
-  common.Bloecke[2] = {std::string(), dirCommonBytes_};
+  common.Bloecke[2] = {verzeichnis(namenCommonListe_), dirCommonBytes_};
   common.Bloecke[4] = {datenbereich_};
   if (stringsImUnique_) unique.Bloecke[0] = {tabelle};
   unique.Bloecke[2] = {namen, dirUniqueBytes_, symbole};

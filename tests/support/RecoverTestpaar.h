@@ -4,7 +4,8 @@
 //
 // Layout (pair addresses fixed at construction, so a test can write pointers before the pair is complete):
 //   common file: file type 0 block 1 the string table (StringGroesse bytes, starting with an empty text at its
-//                first byte), file type 2 block 1 an empty name directory, block 2 the common structure
+//                first byte), file type 2 block 1 the common name directory (NamenMax entries of 12 bytes,
+//                unused ones zero), block 2 the common structure
 //                directory (DirGroesse bytes), file type 4 block 1 the data area (DatenGroesse bytes);
 //   unique file: file type 2 block 1 the name directory (NamenMax entries of 12 bytes, unused ones zero),
 //                block 2 the unique structure directory (DirGroesse bytes), block 3 the Symbols (12 bytes each).
@@ -38,8 +39,8 @@ class RecoverTestpaar {
   void F32(std::uint32_t adresse, float wert);
   void U16(std::uint32_t adresse, std::uint16_t wert);
   void Bytes(std::uint32_t adresse, const std::string& bytes);
-  // A name directory entry (unique file) naming a structure.
-  void Name(const std::string& name, std::uint32_t daten);
+  // A name directory entry naming a structure, in the unique file's directory or the common file's.
+  void Name(const std::string& name, std::uint32_t daten, bool imCommon = false);
   // A Symbol: the game fills the field at `feld` with the structure `name`.
   void Symbol(std::uint32_t feld, const std::string& name);
   // A structure directory entry's kind word and the word after it, in the common or unique directory (entry
@@ -55,12 +56,12 @@ class RecoverTestpaar {
 
  private:
   bool stringsImUnique_;
-  std::uint32_t stringAnfang_ = 0, dirCommon_ = 0, daten_ = 0, namenAnfang_ = 0, dirUnique_ = 0;
+  std::uint32_t stringAnfang_ = 0, namenCommon_ = 0, dirCommon_ = 0, daten_ = 0, namenAnfang_ = 0, dirUnique_ = 0;
   std::string strings_;
   std::string datenbereich_;
   std::uint32_t belegt_ = 0;
   std::string dirCommonBytes_, dirUniqueBytes_;
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> namen_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> namen_, namenCommonListe_;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> symbole_;
 };
 

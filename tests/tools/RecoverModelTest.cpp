@@ -135,7 +135,7 @@ const std::string StaticText =
 
 // A BoneShape "Figure:bsh": "Scene Root", "Arm" (parent 0) and "Hand" (parent 1, given before its parent's
 // name would be known from an element); one mesh without a Symbol, one vertex, three 16-bit indices.
-std::uint32_t BoneShape(RecoverTestpaar& paar) {
+std::uint32_t BoneShape(RecoverTestpaar& paar, const std::string& name = "Figure:bsh", bool imCommon = false) {
   const std::uint32_t s = paar.Platz(60);
   const std::uint32_t meshliste = paar.Platz(4), bones = paar.Platz(24), matrizen = paar.Platz(192);
   paar.U32(s + 32, 1);
@@ -166,7 +166,7 @@ std::uint32_t BoneShape(RecoverTestpaar& paar) {
   paar.U16(indizes, 7);
   paar.U16(indizes + 2, 8);
   paar.U16(indizes + 4, 65535);
-  paar.Name("Figure:bsh", s);
+  paar.Name(name, s, imCommon);
   return s;
 }
 
@@ -228,6 +228,16 @@ TEST_F(RecoverModelTest, ShapesGiveTheirModelTextsInTheOutputFolder) {
   ASSERT_FALSE(ui.Protokoll().empty());
   EXPECT_EQ(ui.Protokoll().front().text, "*.common.ovl");
   EXPECT_EQ(ui.Protokoll().front().titel, dir.text());
+}
+
+TEST_F(RecoverModelTest, ShapesOfTheUniqueFileComeAfterThoseOfTheCommonFile) {
+  // Both shapes give "Same.modxml": the later one, from the unique file, remains.
+  RecoverTestpaar paar;
+  StaticShape(paar, "Same:shs");
+  BoneShape(paar, "Same:bsh", true);
+  paar.Schreiben(dir.text() + "/Pack");
+  EXPECT_EQ(Wiederherstellen(dir.text() + "/Pack.common.ovl"), std::vector<std::string>{Fertig});
+  EXPECT_EQ(Lesen(dir.pfad() / "Pack" / "Same.modxml"), StaticText);
 }
 
 TEST_F(RecoverModelTest, StringTableOfTheUniqueFileWhenTheCommonOneIsEmpty) {

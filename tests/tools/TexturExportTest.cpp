@@ -48,7 +48,7 @@ TEST(TexturBitmap, GreyRamp) {
 
 // A texture `name` with frames of side `seite`; `alpha` per frame whether it has an alpha plane.
 void Textur(RecoverTestpaar& paar, const std::string& name, std::uint32_t seite, const std::vector<bool>& alpha,
-            char saat = 1) {
+            char saat = 1, bool imCommon = false) {
   const std::uint32_t t = paar.Platz(36);
   const auto anzahl = static_cast<std::uint32_t>(alpha.size());
   const std::uint32_t frames = paar.Platz(28 * anzahl);
@@ -68,7 +68,7 @@ void Textur(RecoverTestpaar& paar, const std::string& name, std::uint32_t seite,
       paar.U32(f + 24, ebene);
     }
   }
-  paar.Name(name + ":ftx", t);
+  paar.Name(name + ":ftx", t, imCommon);
 }
 
 class TexturExportTest : public ::testing::Test {
@@ -123,6 +123,14 @@ TEST_F(TexturExportTest, SameNameTwiceLeavesTheLaterOne) {
   Textur(paar, "Twin", 2, {false}, 20);
   Wiederherstellen(paar, {Fertig});
   EXPECT_EQ(Lesen("Twin.bmp"), tools::TexturBitmap(2, Palette(20), std::string(4, 30)));
+}
+
+TEST_F(TexturExportTest, TexturesOfTheUniqueFileComeAfterThoseOfTheCommonFile) {
+  RecoverTestpaar paar(65536);
+  Textur(paar, "Twin", 2, {false}, 1);
+  Textur(paar, "Twin", 2, {false}, 20, true);
+  Wiederherstellen(paar, {Fertig});
+  EXPECT_EQ(Lesen("Twin.bmp"), tools::TexturBitmap(2, Palette(1), std::string(4, 11)));
 }
 
 TEST_F(TexturExportTest, FramesOutsideThePairGiveNoBitmapAndUnsafeNamesAreSkipped) {
