@@ -95,11 +95,12 @@ void Scannen(const Rumpf& rumpf, std::vector<SceneryObjekt>& objekte, bool& mehr
   std::uint64_t p = Rumpfbeginn;
   // The candidate of the last marker found. Several overlapping markers in a longer run of EF bytes move p back
   // further than a record takes it forward; the scan then goes on from the candidate, or it would never end.
-  std::optional<std::uint64_t> kandidat;
+  bool kandidatGesetzt = false;
+  std::uint64_t kandidat = 0;
   unsigned char byte = 0;
   while (true) {
-    if (kandidat && p <= *kandidat) p = *kandidat + 4;
-    kandidat.reset();
+    if (kandidatGesetzt && p <= kandidat) p = kandidat + 4;
+    kandidatGesetzt = false;
     if (!rumpf.Byte(p, byte)) break;
     if (byte != Marke) {
       p += 4;
@@ -115,6 +116,7 @@ void Scannen(const Rumpf& rumpf, std::vector<SceneryObjekt>& objekte, bool& mehr
       continue;
     }
     kandidat = p;
+    kandidatGesetzt = true;
     p -= zurueck;
 
     std::uint32_t laenge = 0;
