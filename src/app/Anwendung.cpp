@@ -12,6 +12,12 @@
 #include "ovl/BahnOVLsErstellen.h"
 #include "ovl/OvlArbeitsbereich.h"
 #include "shell/Optionen.h"
+#include "tools/HelferKlicks.h"
+#include "tools/PatchFilesAndLines.h"
+#include "tools/PatchKollision.h"
+#include "tools/PatchReflexionen.h"
+#include "tools/RecoverBahnDaten.h"
+#include "tools/RecoverModel.h"
 #include "tools/Tools.h"
 #include "track/GemeinsameWerte.h"
 #include "track/SchienenDatei.h"
@@ -40,6 +46,7 @@ Anwendung::Anwendung(plattform::Ui& ui) : ui_(ui), daten_(std::make_unique<Daten
   form1_->Form4 = form4_.get();
   form5_ = std::make_unique<tools::TForm5>(*form1_);
   form1_->Form5 = form5_.get();
+  WerkzeugeVerdrahten();
 }
 
 Anwendung::~Anwendung() = default;
@@ -77,6 +84,29 @@ void Anwendung::Verdrahten() {
   form1.Schienen.Installieren = [&form1, &schienen, &bahn] { install::SchienenOVLsInstallieren(form1, schienen, bahn); };
   form1.Wagen.Installieren = [&form1, &wagen] { install::WagenOVLsInstallieren(form1, wagen); };
   form1.Flatride.Installieren = [&form1, &cfr] { install::FlatrideOVLsInstallieren(form1, cfr); };
+}
+
+void Anwendung::WerkzeugeVerdrahten() {
+  shell::TForm1& form1 = *form1_;
+  tools::TForm5& form5 = *form5_;
+  coaster::BahnDaten& bahn = daten_->Bahn;
+  // The platform's decimal separator is fixed once at start-up by the language: ',' German, '.' English.
+  const char dezimaltrenner = form1.Daten.Optionen.SpracheEnglisch == 1 ? '.' : ',';
+  form5.FilesAndLinesButton.OnClick = [&form5, &form1] { tools::FilesAndLinesButtonClick(form5, form1); };
+  form5.DeactivateCollisionButton.OnClick = [&form5, &form1] { tools::DeactivateCollisionButtonClick(form5, form1); };
+  form5.ImproveTrashCanButton.OnClick = [&form5, &form1] { tools::ImproveTrashCanButtonClick(form5, form1); };
+  form5.RemoveReflectionsButton.OnClick = [&form5, &form1] { tools::RemoveReflectionsButtonClick(form5, form1); };
+  form5.RecoverBahnDatenButton.OnClick = [&form5, &form1, &bahn] { tools::RecoverBahnDatenButtonClick(form5, form1, bahn); };
+  form5.RecoverModelButton.OnClick = [&form5, &form1] { tools::RecoverModelButtonClick(form5, form1); };
+  form5.RenameXX01BlendButton.OnClick = [&form5, &form1] { tools::RenameXX01BlendButtonClick(form5, form1); };
+  form5.DuplicateHiBlendButton.OnClick = [&form5, &form1] { tools::DuplicateHiBlendButtonClick(form5, form1); };
+  form5.CreateAutoBlenderButton.OnClick = [&form5, &form1] { tools::CreateAutoBlenderButtonClick(form5, form1); };
+  form5.RenameXX01SceneryButton.OnClick = [&form5, &form1] { tools::RenameXX01SceneryButtonClick(form5, form1); };
+  form5.DuplicateSceneryButton.OnClick = [&form5, &form1, dezimaltrenner] {
+    tools::DuplicateSceneryButtonClick(form5, form1, dezimaltrenner);
+  };
+  form5.CreateAutoOVLmakeButton.OnClick = [&form5, &form1] { tools::CreateAutoOVLmakeButtonClick(form5, form1); };
+  form5.CreateSuggestionsButton.OnClick = [&form5, &form1] { tools::CreateSuggestionsButtonClick(form5, form1); };
 }
 
 }  // namespace app

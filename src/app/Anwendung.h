@@ -32,6 +32,8 @@ class Anwendung {
   struct Datenbereiche;
   // Connects the main window's operation slots to the subsystems and their records.
   void Verdrahten();
+  // Connects the tools window's buttons to their tools.
+  void WerkzeugeVerdrahten();
   plattform::Ui& ui_;
   std::unique_ptr<Datenbereiche> daten_;
   std::unique_ptr<shell::TForm1> form1_;
