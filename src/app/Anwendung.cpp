@@ -21,6 +21,7 @@
 #include "tools/Tools.h"
 #include "track/GemeinsameWerte.h"
 #include "track/SchienenDatei.h"
+#include "track/SchienenOVLsErstellen.h"
 #include "track/SchienenDaten.h"
 
 namespace app {
@@ -67,6 +68,9 @@ void Anwendung::Verdrahten() {
   };
   form1.Schienen.Schreiben = [&form1, &schienen, &bahn, &gemeinsam] {
     return track::QBVSchienenDatenSchreibenAuslagerung(form1, schienen, bahn, gemeinsam);
+  };
+  form1.Schienen.Erstellen = [&form1, &schienen, &bahn, &gemeinsam, &arbeitsbereich] {
+    return track::SchienenOVLsErstellenAuslagerung(form1, schienen, bahn, gemeinsam, arbeitsbereich);
   };
   cars::WagenDaten& wagen = daten_->Wagen;
   form1.Wagen.Lesen = [&form1, &wagen, &gemeinsam] { return cars::QBVWagenDatenLesenAuslagerung(form1, wagen, gemeinsam); };
