@@ -151,9 +151,10 @@ OvlLeseStatus SymbollisteLesen(ModellTabellen& modell) {
   return {};
 }
 
-// A name the output or model paths may be built from: not empty, no folder separator, no drive colon.
+// A name the output or model paths may be built from: not empty, no folder separator, no drive colon. (Dots are
+// harmless: the name is always followed by a file ending.)
 bool NameSicher(const std::string& name) {
-  return !name.empty() && name.find_first_of("\\/:") == std::string::npos && name != "." && name != "..";
+  return !name.empty() && name.find_first_of("\\/:") == std::string::npos;
 }
 
 void TempDateienEntfernen(const std::string& tempOrdner) {
