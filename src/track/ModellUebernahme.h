@@ -179,7 +179,7 @@ const std::string* ModellSymbolSucheGemeldet(const ModellKontext& k, std::uint32
 using ModellSchritt = bool (*)(ModellKontext& k);
 
 // The structure takeovers of the track builder, in the order they run (defined in the Uebernahme*.cpp files):
-// each writes its structures of the model into the workspace, opens the data blocks its Part of the data pair
+// each writes its structures of the model into the workspace, opens the data blocks its share of the data pair
 // layout needs, and stops with its builder's messages (`k.Grenzen`).
 bool SceneryItemVisualUebernehmen(ModellKontext& k);
 bool StaticShapesUebernehmen(ModellKontext& k);
