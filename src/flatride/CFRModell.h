@@ -1,20 +1,67 @@
 #pragma once
-// Stage B of the flat-ride build: the takeover of the ride's model pair (CFRDatenOrdner + CFRModellName
-// + ".common.ovl"/".unique.ovl") into the model pair CFRObjektName + ".common.ovl"/".unique.ovl" in the output
-// folder CFRDatenOrdner + CFRObjektName, with the flat ride's checks and limits, and the copies of the shared
-// texture pairs. Stage A (FlatrideOVLsErstellen.h) has made the output folder and the temp folder and left the
-// peep-path list of `bahn` filled; this stage resets the workspace itself.
+// The flat ride's model pair: the second stage of the flat-ride build. The ride's model pair that "Importer"
+// made (<Name>.common.ovl / <Name>.unique.ovl beside the data file) is read, checked and taken over into the
+// flat ride's own pair CFR_<Name>.common.ovl / .unique.ovl in the output folder CFR_<Name>: its one visual
+// (renamed CFR_<Name>:svd, the name the Style pair's SceneryItem refers to), its BoneShapes, the four ride
+// animations, every FlexiTexture and the splines "Loop:spl" and "Path*:spl".
+//
+// The reading, the checks and the structure copies are those of the shared model takeover (track/
+// ModellUebernahme.h, track/Uebernahme.h), run with the flat ride's limits record and form; this file holds
+// those two records, the flat ride's message table, the spline copy, the block layout and the assembly.
 #include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "coaster/BahnDaten.h"
 #include "flatride/CFRDaten.h"
 #include "ovl/OvlArbeitsbereich.h"
+#include "ovl/OvlPaar.h"
 #include "shell/Main.h"
+#include "shell/Meldungen.h"
+#include "track/ModellUebernahme.h"
+#include "track/Uebernahme.h"
 
 namespace flatride {
 
-// 1 when the model pair was written (and the working files removed), 0 after a numbered message. Every stop
-// closes the files it holds open.
+// Loader indexes of the model pair.
+inline constexpr std::uint32_t CFRLoaderBoneAnim = 0;
+inline constexpr std::uint32_t CFRLoaderBoneShape = 1;
+inline constexpr std::uint32_t CFRLoaderFlexiTexture = 2;
+inline constexpr std::uint32_t CFRLoaderVisual = 3;
+inline constexpr std::uint32_t CFRLoaderSpline = 4;
+
+// The messages of this stage: 511 to 516, 521 to 531, 533 to 537, 951 to 955 (markers as in
+// track/ModellMeldungen.h: <N> the model name, <Position>, <Name>, <F>, <L>).
+std::span<const shell::Meldungstext> CFRModellMeldungstabelle();
+
+// The flat ride's limits: blocks up to 50 per file type, the six shared-texture references, the checks 521 to
+// 533 in their order, 534 / 535 for a BoneShape without meshes / EffectBones, faces 12000 to 16000 by the
+// shape's size, textures up to 512 wide within 524288 pixels (262144 after an alpha plane), 10 keys a second.
+const track::ModellGrenzen& CFRModellGrenzen();
+
+// How the flat ride writes what it takes over: loader indexes above, every visual entry of kind 3, the mesh's
+// fifth word copied, the box minimum taken when a coordinate is not at least it, the four ride animations.
+const track::UebernahmeForm& CFRUebernahmeForm();
+
+// The loader table of the model pair: BoneAnim, BoneShape, FlexiTexture (FGDK), SceneryItemVisual, Spline (FGDK).
+std::vector<ovl::OvlLoader> CFRModellLoaderTabelle();
+
+// The splines that the model pair keeps: "Loop:spl" and every name beginning "Path" and ending ":spl".
+bool CFRSplineGewaehlt(const std::string& name);
+
+// Every chosen spline of the model, in name-list order, at the current end of slot 5 with its common directory
+// entries (loader index 4). A spline of more than 4 points with more points than twice its length stops with
+// 955. False after a message.
+bool CFRSplinesUebernehmen(track::ModellKontext& k);
+
+// Stage B of FlatrideOVLsErstellenAuslagerung: fresh workspace (the temp folder is created), reading and
+// checks of the model pair `CFRDatenOrdner` + `CFRModellName`, the takeover, the pair CFRObjektName +
+// ".common.ovl" / ".unique.ovl" in the output folder `CFRDatenOrdner` + `CFRObjektName` (made by stage A),
+// removal of the working files and the copies of the shared texture pairs. Stage A has left the peep-path list
+// of `bahn` filled; the splines are chosen here by the same name test, so `bahn` is not read. 1 when the pair is
+// written; 0 after one numbered message, with every file closed (the working files stay in the temp folder, an
+// earlier pair in the output folder stays unchanged).
 std::int32_t CFRModellOVLErstellen(shell::TForm1& form, const CFRDaten& cfr, const coaster::BahnDaten& bahn,
                                    ovl::OvlArbeitsbereich& ws);
 
