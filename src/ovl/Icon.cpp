@@ -10,10 +10,6 @@ namespace ovl {
 
 namespace {
 
-constexpr std::uint32_t FlicLoaderIndex = 0;
-constexpr std::uint32_t GuiSkinItemLoaderIndex = 1;
-constexpr std::uint32_t TextureLoaderIndex = 3;
-
 std::uint32_t U32(std::string_view d, std::size_t o) {
   return static_cast<std::uint32_t>(static_cast<unsigned char>(d[o])) |
          static_cast<std::uint32_t>(static_cast<unsigned char>(d[o + 1])) << 8 |
@@ -124,13 +120,15 @@ std::int32_t BitmapLesenUndIconOVLErstellen(plattform::Ui& ui, std::int32_t spra
 }
 
 std::int32_t ExtradatenSuche(plattform::Ui& ui, std::int32_t sprache, const std::string& ordner,
-                             const std::string& icon, const std::string& tempOrdner) {
+                             const std::string& icon, const std::string& tempOrdner, int basis) {
   struct Quelle {
     const char* endung;
     int oeffnen, version, bloecke;
   };
   const Meldungseinsaetze einsatz{{"<Icon>", icon}};
-  for (const Quelle& q : {Quelle{".common.ovl", 450, 451, 452}, Quelle{".unique.ovl", 453, 454, 455}}) {
+  const int keinBild = basis + 6;
+  for (const Quelle& q : {Quelle{".common.ovl", basis, basis + 1, basis + 2},
+                          Quelle{".unique.ovl", basis + 3, basis + 4, basis + 5}}) {
     OvlLeseDatei datei;
     if (!datei.Oeffnen(ordner + icon + q.endung)) {
       BahnOvlMeldungZeigen(ui, sprache, q.oeffnen, einsatz);
@@ -159,30 +157,38 @@ std::int32_t ExtradatenSuche(plattform::Ui& ui, std::int32_t sprache, const std:
         continue;
       }
       if (laenge == 0 || laenge > datei.Rest()) {
-        BahnOvlMeldungZeigen(ui, sprache, 456, einsatz);
+        BahnOvlMeldungZeigen(ui, sprache, keinBild, einsatz);
         return 0;
       }
       std::string bild = LongIntToStr(static_cast<std::int32_t>(laenge));
       bild.resize(4 + static_cast<std::size_t>(laenge));
       if (!datei.Lesen(bild.data() + 4, laenge)) {
-        BahnOvlMeldungZeigen(ui, sprache, 456, einsatz);
+        BahnOvlMeldungZeigen(ui, sprache, keinBild, einsatz);
         return 0;
       }
       return IconDateiSchreiben(ui, sprache, tempOrdner, bild) ? 1 : 0;
     }
   }
-  BahnOvlMeldungZeigen(ui, sprache, 456, einsatz);
+  BahnOvlMeldungZeigen(ui, sprache, keinBild, einsatz);
   return 0;
 }
 
-bool IconStrukturenSchreiben(OvlArbeitsbereich& ws) {
+IconVariante BahnIconVariante() { return IconVariante{"QBV", "qbv", 0, 1, 3, 450}; }
+IconVariante FlatrideIconVariante() { return IconVariante{"CFR", "cfr", 1, 2, 4, 460}; }
+
+bool EigenesIcon(const std::string& i, const IconVariante& v) {
+  return i == "Style" || i == "style" || i == v.EingebautWort || i == v.EingebautWortKlein || i == "Icon" ||
+         i == "icon";
+}
+
+bool IconStrukturenSchreiben(OvlArbeitsbereich& ws, const IconVariante& variante) {
   // The common block opened after the unique structures starts at the current end of slot 5.
   const std::int32_t rechteck = SlotPosition(ws, StrukturdatenCommon);
   const std::int32_t flicVerweis = rechteck + 16;
   const std::int32_t flic = rechteck + 20;
 
   std::int32_t gsi = 0;
-  if (!StrukturAnlegen(ws, OvlDatei::Unique, GuiSkinItemLoaderIndex, std::string("StyleIcon:gsi"), 0, true, gsi))
+  if (!StrukturAnlegen(ws, OvlDatei::Unique, variante.GuiSkinItemLoader, std::string("StyleIcon:gsi"), 0, true, gsi))
     return false;
   Strukturbild skin;
   skin.U32(0);
@@ -192,7 +198,7 @@ bool IconStrukturenSchreiben(OvlArbeitsbereich& ws) {
   if (StrukturbildSchreiben(ws, StrukturdatenUnique, skin) != 0 || !SymbolAnzahlEintragen(ws)) return false;
 
   std::int32_t textur = 0;
-  if (!StrukturAnlegen(ws, OvlDatei::Unique, TextureLoaderIndex, std::string("StyleIconTexture:tex"), 0, false, textur))
+  if (!StrukturAnlegen(ws, OvlDatei::Unique, variante.TextureLoader, std::string("StyleIconTexture:tex"), 0, false, textur))
     return false;
   Strukturbild tex;
   for (int i = 0; i < 16; ++i) tex.U16(7);
@@ -214,7 +220,7 @@ bool IconStrukturenSchreiben(OvlArbeitsbereich& ws) {
   if (StrukturbildSchreiben(ws, StrukturdatenCommon, vorspann) != 0) return false;
 
   std::int32_t flicStart = 0;
-  if (!StrukturAnlegen(ws, OvlDatei::Common, FlicLoaderIndex, std::nullopt, 1, false, flicStart)) return false;
+  if (!StrukturAnlegen(ws, OvlDatei::Common, variante.FlicLoader, std::nullopt, 1, false, flicStart)) return false;
   Strukturbild flicBild;
   flicBild.U32(0);
   flicBild.U32(1);
@@ -224,22 +230,26 @@ bool IconStrukturenSchreiben(OvlArbeitsbereich& ws) {
 
 bool IconSchreiben(OvlArbeitsbereich& ws, const coaster::BahnDaten& bahn, const std::string& datenOrdner,
                    bool& icondateiBenutzt) {
+  return IconSchreiben(ws, bahn.BahnIcon, BahnIconVariante(), datenOrdner, icondateiBenutzt);
+}
+
+bool IconSchreiben(OvlArbeitsbereich& ws, const std::string& icon, const IconVariante& variante,
+                   const std::string& datenOrdner, bool& icondateiBenutzt) {
   if (ws.Abgebrochen || ws.ui == nullptr) return false;
-  const std::string& icon = bahn.BahnIcon;
   std::int32_t bild = 0;
   if (icon == "Style" || icon == "style") {
     icondateiBenutzt = true;
-    bild = ExtradatenSuche(*ws.ui, ws.SpracheEnglisch, datenOrdner, icon, ws.TempOrdner);
-  } else if (icon == "QBV" || icon == "qbv") {
+    bild = ExtradatenSuche(*ws.ui, ws.SpracheEnglisch, datenOrdner, icon, ws.TempOrdner, variante.StyleMeldungBasis);
+  } else if (icon == variante.EingebautWort || icon == variante.EingebautWortKlein) {
     icondateiBenutzt = true;
     bild = IconDateiSchreiben(*ws.ui, ws.SpracheEnglisch, ws.TempOrdner, IconbildEingebaut()) ? 1 : 0;
   } else if (icon == "Icon" || icon == "icon") {
     icondateiBenutzt = true;
     bild = BitmapLesenUndIconOVLErstellen(*ws.ui, ws.SpracheEnglisch, datenOrdner, ws.TempOrdner);
   } else {
-    return true;  // an icon of the game: the TrackedRide names it, the pair refers to the game's icons
+    return true;  // an icon of the game: the referring structures name it
   }
-  return bild == 1 && IconStrukturenSchreiben(ws);
+  return bild == 1 && IconStrukturenSchreiben(ws, variante);
 }
 
 }  // namespace ovl

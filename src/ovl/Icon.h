@@ -43,17 +43,39 @@ std::int32_t BitmapLesenUndIconOVLErstellen(plattform::Ui& ui, std::int32_t spra
 
 // The image of a Style pair `ordner` + `icon` + ".common.ovl" / ".unique.ovl": the first entry behind the
 // relocations whose length is not 4, from the common file, else from the unique file. 1 when the image record
-// was written to the icon file, 0 after message 450 to 456, 937 or 939.
+// was written to the icon file, 0 after message `meldungBasis` to `meldungBasis` + 6, 937 or 939.
 std::int32_t ExtradatenSuche(plattform::Ui& ui, std::int32_t spracheEnglisch, const std::string& ordner,
-                             const std::string& icon, const std::string& tempOrdner);
+                             const std::string& icon, const std::string& tempOrdner, int meldungBasis = 450);
 
 // The icon step of the ride build: produces the image for an own icon and writes the three icon structures.
 // `icondateiBenutzt` tells whether the icon file was (or may have been) written. False after a message.
 bool IconSchreiben(OvlArbeitsbereich& ws, const coaster::BahnDaten& bahn, const std::string& datenOrdner,
                    bool& icondateiBenutzt);
 
+// What differs between the ride's icon and the flat ride's: the word that picks the built-in image (as given
+// and in lower case), the loader indices of the three icon structures in the pair's loader table and the first
+// of the seven message numbers of the Style-pair search (common file: open, version, block count; unique file:
+// the same; no image in either).
+struct IconVariante {
+  std::string EingebautWort;
+  std::string EingebautWortKlein;
+  std::uint32_t FlicLoader = 0;
+  std::uint32_t GuiSkinItemLoader = 1;
+  std::uint32_t TextureLoader = 3;
+  int StyleMeldungBasis = 450;
+};
+IconVariante BahnIconVariante();      // "QBV"/"qbv"; Flic 0, GUISkinItem 1, Texture 3; messages 450 to 456
+IconVariante FlatrideIconVariante();  // "CFR"/"cfr"; Flic 1, GUISkinItem 2, Texture 4; messages 460 to 466
+
+// True when `icon` ("Style"/"style", the built-in word, "Icon"/"icon") asks for an own icon.
+bool EigenesIcon(const std::string& icon, const IconVariante& variante);
+
 // The three icon structures alone (GUISkinItem and Texture in a new block of slot 9, rectangle, Flic reference
 // and Flic in a new block of slot 5).
-bool IconStrukturenSchreiben(OvlArbeitsbereich& ws);
+bool IconStrukturenSchreiben(OvlArbeitsbereich& ws, const IconVariante& variante = BahnIconVariante());
+
+// The icon step for any icon text: as IconSchreiben, with the variant's word, loaders and messages.
+bool IconSchreiben(OvlArbeitsbereich& ws, const std::string& icon, const IconVariante& variante,
+                   const std::string& datenOrdner, bool& icondateiBenutzt);
 
 }  // namespace ovl

@@ -82,6 +82,32 @@ constexpr shell::Meldungstext Tabelle[] = {
      "gefunden werden.",
      "Error 456! The extra data which is needed for the icon was not found neither in <Icon>.common.ovl nor in "
      "<Icon>.unqiue.ovl."},
+    // The flat ride's icon from a Style pair beside the flat-ride data.
+    {460,
+     "Fehler 460! Die fürs Icon benötigte Datei <Icon>.common.ovl konnte nicht geöffnet werden.\r\nBefindet sich "
+     "möglicherweise diese Datei in einem anderen Ordner als die CFR_Daten.txt Datei?",
+     "Error 460! <Icon>.common.ovl file which is needed to create the icon was not found.\r\nMaybe this file is in "
+     "another folder than the CFR_Daten.txt file?"},
+    {461, "Fehler 461! Die fürs Icon benötigte Datei <Icon>.common.ovl ist keine OVL-Version-1 Datei.",
+     "Error 461! The file <Icon>.common.ovl which is needed to create the icon is no OVL-Version-1."},
+    {462, "Fehler 462! Eine Blockanzahl in der fürs Icon benötigten Datei <Icon>.common.ovl ist größer als 51.",
+     "Error 462! A block count inside the file <Icon>.common.ovl which is needed to create the icon is greater "
+     "than 51."},
+    {463,
+     "Fehler 463! Die fürs Icon benötigte Datei <Icon>.unique.ovl konnte nicht geöffnet werden.\r\nBefindet sich "
+     "möglicherweise diese Datei in einem anderen Ordner als die CFR_Daten.txt Datei?",
+     "Error 463! <Icon>.unique.ovl file which is needed to create the icon was not found.\r\nMaybe this file is in "
+     "another folder than the CFR_Daten.txt file?"},
+    {464, "Fehler 464! Die fürs Icon benötigte Datei <Icon>.unique.ovl ist keine OVL-Version-1 Datei.",
+     "Error 464! The file <Icon>.unique.ovl which is needed to create the icon is no OVL-Version-1."},
+    {465, "Fehler 465! Eine Blockanzahl in der fürs Icon benötigten Datei <Icon>.unique.ovl ist größer als 51.",
+     "Error 465! A block count inside the file <Icon>.unique.ovl which is needed to create the icon is greater "
+     "than 51."},
+    {466,
+     "Fehler 466! Die fürs Icon benötigten Extradaten konnten weder in <Icon>.common.ovl noch in <Icon>.unqiue.ovl "
+     "gefunden werden.",
+     "Error 466! The extra data which is needed for the icon was not found neither in <Icon>.common.ovl nor in "
+     "<Icon>.unqiue.ovl."},
     // Coaster OVL builder.
     {468, "Fehler 468! TrackTyp ist fehlerhaft angegeben. Abbruch des Schreibens der ovl-Datei.",
      "Error 468! TrackType is wrong. Abort writing the ovl-file."},
