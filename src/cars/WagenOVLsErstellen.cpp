@@ -1,0 +1,179 @@
+#include "cars/WagenOVLsErstellen.h"
+
+#include "cars/RideCar.h"
+#include "cars/RideTrain.h"
+#include "cars/WagenModell.h"
+#include "cars/WagenOVLMeldungen.h"
+#include "ovl/OvlLeser.h"
+#include "platform/Dateien.h"
+#include "shell/Main.h"
+
+namespace cars {
+
+namespace {
+
+constexpr int MeldungAusgabeordner = 205;
+constexpr int MeldungName = 935;
+
+bool Alphanumerisch(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// Step 2: the output folder and the overwrite question. False when the build must not go on.
+bool AusgabeordnerBereit(shell::TForm1& form, const std::string& ordner, const std::string& common,
+                         const std::string& unique) {
+  const shell::Programmoptionen& opt = form.Optionen();
+  if (plattform::OrdnerAnlegen(ordner) == plattform::ERROR_SUCCESS) return true;
+  // A folder that neither exists nor can be made would only fail later, when the pair is written.
+  if (!plattform::OrdnerExistiert(ordner)) {
+    WagenOvlMeldungZeigen(form.ui(), opt.SpracheEnglisch, MeldungAusgabeordner, {{"<Ordner>", ordner}});
+    return false;
+  }
+  if (opt.Ueberschreiben != 0 || (!plattform::DateiExistiert(common) && !plattform::DateiExistiert(unique)))
+    return true;
+  if (opt.SpracheEnglisch == 1) return form.ui().JaNein("File already exists. Overwrite?", "Warning");
+  return form.ui().JaNein("Gleichnamige Wagen.ovls existieren bereits. Möchten Sie sie überschreiben?", "Warnung");
+}
+
+// Step 8: the models of every slot, each chosen name taken over at once. The slot's shared-texture flag
+// starts at 0 for each slot.
+bool ModelleUebernehmen(shell::TForm1& form, const WagenDaten& wagen, ovl::OvlArbeitsbereich& ws,
+                        std::array<std::int32_t, WagenSlotPlaetze>& sharedTextureReferenz) {
+  for (int p = FrontCar; p <= LinkCar; ++p) {
+    sharedTextureReferenz[p] = 0;
+    for (const std::string& name : GewaehlteModellnamen(wagen, p))
+      if (!WagenModellUebernehmen(form, ws, p, name, sharedTextureReferenz[p])) return false;
+  }
+  return true;
+}
+
+// Step 10, clean-up: the working files go; failures here are not reported.
+void Aufraeumen(const std::string& tempOrdner) {
+  plattform::DateiLoeschen(ovl::OvlHilfsdateiPfad(tempOrdner));
+  for (int k = 1; k <= ovl::OvlSlotAnzahl; ++k) plattform::DateiLoeschen(ovl::OvlSlotDateiPfad(tempOrdner, k));
+  plattform::OrdnerEntfernen(tempOrdner);
+}
+
+// Step 10, companions: the shared texture pairs that exist beside the data file, each replacing its copy.
+void TexturpaareKopieren(const std::string& datenOrdner, const std::string& ausgabeordner) {
+  for (const char* paar : SharedTexturPaare)
+    for (const char* endung : {".common.ovl", ".unique.ovl"}) {
+      const std::string datei = std::string(paar) + endung;
+      if (plattform::DateiExistiert(datenOrdner + datei))
+        plattform::DateiKopieren(datenOrdner + datei, ausgabeordner + "\\" + datei, true);
+    }
+}
+
+}  // namespace
+
+std::vector<ovl::OvlLoader> WagenLoaderTabelle() {
+  return {{"RCT3", "BoneAnim", 1, "ban"},         {"RCT3", "BoneShape", 1, "bsh"},
+          {"FGDK", "FlexiTexture", 1, "ftx"},     {"FGDK", "RideCar", 1, "ric"},
+          {"FGDK", "RideTrain", 1, "rit"},        {"FGDK", "Spline", 1, "spl"},
+          {"RCT3", "SceneryItemVisual", 1, "svd"}};
+}
+
+int WagenNamenPruefung(const WagenSlotTabelle& slots, int& n) {
+  n = 0;
+  for (int p = FrontCar; p <= LinkCar; ++p)
+    if (!slots.ModellnameTeilA[p].empty()) ++n;
+  const bool front = !slots.ModellnameTeilA[FrontCar].empty();
+  const bool middle = !slots.ModellnameTeilA[MiddleCar].empty();
+  if (n == 0) return 201;
+  if (n == 1 && !front) return 202;
+  if (n == 2 && (!front || !middle)) return 203;
+  if (n >= 3 && (!front || !middle)) return 204;
+  return 0;
+}
+
+std::vector<std::string> GewaehlteModellnamen(const WagenSlotTabelle& s, int p) {
+  // Each name with the earlier names of its group that make it a repeat.
+  const std::string* const a = &s.ModellnameTeilA[p];
+  const std::string* const b = &s.ModellnameTeilB[p];
+  const std::string* const fl = &s.ModellnameWheelSetFL[p];
+  const std::string* const fr = &s.ModellnameWheelSetFR[p];
+  const std::string* const rl = &s.ModellnameWheelSetRL[p];
+  const std::string* const rr = &s.ModellnameWheelSetRR[p];
+  const std::string* const af = &s.ModellnameAxleF[p];
+  const std::string* const ar = &s.ModellnameAxleR[p];
+  const std::vector<std::pair<const std::string*, std::vector<const std::string*>>> reihe = {
+      {a, {}}, {b, {a}}, {fl, {}}, {fr, {fl}}, {rl, {fl, fr}}, {rr, {fl, fr, rl}}, {af, {}}, {ar, {af}}};
+  std::vector<std::string> namen;
+  for (const auto& [name, vorgaenger] : reihe) {
+    if (name->empty()) continue;
+    bool wiederholt = false;
+    for (const std::string* v : vorgaenger) wiederholt = wiederholt || *v == *name;
+    if (!wiederholt) namen.push_back(*name);
+  }
+  return namen;
+}
+
+std::optional<std::string> WagenNameAbgelehnt(const std::string& name) {
+  const std::string vorsilbe = name.substr(0, 4);
+  const std::string namensteil = name.size() > 4 ? name.substr(4) : std::string();
+  for (char c : vorsilbe)
+    if (c == '\\' || c == '/' || c == ':' || c == '.') return name;
+  for (char c : namensteil)
+    if (!Alphanumerisch(c)) return namensteil;
+  return std::nullopt;
+}
+
+std::int32_t WagenOVLsErstellenAuslagerung(shell::TForm1& form, const WagenDaten& wagen, ovl::OvlArbeitsbereich& ws) {
+  const shell::Programmoptionen& opt = form.Optionen();
+  if (const std::optional<std::string> abgelehnt = WagenNameAbgelehnt(wagen.WagenName)) {
+    WagenOvlMeldungZeigen(form.ui(), opt.SpracheEnglisch, MeldungName, {{"<Name>", *abgelehnt}});
+    return 0;
+  }
+
+  // Steps 1 and 2: the output folder inside the data file's folder and the two files of the pair.
+  const std::string ordner = opt.WagenDatenOrdner + wagen.WagenName;
+  const std::string common = ordner + "\\" + wagen.WagenName + ".common.ovl";
+  const std::string unique = ordner + "\\" + wagen.WagenName + ".unique.ovl";
+  if (!AusgabeordnerBereit(form, ordner, common, unique)) return 0;
+
+  // Step 3: the working files, with block 1 of the unique data slot for the cars and the train. A temp folder
+  // that cannot be made shows up as a slot file that cannot be created.
+  plattform::OrdnerAnlegen(opt.TempOrdner);
+  if (!ovl::ArbeitsbereichZuruecksetzen(ws, opt, form.ui())) return 0;
+  if (!ovl::BlockOeffnen(ws, ovl::StrukturdatenUnique)) {
+    ovl::ArbeitsbereichSchliessen(ws);
+    return 0;
+  }
+
+  // Step 4: the car-name checks.
+  int n = 0;
+  if (const int meldung = WagenNamenPruefung(wagen, n); meldung != 0) {
+    WagenOvlMeldungZeigen(form.ui(), opt.SpracheEnglisch, meldung, {{"<N>", std::to_string(n)}});
+    ovl::ArbeitsbereichSchliessen(ws);
+    return 0;
+  }
+
+  // Steps 5 to 8: the cars, the train, fresh blocks for the models and the models themselves.
+  std::array<std::int32_t, WagenSlotPlaetze> sharedTextureReferenz{};
+  const bool gebaut = RideCarsSchreiben(ws, wagen, opt.AddOns) && RideTrainSchreiben(ws, wagen) &&
+                      ovl::BlockOeffnen(ws, ovl::StrukturdatenUnique) &&
+                      ovl::BlockOeffnen(ws, ovl::StrukturdatenCommon) &&
+                      ModelleUebernehmen(form, wagen, ws, sharedTextureReferenz);
+  if (!gebaut) {
+    ovl::ArbeitsbereichSchliessen(ws);
+    return 0;
+  }
+
+  // Steps 9 and 10: close, fix-up, sort and assembly; each failure there shows its message and closes the files.
+  ovl::OvlPaarBeschreibung paar;
+  paar.CommonPfad = common;
+  paar.UniquePfad = unique;
+  paar.Loader = WagenLoaderTabelle();
+  bool texturReferenz = false;
+  for (int p = FrontCar; p <= LinkCar; ++p) texturReferenz = texturReferenz || sharedTextureReferenz[p] != 0;
+  if (texturReferenz) paar.Referenzen.assign(SharedTexturPaare.begin(), SharedTexturPaare.end());
+  paar.Trailer = true;
+  if (!ovl::OvlPaarFertigstellen(ws, paar)) {
+    ovl::ArbeitsbereichSchliessen(ws);
+    return 0;
+  }
+
+  Aufraeumen(opt.TempOrdner);
+  TexturpaareKopieren(opt.WagenDatenOrdner, ordner);
+  return 1;
+}
+
+}  // namespace cars
