@@ -1,0 +1,214 @@
+// The flat ride's model stage: the shared model takeover run with the flat ride's limits and form, the block
+// layout of the model pair, its spline copy and its assembly.
+#include "flatride/CFRModell.h"
+
+#include <optional>
+
+#include "ovl/BahnStrukturbild.h"
+#include "ovl/OvlLeser.h"
+#include "ovl/Spline.h"
+#include "platform/Dateien.h"
+#include "track/SchienenOVLSplines.h"
+
+namespace flatride {
+
+namespace {
+
+using track::ModellPruefart;
+
+constexpr int MeldungZuvielePunkte = 955;
+
+track::ModellGrenzen CFRModellGrenzenBauen() {
+  track::ModellGrenzen g;
+  g.Blockgrenze = 50;
+  g.TexturReferenzen = {"Texture", "texture", "Textures", "textures", "CustomLogo", "customlogo"};
+  g.TexturReferenzJeModell = true;
+  // A model that refers to a shared texture pair must still hold a FlexiTexture of its own.
+  g.Pruefungen = {
+      {ModellPruefart::TagVerboten, ":shs", "", 521, 0},
+      {ModellPruefart::EinzigerTag, ":svd", "", 522, 523},
+      {ModellPruefart::TagName, ":svd", "", 524, 0},
+      {ModellPruefart::TagErforderlich, ":bsh", "", 526, 0},
+      {ModellPruefart::TagErforderlich, ":ftx", "", 527, 0},
+      {ModellPruefart::NameErforderlich, "Anim1Idle:ban", "", 528, 0},
+      {ModellPruefart::NameErforderlich, "Anim2Start:ban", "", 529, 0},
+      {ModellPruefart::NameErforderlich, "Anim3Loop:ban", "", 530, 0},
+      {ModellPruefart::NameErforderlich, "Anim4Stop:ban", "", 531, 0},
+  };
+  g.SymbollisteErforderlich = true;
+
+  g.MeldungCommonNichtGeoeffnet = 511;
+  g.MeldungCommonVersion = 512;
+  g.MeldungCommonBlockanzahl = 515;
+  g.MeldungUniqueNichtGeoeffnet = 513;
+  g.MeldungUniqueVersion = 514;
+  g.MeldungUniqueBlockanzahl = 516;
+  g.MeldungKeineDeklarationen = 525;
+  g.MeldungKeineSymbolliste = 533;
+  g.MeldungBeschaedigt = 536;
+  g.MeldungSymbolFehlt = 537;
+
+  // The flat ride has no StaticShapes (521 refuses them) and writes every visual entry as a BoneShape entry, so
+  // the StaticShape and visual-kind messages cannot come up.
+  g.MeldungBoneShapeOhneMeshes = 534;
+  g.MeldungBoneShapeOhneBones = 535;
+  g.Flaechen = {50.0f, 25.0f, 75.0f, 25.0f, 80.0f, 12000};
+  g.MeldungFlaechen = 954;
+  g.TexturMaxSeite = 512;
+  g.MeldungTexturSeite = 951;
+  g.TexturBudget = 524288;
+  g.TexturBudgetAlpha = 262144;
+  g.MeldungTexturBudget = 952;
+  g.KeyframesProSekunde = 10.0;
+  g.KeyframesMindestens = 5;
+  g.MeldungKeyframes = 953;
+  g.Meldungen = CFRModellMeldungstabelle();
+  return g;
+}
+
+track::UebernahmeForm CFRUebernahmeFormBauen() {
+  track::UebernahmeForm form;
+  form.VisualLoaderIndex = CFRLoaderVisual;
+  form.StaticShapeLoaderIndex = 0;  // not used: the flat ride refuses StaticShapes
+  form.BoneShapeLoaderIndex = CFRLoaderBoneShape;
+  form.BoneAnimLoaderIndex = CFRLoaderBoneAnim;
+  form.FlexiTextureLoaderIndex = CFRLoaderFlexiTexture;
+  form.VisualArtKopieren = false;
+  form.FuenftesWortAlt = 12;  // equal values: the word is copied whatever it holds
+  form.FuenftesWortNeu = 12;
+  form.MinimumWennNichtGroesserGleich = true;
+  form.BoneAnimNamen = {"Anim1Idle:ban", "Anim2Start:ban", "Anim3Loop:ban", "Anim4Stop:ban"};
+  return form;
+}
+
+bool BeginntMit(const std::string& text, const char* anfang) { return text.rfind(anfang, 0) == 0; }
+
+// One spline of the model at pair address `adresse`, with its entries, at the end of slot 5.
+bool SplineKopieren(track::ModellKontext& k, ovl::OvlLeseDatei& hilfe, const std::string& name,
+                    std::uint32_t adresse) {
+  std::int32_t start = 0;
+  if (!ovl::StrukturAnlegen(k.ws, ovl::OvlDatei::Common, CFRLoaderSpline, name, 0, false, start)) return false;
+  std::uint32_t punkte = 0;
+  float laenge = 0.0f;
+  if (!hilfe.Setzen(adresse) || !hilfe.LeseU32(punkte) || !hilfe.Ueberspringen(8) || !hilfe.LeseF32(laenge))
+    return track::ModellBeschaedigt(k, adresse);
+  // At most two points per unit of length; doubling a float is exact.
+  if (track::SplineZuvielePunkte(punkte, laenge * 2.0f)) {
+    track::ModellMeldungZeigen(k, MeldungZuvielePunkte);
+    return false;
+  }
+  const std::optional<ovl::Strukturbild> bild = ovl::GelesenerSpline(hilfe, adresse, start);
+  if (!bild) return track::ModellBeschaedigt(k, adresse);
+  if (ovl::StrukturbildSchreiben(k.ws, ovl::StrukturdatenCommon, *bild) != 0) return false;
+  // An odd number of 14-byte segment records leaves the slot 2 bytes short of a 4-byte boundary.
+  return ovl::SlotPosition(k.ws, ovl::StrukturdatenCommon) % 4 == 0 ||
+         ovl::SlotSchreiben(k.ws, ovl::StrukturdatenCommon, std::string(2, '\0'));
+}
+
+// The takeover after the reading, in the block order of the model pair: slot 9 block 1 the visual, block 2 the
+// BoneShapes; slot 5 block 1 the shapes' common data, block 2 the animations, block 3 the FlexiTextures (each
+// with its pixel block in slot 2), block 4 the splines.
+bool Uebernehmen(track::ModellKontext& k, const std::string& visualName) {
+  const track::UebernahmeForm& form = CFRUebernahmeForm();
+  return ovl::BlockOeffnen(k.ws, ovl::StrukturdatenUnique) && track::SceneryItemVisualPass(k, form, visualName) &&
+         ovl::BlockOeffnen(k.ws, ovl::StrukturdatenUnique) && ovl::BlockOeffnen(k.ws, ovl::StrukturdatenCommon) &&
+         track::BoneShapePass(k, form) && ovl::BlockOeffnen(k.ws, ovl::StrukturdatenCommon) &&
+         track::BoneAnimPass(k, form) && ovl::BlockOeffnen(k.ws, ovl::StrukturdatenCommon) &&
+         track::FlexiTexturePass(k, form) && ovl::BlockOeffnen(k.ws, ovl::StrukturdatenCommon) &&
+         CFRSplinesUebernehmen(k) && !k.ws.Abgebrochen;
+}
+
+void TempDateienEntfernen(const std::string& tempOrdner) {
+  plattform::DateiLoeschen(ovl::OvlHilfsdateiPfad(tempOrdner));
+  for (int s = 1; s <= ovl::OvlSlotAnzahl; ++s) plattform::DateiLoeschen(ovl::OvlSlotDateiPfad(tempOrdner, s));
+  plattform::OrdnerEntfernen(tempOrdner);
+}
+
+constexpr const char* SharedTexturDateien[] = {
+    "Texture.common.ovl",  "Texture.unique.ovl",    "Textures.common.ovl",
+    "Textures.unique.ovl", "CustomLogo.common.ovl", "CustomLogo.unique.ovl",
+};
+
+}  // namespace
+
+const track::ModellGrenzen& CFRModellGrenzen() {
+  static const track::ModellGrenzen grenzen = CFRModellGrenzenBauen();
+  return grenzen;
+}
+
+const track::UebernahmeForm& CFRUebernahmeForm() {
+  static const track::UebernahmeForm form = CFRUebernahmeFormBauen();
+  return form;
+}
+
+std::vector<ovl::OvlLoader> CFRModellLoaderTabelle() {
+  return {
+      {"RCT3", "BoneAnim", 1, "ban"},          {"RCT3", "BoneShape", 1, "bsh"}, {"FGDK", "FlexiTexture", 1, "ftx"},
+      {"RCT3", "SceneryItemVisual", 1, "svd"}, {"FGDK", "Spline", 1, "spl"},
+  };
+}
+
+bool CFRSplineGewaehlt(const std::string& name) {
+  return name == "Loop:spl" || (BeginntMit(name, "Path") && ovl::OvlTag(name) == ":spl");
+}
+
+bool CFRSplinesUebernehmen(track::ModellKontext& k) {
+  if (k.ws.Abgebrochen) return false;
+  ovl::OvlLeseDatei hilfe;
+  if (!hilfe.Oeffnen(k.Modell.HilfsdateiPfad)) {
+    ovl::OvlLeseStatus fehler;
+    fehler.Ergebnis = ovl::OvlLeseErgebnis::HilfsdateiFehler;
+    fehler.Teil = ovl::OvlLeseTeil::Hilfsdatei;
+    fehler.Datei = k.Modell.HilfsdateiPfad;
+    ovl::OvlLesefehlerMelden(k.ui, k.SpracheEnglisch, fehler);
+    return false;
+  }
+  for (const track::ModellNamenseintrag& eintrag : k.Modell.Namensliste)
+    if (CFRSplineGewaehlt(eintrag.Name) && !SplineKopieren(k, hilfe, eintrag.Name, eintrag.Datenzeiger)) return false;
+  return true;
+}
+
+std::int32_t CFRModellOVLErstellen(shell::TForm1& form, const CFRDaten& cfr, const coaster::BahnDaten& /*bahn*/,
+                                   ovl::OvlArbeitsbereich& ws) {
+  const shell::Programmoptionen& opt = form.Optionen();
+  plattform::Ui& ui = form.ui();
+  const std::string& datenOrdner = opt.CFRDatenOrdner;
+  const std::string ausgabeordner = datenOrdner + cfr.CFRObjektName;
+
+  plattform::OrdnerAnlegen(opt.TempOrdner);
+  if (!ovl::ArbeitsbereichZuruecksetzen(ws, opt, ui)) return 0;
+
+  std::int32_t sharedTextureReferenz = 0;
+  track::ModellTabellen modell;
+  if (!track::ModellpaarLesen(ui, opt.SpracheEnglisch, CFRModellGrenzen(), datenOrdner, cfr.CFRModellName,
+                              opt.TempOrdner, sharedTextureReferenz, modell)) {
+    ovl::ArbeitsbereichSchliessen(ws);
+    return 0;
+  }
+  track::ModellKontext kontext{ws, ui, opt.SpracheEnglisch, CFRModellGrenzen(), modell, sharedTextureReferenz};
+  // The model's own visual name is not kept: the Style pair's SceneryItem refers to CFRObjektName + ":svd".
+  if (!Uebernehmen(kontext, cfr.CFRObjektName + ":svd")) {
+    ovl::ArbeitsbereichSchliessen(ws);
+    return 0;
+  }
+  modell = track::ModellTabellen{};  // the model's tables are done with before the pair is assembled
+
+  ovl::OvlPaarBeschreibung paar;
+  paar.CommonPfad = ausgabeordner + "\\" + cfr.CFRObjektName + ".common.ovl";
+  paar.UniquePfad = ausgabeordner + "\\" + cfr.CFRObjektName + ".unique.ovl";
+  paar.Loader = CFRModellLoaderTabelle();
+  if (sharedTextureReferenz == 1) paar.Referenzen = {"Texture", "Textures", "CustomLogo"};
+  paar.Extradaten = false;
+  paar.Trailer = true;
+  if (!ovl::OvlPaarFertigstellen(ws, paar)) {
+    ovl::ArbeitsbereichSchliessen(ws);
+    return 0;
+  }
+  TempDateienEntfernen(opt.TempOrdner);
+  // Each shared texture file is copied whether or not the model refers to it; a missing one is skipped.
+  for (const char* datei : SharedTexturDateien)
+    plattform::DateiKopieren(datenOrdner + datei, ausgabeordner + "\\" + datei, true);
+  return 1;
+}
+
+}  // namespace flatride
