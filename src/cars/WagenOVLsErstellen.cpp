@@ -64,6 +64,23 @@ void TexturpaareKopieren(const std::string& datenOrdner, const std::string& ausg
 
 }  // namespace
 
+bool WagenPaarErstellen(ovl::OvlArbeitsbereich& ws, const shell::Programmoptionen& opt, const std::string& wagenName,
+                        const std::string& ausgabeordner,
+                        const std::array<std::int32_t, WagenSlotPlaetze>& sharedTextureReferenz) {
+  ovl::OvlPaarBeschreibung paar;
+  paar.CommonPfad = ausgabeordner + "\\" + wagenName + ".common.ovl";
+  paar.UniquePfad = ausgabeordner + "\\" + wagenName + ".unique.ovl";
+  paar.Loader = WagenLoaderTabelle();
+  bool texturReferenz = false;
+  for (int p = FrontCar; p <= LinkCar; ++p) texturReferenz = texturReferenz || sharedTextureReferenz[p] != 0;
+  if (texturReferenz) paar.Referenzen.assign(SharedTexturPaare.begin(), SharedTexturPaare.end());
+  paar.Trailer = true;
+  if (!ovl::OvlPaarFertigstellen(ws, paar)) return false;
+  Aufraeumen(opt.TempOrdner);
+  TexturpaareKopieren(opt.WagenDatenOrdner, ausgabeordner);
+  return true;
+}
+
 std::vector<ovl::OvlLoader> WagenLoaderTabelle() {
   return {{"RCT3", "BoneAnim", 1, "ban"},         {"RCT3", "BoneShape", 1, "bsh"},
           {"FGDK", "FlexiTexture", 1, "ftx"},     {"FGDK", "RideCar", 1, "ric"},
@@ -158,21 +175,10 @@ std::int32_t WagenOVLsErstellenAuslagerung(shell::TForm1& form, const WagenDaten
   }
 
   // Steps 9 and 10: close, fix-up, sort and assembly; each failure there shows its message and closes the files.
-  ovl::OvlPaarBeschreibung paar;
-  paar.CommonPfad = common;
-  paar.UniquePfad = unique;
-  paar.Loader = WagenLoaderTabelle();
-  bool texturReferenz = false;
-  for (int p = FrontCar; p <= LinkCar; ++p) texturReferenz = texturReferenz || sharedTextureReferenz[p] != 0;
-  if (texturReferenz) paar.Referenzen.assign(SharedTexturPaare.begin(), SharedTexturPaare.end());
-  paar.Trailer = true;
-  if (!ovl::OvlPaarFertigstellen(ws, paar)) {
+  if (!WagenPaarErstellen(ws, opt, wagen.WagenName, ordner, sharedTextureReferenz)) {
     ovl::ArbeitsbereichSchliessen(ws);
     return 0;
   }
-
-  Aufraeumen(opt.TempOrdner);
-  TexturpaareKopieren(opt.WagenDatenOrdner, ordner);
   return 1;
 }
 

@@ -14,6 +14,7 @@
 
 namespace shell {
 class TForm1;
+struct Programmoptionen;
 }
 
 namespace cars {
@@ -37,6 +38,15 @@ inline constexpr std::array<const char*, 3> SharedTexturPaare = {"Texture", "Tex
 // 1 when both output files were written and the working files removed; 0 when the build stopped (after a
 // message, or without one when the user declined to overwrite an existing pair).
 std::int32_t WagenOVLsErstellenAuslagerung(shell::TForm1& form, const WagenDaten& wagen, ovl::OvlArbeitsbereich& ws);
+
+// The step after the last structure: closes the slot files, resolves the pointers, sorts the name directories,
+// writes <WagenName>.common.ovl / .unique.ovl into `ausgabeordner` (the unique file references the shared
+// texture pairs when a flag of slots 1..6 is set), removes the working files and copies the shared texture
+// pairs of the data file's folder next to the pair. False (after the message of the failed step, every file
+// closed) when the pair could not be written; the working files then stay.
+bool WagenPaarErstellen(ovl::OvlArbeitsbereich& ws, const shell::Programmoptionen& opt, const std::string& wagenName,
+                        const std::string& ausgabeordner,
+                        const std::array<std::int32_t, WagenSlotPlaetze>& sharedTextureReferenz);
 
 // The car-name check of the used slots: 0 when the set may be built, else the message number 201 to 204;
 // `n` receives the number of used slots.
