@@ -1,0 +1,154 @@
+#include "cars/WagenModell.h"
+
+#include <optional>
+
+#include "ovl/OvlLeser.h"
+#include "ovl/OvlMeldungen.h"
+#include "ovl/Spline.h"
+#include "shell/Main.h"
+
+namespace cars {
+
+namespace {
+
+using track::ModellPruefart;
+
+// Loader indexes of the car pair's loader table.
+constexpr std::uint32_t LoaderBoneAnim = 0;
+constexpr std::uint32_t LoaderBoneShape = 1;
+constexpr std::uint32_t LoaderFlexiTexture = 2;
+constexpr std::uint32_t LoaderSpline = 5;
+constexpr std::uint32_t LoaderVisual = 6;
+
+constexpr int MeldungBeschaedigt = 197;
+
+track::ModellGrenzen GrenzenBauen() {
+  track::ModellGrenzen g;
+  g.Blockgrenze = 50;
+  g.TexturReferenzen = {"Texture", "texture", "Textures", "textures", "CustomLogo", "customlogo"};
+  // The flag belongs to the car slot: the car build clears it when the slot's models begin, so a reference of
+  // part A also covers the wheel sets and axles read after it.
+  g.TexturReferenzJeModell = false;
+  g.Pruefungen = {
+      {ModellPruefart::TagVerboten, ":shs", "", 181, 0},
+      {ModellPruefart::TagVerboten, ":ric", "", 182, 0},
+      {ModellPruefart::TagVerboten, ":rit", "", 183, 0},
+      {ModellPruefart::EinzigerTag, ":svd", "", 190, 191},
+      {ModellPruefart::TagName, ":svd", "", 188, 0},
+      {ModellPruefart::TagErforderlich, ":bsh", "", 186, 0},
+      {ModellPruefart::TagOderTexturReferenz, ":ftx", "", 193, 0},
+  };
+  g.SymbollisteErforderlich = true;
+
+  g.MeldungCommonNichtGeoeffnet = 171;
+  g.MeldungCommonVersion = 172;
+  g.MeldungCommonBlockanzahl = 176;
+  g.MeldungUniqueNichtGeoeffnet = 173;
+  g.MeldungUniqueVersion = 174;
+  g.MeldungUniqueBlockanzahl = 177;
+  g.MeldungKeineDeklarationen = 185;
+  g.MeldungKeineSymbolliste = 194;
+  g.MeldungBeschaedigt = MeldungBeschaedigt;
+  g.MeldungSymbolFehlt = 198;
+
+  // A car model has no StaticShape (181) and every visual entry is written as a BoneShape entry, so the
+  // StaticShape and visual-kind messages never fire; they name the car's nearest messages all the same.
+  g.MeldungVisualOhneShape = 190;
+  g.MeldungStaticShapeOhneMeshes = 195;
+  g.MeldungStaticShapeEffectPoints = 181;
+  g.MeldungBoneShapeOhneMeshes = 195;
+  g.MeldungBoneShapeOhneBones = 196;
+  // 2500 faces for the smallest shapes, 25 more per unit of the box's capped extents above 10, up to 3000.
+  g.Flaechen = track::Flaechengrenze{20.0f, 10.0f, 30.0f, 10.0f, 25.0f, 2500};
+  g.MeldungFlaechen = 954;
+  g.TexturMaxSeite = 512;
+  g.MeldungTexturSeite = 951;
+  g.TexturBudget = 524288;
+  g.TexturBudgetAlpha = 524288;
+  g.MeldungTexturBudget = 952;
+  g.KeyframesProSekunde = 10.0;
+  g.KeyframesMindestens = 0;
+  g.MeldungKeyframes = 953;
+  g.Meldungen = WagenModellMeldungen();
+  return g;
+}
+
+track::UebernahmeForm FormBauen() {
+  track::UebernahmeForm f;
+  f.VisualLoaderIndex = LoaderVisual;
+  f.BoneShapeLoaderIndex = LoaderBoneShape;
+  f.BoneAnimLoaderIndex = LoaderBoneAnim;
+  f.FlexiTextureLoaderIndex = LoaderFlexiTexture;
+  f.StaticShapeLoaderIndex = LoaderBoneShape;  // never used: a car model with a StaticShape is refused
+  f.VisualArtKopieren = false;                 // every entry is written as kind 3, whatever the model holds
+  f.FuenftesWortAlt = 12;
+  f.FuenftesWortNeu = 36;
+  f.MinimumWennNichtGroesserGleich = true;
+  return f;
+}
+
+// The help file could not be opened for reading: the working-file message.
+bool HilfsdateiFehler(track::ModellKontext& k) {
+  ovl::OvlMeldungZeigen(k.ui, k.SpracheEnglisch, 937, {{"<Datei>", k.Modell.HilfsdateiPfad}});
+  return false;
+}
+
+bool SplineSchreiben(track::ModellKontext& k, const track::ModellNamenseintrag& eintrag) {
+  std::int32_t start = 0;
+  if (!ovl::StrukturAnlegen(k.ws, ovl::OvlDatei::Common, LoaderSpline, eintrag.Name, 0, false, start)) return false;
+  ovl::OvlLeseDatei hilfe;
+  if (!hilfe.Oeffnen(k.Modell.HilfsdateiPfad)) return HilfsdateiFehler(k);
+  // nullopt for counts or pointers beyond the model and for a spline without a segment count.
+  const std::optional<ovl::Strukturbild> bild = ovl::GelesenerSpline(hilfe, eintrag.Datenzeiger, start);
+  hilfe.Schliessen();
+  if (!bild) return track::ModellBeschaedigt(k, eintrag.Datenzeiger);
+  if (ovl::StrukturbildSchreiben(k.ws, ovl::StrukturdatenCommon, *bild) != 0) return false;
+  // An odd number of 14-byte segment records leaves the slot 2 bytes short of a 4-byte boundary.
+  return ovl::SlotPosition(k.ws, ovl::StrukturdatenCommon) % 4 == 0 ||
+         ovl::SlotSchreiben(k.ws, ovl::StrukturdatenCommon, std::string(2, '\0'));
+}
+
+}  // namespace
+
+const track::ModellGrenzen& WagenModellGrenzen() {
+  static const track::ModellGrenzen grenzen = GrenzenBauen();
+  return grenzen;
+}
+
+const track::UebernahmeForm& WagenUebernahmeForm() {
+  static const track::UebernahmeForm form = FormBauen();
+  return form;
+}
+
+bool WagenSplinePass(track::ModellKontext& k) {
+  for (const track::ModellNamenseintrag& eintrag : k.Modell.Namensliste)
+    if (ovl::OvlTag(eintrag.Name) == ":spl" && !SplineSchreiben(k, eintrag)) return false;
+  return true;
+}
+
+bool WagenModellStrukturenUebernehmen(track::ModellKontext& k) {
+  const track::UebernahmeForm& form = WagenUebernahmeForm();
+  constexpr int Common = ovl::StrukturdatenCommon;
+  // The visual and the BoneShapes go into the current blocks; animations, textures and splines each start a new
+  // block of the common structure data, and the spline block stays open for the next model.
+  return track::SceneryItemVisualPass(k, form) && track::BoneShapePass(k, form) && ovl::BlockOeffnen(k.ws, Common) &&
+         track::BoneAnimPass(k, form) && ovl::BlockOeffnen(k.ws, Common) && track::FlexiTexturePass(k, form) &&
+         ovl::BlockOeffnen(k.ws, Common) && WagenSplinePass(k) && !k.ws.Abgebrochen;
+}
+
+bool WagenModellUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, int slot,
+                            const std::string& modellname, std::int32_t& sharedTextureReferenz) {
+  static_cast<void>(slot);  // every slot's models are read and written alike; the flag is the caller's per slot
+  if (ws.Abgebrochen) return false;
+  const shell::Programmoptionen& opt = form.Optionen();
+  plattform::Ui& ui = form.ui();
+  const track::ModellGrenzen& grenzen = WagenModellGrenzen();
+  track::ModellTabellen modell;
+  if (!track::ModellpaarLesen(ui, opt.SpracheEnglisch, grenzen, opt.WagenDatenOrdner, modellname, opt.TempOrdner,
+                              sharedTextureReferenz, modell))
+    return false;
+  track::ModellKontext kontext{ws, ui, opt.SpracheEnglisch, grenzen, modell, sharedTextureReferenz};
+  return WagenModellStrukturenUebernehmen(kontext);
+}
+
+}  // namespace cars
