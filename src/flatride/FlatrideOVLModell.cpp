@@ -1,0 +1,110 @@
+#include "flatride/FlatrideOVLModell.h"
+
+#include "flatride/CFRModell.h"
+#include "flatride/FlatrideOVLMeldungen.h"
+#include "track/ModellMeldungen.h"
+
+namespace flatride {
+
+namespace {
+
+bool EndetMit(const std::string& text, const char* ende) {
+  const std::string e(ende);
+  return text.size() >= e.size() && text.compare(text.size() - e.size(), e.size(), e) == 0;
+}
+
+}  // namespace
+
+ovl::OvlLeseStatus ModellNamenLesen(const std::string& commonPfad, const std::string& hilfsdateiPfad,
+                                    std::vector<std::string>& namen) {
+  namen.clear();
+  ovl::OvlLeseDatei datei;
+  if (!datei.Oeffnen(commonPfad)) {
+    ovl::OvlLeseStatus status;
+    status.Ergebnis = ovl::OvlLeseErgebnis::NichtGeoeffnet;
+    status.Datei = commonPfad;
+    return status;
+  }
+  ovl::OvlKopf kopf;
+  ovl::OvlLeseStatus status = ovl::OvlHeaderWalk(datei, FlatrideModellBlockGrenze, kopf);
+  if (!status.Ok()) return status;
+
+  ovl::OvlBlockMap common;
+  {
+    plattform::BinaerDatei hilfsdatei;
+    if (!hilfsdatei.Oeffnen(hilfsdateiPfad, plattform::BinaerDatei::Modus::Schreiben)) {
+      ovl::OvlLeseStatus fehler;
+      fehler.Ergebnis = ovl::OvlLeseErgebnis::HilfsdateiFehler;
+      fehler.Teil = ovl::OvlLeseTeil::Hilfsdatei;
+      fehler.Datei = hilfsdateiPfad;
+      return fehler;
+    }
+    std::uint32_t adresse = 0;
+    status = ovl::OvlBlockpassMitKopie(datei, kopf, hilfsdatei, adresse, common);
+    datei.Schliessen();
+    if (!hilfsdatei.Schliessen() && status.Ok()) {
+      status.Ergebnis = ovl::OvlLeseErgebnis::HilfsdateiFehler;
+      status.Teil = ovl::OvlLeseTeil::Hilfsdatei;
+      status.Datei = hilfsdateiPfad;
+    }
+    if (!status.Ok()) return status;
+  }
+
+  ovl::OvlStringtabelle tabelle;
+  status = ovl::OvlStringtabelleLesen(hilfsdateiPfad, common, tabelle);
+  if (!status.Ok()) return status;
+  ovl::OvlNamensliste liste;
+  status = ovl::OvlNamenslisteLesen(hilfsdateiPfad, common, ovl::OvlBlockMap{}, tabelle, liste);
+  if (!status.Ok()) return status;
+  for (const ovl::OvlNamenseintrag& eintrag : liste) namen.push_back(eintrag.Name);
+  return status;
+}
+
+bool PeepPathSplineName(const std::string& name) { return name.rfind("Path", 0) == 0 && EndetMit(name, ":spl"); }
+
+int PeepPathListeFuellen(const std::vector<std::string>& namen, coaster::BahnDaten& bahn) {
+  bool loop = false;
+  for (const std::string& name : namen)
+    if (name == "Loop:spl") loop = true;
+  if (!loop) return 539;
+
+  const auto plaetze = static_cast<std::int32_t>(bahn.PeepPathSplineName.size()) - 1;  // 1-based list
+  bahn.PeepPathSplineAnzahl = 0;
+  for (const std::string& name : namen) {
+    if (!PeepPathSplineName(name)) continue;
+    if (bahn.PeepPathSplineAnzahl >= plaetze) return 541;
+    ++bahn.PeepPathSplineAnzahl;
+    bahn.PeepPathSplineName[static_cast<std::size_t>(bahn.PeepPathSplineAnzahl)] = name;
+  }
+  return bahn.PeepPathSplineAnzahl == 0 ? 540 : 0;
+}
+
+std::int32_t ModellSplinesPruefen(plattform::Ui& ui, std::int32_t sprache, const std::string& commonPfad,
+                                  const std::string& modellName, const std::string& tempOrdner,
+                                  coaster::BahnDaten& bahn) {
+  const track::ModellEinsaetze name{{"<N>", modellName}};
+  std::vector<std::string> namen;
+  const ovl::OvlLeseStatus status = ModellNamenLesen(commonPfad, ovl::OvlHilfsdateiPfad(tempOrdner), namen);
+  if (!status.Ok()) {
+    int nummer = 0;
+    switch (status.Ergebnis) {
+      case ovl::OvlLeseErgebnis::NichtGeoeffnet: nummer = 511; break;
+      case ovl::OvlLeseErgebnis::VersionAbgelehnt: nummer = 512; break;
+      case ovl::OvlLeseErgebnis::BlockanzahlUeberGrenze: nummer = 515; break;
+      case ovl::OvlLeseErgebnis::LeereStringtabelle: nummer = 525; break;
+      default: break;
+    }
+    if (nummer != 0)
+      track::ModellMeldungAnzeigen(ui, CFRModellMeldungstabelle(), nummer, sprache, name);
+    else
+      ovl::OvlLesefehlerMelden(ui, sprache, status);
+    return 0;
+  }
+  if (const int nummer = PeepPathListeFuellen(namen, bahn)) {
+    track::ModellMeldungAnzeigen(ui, FlatrideOVLMeldungstabelle(), nummer, sprache, name);
+    return 0;
+  }
+  return 1;
+}
+
+}  // namespace flatride

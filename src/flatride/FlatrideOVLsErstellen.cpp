@@ -1,0 +1,98 @@
+#include "flatride/FlatrideOVLsErstellen.h"
+
+#include "flatride/AnimatedRide.h"
+#include "flatride/CFRModell.h"
+#include "flatride/CFRStyle.h"
+#include "flatride/FlatrideOVLMeldungen.h"
+#include "flatride/FlatrideOVLModell.h"
+#include "ovl/BahnOVLsErstellen.h"
+#include "ovl/BahnOvlMeldungen.h"
+#include "ovl/OvlLeser.h"
+#include "ovl/OvlPaar.h"
+#include "platform/Dateien.h"
+#include "track/ModellMeldungen.h"
+
+namespace flatride {
+
+namespace {
+
+// Phase 12: the working files of stage A go and the temp folder is made afresh for stage B. A missing file is
+// no error; nothing here is reported.
+void ArbeitsdateienEntfernen(const std::string& tempOrdner) {
+  plattform::DateiLoeschen(ovl::OvlHilfsdateiPfad(tempOrdner));
+  for (int k = 1; k <= ovl::OvlSlotAnzahl; ++k) plattform::DateiLoeschen(ovl::OvlSlotDateiPfad(tempOrdner, k));
+  plattform::DateiLoeschen(ovl::IconExtradatenPfad(tempOrdner));
+  plattform::OrdnerEntfernen(tempOrdner);
+  plattform::OrdnerAnlegen(tempOrdner);
+}
+
+}  // namespace
+
+FlatridePfade FlatridePfadeBilden(const std::string& ordner, const CFRDaten& cfr) {
+  FlatridePfade p;
+  p.Ausgabeordner = ordner + cfr.CFRObjektName;
+  p.StyleCommon = p.Ausgabeordner + "\\Style.common.ovl";
+  p.StyleUnique = p.Ausgabeordner + "\\Style.unique.ovl";
+  p.ModellCommon = p.Ausgabeordner + "\\" + cfr.CFRObjektName + ".common.ovl";
+  p.ModellUnique = p.Ausgabeordner + "\\" + cfr.CFRObjektName + ".unique.ovl";
+  p.Eingabemodell = ordner + cfr.CFRModellName + ".common.ovl";
+  return p;
+}
+
+bool FlatrideAusgabeordnerBereit(shell::TForm1& form, const CFRDaten& cfr, const FlatridePfade& pfade) {
+  const shell::Programmoptionen& opt = form.Optionen();
+  // The reader lets only letters and digits into the names; a record filled otherwise must not send the
+  // output folder or the model read outside the data folder.
+  std::optional<std::string> abgelehnt = ovl::BahnInternNameAbgelehnt(cfr.CFRObjektName);
+  if (!abgelehnt && cfr.CFRModellName.find_first_of("\\/:.") != std::string::npos) abgelehnt = cfr.CFRModellName;
+  if (abgelehnt) {
+    ovl::BahnOvlMeldungZeigen(form.ui(), opt.SpracheEnglisch, 935, {{"<Name>", *abgelehnt}});
+    return false;
+  }
+  if (plattform::OrdnerAnlegen(pfade.Ausgabeordner) == plattform::ERROR_SUCCESS) return true;
+  if (!plattform::OrdnerExistiert(pfade.Ausgabeordner)) {
+    track::ModellMeldungAnzeigen(form.ui(), FlatrideOVLMeldungstabelle(), 542, opt.SpracheEnglisch,
+                                 {{"<Ordner>", pfade.Ausgabeordner}});
+    return false;
+  }
+  const bool vorhanden = plattform::DateiExistiert(pfade.StyleCommon) || plattform::DateiExistiert(pfade.StyleUnique) ||
+                         plattform::DateiExistiert(pfade.ModellCommon) || plattform::DateiExistiert(pfade.ModellUnique);
+  if (!vorhanden || opt.Ueberschreiben != 0) return true;
+  if (opt.SpracheEnglisch == 1) return form.ui().JaNein("File already exists. Overwrite?", "Warning");
+  return form.ui().JaNein("Gleichnamige Flatride.ovls existieren bereits. Möchten Sie sie überschreiben?", "Warnung");
+}
+
+std::int32_t FlatrideStyleOVLErstellen(shell::TForm1& form, const CFRDaten& cfr, coaster::BahnDaten& bahn,
+                                       const track::GemeinsameWerte& gemeinsam, ovl::OvlArbeitsbereich& ws,
+                                       const FlatridePfade& pfade) {
+  const shell::Programmoptionen& opt = form.Optionen();
+  // Phase 3: the temp folder may exist already.
+  plattform::OrdnerAnlegen(opt.TempOrdner);
+  // Phases 4 and 5: the model's splines and the peep-path list.
+  if (!ModellSplinesPruefen(form.ui(), opt.SpracheEnglisch, pfade.Eingabemodell, cfr.CFRModellName, opt.TempOrdner,
+                            bahn))
+    return 0;
+  // Phases 6 to 11.
+  if (!ovl::ArbeitsbereichZuruecksetzen(ws, opt, form.ui())) return 0;
+  bool icondatei = false;
+  if (!AnimatedRideSchreiben(ws, cfr, bahn) ||
+      !StyleRestSchreiben(ws, cfr, bahn, gemeinsam, opt.CFRDatenOrdner, pfade.StyleCommon, pfade.StyleUnique,
+                          icondatei)) {
+    ovl::ArbeitsbereichSchliessen(ws);
+    return 0;
+  }
+  // Phase 12.
+  ArbeitsdateienEntfernen(opt.TempOrdner);
+  return 1;
+}
+
+std::int32_t FlatrideOVLsErstellenAuslagerung(shell::TForm1& form, const CFRDaten& cfr, coaster::BahnDaten& bahn,
+                                              const track::GemeinsameWerte& gemeinsam, ovl::OvlArbeitsbereich& ws) {
+  const FlatridePfade pfade = FlatridePfadeBilden(form.Optionen().CFRDatenOrdner, cfr);
+  if (!FlatrideAusgabeordnerBereit(form, cfr, pfade)) return 0;
+  if (!FlatrideStyleOVLErstellen(form, cfr, bahn, gemeinsam, ws, pfade)) return 0;
+  // Stage B: the model pair.
+  return CFRModellOVLErstellen(form, cfr, bahn, ws);
+}
+
+}  // namespace flatride
