@@ -1,0 +1,749 @@
+// The flat ride's model stage: a ride model typed from the documented records (visual, BoneShape, the four ride
+// animations and a template, FlexiTextures, splines), run through the whole stage into the model pair, which is
+// read back from the documented file layout; the checks of the model in their order, the flat ride's limits,
+// the splines it keeps, references, shared texture copies, and what a stop leaves.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CFRTesthilfe.h"
+#include "flatride/CFRModell.h"
+#include "ovl/OvlArbeitsbereich.h"
+#include "support/Modellpaar.h"
+#include "support/OvlTestpaar.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testhilfe::Le16;
+using testhilfe::Le32;
+using testhilfe::LeF32;
+
+// ---------------------------------------------------------------------------------------------------------------
+// The ride model
+// ---------------------------------------------------------------------------------------------------------------
+
+struct Spline {
+  std::string Name;
+  std::uint32_t Punkte = 4;
+  float Laenge = 3.0f;
+  bool Unique = false;  // its name in the unique file's directory
+};
+
+struct Texturangabe {
+  std::uint32_t Breite = 8;       // header width
+  std::uint32_t Framebreite = 8;  // the frame's width (its planes are that wide)
+  bool Alpha = false;
+};
+
+struct Rideangaben {
+  std::string Name = "Karussell";
+  std::string VisualName;  // empty: Name + ":svd"
+  std::uint32_t ShapeIndizes = 3;
+  std::uint32_t ShapeMeshes = 1;
+  std::uint32_t ShapeBones = 1;
+  std::uint32_t MeshWort16 = 12;
+  std::vector<std::array<float, 3>> Positionen = {{0, 0, 0}, {10, 0, 0}, {0, 5, 2}};
+  std::vector<Texturangabe> Texturen = {{}};
+  std::uint32_t Keys = 2;  // translation keys and rotation keys of the idle animation's bone, each
+  float Dauer = 1.0f;      // the idle animation's duration
+  std::vector<std::string> Animationen = {"Anim1Idle:ban", "Anim2Start:ban", "Anim3Loop:ban", "Anim4Stop:ban",
+                                          "AnimationTemplate:ban"};
+  std::vector<Spline> Splines = {{"Loop:spl", 4, 0.0f, false}, {"Path01:spl", 5, 2.5f, false},
+                                 {"PathB:spl", 4, 1.0f, true},  {"Extra:spl", 4, 1.0f, false},
+                                 {"path02:spl", 4, 1.0f, false}};
+  std::vector<std::string> Weitere;  // further names (structures of no interest, pointing at the visual)
+  std::vector<std::string> UniqueReferenzen;
+};
+
+struct Ridemodell {
+  testhilfe::Modellpaar Paar;
+  std::string Vertices;  // the first mesh's vertex bytes
+};
+
+// Appends records to the unique file's data block and gives each its pair address.
+struct Bauer {
+  std::uint32_t Basis = 0;
+  std::string d;
+  std::uint32_t Dazu(const std::string& bytes) {
+    const std::uint32_t a = Basis + static_cast<std::uint32_t>(d.size());
+    d += bytes;
+    return a;
+  }
+};
+
+std::string Woerter(std::uint32_t wert, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += Le32(wert);
+  return s;
+}
+
+Ridemodell RidemodellBauen(const Rideangaben& a) {
+  Ridemodell m;
+  testhilfe::Modellpaar& p = m.Paar;
+  const std::string shape = a.Name + "Shape:bsh";
+  const std::string visual = a.VisualName.empty() ? a.Name + ":svd" : a.VisualName;
+  // Names first: the table's length decides where the data block lies.
+  for (const std::string& anim : a.Animationen) p.CommonNamen.push_back({anim, 0});
+  for (std::size_t t = 0; t < a.Texturen.size(); ++t) p.CommonNamen.push_back({"Tex" + std::to_string(t) + ":ftx", 0});
+  for (const Spline& s : a.Splines) (s.Unique ? p.UniqueNamen : p.CommonNamen).push_back({s.Name, 0});
+  for (const std::string& w : a.Weitere) p.CommonNamen.push_back({w, 0});
+  p.UniqueNamen.insert(p.UniqueNamen.begin(), {{visual, 0}, {shape, 0}});
+  p.Symbole = {{0, shape}, {0, "Anim1Idle:ban"}};
+  for (std::uint32_t i = 0; i < a.ShapeMeshes; ++i) {
+    p.Symbole.push_back({0, "Tex0:ftx"});
+    p.Symbole.push_back({0, "Tex0:ftx"});
+  }
+  p.WeitereStrings = {"LOD1", "Root"};
+  p.UniqueReferenzen = a.UniqueReferenzen;
+  p.UniqueDaten = {""};
+  Bauer b{p.Blockadresse(true, 2, 4), ""};
+  std::map<std::string, std::uint32_t> adresse;
+  std::size_t symbol = 0;
+
+  // The visual: one DetailStufe naming the shape and one animation.
+  const std::uint32_t animFeld = b.Dazu(Le32(0));
+  const std::uint32_t animListe = b.Dazu(Le32(animFeld));
+  const std::uint32_t stufe = b.Dazu(Le32(0) + Le32(p.Adresse("LOD1")) + Le32(0x77) + Le32(0x501) + Le32(0) +
+                                     Le32(0x502) + Woerter(0x66, 8) + LeF32(1500.0f) + Le32(1) + Le32(0x503) +
+                                     Le32(animListe));
+  p.Symbole[symbol++].Feld = stufe + 16;
+  p.Symbole[symbol++].Feld = animFeld;
+  const std::uint32_t stufenListe = b.Dazu(Le32(stufe));
+  adresse[visual] = b.Dazu(Le32(0x101) + Le32(0x102) + LeF32(1.5f) + LeF32(2.5f) + Le32(0x105) + Le32(1) +
+                           Le32(stufenListe) + Woerter(0x206, 6));
+
+  // The BoneShape: meshes of three vertices and one triangle each, bones named "Root".
+  for (const auto& pos : a.Positionen) {
+    for (float f : pos) m.Vertices += LeF32(f);
+    m.Vertices += LeF32(0) + LeF32(1) + LeF32(0) + Le32(0xFF00FF00u) + Le32(0) + Le32(0) + LeF32(0.25f) +
+                  LeF32(0.5f);
+  }
+  const auto v = static_cast<std::uint32_t>(a.Positionen.size());
+  const std::uint32_t vertices = b.Dazu(m.Vertices);
+  const std::uint32_t dreieck = b.Dazu(Le16(0) + Le16(1) + Le16(2) + Le16(0));
+  std::string meshliste;
+  for (std::uint32_t i = 0; i < a.ShapeMeshes; ++i) {
+    const std::uint32_t mesh = b.Dazu(Le32(0x401) + Le32(0) + Le32(0) + Le32(0) + Le32(a.MeshWort16) + Le32(0x402) +
+                                      Le32(v) + Le32(3) + Le32(vertices) + Le32(dreieck));
+    p.Symbole[symbol++].Feld = mesh + 4;
+    p.Symbole[symbol++].Feld = mesh + 8;
+    meshliste += Le32(mesh);
+  }
+  const std::uint32_t meshes = b.Dazu(meshliste + Le32(0));
+  std::string bones;
+  for (std::uint32_t i = 0; i < a.ShapeBones; ++i) bones += Le32(p.Adresse("Root")) + Le32(0xFFFFFFFFu);
+  const std::uint32_t boneliste = b.Dazu(bones + Le32(0));
+  const std::uint32_t matrizen = b.Dazu(std::string(64 * std::size_t{a.ShapeBones} + 4, '\x3F'));
+  adresse[shape] = b.Dazu(Woerter(std::bit_cast<std::uint32_t>(-7.0f), 6) + Le32(0x601) + Le32(a.ShapeIndizes) +
+                          Le32(a.ShapeMeshes) + Le32(0x602) + Le32(meshes) + Le32(a.ShapeBones) + Le32(boneliste) +
+                          Le32(matrizen) + Le32(matrizen));
+
+  // Animations: one bone each; the idle animation's counts and duration are the test's.
+  const std::uint32_t keys = b.Dazu(std::string(16 * std::size_t{a.Keys} + 16, '\x21'));
+  for (const std::string& anim : a.Animationen) {
+    const bool idle = anim == "Anim1Idle:ban";
+    const std::uint32_t n = idle ? a.Keys : 1;
+    const std::uint32_t bone =
+        b.Dazu(Le32(p.Adresse("Root")) + Le32(n) + Le32(keys) + Le32(n) + Le32(keys));
+    adresse[anim] = b.Dazu(Le32(1) + Le32(bone) + LeF32(idle ? a.Dauer : 1.0f));
+  }
+
+  // FlexiTextures: one frame each, its planes of the frame's width.
+  for (std::size_t t = 0; t < a.Texturen.size(); ++t) {
+    const Texturangabe& tex = a.Texturen[t];
+    const std::size_t ebene = std::size_t{tex.Framebreite} * tex.Framebreite;
+    const std::uint32_t palette = b.Dazu(std::string(1024, '\x44'));
+    const std::uint32_t farbe = b.Dazu(std::string(ebene, '\x55'));
+    const std::uint32_t alpha = tex.Alpha ? b.Dazu(std::string(ebene, '\x66')) : 0;
+    const std::uint32_t frame = b.Dazu(Le32(0x701) + Le32(tex.Framebreite) + Le32(0x702) + Le32(0x703) +
+                                       Le32(palette) + Le32(farbe) + Le32(alpha));
+    const std::uint32_t liste = b.Dazu(Le32(0x801) + Le32(0x802));
+    adresse["Tex" + std::to_string(t) + ":ftx"] = b.Dazu(Le32(0x901) + Le32(tex.Breite) + Le32(0x902) + Le32(0x903) +
+                                                         Le32(0x904) + Le32(2) + Le32(liste) + Le32(1) + Le32(frame));
+  }
+
+  // Splines: N nodes, C = 1, N segments.
+  for (const Spline& s : a.Splines) {
+    const std::uint32_t knoten = b.Dazu(std::string(36 * std::size_t{s.Punkte}, '\x12'));
+    const std::uint32_t laengen = b.Dazu(std::string(4 * std::size_t{s.Punkte}, '\x13'));
+    const std::uint32_t segmente = b.Dazu(std::string(14 * std::size_t{s.Punkte}, '\x14'));
+    adresse[s.Name] = b.Dazu(Le32(s.Punkte) + Le32(knoten) + Le32(1) + LeF32(s.Laenge) + Le32(0xA01) +
+                             Le32(laengen) + Le32(segmente) + Le32(0xA02));
+  }
+
+  for (auto& n : p.CommonNamen) n.Daten = adresse.count(n.Name) ? adresse[n.Name] : adresse[visual];
+  for (auto& n : p.UniqueNamen) n.Daten = adresse.count(n.Name) ? adresse[n.Name] : adresse[visual];
+  p.UniqueDaten = {b.d};
+  return m;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The written pair, read back from the documented layout
+// ---------------------------------------------------------------------------------------------------------------
+
+struct Gelesen {
+  std::vector<std::string> Referenzen;
+  std::vector<std::array<std::string, 4>> Loader;  // kind, type, value (decimal), tag
+  std::array<std::vector<std::string>, 9> Bloecke;
+  std::vector<std::uint32_t> Relocations;
+  std::string Rest;
+  std::array<std::uint32_t, 9> Anzahl() const {
+    std::array<std::uint32_t, 9> a{};
+    for (int t = 0; t < 9; ++t) a[static_cast<std::size_t>(t)] = static_cast<std::uint32_t>(Bloecke[static_cast<std::size_t>(t)].size());
+    return a;
+  }
+};
+
+std::uint32_t U32(const std::string& s, std::size_t pos) {
+  EXPECT_LE(pos + 4, s.size());
+  if (pos + 4 > s.size()) return 0;
+  return std::uint32_t{static_cast<unsigned char>(s[pos])} | std::uint32_t{static_cast<unsigned char>(s[pos + 1])} << 8 |
+         std::uint32_t{static_cast<unsigned char>(s[pos + 2])} << 16 |
+         std::uint32_t{static_cast<unsigned char>(s[pos + 3])} << 24;
+}
+float F32(const std::string& s, std::size_t pos) { return std::bit_cast<float>(U32(s, pos)); }
+
+Gelesen OvlLesen(const std::string& s) {
+  Gelesen g;
+  std::size_t p = 0;
+  auto u16 = [&] {
+    const std::uint32_t w = std::uint32_t{static_cast<unsigned char>(s.at(p))} |
+                            std::uint32_t{static_cast<unsigned char>(s.at(p + 1))} << 8;
+    p += 2;
+    return w;
+  };
+  auto u32 = [&] {
+    const std::uint32_t w = U32(s, p);
+    p += 4;
+    return w;
+  };
+  auto str16 = [&] {
+    const std::uint32_t n = u16();
+    std::string t = s.substr(p, n);
+    p += n;
+    return t;
+  };
+  EXPECT_EQ(s.substr(0, 4), "FGRK");
+  p = 4;
+  EXPECT_EQ(u32(), 0u);
+  EXPECT_EQ(u32(), 1u);
+  for (std::uint32_t n = u32(), i = 0; i < n; ++i) g.Referenzen.push_back(str16());
+  EXPECT_EQ(u32(), 0u);
+  for (std::uint32_t n = u32(), i = 0; i < n; ++i) {
+    std::array<std::string, 4> l;
+    l[0] = str16();
+    l[1] = str16();
+    l[2] = std::to_string(u32());
+    l[3] = str16();
+    g.Loader.push_back(l);
+  }
+  std::array<std::uint32_t, 9> anzahl{};
+  for (auto& a : anzahl) a = u32();
+  for (int t = 0; t < 9; ++t) {
+    for (std::uint32_t b = 0; b < anzahl[static_cast<std::size_t>(t)]; ++b) {
+      const std::uint32_t n = u32();
+      g.Bloecke[static_cast<std::size_t>(t)].push_back(s.substr(p, n));
+      p += n;
+    }
+  }
+  for (std::uint32_t n = u32(), i = 0; i < n; ++i) g.Relocations.push_back(u32());
+  g.Rest = s.substr(p);
+  return g;
+}
+
+// The text at `adresse` of a string table.
+std::string TextBei(const std::string& tabelle, std::uint32_t adresse) {
+  if (adresse >= tabelle.size()) return "<outside>";
+  return std::string(tabelle.c_str() + adresse);
+}
+
+// Names of a name directory block (the names' pointers are string-table offsets, the table being block 1).
+std::vector<std::string> Namen(const std::string& tabelle, const std::string& block) {
+  std::vector<std::string> namen;
+  for (std::size_t i = 0; i + 12 <= block.size(); i += 12) namen.push_back(TextBei(tabelle, U32(block, i)));
+  return namen;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The stage's frame
+// ---------------------------------------------------------------------------------------------------------------
+
+struct Stufe {
+  cfrtest::Umgebung u;
+  ovl::OvlArbeitsbereich ws;
+  std::string Ordner;  // CFRDatenOrdner
+  std::string Temp;
+
+  explicit Stufe(const std::string& name = "Karussell") {
+    Ordner = u.temp.text() + "/";
+    Temp = u.temp.text() + "/Temp";
+    u.optionen().CFRDatenOrdner = Ordner;
+    u.optionen().TempOrdner = Temp;
+    u.cfr.CFRModellName = name;
+    u.cfr.CFRObjektName = "CFR_" + name;
+    fs::create_directories(Ausgabe());
+  }
+  fs::path Ausgabe() const { return u.temp.pfad() / u.cfr.CFRObjektName; }
+  void Modell(const Ridemodell& m) { m.Paar.Schreiben(u.temp.pfad(), u.cfr.CFRModellName); }
+  std::int32_t Lauf() { return flatride::CFRModellOVLErstellen(*u.form, u.cfr, u.bahn, ws); }
+  Gelesen Common() const {
+    return OvlLesen(testhilfe::DateiLesenBinaer(Ausgabe() / (u.cfr.CFRObjektName + ".common.ovl")));
+  }
+  Gelesen Unique() const {
+    return OvlLesen(testhilfe::DateiLesenBinaer(Ausgabe() / (u.cfr.CFRObjektName + ".unique.ovl")));
+  }
+  bool PaarDa() const {
+    return fs::exists(Ausgabe() / (u.cfr.CFRObjektName + ".common.ovl")) ||
+           fs::exists(Ausgabe() / (u.cfr.CFRObjektName + ".unique.ovl"));
+  }
+  std::vector<std::string> Nachrichten() const { return u.ui.Nachrichten(); }
+};
+
+std::int32_t StufeMit(const Rideangaben& a, std::vector<std::string>& nachrichten) {
+  Stufe s(a.Name);
+  s.Modell(RidemodellBauen(a));
+  const std::int32_t r = s.Lauf();
+  nachrichten = s.Nachrichten();
+  EXPECT_TRUE(r == 1 || !s.PaarDa());
+  return r;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The whole stage
+// ---------------------------------------------------------------------------------------------------------------
+
+TEST(CFRModell, WritesTheModelPairWithItsLayoutLoadersAndTrailer) {
+  Stufe s;
+  s.u.optionen().SpracheEnglisch = 1;
+  s.u.optionen().AddOns = 1;
+  s.Modell(RidemodellBauen({}));
+  ASSERT_EQ(s.Lauf(), 1) << ::testing::PrintToString(s.Nachrichten());
+  EXPECT_TRUE(s.Nachrichten().empty());
+
+  const Gelesen c = s.Common();
+  const Gelesen u = s.Unique();
+  EXPECT_EQ(c.Anzahl(), (std::array<std::uint32_t, 9>{2, 0, 2, 0, 4, 0, 0, 0, 0}));
+  EXPECT_EQ(u.Anzahl(), (std::array<std::uint32_t, 9>{0, 0, 5, 0, 0, 0, 0, 0, 0}));
+  const std::vector<std::array<std::string, 4>> loader = {{"RCT3", "BoneAnim", "1", "ban"},
+                                                          {"RCT3", "BoneShape", "1", "bsh"},
+                                                          {"FGDK", "FlexiTexture", "1", "ftx"},
+                                                          {"RCT3", "SceneryItemVisual", "1", "svd"},
+                                                          {"FGDK", "Spline", "1", "spl"}};
+  EXPECT_EQ(c.Loader, loader);
+  EXPECT_EQ(u.Loader, loader);
+  EXPECT_TRUE(c.Referenzen.empty());
+  EXPECT_TRUE(u.Referenzen.empty());
+  EXPECT_EQ(c.Rest, "");
+  EXPECT_EQ(u.Rest, testhilfe::Hex("01 01 64 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+
+  // Names, sorted; the visual renamed, the shape keeping its name; the four ride animations only; the splines
+  // Loop and Path* only, the unique file's PathB among them.
+  const std::string& tabelle = c.Bloecke[0][0];
+  EXPECT_EQ(Namen(tabelle, c.Bloecke[2][0]),
+            (std::vector<std::string>{"Anim1Idle:ban", "Anim2Start:ban", "Anim3Loop:ban", "Anim4Stop:ban",
+                                      "Loop:spl", "Path01:spl", "PathB:spl", "Tex0:ftx"}));
+  EXPECT_EQ(Namen(tabelle, u.Bloecke[2][0]), (std::vector<std::string>{"CFR_Karussell:svd", "KarussellShape:bsh"}));
+
+  // Structure directories: loader index per entry (the data pointers go to slot 5's blocks), Symbol counts.
+  const std::string& cv = c.Bloecke[2][1];
+  ASSERT_EQ(cv.size(), 8u * 20);
+  // The structure directory keeps the order of writing (the sort moves only the name entries' pointers).
+  const std::uint32_t erwarteteLoader[] = {0, 0, 0, 0, 2, 4, 4, 4};
+  for (std::size_t i = 0; i < 8; ++i) {
+    EXPECT_EQ(U32(cv, 20 * i), erwarteteLoader[i]) << i;
+    EXPECT_EQ(U32(cv, 20 * i + 16), 0u) << i;
+  }
+  const std::string& uv = u.Bloecke[2][1];
+  ASSERT_EQ(uv.size(), 2u * 20);
+  EXPECT_EQ(U32(uv, 0), 3u);
+  EXPECT_EQ(U32(uv, 16), 2u);  // one DetailStufe with one reference
+  EXPECT_EQ(U32(uv, 20), 1u);
+  EXPECT_EQ(U32(uv, 36), 2u);  // two per mesh
+  EXPECT_EQ(u.Bloecke[2][2].size(), 4u * 12);
+
+  // The visual: header words copied, its DetailStufe of kind 3 with the distance held at 1000.
+  const std::string& visual = u.Bloecke[2][3];
+  ASSERT_EQ(visual.size(), 52u + 4 + 72 + 8);
+  EXPECT_EQ(U32(visual, 0), 0x101u);
+  EXPECT_EQ(F32(visual, 8), 1.5f);
+  EXPECT_EQ(U32(visual, 20), 1u);
+  EXPECT_EQ(U32(visual, 56), 3u);
+  EXPECT_EQ(U32(visual, 56 + 8), 0u);
+  EXPECT_EQ(U32(visual, 56 + 12), 0x501u);
+  EXPECT_EQ(F32(visual, 56 + 56), 1000.0f);
+  // The BoneShape: the computed box, the words copied, the mesh's fifth word 12 kept.
+  const std::string& shape = u.Bloecke[2][4];
+  ASSERT_EQ(shape.size(), 60u + 4 + 40);
+  const float box[6] = {0, 0, 0, 10, 5, 2};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(F32(shape, 4 * static_cast<std::size_t>(i)), box[i]) << i;
+  EXPECT_EQ(U32(shape, 24), 0x601u);
+  EXPECT_EQ(U32(shape, 28), 3u);
+  EXPECT_EQ(U32(shape, 64 + 16), 12u);
+  // Common data of the shape: one bone, two matrices, the vertices, one triangle.
+  EXPECT_EQ(c.Bloecke[4][0].size(), 8u + 64 + 64 + 3 * 44 + 6);
+  EXPECT_EQ(c.Bloecke[4][0].substr(8 + 128, 3 * 44), RidemodellBauen({}).Vertices);
+  // Four animations of one bone with 2 + 2 and 1 + 1 keys.
+  EXPECT_EQ(c.Bloecke[4][1].size(), 4u * (12 + 20) + 16u * 4 + 3 * 16u * 2);
+  // One FlexiTexture: header, two words, one frame, one palette; its 64 pixels in a block of their own.
+  EXPECT_EQ(c.Bloecke[4][2].size(), 36u + 8 + 28 + 1024);
+  EXPECT_EQ(c.Bloecke[0][1], std::string(64, '\x55'));
+  // Splines: 4, 5 and 4 nodes. The padding goes by the position in slot 5, which the shape's 6 bytes of
+  // triangles left two short of a word: 248 bytes end there too, 302 bytes end on a word only with padding.
+  EXPECT_EQ(c.Bloecke[4][0].size() % 4, 2u);
+  EXPECT_EQ(c.Bloecke[4][1].size() % 4 + c.Bloecke[4][2].size() % 4, 0u);
+  EXPECT_EQ(c.Bloecke[4][3].size(), (248u + 2) + (302u + 2) + 248u);
+
+  // The working files are gone.
+  EXPECT_FALSE(fs::exists(s.Temp));
+}
+
+TEST(CFRModell, SharedTextureReferenceListsAllThreePairsAndEveryPresentPairIsCopied) {
+  for (const char* referenz : {"texture", "Textures", "CustomLogo", "customlogo"}) {
+    Stufe s;
+    Rideangaben a;
+    a.UniqueReferenzen = {"Other", referenz};
+    s.Modell(RidemodellBauen(a));
+    s.u.temp.Datei("Texture.common.ovl", "tc");
+    s.u.temp.Datei("CustomLogo.unique.ovl", "lu");
+    s.u.temp.Datei("CFR_Karussell/CustomLogo.unique.ovl", "old");
+    ASSERT_EQ(s.Lauf(), 1) << referenz;
+    EXPECT_EQ(s.Unique().Referenzen, (std::vector<std::string>{"Texture", "Textures", "CustomLogo"})) << referenz;
+    EXPECT_TRUE(s.Common().Referenzen.empty());
+    EXPECT_EQ(testhilfe::DateiLesenBinaer(s.Ausgabe() / "Texture.common.ovl"), "tc");
+    EXPECT_EQ(testhilfe::DateiLesenBinaer(s.Ausgabe() / "CustomLogo.unique.ovl"), "lu");
+    EXPECT_FALSE(fs::exists(s.Ausgabe() / "Textures.common.ovl"));
+  }
+  // A reference in other case, or no reference: none listed, the present pairs copied all the same.
+  for (const char* referenz : {"TEXTURE", "Texture.ovl"}) {
+    Stufe s;
+    Rideangaben a;
+    a.UniqueReferenzen = {referenz};
+    s.Modell(RidemodellBauen(a));
+    s.u.temp.Datei("Textures.unique.ovl", "su");
+    ASSERT_EQ(s.Lauf(), 1);
+    EXPECT_TRUE(s.Unique().Referenzen.empty()) << referenz;
+    EXPECT_EQ(testhilfe::DateiLesenBinaer(s.Ausgabe() / "Textures.unique.ovl"), "su");
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Checks of the model, in their order
+// ---------------------------------------------------------------------------------------------------------------
+
+struct Pruefungsfall {
+  const char* Fall;
+  Rideangaben Angaben;
+  const char* Text;
+};
+
+Rideangaben Mit(void (*aendern)(Rideangaben&)) {
+  Rideangaben a;
+  aendern(a);
+  return a;
+}
+
+TEST(CFRModell, ChecksTheModelInOrderWithTheirTexts) {
+  const std::vector<Pruefungsfall> faelle = {
+      {"static shape", Mit([](Rideangaben& a) { a.Weitere = {"Deko:shs"}; }),
+       "Fehler 521! Das vom Importer erzeugte Modell Karussell kann nicht für die Erzeugung des CFRs verwendet "
+       "werden, da es StaticShape-Strukturen (:SHS) enthält."},
+      {"static shape before the visual", Mit([](Rideangaben& a) { a.Weitere = {"Deko:shs", "Zweit:svd"}; }),
+       "Fehler 521! Das vom Importer erzeugte Modell Karussell kann nicht für die Erzeugung des CFRs verwendet "
+       "werden, da es StaticShape-Strukturen (:SHS) enthält."},
+      {"visual in capitals", Mit([](Rideangaben& a) { a.VisualName = "Karussell:SVD"; }),
+       "Fehler 522! Die eingelesenen Karussell OVLs enthalten keine SceneryItemVisual-Struktur (:SVD), welche für die "
+       "Erzeugung des CFRs benötigt wird."},
+      {"two visuals", Mit([](Rideangaben& a) { a.Weitere = {"Anderes:svd"}; }),
+       "Fehler 523! Die eingelesenen Karussell OVLs enthalten mehr als eine SceneryItemVisual-Struktur (:SVD)."},
+      {"visual name in other case", Mit([](Rideangaben& a) { a.VisualName = "karussell:svd"; }),
+       "Fehler 524! Der Dateiname der eingelesenen Karussell OVLs entspricht nicht dem internen Objektnamen (:SVD)."},
+      {"no texture, shared reference", Mit([](Rideangaben& a) {
+         a.Texturen.clear();
+         a.UniqueReferenzen = {"Texture"};
+       }),
+       "Fehler 527! Das vom Importer erzeugte Modell Karussell enthält keine FlexiTexture-Strukturen (:FTX), welche "
+       "für die Erzeugung des CFRs benötigt werden."},
+      {"idle animation in lower case", Mit([](Rideangaben& a) { a.Animationen[0] = "anim1idle:ban"; }),
+       "Fehler 528! Das vom Importer erzeugte Modell Karussell enthält keine BoneAnimation-Struktur namens "
+       "'Anim1Idle:ban', welche für die Erzeugung des CFRs benötigt wird."},
+      {"no start animation", Mit([](Rideangaben& a) { a.Animationen.erase(a.Animationen.begin() + 1); }),
+       "Fehler 529! Das vom Importer erzeugte Modell Karussell enthält keine BoneAnimation-Struktur namens "
+       "'Anim2Start:ban', welche für die Erzeugung des CFRs benötigt wird."},
+      {"no loop animation", Mit([](Rideangaben& a) { a.Animationen.erase(a.Animationen.begin() + 2); }),
+       "Fehler 530! Das vom Importer erzeugte Modell Karussell enthält keine BoneAnimation-Struktur namens "
+       "'Anim3Loop:ban', welche für die Erzeugung des CFRs benötigt wird."},
+      {"no stop animation", Mit([](Rideangaben& a) { a.Animationen.erase(a.Animationen.begin() + 3); }),
+       "Fehler 531! Das vom Importer erzeugte Modell Karussell enthält keine BoneAnimation-Struktur namens "
+       "'Anim4Stop:ban', welche für die Erzeugung des CFRs benötigt wird."},
+  };
+  for (const Pruefungsfall& f : faelle) {
+    std::vector<std::string> nachrichten;
+    EXPECT_EQ(StufeMit(f.Angaben, nachrichten), 0) << f.Fall;
+    EXPECT_EQ(nachrichten, std::vector<std::string>{f.Text}) << f.Fall;
+  }
+}
+
+TEST(CFRModell, ModelWithoutBoneShapeOrSymbolsIsRefused) {
+  {
+    Stufe s;
+    Ridemodell m = RidemodellBauen({});
+    m.Paar.UniqueNamen.erase(m.Paar.UniqueNamen.begin() + 1);  // the shape's name
+    s.Modell(m);
+    EXPECT_EQ(s.Lauf(), 0);
+    EXPECT_EQ(s.Nachrichten(),
+              std::vector<std::string>{"Fehler 526! Das vom Importer erzeugte Modell Karussell enthält keine "
+                                       "BoneShape-Strukturen (:BSH), welche für die Erzeugung des CFRs benötigt "
+                                       "werden."});
+  }
+  {
+    Stufe s;
+    s.u.optionen().SpracheEnglisch = 1;
+    Ridemodell m = RidemodellBauen({});
+    m.Paar.Symbolblock = std::string(11, '\0');  // less than one record
+    s.Modell(m);
+    EXPECT_EQ(s.Lauf(), 0);
+    EXPECT_EQ(s.Nachrichten(), std::vector<std::string>{"Error 533! Karussell includes no Symbollist."});
+  }
+}
+
+TEST(CFRModell, ReadingStopsWithTheFlatRideNumbers) {
+  {
+    Stufe s;
+    EXPECT_EQ(s.Lauf(), 0);
+    EXPECT_EQ(s.Nachrichten(),
+              std::vector<std::string>{"Fehler 511! Karussell.common.ovl Datei konnte nicht geöffnet werden.\r\n"
+                                       "Befindet sich möglicherweise das Modell in einem anderen Ordner als die "
+                                       "CFR_Daten.txt Datei?"});
+  }
+  {
+    Stufe s;
+    s.u.optionen().SpracheEnglisch = 1;
+    s.Modell(RidemodellBauen({}));
+    fs::remove(s.u.temp.pfad() / "Karussell.unique.ovl");
+    EXPECT_EQ(s.Lauf(), 0);
+    EXPECT_EQ(s.Nachrichten(), std::vector<std::string>{"Error 513! Karussell.unique.ovl file not found.\r\nMaybe the "
+                                                        "model is in another folder than the CFR_Daten.txt file?"});
+  }
+  // 50 blocks of one file type pass the reading; 51 stop it.
+  for (const std::uint32_t bloecke : {50u, 51u}) {
+    Stufe s;
+    Ridemodell m = RidemodellBauen({});
+    testhilfe::OvlTestdatei c = m.Paar.Common();
+    c.Bloecke[6].assign(bloecke, "");
+    testhilfe::DateiSchreibenBinaer(s.u.temp.pfad() / "Karussell.common.ovl", c.Bytes());
+    testhilfe::DateiSchreibenBinaer(s.u.temp.pfad() / "Karussell.unique.ovl", m.Paar.Unique().Bytes());
+    if (bloecke == 50) {
+      EXPECT_EQ(s.Lauf(), 1) << ::testing::PrintToString(s.Nachrichten());
+    } else {
+      EXPECT_EQ(s.Lauf(), 0);
+      EXPECT_EQ(s.Nachrichten(),
+                std::vector<std::string>{"Fehler 515! Eine Blockanzahl in Karussell.common.ovl ist größer als 51."});
+    }
+  }
+  {
+    Stufe s;
+    Ridemodell m = RidemodellBauen({});
+    m.Paar.UniqueVersion = 4;
+    s.Modell(m);
+    EXPECT_EQ(s.Lauf(), 0);
+    EXPECT_EQ(s.Nachrichten(), std::vector<std::string>{"Fehler 514! Karussell.unique.ovl ist keine OVL-Version-1 Datei."});
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Limits of the game
+// ---------------------------------------------------------------------------------------------------------------
+
+TEST(CFRModell, FaceLimitGrowsWithTheShapeFrom12000To16000) {
+  const track::Flaechengrenze& g = flatride::CFRModellGrenzen().Flaechen;
+  EXPECT_EQ(track::Flaechenlimit(g, 10, 10, 4), 12000);
+  EXPECT_EQ(track::Flaechenlimit(g, 20, 20, 10), 14000);
+  EXPECT_EQ(track::Flaechenlimit(g, 60, 60, 60), 16000);
+  EXPECT_EQ(track::Flaechenlimit(g, -19999.8f, -19999.8f, -19999.8f), 12000);  // the start box
+}
+
+TEST(CFRModell, ShapeAboveItsFaceLimitStopsWith954) {
+  std::vector<std::string> nachrichten;
+  Rideangaben a;
+  a.ShapeIndizes = 3 * 12000 + 2;
+  EXPECT_EQ(StufeMit(a, nachrichten), 1);
+  a.ShapeIndizes = 3 * 12000 + 3;
+  EXPECT_EQ(StufeMit(a, nachrichten), 0);
+  EXPECT_EQ(nachrichten, std::vector<std::string>{"Fehler 954! Modell 'KarussellShape' besteht aus zu vielen "
+                                                  "dreieckigen Faces.\r\n(hohe Polygon Anzahl 12001 übertrifft Grenze "
+                                                  "12000)"});
+  // A shape 20 x 20 x 10 allows 14000.
+  a.Positionen = {{0, 0, 0}, {20, 20, 10}, {5, 5, 5}};
+  a.ShapeIndizes = 3 * 14000 + 2;
+  EXPECT_EQ(StufeMit(a, nachrichten), 1) << ::testing::PrintToString(nachrichten);
+  a.ShapeIndizes = 3 * 14001;
+  EXPECT_EQ(StufeMit(a, nachrichten), 0);
+}
+
+TEST(CFRModell, ShapeWithoutVerticesKeepsTheStartBox) {
+  Stufe s;
+  Rideangaben a;
+  a.Positionen.clear();
+  s.Modell(RidemodellBauen(a));
+  ASSERT_EQ(s.Lauf(), 1) << ::testing::PrintToString(s.Nachrichten());
+  const std::string shape = s.Unique().Bloecke[2][4];
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(F32(shape, 4 * static_cast<std::size_t>(i)), 9999.9f);
+  for (int i = 3; i < 6; ++i) EXPECT_EQ(F32(shape, 4 * static_cast<std::size_t>(i)), -9999.9f);
+}
+
+TEST(CFRModell, ShapeWithoutMeshesOrBonesStops) {
+  std::vector<std::string> nachrichten;
+  Rideangaben a;
+  a.ShapeMeshes = 0;
+  EXPECT_EQ(StufeMit(a, nachrichten), 0);
+  EXPECT_EQ(nachrichten, std::vector<std::string>{"Fehler 534! In einer BoneShape-Struktur (:bsh) fehlen die Texturen."});
+  a = {};
+  a.ShapeBones = 0;
+  EXPECT_EQ(StufeMit(a, nachrichten), 0);
+  EXPECT_EQ(nachrichten,
+            std::vector<std::string>{"Fehler 535! In einer BoneShape-Struktur (:bsh) fehlen die EffectBones."});
+}
+
+TEST(CFRModell, KeyframesPerSecondOfTheRideAnimations) {
+  struct Fall {
+    std::uint32_t Keys;  // translation and rotation keys each
+    float Dauer;
+    bool Stopp;
+  };
+  const Fall faelle[] = {
+      {5, 1.0f, false},   // 10 keys a second
+      {3, 0.5f, true},    // 6 keys over 0.5 s
+      {100, 0.0f, false}, // no duration
+      {2, 0.01f, false},  // 4 keys are never tested
+  };
+  for (const Fall& f : faelle) {
+    Rideangaben a;
+    a.Keys = f.Keys;
+    a.Dauer = f.Dauer;
+    std::vector<std::string> nachrichten;
+    EXPECT_EQ(StufeMit(a, nachrichten), f.Stopp ? 0 : 1) << f.Keys << " " << f.Dauer;
+    if (f.Stopp) {
+      EXPECT_EQ(nachrichten, std::vector<std::string>{
+                                 "Fehler 953! Eine Animation enthält mehr als 10 Translation-/Rotation-Keyframes pro "
+                                 "Sekunde. Bitte den 'Decimate Keyframes' Button im Importer verwenden."});
+    }
+  }
+}
+
+TEST(CFRModell, TextureWidthAndBudget) {
+  const std::string zuGross = "Fehler 952! Zu viele und zu große (Alpha-)Texturen im Modell.";
+  struct Fall {
+    const char* Name;
+    std::vector<Texturangabe> Texturen;
+    const char* Meldung;
+  };
+  const std::vector<Fall> faelle = {
+      {"512 wide", {{512, 8, false}}, nullptr},
+      {"513 wide", {{513, 8, false}}, "Fehler 951! Textur ist größer als 512 Pixel."},
+      {"two of 512 reach the budget", {{512, 8, false}, {512, 8, false}}, nullptr},
+      {"a third of any width", {{512, 8, false}, {512, 8, false}, {1, 1, false}}, zuGross.c_str()},
+      {"512 with a 512 alpha plane", {{512, 512, true}}, zuGross.c_str()},
+      {"256 with a 256 alpha plane", {{256, 256, true}}, nullptr},
+      {"512 with a small alpha plane", {{512, 8, true}}, "Fehler 952! Zu viele und zu große (Alpha-)Texturen im Modell."},
+  };
+  for (const Fall& f : faelle) {
+    Rideangaben a;
+    a.Texturen = f.Texturen;
+    std::vector<std::string> nachrichten;
+    EXPECT_EQ(StufeMit(a, nachrichten), f.Meldung ? 0 : 1) << f.Name;
+    EXPECT_EQ(nachrichten, f.Meldung ? std::vector<std::string>{f.Meldung} : std::vector<std::string>{}) << f.Name;
+  }
+}
+
+TEST(CFRModell, SplineOfMoreThanFourPointsNeedsTwicePointsPerLength) {
+  struct Fall {
+    std::uint32_t Punkte;
+    float Laenge;
+    bool Stopp;
+  };
+  const Fall faelle[] = {{4, 0.0f, false}, {5, 2.5f, false}, {5, 2.4f, true}, {6, -0.5f, false}, {9, 4.5f, false}};
+  for (const Fall& f : faelle) {
+    Rideangaben a;
+    a.Splines = {{"Loop:spl", f.Punkte, f.Laenge, false}};
+    std::vector<std::string> nachrichten;
+    EXPECT_EQ(StufeMit(a, nachrichten), f.Stopp ? 0 : 1) << f.Punkte << " " << f.Laenge;
+    if (f.Stopp) {
+      EXPECT_EQ(nachrichten, std::vector<std::string>{"Fehler 955! Eine Spline enthält zuviele Punkte."});
+    }
+  }
+}
+
+TEST(CFRModell, SplineChoice) {
+  EXPECT_TRUE(flatride::CFRSplineGewaehlt("Loop:spl"));
+  EXPECT_TRUE(flatride::CFRSplineGewaehlt("Path:spl"));
+  EXPECT_TRUE(flatride::CFRSplineGewaehlt("PathXYZ:spl"));
+  EXPECT_FALSE(flatride::CFRSplineGewaehlt("loop:spl"));
+  EXPECT_FALSE(flatride::CFRSplineGewaehlt("path02:spl"));
+  EXPECT_FALSE(flatride::CFRSplineGewaehlt("Path01:SPL"));
+  EXPECT_FALSE(flatride::CFRSplineGewaehlt("LoopA:spl"));
+  EXPECT_FALSE(flatride::CFRSplineGewaehlt("Pat:spl"));
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// What a stop leaves, damaged models
+// ---------------------------------------------------------------------------------------------------------------
+
+TEST(CFRModell, StopLeavesAnEarlierPairAndTheWorkingFiles) {
+  Stufe s;
+  s.u.temp.Datei("CFR_Karussell/CFR_Karussell.common.ovl", "alt-c");
+  s.u.temp.Datei("CFR_Karussell/CFR_Karussell.unique.ovl", "alt-u");
+  s.u.temp.Datei("Texture.common.ovl", "neu");
+  Rideangaben a;
+  a.Splines = {{"Loop:spl", 5, 1.0f, false}};
+  s.Modell(RidemodellBauen(a));
+  EXPECT_EQ(s.Lauf(), 0);
+  EXPECT_EQ(testhilfe::DateiLesenBinaer(s.Ausgabe() / "CFR_Karussell.common.ovl"), "alt-c");
+  EXPECT_EQ(testhilfe::DateiLesenBinaer(s.Ausgabe() / "CFR_Karussell.unique.ovl"), "alt-u");
+  EXPECT_FALSE(fs::exists(s.Ausgabe() / "Texture.common.ovl"));
+  EXPECT_TRUE(fs::exists(fs::path(s.Temp) / "_TempOVLHelp.ovl"));
+  EXPECT_TRUE(fs::exists(fs::path(s.Temp) / "_TempOVLFile9.ovl"));
+  // Every slot file is closed: the workspace holds none open.
+  for (int k = 1; k <= ovl::OvlSlotAnzahl; ++k) EXPECT_FALSE(s.ws.OvlSlotDatei[static_cast<std::size_t>(k)].IstOffen()) << k;
+}
+
+TEST(CFRModell, DamagedModelIsRefusedWithItsOwnMessages) {
+  {
+    // The shape's mesh list points past the end of the model.
+    Stufe s;
+    Ridemodell m = RidemodellBauen({});
+    std::string& d = m.Paar.UniqueDaten[0];
+    const std::uint32_t basis = m.Paar.Blockadresse(true, 2, 4);
+    const std::uint32_t shape = m.Paar.UniqueNamen[1].Daten - basis;
+    const std::string weit = Le32(0x7FFFFFF0u);
+    d.replace(shape + 40, 4, weit);
+    s.Modell(m);
+    EXPECT_EQ(s.Lauf(), 0);
+    ASSERT_EQ(s.Nachrichten().size(), 1u);
+    EXPECT_EQ(s.Nachrichten()[0].rfind("Fehler 536! Das Modell Karussell ist beschädigt: ein Verweis (Adresse ", 0), 0u)
+        << s.Nachrichten()[0];
+  }
+  {
+    // The mesh's reference fields have no Symbol entry.
+    Stufe s;
+    s.u.optionen().SpracheEnglisch = 1;
+    Ridemodell m = RidemodellBauen({});
+    for (std::size_t i = 2; i < m.Paar.Symbole.size(); ++i) m.Paar.Symbole[i].Feld = 1;
+    s.Modell(m);
+    EXPECT_EQ(s.Lauf(), 0);
+    ASSERT_EQ(s.Nachrichten().size(), 1u);
+    EXPECT_EQ(s.Nachrichten()[0].rfind("Error 537! The model Karussell is damaged: the Symbollist has no entry for the "
+                                       "field at address ",
+                                       0),
+              0u)
+        << s.Nachrichten()[0];
+  }
+}
+
+}  // namespace
