@@ -433,6 +433,17 @@ TEST(CFRModell, SharedTextureReferenceListsAllThreePairsAndEveryPresentPairIsCop
   }
 }
 
+TEST(CFRModell, StructuresOfOtherKindsPassAndAreNotTakenOver) {
+  Stufe s;
+  Rideangaben a;
+  a.Weitere = {"Wagen:ric", "Zug:rit", "Deko:sid"};
+  s.Modell(RidemodellBauen(a));
+  ASSERT_EQ(s.Lauf(), 1) << ::testing::PrintToString(s.Nachrichten());
+  const Gelesen c = s.Common();
+  EXPECT_EQ(c.Bloecke[2][0].size(), 8u * 12);
+  EXPECT_EQ(s.Unique().Bloecke[2][0].size(), 2u * 12);
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // Checks of the model, in their order
 // ---------------------------------------------------------------------------------------------------------------
