@@ -163,6 +163,15 @@ TEST_F(WagenModellGrenzen, KeyframesPerSecond) {
   }
 }
 
+TEST_F(WagenModellGrenzen, OnlyTheExactTemplateNameIsLeftOut) {
+  Wagenbauplan b;
+  b.Anims = {{"animationtemplate:ban", 1.0f, {{1, 1}}}, {"AnimationTemplate:ban", 1.0f, {{1, 1}}}};
+  ASSERT_EQ(Ergebnis(b), "");
+  EXPECT_EQ(ws.SlotBlockLaenge[5][2], 12 + 20 + 32);  // one BoneAnim with one bone and two keys
+  Pruefen(3, 0, {wagentest::Dekl("animationtemplate:ban")});
+  EXPECT_EQ(Deklarationsoffset("AnimationTemplate:ban"), -1);
+}
+
 TEST_F(WagenModellGrenzen, TextureSizes) {
   using T = wagentest::Textur;
   struct Fall {
