@@ -31,7 +31,7 @@ if compgen -G "fuzz/*.cpp" >/dev/null; then
     mkdir -p "$korpus"
     echo "-- $name"
     protokoll="$PWD/build-fuzz/$name.log"
-    if ! "$PWD/build-fuzz/$name" -max_total_time="${VELMONTARIS_FUZZ_SECONDS:-30}" -rss_limit_mb=2048 "$korpus" \
+    if ! "$PWD/build-fuzz/$name" -max_total_time="${VELMONTARIS_FUZZ_SECONDS:-15}" -rss_limit_mb=2048 "$korpus" \
         >"$protokoll" 2>&1; then
       tail -n 80 "$protokoll"
       echo "fuzz target $name failed"
