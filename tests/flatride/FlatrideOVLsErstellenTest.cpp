@@ -145,4 +145,26 @@ TEST(FlatrideOVLsErstellen, StyleStageStopLeavesNoStylePair) {
   EXPECT_TRUE(fs::exists(b.u.temp.pfad() / "Temp" / "_TempOVLHelp.ovl"));
 }
 
+TEST(FlatrideOVLsErstellen, ModelStageStopLeavesTheNewStylePair) {
+  Bau b;  // the splines pass the Style stage; the model has nothing else, so the model stage refuses it
+  testhilfe::Modellpaar modell;
+  modell.CommonNamen.push_back({"Loop:spl", 0});
+  modell.CommonNamen.push_back({"Path01:spl", 0});
+  modell.Schreiben(b.u.temp.pfad(), "Karussell");
+  b.u.Verdrahten();
+  b.u.form->Flatride.Erstellen = [&b] { return b.Ganz(); };
+  b.u.form->FlatrideOVLsErstellenButton.Enabled = true;
+  b.u.form->FlatrideOVLsInstallierenButton.Enabled = false;
+  b.u.form->FlatrideOVLsErstellenButton.OnClick();
+  EXPECT_EQ(b.u.ui.Nachrichten().size(), 1u);
+  EXPECT_TRUE(fs::exists(b.Ausgabe() / "Style.common.ovl"));
+  EXPECT_TRUE(fs::exists(b.Ausgabe() / "Style.unique.ovl"));
+  EXPECT_FALSE(fs::exists(b.Ausgabe() / "CFR_Karussell.common.ovl"));
+  EXPECT_EQ(b.u.bahn.PeepPathSplineAnzahl, 1);
+  EXPECT_EQ(b.u.bahn.PeepPathSplineName[1], "Path01:spl");
+  // A stop leaves the buttons as they were.
+  EXPECT_TRUE(b.u.form->FlatrideOVLsErstellenButton.Enabled);
+  EXPECT_FALSE(b.u.form->FlatrideOVLsInstallierenButton.Enabled);
+}
+
 }  // namespace
