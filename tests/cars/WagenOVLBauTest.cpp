@@ -98,6 +98,19 @@ TEST_F(GanzerBau, StopInAModelKeepsTheEarlierPair) {
   EXPECT_GT(fs::file_size(u.temp.pfad() / "Temp/_TempOVLFile9.ovl"), 240u + 188u);
 }
 
+TEST_F(GanzerBau, SecondBuildReplacesThePair) {
+  Modell("Koerper");
+  w.ModellnameTeilA[cars::FrontCar] = "Koerper";
+  ASSERT_EQ(cars::WagenOVLsErstellenAuslagerung(*u.form, w, ws), 1);
+  w.ZugName = "Neuer Zugname";
+  u.ui.ErwarteJaNein(true);
+  ASSERT_EQ(cars::WagenOVLsErstellenAuslagerung(*u.form, w, ws), 1);
+  const bahntest::Bahnpaar p = Lesen();
+  const std::uint32_t t = p.NameAdresse("QBV_Holzwagen:rit");
+  EXPECT_EQ(p.Text(p.U32(t)), "Neuer Zugname");
+  EXPECT_TRUE(u.ui.SkriptLeer());
+}
+
 TEST_F(GanzerBau, DefaultFrontCarModelMustExist) {
   // The reader's default model name makes the front car used; without its pair the model reading stops.
   EXPECT_EQ(cars::WagenOVLsErstellenAuslagerung(*u.form, w, ws), 0);
