@@ -7,6 +7,7 @@
 #include "coaster/BahnDaten.h"
 #include "flatride/CFRDatei.h"
 #include "flatride/CFRDaten.h"
+#include "flatride/FlatrideOVLsErstellen.h"
 #include "install/Install.h"
 #include "install/Installieren.h"
 #include "ovl/BahnOVLsErstellen.h"
@@ -81,6 +82,9 @@ void Anwendung::Verdrahten() {
   };
   form1.Flatride.Schreiben = [&form1, &cfr, &bahn, &gemeinsam] {
     return flatride::CFRDatenSchreibenAuslagerung(form1, cfr, bahn, gemeinsam);
+  };
+  form1.Flatride.Erstellen = [&form1, &cfr, &bahn, &gemeinsam, &arbeitsbereich] {
+    return flatride::FlatrideOVLsErstellenAuslagerung(form1, cfr, bahn, gemeinsam, arbeitsbereich);
   };
 
   // The install buttons do their work in their handlers and switch only their own button.
