@@ -3,6 +3,7 @@
 #include "assistant/GUIfuerBahnen.h"
 #include "cars/WagenDatei.h"
 #include "cars/WagenDaten.h"
+#include "cars/WagenOVLsErstellen.h"
 #include "coaster/BahnDatei.h"
 #include "coaster/BahnDaten.h"
 #include "flatride/CFRDatei.h"
@@ -76,6 +77,9 @@ void Anwendung::Verdrahten() {
   cars::WagenDaten& wagen = daten_->Wagen;
   form1.Wagen.Lesen = [&form1, &wagen, &gemeinsam] { return cars::QBVWagenDatenLesenAuslagerung(form1, wagen, gemeinsam); };
   form1.Wagen.Schreiben = [&form1, &wagen] { return cars::QBVWagenDatenSchreibenAuslagerung(form1, wagen); };
+  form1.Wagen.Erstellen = [&form1, &wagen, &arbeitsbereich] {
+    return cars::WagenOVLsErstellenAuslagerung(form1, wagen, arbeitsbereich);
+  };
   flatride::CFRDaten& cfr = daten_->CFR;
   form1.Flatride.Lesen = [&form1, &cfr, &bahn, &gemeinsam] {
     return flatride::CFRDatenLesenAuslagerung(form1, cfr, bahn, gemeinsam);
