@@ -2,26 +2,11 @@
 // folder are deleted by their fixed names, then the folder is removed, which succeeds only when nothing else is
 // left in it. Nothing is deleted unless the selected name is a plain folder name of the kind inside the game's
 // parent folder and every name read from the track type's file stays inside that folder.
-#include <filesystem>
-#include <system_error>
-
 #include "install/Install.h"
 #include "install/Installieren.h"
 #include "platform/Dateien.h"
-#include "platform/Pfade.h"
 
 namespace install {
-
-namespace {
-
-// The object folder's own entry is a link: deleting "in" it would delete wherever the link leads.
-bool IstVerknuepfung(const std::string& pfadText) {
-  std::error_code fehler;
-  const auto status = std::filesystem::symlink_status(plattform::NativerPfad(pfadText), fehler);
-  return !fehler && status.type() == std::filesystem::file_type::symlink;
-}
-
-}  // namespace
 
 void TForm3::BahnDeinstallButtonClick() { Deinstallieren(Objektart::Bahn); }
 void TForm3::SchienenDeinstallButtonClick() { Deinstallieren(Objektart::Schienen); }

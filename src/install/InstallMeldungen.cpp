@@ -20,6 +20,13 @@ constexpr shell::Meldungstext Tabelle[] = {
     // A file the installed object cannot do without was not copied by an install button of the main window.
     {721, "Fehler 721! <Datei> konnte nicht kopiert/installiert werden. Das Objekt ist in RCT3 unvollständig.",
      "Error 721! <Datei> could not be copied/installed. The object in RCT3 is incomplete."},
+    // An install refused before anything was copied: the object's folder in the game would not be a plain folder
+    // of its parent (a name with a separator or "..", or an existing link).
+    {722,
+     "Fehler 722! <N> ist kein gültiger Objektordner im RCT3-Verzeichnis (ungültiger Name oder Verknüpfung). Es "
+     "wurde nichts installiert.",
+     "Error 722! <N> is no valid object folder inside the RCT3 directory (invalid name or link). Nothing has been "
+     "installed."},
     // An uninstall refused before anything was deleted: the selected entry is no plain object folder.
     {728,
      "Fehler 728! <N> ist kein QBV-Ordner im RCT3-Verzeichnis (ungültiger Name oder Verknüpfung). Es wurde nichts "

@@ -1,8 +1,12 @@
 #include "install/Installieren.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
+#include "install/Install.h"
 #include "platform/Dateien.h"
+#include "platform/Pfade.h"
 
 namespace install {
 
@@ -29,6 +33,24 @@ plattform::Button& Installierknopf(shell::TForm1& form1, Objektart art) {
 void Installieren(shell::TForm1& form1, Objektart art, const std::string& datenOrdner, const std::string& name,
                   const std::vector<std::string>& sektionen = {}) {
   const shell::Programmoptionen& optionen = form1.Daten.Optionen;
+  // The object name and the section names become path components in the game folder: one holding a separator
+  // or ".." would place files outside the object's folder. Nothing is made or copied then.
+  std::string ungueltig;
+  if (!SichererName(name)) {
+    ungueltig = name;
+  } else {
+    for (const std::string& sektion : sektionen) {
+      if (!sektion.empty() && !SichererName(sektion)) {
+        ungueltig = sektion;
+        break;
+      }
+    }
+  }
+  if (!ungueltig.empty() || name.empty()) {
+    InstallMeldungZeigen(form1.ui(), optionen.SpracheEnglisch, 722, {{"<N>", ungueltig}});
+    Installierknopf(form1, art).Enabled = false;
+    return;
+  }
   // Only the flat ride's parent folder is made here; the game brings the others.
   if (art == Objektart::Flatride) plattform::OrdnerAnlegen(optionen.RCT3Pfad + "\\Style\\Custom");
 
@@ -45,8 +67,7 @@ void Installieren(shell::TForm1& form1, Objektart art, const std::string& datenO
   // broken install for a good one.
   std::string ersteFehlende;
   for (const Objektdatei& datei : Objektdateien(art, name, sektionen)) {
-    const plattform::Fehlercode code =
-        plattform::DateiKopieren(quelle + "\\" + datei.name, ziel + "\\" + datei.name, /*ueberschreiben=*/true);
+    const plattform::Fehlercode code = InsSpielKopieren(quelle + "\\" + datei.name, ziel + "\\" + datei.name);
     if (code != plattform::ERROR_SUCCESS && datei.noetig && ersteFehlende.empty()) ersteFehlende = datei.name;
   }
   if (!ersteFehlende.empty()) {
@@ -92,6 +113,18 @@ std::vector<Objektdatei> Objektdateien(Objektart art, const std::string& n, cons
   return dateien;
 }
 
+bool IstVerknuepfung(const std::string& pfadText) {
+  std::error_code fehler;
+  const auto status = std::filesystem::symlink_status(plattform::NativerPfad(pfadText), fehler);
+  return !fehler && status.type() == std::filesystem::file_type::symlink;
+}
+
+plattform::Fehlercode InsSpielKopieren(const std::string& quelle, const std::string& ziel) {
+  // Only once the source can be read, so a failed copy leaves the game's entry as it was.
+  if (IstVerknuepfung(ziel) && plattform::DateiExistiert(quelle)) plattform::DateiLoeschen(ziel);
+  return plattform::DateiKopieren(quelle, ziel, /*ueberschreiben=*/true);
+}
+
 Zielordner ZielordnerVorbereiten(shell::TForm1& form1, Objektart art, const std::string& ziel) {
   const shell::Programmoptionen& optionen = form1.Daten.Optionen;
   const plattform::Fehlercode code = plattform::OrdnerAnlegen(ziel);
@@ -99,6 +132,12 @@ Zielordner ZielordnerVorbereiten(shell::TForm1& form1, Objektart art, const std:
   if (code != plattform::ERROR_ALREADY_EXISTS) {
     InstallMeldungZeigen(form1.ui(), optionen.SpracheEnglisch, OrdnerMeldungsnummer(art),
                          {{"<Code>", std::to_string(code)}});
+    return Zielordner::NichtAngelegt;
+  }
+  if (IstVerknuepfung(ziel)) {
+    const std::string::size_type trenner = ziel.find_last_of("\\/");
+    InstallMeldungZeigen(form1.ui(), optionen.SpracheEnglisch, 722,
+                         {{"<N>", trenner == std::string::npos ? ziel : ziel.substr(trenner + 1)}});
     return Zielordner::NichtAngelegt;
   }
   // The question is asked once for the folder, never per file.

@@ -9,6 +9,7 @@
 #include "coaster/BahnDaten.h"
 #include "flatride/CFRDaten.h"
 #include "install/InstallMeldungen.h"
+#include "platform/Dateien.h"
 #include "shell/Main.h"
 #include "track/SchienenDaten.h"
 
@@ -30,8 +31,17 @@ std::vector<Objektdatei> Objektdateien(Objektart art, const std::string& n, cons
 // Creates the object's folder T in the game and settles what an existing one means. Weiter: T is there and may
 // be filled. NichtAngelegt: the folder message of the kind (717..720) with the last-error code was shown.
 // Abgelehnt: T existed, Ueberschreiben is 0 and the user did not answer Yes to the kind's overwrite question.
+// An existing T that is a link is not filled (message 722 and NichtAngelegt): the copies would land wherever it
+// leads, outside the game's object folders.
 enum class Zielordner { Weiter, NichtAngelegt, Abgelehnt };
 Zielordner ZielordnerVorbereiten(shell::TForm1& form1, Objektart art, const std::string& ziel);
+
+// Whether the entry at a path text is itself a symbolic link (not followed).
+bool IstVerknuepfung(const std::string& pfadText);
+
+// Copies a file into an object folder of the game, replacing a file of the same name. A link standing under
+// that name is replaced by the file, never written through, so nothing outside the object folder changes.
+plattform::Fehlercode InsSpielKopieren(const std::string& quelle, const std::string& ziel);
 
 // The click handlers' work of BahnOVLsInstallierenButton, SchienenOVLsInstallierenButton,
 // WagenOVLsInstallierenButton and FlatrideOVLsInstallierenButton. The track installer takes the section list

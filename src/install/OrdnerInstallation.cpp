@@ -148,11 +148,11 @@ void TForm3::BahnOderWagenInstallieren(const std::string& n) {
   const std::string t = form1_.Daten.Optionen.RCT3Pfad + Elternordner(art) + n;
   if (ZielordnerVorbereiten(form1_, art, t) != Zielordner::Weiter) return;
 
-  if (plattform::DateiKopieren(p + n + ".common.ovl", t + "\\" + n + ".common.ovl", true) != plattform::ERROR_SUCCESS) {
+  if (InsSpielKopieren(p + n + ".common.ovl", t + "\\" + n + ".common.ovl") != plattform::ERROR_SUCCESS) {
     Melden(732, {{"<N>", n}});
     return;
   }
-  if (plattform::DateiKopieren(p + n + ".unique.ovl", t + "\\" + n + ".unique.ovl", true) != plattform::ERROR_SUCCESS) {
+  if (InsSpielKopieren(p + n + ".unique.ovl", t + "\\" + n + ".unique.ovl") != plattform::ERROR_SUCCESS) {
     Melden(733, {{"<N>", n}});
     return;
   }
@@ -160,7 +160,7 @@ void TForm3::BahnOderWagenInstallieren(const std::string& n) {
     for (const char* paar : {"Texture", "Textures", "CustomLogo"}) {
       for (const char* endung : {".common.ovl", ".unique.ovl"}) {
         const std::string datei = std::string(paar) + endung;
-        plattform::DateiKopieren(p + datei, t + "\\" + datei, true);  // optional
+        InsSpielKopieren(p + datei, t + "\\" + datei);  // optional
       }
     }
   }
@@ -186,27 +186,27 @@ void TForm3::SchienenInstallieren(const std::string& n) {
   if (ZielordnerVorbereiten(form1_, Objektart::Schienen, t) != Zielordner::Weiter) return;
 
   for (const std::string& s : liste.namen) {
-    if (plattform::DateiKopieren(p + s + "_data.common.ovl", t + "\\" + s + "_data.common.ovl", true) !=
+    if (InsSpielKopieren(p + s + "_data.common.ovl", t + "\\" + s + "_data.common.ovl") !=
         plattform::ERROR_SUCCESS) {
       Melden(741, {{"<S>", s}});
       return;
     }
-    if (plattform::DateiKopieren(p + s + "_data.unique.ovl", t + "\\" + s + "_data.unique.ovl", true) !=
+    if (InsSpielKopieren(p + s + "_data.unique.ovl", t + "\\" + s + "_data.unique.ovl") !=
         plattform::ERROR_SUCCESS) {
       Melden(742, {{"<S>", s}});
       return;
     }
   }
-  if (plattform::DateiKopieren(p + n + ".common.ovl", t + "\\" + n + ".common.ovl", true) != plattform::ERROR_SUCCESS) {
+  if (InsSpielKopieren(p + n + ".common.ovl", t + "\\" + n + ".common.ovl") != plattform::ERROR_SUCCESS) {
     Melden(732, {{"<N>", n}});
     return;
   }
-  if (plattform::DateiKopieren(p + n + ".unique.ovl", t + "\\" + n + ".unique.ovl", true) != plattform::ERROR_SUCCESS) {
+  if (InsSpielKopieren(p + n + ".unique.ovl", t + "\\" + n + ".unique.ovl") != plattform::ERROR_SUCCESS) {
     Melden(733, {{"<N>", n}});
     return;
   }
   for (const char* datei : {"Texture.common.ovl", "Texture.unique.ovl", "Textures.common.ovl", "Textures.unique.ovl"}) {
-    plattform::DateiKopieren(p + datei, t + "\\" + datei, true);  // optional
+    InsSpielKopieren(p + datei, t + "\\" + datei);  // optional
   }
   form1_.ui().Nachricht(ErfolgText(Objektart::Schienen, Sprache()));
 }

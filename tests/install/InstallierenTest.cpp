@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "InstallTesthilfe.h"
 
@@ -279,6 +280,84 @@ TEST_F(InstallierenTest, TheMainWindowsButtonReachesTheInstaller) {
   EXPECT_EQ(Inhalt(Zielordner(Objektart::Bahn, "QBV_Knopf")), Paar("QBV_Knopf"));
   EXPECT_FALSE(form1->BahnOVLsInstallierenButton.Enabled);
   EXPECT_TRUE(ui.Protokoll().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The object name and a section name come from data files the user picked; a separator or ".." in either
+// would have placed copies beside the object's folder instead of in it.
+TEST_F(InstallierenTest, NamesThatLeadOutOfTheObjectFolderInstallNothing) {
+  struct Fall {
+    Objektart art;
+    std::string name;
+    std::vector<std::string> sektionen;
+    std::int32_t englisch;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {Objektart::Schienen, "TrackQBV_T", {"Gerade", "..\\Boese"}, 0,
+       "Fehler 722! ..\\Boese ist kein gültiger Objektordner im RCT3-Verzeichnis (ungültiger Name oder "
+       "Verknüpfung). Es wurde nichts installiert."},
+      {Objektart::Schienen, "TrackQBV_T", {"a/b"}, 1,
+       "Error 722! a/b is no valid object folder inside the RCT3 directory (invalid name or link). Nothing has been "
+       "installed."},
+      {Objektart::Bahn, "QBV_A\\..\\QBV_B", {}, 0,
+       "Fehler 722! QBV_A\\..\\QBV_B ist kein gültiger Objektordner im RCT3-Verzeichnis (ungültiger Name oder "
+       "Verknüpfung). Es wurde nichts installiert."},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.text);
+    installtest::fs::remove_all(Spiel());
+    SpielordnerAnlegen();
+    Starten(fall.englisch, /*ueberschreiben=*/1);
+    bahn.TrackSectionAnzahl = static_cast<std::int32_t>(fall.sektionen.size());
+    for (std::size_t k = 0; k < fall.sektionen.size(); ++k) bahn.TrackSectionName[k + 1] = fall.sektionen[k];
+    Vorbereiten(fall.art, fall.name);
+    // Every source file exists, also where the bad names lead.
+    Quelle("TrackQBV_T", Vereinigt({Paar("TrackQBV_T"), Paar("Gerade_data")}));
+    Datei(daten.pfad() / "Boese_data.common.ovl", "boese");
+    Datei(daten.pfad() / "QBV_B.common.ovl", "boese");
+    const std::size_t vorher = ui.Nachrichten().size();
+    Installieren(fall.art);
+    ASSERT_EQ(ui.Nachrichten().size(), vorher + 1);
+    EXPECT_EQ(ui.Nachrichten().back(), fall.text);
+    EXPECT_TRUE(Inhalt(Spiel() / "tracks" / "TrackedRides").empty());
+    EXPECT_FALSE(Knopf(fall.art).Enabled);
+  }
+}
+
+// A link in the game folder, where the object's folder or one of its files stands, leads outside the game: the
+// install must not write through it.
+TEST_F(InstallierenTest, LinksInTheGameFolderAreNotWrittenThrough) {
+  testhilfe::TempVerzeichnis woanders;
+  Datei(woanders.pfad() / "Fremd.ovl", "fremd");
+  Starten(/*englisch=*/0, /*ueberschreiben=*/1);
+  SpielordnerAnlegen();
+
+  // The object's folder is a link to a folder elsewhere.
+  installtest::fs::create_directory_symlink(woanders.pfad(), Zielordner(Objektart::Wagen, "QBV_W"));
+  Vorbereiten(Objektart::Wagen, "QBV_W");
+  Quelle("QBV_W", Paar("QBV_W"));
+  Installieren(Objektart::Wagen);
+  EXPECT_EQ(Inhalt(woanders.pfad()), (std::set<std::string>{"Fremd.ovl"}));
+  EXPECT_EQ(ui.Nachrichten(),
+            (std::vector<std::string>{"Fehler 722! QBV_W ist kein gültiger Objektordner im RCT3-Verzeichnis "
+                                      "(ungültiger Name oder Verknüpfung). Es wurde nichts installiert."}));
+  EXPECT_FALSE(Knopf(Objektart::Wagen).Enabled);
+
+  // A file of the object is a link to a file elsewhere: the link is replaced, its target stays.
+  const path ziel = Zielordner(Objektart::Bahn, "QBV_R");
+  installtest::fs::create_directories(ziel);
+  installtest::fs::create_symlink(woanders.pfad() / "Fremd.ovl", ziel / "QBV_R.common.ovl");
+  Vorbereiten(Objektart::Bahn, "QBV_R");
+  Quelle("QBV_R", Paar("QBV_R"));
+  Installieren(Objektart::Bahn);
+  EXPECT_EQ(Lesen(woanders.pfad() / "Fremd.ovl"), "fremd");
+  EXPECT_FALSE(installtest::fs::is_symlink(ziel / "QBV_R.common.ovl"));
+  EXPECT_EQ(Lesen(ziel / "QBV_R.common.ovl"), "quelle QBV_R.common.ovl");
+  EXPECT_EQ(ui.Nachrichten().size(), 1u);
 }
 
 }  // namespace

@@ -281,4 +281,29 @@ TEST_F(OrdnerInstallationTest, AnExistingTargetAsksAndAFolderThatCannotBeMadeGiv
                 "RCT3.exe-Programmpfad in den Optionen falsch angegeben?"}));
 }
 
+// A ride folder in the game that is a link to a folder elsewhere, and a link standing in place of a track
+// type's section file: the prepared files must not be written through either.
+TEST_F(OrdnerInstallationTest, LinksInTheGameFolderAreNotWrittenThrough) {
+  testhilfe::TempVerzeichnis woanders;
+  Datei(woanders.pfad() / "Fremd.ovl", "fremd");
+  SpielordnerAnlegen();
+  Vorbereitet("QBV_Test", "neu", Unique("TrackedRide", "trr"));
+  Vorbereitet("TrackQBV_T", TrackCommon({"Gerade"}), "unique", {"Gerade_data.common.ovl", "Gerade_data.unique.ovl"});
+  installtest::fs::create_directory_symlink(woanders.pfad(), Tracks() / "QBV_Test");
+  installtest::fs::create_directories(Tracks() / "TrackQBV_T");
+  installtest::fs::create_symlink(woanders.pfad() / "Fremd.ovl", Tracks() / "TrackQBV_T" / "Gerade_data.common.ovl");
+  Fenster(/*englisch=*/1, /*ueberschreiben=*/1);
+  Installieren("QBV_Test");
+  Installieren("TrackQBV_T");
+  EXPECT_EQ(Inhalt(woanders.pfad()), (std::set<std::string>{"Fremd.ovl"}));
+  EXPECT_EQ(Lesen(woanders.pfad() / "Fremd.ovl"), "fremd");
+  EXPECT_FALSE(installtest::fs::is_symlink(Tracks() / "TrackQBV_T" / "Gerade_data.common.ovl"));
+  EXPECT_EQ(Lesen(Tracks() / "TrackQBV_T" / "Gerade_data.common.ovl"), "quelle Gerade_data.common.ovl");
+  EXPECT_EQ(ui.Nachrichten(),
+            (std::vector<std::string>{
+                "Error 722! QBV_Test is no valid object folder inside the RCT3 directory (invalid name or link). "
+                "Nothing has been installed.",
+                "Everything okay! The QBV-Tracks have been installed successfully in RCT3."}));
+}
+
 }  // namespace
