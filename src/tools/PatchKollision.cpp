@@ -178,7 +178,8 @@ Dateischritt StylePaar(shell::TForm1& form1, int modus, Ordnerschritt& schritt, 
   OvlKopf kopf[2];
   for (int t = 0; t < 2; ++t) {
     ovl::OvlLeseDatei datei;
-    if (!datei.Oeffnen(paar.pfad[t])) {
+    // A unique file that is a link out of the game folder is not patched through.
+    if (!ImSpielordner(schritt, paar.pfad[t]) || !datei.Oeffnen(paar.pfad[t])) {
       ui.Nachricht("Info: Cannot open file '" + bezeichnung + "'.");
       return ergebnis;
     }

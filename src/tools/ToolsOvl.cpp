@@ -47,8 +47,17 @@ std::string OrdnerKennung(const std::string& ordner) {
   return fehler ? std::string() : echt.string();
 }
 
-std::uint64_t Walkschritt(const std::string& ordner, const DateischrittFunktion& dateischritt,
-                          const OrdnerendeFunktion& ordnerende, std::vector<std::string>& vorfahren) {
+// Links are rare in a game folder: only they need resolving.
+bool EintragImSpielordner(const Ordnerschritt& schritt, const std::string& name) {
+  if (name == "." || name == "..") return true;
+  std::error_code fehler;
+  if (!std::filesystem::is_symlink(plattform::NativerPfad(schritt.Ordner + "\\" + name), fehler)) return true;
+  return ImSpielordner(schritt, schritt.Ordner + "\\" + name);
+}
+
+std::uint64_t Walkschritt(const std::string& ordner, const std::string& wurzel,
+                          const DateischrittFunktion& dateischritt, const OrdnerendeFunktion& ordnerende,
+                          std::vector<std::string>& vorfahren) {
   const std::vector<plattform::Ordnereintrag> eintraege = plattform::OrdnerAuflisten(ordner);
   if (eintraege.empty()) return 0;
   const std::string kennung = OrdnerKennung(ordner);
@@ -56,8 +65,10 @@ std::uint64_t Walkschritt(const std::string& ordner, const DateischrittFunktion&
 
   Ordnerschritt schritt;
   schritt.Ordner = ordner;
+  schritt.Wurzel = wurzel;
   std::uint64_t anzahl = 0;
   for (const plattform::Ordnereintrag& eintrag : eintraege) {
+    if (!EintragImSpielordner(schritt, eintrag.name)) continue;
     const Dateischritt ergebnis = dateischritt(schritt, eintrag.name);
     if (ergebnis.OrdnerBeenden) return 0;
     anzahl += ergebnis.Aenderungen;
@@ -66,8 +77,8 @@ std::uint64_t Walkschritt(const std::string& ordner, const DateischrittFunktion&
 
   vorfahren.push_back(kennung);
   for (const plattform::Ordnereintrag& eintrag : plattform::OrdnerAuflisten(ordner)) {
-    if (eintrag.name.find('.') != std::string::npos) continue;
-    anzahl += Walkschritt(ordner + "\\" + eintrag.name, dateischritt, ordnerende, vorfahren);
+    if (eintrag.name.find('.') != std::string::npos || !EintragImSpielordner(schritt, eintrag.name)) continue;
+    anzahl += Walkschritt(ordner + "\\" + eintrag.name, wurzel, dateischritt, ordnerende, vorfahren);
   }
   vorfahren.pop_back();
   return anzahl;
@@ -78,7 +89,16 @@ std::uint64_t Walkschritt(const std::string& ordner, const DateischrittFunktion&
 std::uint64_t SpielordnerDurchlaufen(const std::string& ordner, const DateischrittFunktion& dateischritt,
                                      const OrdnerendeFunktion& ordnerende) {
   std::vector<std::string> vorfahren;
-  return Walkschritt(ordner, dateischritt, ordnerende, vorfahren);
+  return Walkschritt(ordner, OrdnerKennung(ordner), dateischritt, ordnerende, vorfahren);
+}
+
+bool ImSpielordner(const Ordnerschritt& schritt, const std::string& pfad) {
+  if (schritt.Wurzel.empty()) return true;
+  std::error_code fehler;
+  const std::filesystem::path echt = std::filesystem::weakly_canonical(plattform::NativerPfad(pfad), fehler);
+  if (fehler) return false;
+  const std::filesystem::path relativ = echt.lexically_relative(std::filesystem::path(schritt.Wurzel));
+  return !relativ.empty() && *relativ.begin() != "..";
 }
 
 // ---------------------------------------------------------------------------------------------------------

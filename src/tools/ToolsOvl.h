@@ -61,7 +61,12 @@ bool ArbeitsordnerPruefen(plattform::Ui& ui);
 struct Ordnerschritt {
   std::string Ordner;     // F, without trailing separator
   bool Merker = false;    // free for the tool: set by a file step, read by the end-of-folder action of F
+  std::string Wurzel;     // the walked game folder on disk, links resolved (empty when it could not be resolved)
 };
+
+// True when `pfad` lies inside the walked game folder once links are followed. The tools change files in place,
+// so a link that leads out of the game folder (to a file or folder elsewhere) must never be followed.
+bool ImSpielordner(const Ordnerschritt& schritt, const std::string& pfad);
 
 struct Dateischritt {
   std::uint64_t Aenderungen = 0;  // changes made to the file, added to the step's count
@@ -83,7 +88,7 @@ using OrdnerendeFunktion = std::function<void(Ordnerschritt& schritt)>;
 //     cannot be opened as a folder and gives 0);
 //  5. the changes in F plus the results of the subfolders.
 // A folder that is already being walked further up (a link back to an ancestor) is not walked again, so the
-// walk always ends.
+// walk always ends. An entry that is a link leading out of the walked folder is passed over in both passes.
 std::uint64_t SpielordnerDurchlaufen(const std::string& ordner, const DateischrittFunktion& dateischritt,
                                      const OrdnerendeFunktion& ordnerende = {});
 

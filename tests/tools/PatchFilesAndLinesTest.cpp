@@ -270,3 +270,28 @@ TEST(FilesAndLines, KnopfFragtPrueftDenSpielordnerUndMeldetDieSumme) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FilesAndLines, LinksAusDemSpielordnerHinausWerdenNieGeschnitten) {
+  namespace fs = std::filesystem;
+  patchtest::Spielordner s;
+  const std::string regulaer = Version1().Bytes();
+  const std::string mitAnhang = regulaer + testhilfe::FilesAndLinesAnhang();
+  testhilfe::TempVerzeichnis draussen;
+  draussen.Datei("Ride.common.ovl", mitAnhang);
+  draussen.Datei("Sub/Ride.unique.ovl", mitAnhang);
+  fs::create_symlink(draussen.pfad() / "Ride.common.ovl", s.spiel / "Link.common.ovl");
+  fs::create_directory_symlink(draussen.pfad() / "Sub", s.spiel / "Aussen");
+  // A link that stays inside the game folder is followed like a folder of its own.
+  s.Schreiben("Innen.d/Echt.common.ovl", mitAnhang);
+  fs::create_directory_symlink(s.spiel / "Innen.d", s.spiel / "Verweis");
+
+  EXPECT_EQ(tools::FilesAndLinesSub(s.form1, s.form1.Daten.Optionen.RCT3Pfad), 1u);
+  EXPECT_EQ(testhilfe::DateiLesenBinaer(draussen.pfad() / "Ride.common.ovl"), mitAnhang);
+  EXPECT_EQ(testhilfe::DateiLesenBinaer(draussen.pfad() / "Sub" / "Ride.unique.ovl"), mitAnhang);
+  EXPECT_EQ(s.Lesen("Innen.d/Echt.common.ovl"), regulaer);
+  EXPECT_TRUE(s.ui.Nachrichten().empty());
+}
+
+}  // namespace

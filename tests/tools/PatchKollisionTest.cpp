@@ -348,3 +348,27 @@ TEST(KollisionUndMuelleimer, KnoepfeFragenPruefenUndMeldenDieSumme) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KollisionUndMuelleimer, LinksAusDemSpielordnerHinausWerdenNieBearbeitet) {
+  patchtest::Spielordner s;
+  StylePaar p;
+  const std::uint32_t D = p.Datenadresse();
+  const std::string vorher = p.Unique(Ausgang(D).Bytes()).Bytes();
+  testhilfe::TempVerzeichnis draussen;
+  draussen.Datei("Set/Style.common.ovl", p.Common().Bytes());
+  draussen.Datei("Set/Style.unique.ovl", vorher);
+  draussen.Datei("Einzeln.unique.ovl", vorher);
+  // A whole folder linked in from elsewhere, and a pair whose unique file is a link to a file elsewhere.
+  fs::create_directory_symlink(draussen.pfad() / "Set", s.spiel / "Fremd");
+  s.Schreiben("A/Style.common.ovl", p.Common().Bytes());
+  fs::create_symlink(draussen.pfad() / "Einzeln.unique.ovl", s.spiel / "A" / "Style.unique.ovl");
+
+  EXPECT_EQ(Lauf(s, tools::ModusKollision), 0u);
+  EXPECT_EQ(testhilfe::DateiLesenBinaer(draussen.pfad() / "Set" / "Style.unique.ovl"), vorher);
+  EXPECT_EQ(testhilfe::DateiLesenBinaer(draussen.pfad() / "Einzeln.unique.ovl"), vorher);
+  EXPECT_EQ(s.ui.Nachrichten(), Namen{"Info: Cannot open file '" + s.Anzeige("A/Style") + "'."});
+}
+
+}  // namespace
