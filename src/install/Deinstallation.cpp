@@ -35,7 +35,7 @@ void TForm3::Deinstallieren(Objektart art) {
       case TrackSectionListe::Ergebnis::Gelesen: break;
     }
     for (const std::string& s : liste.namen) {
-      if (!SichererName(s)) {
+      if (!SichererAbschnittsname(s)) {
         Melden(734, {{"<N>", n}, {"<S>", s}});
         return;
       }

@@ -162,7 +162,10 @@ void TForm3::ListBoxDblClick() {
 bool Beginnt(std::string_view text, std::string_view praefix) { return text.substr(0, praefix.size()) == praefix; }
 
 bool SichererName(std::string_view name) {
-  if (name.empty() || name.find("..") != std::string_view::npos) return false;
+  return !name.empty() && name != "." && name != ".." && SichererAbschnittsname(name);
+}
+
+bool SichererAbschnittsname(std::string_view name) {
   for (const char c : name) {
     if (IstTrenner(c)) return false;
   }

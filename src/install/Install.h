@@ -34,8 +34,12 @@ TrackSectionListe TrackSectionListeLesen(const std::string& pfad);
 // The exact, case-sensitive prefix test of the lists and installers ("QBV_", "TrackQBV_").
 bool Beginnt(std::string_view text, std::string_view praefix);
 
-// A name that may stand as one component of a path inside a game folder: not empty, no "\" or "/", no "..".
+// A name that may stand as one component of a path inside a game folder: not empty, not "." or "..", no "\"
+// or "/".
 bool SichererName(std::string_view name);
+// A section name, always followed by "_data" in a file name: safe when it holds no "\" or "/" (an empty one
+// names the plain file "_data.common.ovl").
+bool SichererAbschnittsname(std::string_view name);
 
 class TForm3 : public plattform::Form {
  public:

@@ -40,7 +40,7 @@ void Installieren(shell::TForm1& form1, Objektart art, const std::string& datenO
     ungueltig = name;
   } else {
     for (const std::string& sektion : sektionen) {
-      if (!sektion.empty() && !SichererName(sektion)) {
+      if (!SichererAbschnittsname(sektion)) {
         ungueltig = sektion;
         break;
       }

@@ -177,7 +177,7 @@ void TForm3::SchienenInstallieren(const std::string& n) {
   }
   // A section name comes from a file of unknown origin and becomes part of a path in the game folder.
   for (const std::string& s : liste.namen) {
-    if (!SichererName(s)) {
+    if (!SichererAbschnittsname(s)) {
       Melden(740, {{"<N>", n}, {"<S>", s}});
       return;
     }

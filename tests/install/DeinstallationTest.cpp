@@ -208,4 +208,18 @@ TEST_F(DeinstallationTest, NamesThatCouldLeadElsewhereDeleteNothing) {
   EXPECT_EQ(Inhalt(Tracks()), (Namen{"TrackQBV_Boese", "TrackQBV_T", "QBV_a"}));
 }
 
+// Section names without a separator name files inside the object's folder: they are deleted like any other.
+TEST_F(DeinstallationTest, SectionNamesWithoutASeparatorAreDeleted) {
+  const path f = Tracks() / "TrackQBV_T";
+  testhilfe::DateiSchreibenBinaer(f / "TrackQBV_T.common.ovl", TrackCommon({"Kurve..links", "..", ""}));
+  Dateien(f, {"TrackQBV_T.unique.ovl", "Kurve..links_data.common.ovl", "Kurve..links_data.unique.ovl",
+              ".._data.common.ovl", ".._data.unique.ovl", "_data.common.ovl", "_data.unique.ovl"});
+  Fenster();
+  Waehlen(form3->DeinstallSchienenTab, "TrackQBV_T");
+  form3->SchienenDeinstallButton.Click();
+  EXPECT_FALSE(installtest::fs::exists(f));
+  EXPECT_TRUE(form3->ListBox.Items.empty());
+  EXPECT_TRUE(ui.Nachrichten().empty());
+}
+
 }  // namespace

@@ -306,4 +306,22 @@ TEST_F(OrdnerInstallationTest, LinksInTheGameFolderAreNotWrittenThrough) {
                 "Everything okay! The QBV-Tracks have been installed successfully in RCT3."}));
 }
 
+// Section names without a separator stay inside the object's folder whatever else they hold, since "_data"
+// always follows them: they are installed, not refused.
+TEST_F(OrdnerInstallationTest, SectionNamesWithoutASeparatorAreInstalled) {
+  SpielordnerAnlegen();
+  Vorbereitet("TrackQBV_T", TrackCommon({"Kurve..links", "..", ""}), "unique",
+              {"Kurve..links_data.common.ovl", "Kurve..links_data.unique.ovl", ".._data.common.ovl",
+               ".._data.unique.ovl", "_data.common.ovl", "_data.unique.ovl"});
+  Fenster();
+  Installieren("TrackQBV_T");
+  EXPECT_EQ(Inhalt(Tracks() / "TrackQBV_T"),
+            (std::set<std::string>{"TrackQBV_T.common.ovl", "TrackQBV_T.unique.ovl", "Kurve..links_data.common.ovl",
+                                   "Kurve..links_data.unique.ovl", ".._data.common.ovl", ".._data.unique.ovl",
+                                   "_data.common.ovl", "_data.unique.ovl"}));
+  EXPECT_EQ(Inhalt(Tracks()), (std::set<std::string>{"TrackQBV_T"}));
+  EXPECT_EQ(ui.Nachrichten(),
+            (std::vector<std::string>{"Alles okay! Die ausgewählten QBV-Schienen wurden erfolgreich in RCT3 installiert."}));
+}
+
 }  // namespace
