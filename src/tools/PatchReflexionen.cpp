@@ -118,11 +118,19 @@ std::uint64_t DateiBearbeiten(plattform::Ui& ui, const std::string& pfad) {
   if (kopf.Blockanzahl[0] == 0) return 0;
   const std::vector<Ersetzung> ersetzungen = ErsetzungenSuchen(datei, kopf);
   datei.Schliessen();
+  bool geschrieben = true;
   for (const Ersetzung& e : ersetzungen) {
-    if (!schreiben.Setzen(e.position)) break;
-    schreiben.Schreiben(e.bytes);
+    if (!schreiben.Setzen(e.position) || !schreiben.Schreiben(e.bytes)) {
+      geschrieben = false;
+      break;
+    }
   }
-  schreiben.Schliessen();
+  if (!schreiben.Schliessen()) geschrieben = false;
+  // Names whose bytes did not reach the file must not be reported as removed.
+  if (!geschrieben) {
+    ui.Nachricht("Info: Cannot write file '" + pfad + "'." + NachsatzReflexionen);
+    return 0;
+  }
   return ersetzungen.size();
 }
 

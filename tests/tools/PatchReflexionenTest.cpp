@@ -199,3 +199,44 @@ TEST(Reflexionen, SchreibtNurInnerhalbDerStringtabelle) {
 }
 
 }  // namespace
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// Writes to regular files beyond `grenze` bytes fail (EFBIG) while it lives.
+class Dateigroessengrenze {
+ public:
+  explicit Dateigroessengrenze(rlim_t grenze) {
+    alt_signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &alt_);
+    rlimit neu = alt_;
+    neu.rlim_cur = grenze;
+    ::setrlimit(RLIMIT_FSIZE, &neu);
+  }
+  ~Dateigroessengrenze() {
+    ::setrlimit(RLIMIT_FSIZE, &alt_);
+    std::signal(SIGXFSZ, alt_signal_);
+  }
+
+ private:
+  rlimit alt_{};
+  void (*alt_signal_)(int) = nullptr;
+};
+
+TEST(Reflexionen, NichtGeschriebeneErsetzungenZaehlenNicht) {
+  patchtest::Arbeitsordner a;
+  const std::string bytes = MitTabelle(1, Tabelle({"SIOpaqueChrome:txs", "SIAlphaChrome:txs"})).Bytes();
+  a.Schreiben("A.common.ovl", bytes);
+  {
+    // The string table lies beyond the first 40 bytes: none of its writes can reach the file.
+    Dateigroessengrenze grenze(40);
+    tools::RemoveReflectionsButtonClick(a.form5, a.form1);
+  }
+  const std::string pfad = "C:\\Temp\\A.common.ovl";
+  EXPECT_EQ(a.ui.Nachrichten(), (Namen{"Info: Cannot write file '" + pfad + "'." + Nachsatz, Nichts}));
+  EXPECT_EQ(a.Lesen("A.common.ovl"), bytes);
+}
+
+}  // namespace
