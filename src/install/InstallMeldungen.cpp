@@ -17,7 +17,8 @@ constexpr shell::Meldungstext Tabelle[] = {
      "Error 719! Schienen-Folder cannot be created (ErrorValue=<Code>" VM_PFAD_EN},
     {720, "Fehler 720! Flatride-Ordner konnte nicht erstellt werden (ErrorValue=<Code>" VM_PFAD_DE,
      "Error 720! Flatride-Folder cannot be created (ErrorValue=<Code>" VM_PFAD_EN},
-    // A file the installed object cannot do without was not copied by an install button of the main window.
+    // A file of the object was not copied: one it cannot do without (install buttons of the main window), or a
+    // shared texture pair that is there but did not arrive (any install).
     {721, "Fehler 721! <Datei> konnte nicht kopiert/installiert werden. Das Objekt ist in RCT3 unvollständig.",
      "Error 721! <Datei> could not be copied/installed. The object in RCT3 is incomplete."},
     // An install refused before anything was copied: the object's folder in the game would not be a plain folder

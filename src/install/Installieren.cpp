@@ -68,7 +68,9 @@ void Installieren(shell::TForm1& form1, Objektart art, const std::string& datenO
   std::string ersteFehlende;
   for (const Objektdatei& datei : Objektdateien(art, name, sektionen)) {
     const plattform::Fehlercode code = InsSpielKopieren(quelle + "\\" + datei.name, ziel + "\\" + datei.name);
-    if (code != plattform::ERROR_SUCCESS && datei.noetig && ersteFehlende.empty()) ersteFehlende = datei.name;
+    const bool fehlt = code != plattform::ERROR_SUCCESS &&
+                       (datei.noetig || plattform::DateiExistiert(quelle + "\\" + datei.name));
+    if (fehlt && ersteFehlende.empty()) ersteFehlende = datei.name;
   }
   if (!ersteFehlende.empty()) {
     InstallMeldungZeigen(form1.ui(), optionen.SpracheEnglisch, 721, {{"<Datei>", ersteFehlende}});
@@ -123,6 +125,10 @@ plattform::Fehlercode InsSpielKopieren(const std::string& quelle, const std::str
   // Only once the source can be read, so a failed copy leaves the game's entry as it was.
   if (IstVerknuepfung(ziel) && plattform::DateiExistiert(quelle)) plattform::DateiLoeschen(ziel);
   return plattform::DateiKopieren(quelle, ziel, /*ueberschreiben=*/true);
+}
+
+bool OptionalKopieren(const std::string& quelle, const std::string& ziel) {
+  return InsSpielKopieren(quelle, ziel) == plattform::ERROR_SUCCESS || !plattform::DateiExistiert(quelle);
 }
 
 Zielordner ZielordnerVorbereiten(shell::TForm1& form1, Objektart art, const std::string& ziel) {

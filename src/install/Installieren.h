@@ -43,6 +43,10 @@ bool IstVerknuepfung(const std::string& pfadText);
 // that name is replaced by the file, never written through, so nothing outside the object folder changes.
 plattform::Fehlercode InsSpielKopieren(const std::string& quelle, const std::string& ziel);
 
+// Copies an optional file (a shared texture pair) into the game. False only when the source is there and the
+// copy failed: a missing optional file is no fault, a texture that exists but did not arrive is.
+bool OptionalKopieren(const std::string& quelle, const std::string& ziel);
+
 // The click handlers' work of BahnOVLsInstallierenButton, SchienenOVLsInstallierenButton,
 // WagenOVLsInstallierenButton and FlatrideOVLsInstallierenButton. The track installer takes the section list
 // held in the coaster record (shared by the coaster and the track data; the track build that enables its button

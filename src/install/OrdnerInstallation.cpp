@@ -156,13 +156,20 @@ void TForm3::BahnOderWagenInstallieren(const std::string& n) {
     Melden(733, {{"<N>", n}});
     return;
   }
+  // The shared texture pairs are optional; one that is there but could not be copied leaves the object
+  // incomplete, which the success message must not hide.
+  std::string ersteFehlende;
   if (art == Objektart::Wagen) {
     for (const char* paar : {"Texture", "Textures", "CustomLogo"}) {
       for (const char* endung : {".common.ovl", ".unique.ovl"}) {
         const std::string datei = std::string(paar) + endung;
-        InsSpielKopieren(p + datei, t + "\\" + datei);  // optional
+        if (!OptionalKopieren(p + datei, t + "\\" + datei) && ersteFehlende.empty()) ersteFehlende = datei;
       }
     }
+  }
+  if (!ersteFehlende.empty()) {
+    Melden(721, {{"<Datei>", ersteFehlende}});
+    return;
   }
   form1_.ui().Nachricht(ErfolgText(art, Sprache()));
 }
@@ -205,8 +212,13 @@ void TForm3::SchienenInstallieren(const std::string& n) {
     Melden(733, {{"<N>", n}});
     return;
   }
+  std::string ersteFehlende;
   for (const char* datei : {"Texture.common.ovl", "Texture.unique.ovl", "Textures.common.ovl", "Textures.unique.ovl"}) {
-    InsSpielKopieren(p + datei, t + "\\" + datei);  // optional
+    if (!OptionalKopieren(p + datei, t + "\\" + datei) && ersteFehlende.empty()) ersteFehlende = datei;
+  }
+  if (!ersteFehlende.empty()) {
+    Melden(721, {{"<Datei>", ersteFehlende}});
+    return;
   }
   form1_.ui().Nachricht(ErfolgText(Objektart::Schienen, Sprache()));
 }

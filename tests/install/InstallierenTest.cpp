@@ -360,4 +360,20 @@ TEST_F(InstallierenTest, LinksInTheGameFolderAreNotWrittenThrough) {
   EXPECT_EQ(ui.Nachrichten().size(), 1u);
 }
 
+// An optional texture pair that the output folder holds but that could not be copied is reported like a missing
+// file of the object; one the output folder lacks is still no fault.
+TEST_F(InstallierenTest, ATextureThatIsThereButNotCopiedIsReported) {
+  Starten(/*englisch=*/1, /*ueberschreiben=*/1);
+  SpielordnerAnlegen();
+  Vorbereiten(Objektart::Flatride, "CFR_T");
+  Quelle("CFR_T", Vereinigt({Paar("Style"), Paar("CFR_T"), {"Textures.common.ovl"}}));
+  installtest::fs::create_directories(Zielordner(Objektart::Flatride, "CFR_T") / "Textures.common.ovl");
+  Installieren(Objektart::Flatride);
+  EXPECT_EQ(Inhalt(Zielordner(Objektart::Flatride, "CFR_T")),
+            Vereinigt({Paar("Style"), Paar("CFR_T"), {"Textures.common.ovl"}}));
+  EXPECT_EQ(ui.Nachrichten(), (std::vector<std::string>{"Error 721! Textures.common.ovl could not be "
+                                                        "copied/installed. The object in RCT3 is incomplete."}));
+  EXPECT_FALSE(Knopf(Objektart::Flatride).Enabled);
+}
+
 }  // namespace

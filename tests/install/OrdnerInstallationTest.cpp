@@ -324,4 +324,25 @@ TEST_F(OrdnerInstallationTest, SectionNamesWithoutASeparatorAreInstalled) {
             (std::vector<std::string>{"Alles okay! Die ausgewählten QBV-Schienen wurden erfolgreich in RCT3 installiert."}));
 }
 
+// A shared texture pair is optional, but one that lies in the prepared folder and does not arrive in the game
+// leaves the object incomplete: no success message then. Missing texture pairs stay no fault.
+TEST_F(OrdnerInstallationTest, ATextureThatIsThereButNotCopiedIsReportedInsteadOfSuccess) {
+  SpielordnerAnlegen();
+  Vorbereitet("QBV_Wagen", "common", Unique("RideTrain", "rit"), {"Texture.common.ovl", "CustomLogo.unique.ovl"});
+  Vorbereitet("TrackQBV_T", TrackCommon({}), "unique", {"Textures.unique.ovl"});
+  // A folder standing where the texture file should go: the copy cannot replace it.
+  installtest::fs::create_directories(Cars() / "QBV_Wagen" / "CustomLogo.unique.ovl");
+  installtest::fs::create_directories(Tracks() / "TrackQBV_T" / "Textures.unique.ovl");
+  Fenster(/*englisch=*/0, /*ueberschreiben=*/1);
+  Installieren("QBV_Wagen");
+  EXPECT_EQ(Lesen(Cars() / "QBV_Wagen" / "Texture.common.ovl"), "quelle Texture.common.ovl");
+  Installieren("TrackQBV_T");
+  EXPECT_EQ(ui.Nachrichten(),
+            (std::vector<std::string>{
+                "Fehler 721! CustomLogo.unique.ovl konnte nicht kopiert/installiert werden. Das Objekt ist in RCT3 "
+                "unvollständig.",
+                "Fehler 721! Textures.unique.ovl konnte nicht kopiert/installiert werden. Das Objekt ist in RCT3 "
+                "unvollständig."}));
+}
+
 }  // namespace
