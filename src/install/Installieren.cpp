@@ -122,7 +122,7 @@ bool IstVerknuepfung(const std::string& pfadText) {
 }
 
 plattform::Fehlercode InsSpielKopieren(const std::string& quelle, const std::string& ziel) {
-  // Only once the source can be read, so a failed copy leaves the game's entry as it was.
+  // Only when there is a source to copy, so a missing optional file leaves the game's entry as it was.
   if (IstVerknuepfung(ziel) && plattform::DateiExistiert(quelle)) plattform::DateiLoeschen(ziel);
   return plattform::DateiKopieren(quelle, ziel, /*ueberschreiben=*/true);
 }
