@@ -1,18 +1,13 @@
 // The car writer: the record as a tidied data file, the German header first, then the train values and the six
 // slot blocks with German or English keys, each key padded to the key column and followed by its value.
 #include <cstdint>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "cars/WagenDatei.h"
 #include "cars/WagenMeldungen.h"
 #include "cars/WagenSchluessel.h"
-#include "platform/Dateien.h"
-#include "platform/Pfade.h"
-#include "platform/Ui.h"
 #include "shell/Datendatei.h"
-#include "shell/DatendateiMeldungen.h"
+#include "shell/DatendateiSchreiben.h"
 #include "shell/Main.h"
 #include "shell/Zahlenformat.h"
 
@@ -101,15 +96,6 @@ class Textaufbau {
   std::string text_;
 };
 
-// Whether an existing file carries the read-only attribute (owner may not write), which the program leaves
-// alone as Windows does.
-bool Schreibgeschuetzt(const std::string& pfad) {
-  std::error_code fehler;
-  const auto status = std::filesystem::status(plattform::NativerPfad(pfad), fehler);
-  if (fehler || !std::filesystem::is_regular_file(status)) return false;
-  return (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
-}
-
 }  // namespace
 
 std::string WagenDatenDateiname(std::string_view wagenName) {
@@ -136,35 +122,18 @@ std::string WagenDatenText(const WagenDaten& wagen, std::int32_t spracheEnglisch
 
 std::int32_t QBVWagenDatenSchreibenAuslagerung(shell::TForm1& form, const WagenDaten& wagen) {
   const shell::Programmoptionen& optionen = form.Daten.Optionen;
-  const std::int32_t sprache = optionen.SpracheEnglisch;
-
-  // A name part the reader would refuse would give a file that cannot be read again, or a path outside the
-  // data folder.
   const std::string_view name = wagen.WagenName;
-  const std::string_view namensteil = name.size() > 4 ? name.substr(4) : std::string_view{};
-  if (!shell::NamensteilZulaessig(namensteil)) {
-    form.ui().Nachricht(shell::Meldung935Text(namensteil, sprache));
-    return 0;
-  }
-
-  const std::string pfad = optionen.WagenDatenOrdner + WagenDatenDateiname(name);
-  if (plattform::DateiExistiert(pfad) && optionen.Ueberschreiben == 0) {
-    const bool ja = sprache == 0
-                        ? form.ui().JaNein("Beim Überschreiben der WagenDaten.txt-Datei werden fehlerhafte "
-                                           "Schlüsselwörter und falsche Angaben entfernt. Fortsetzen?",
-                                           "Warnung")
-                        : form.ui().JaNein(
-                              "Wrong keywords and values will be removed when overwriting the file. Continue?",
-                              "Warning");
-    if (!ja) return 0;
-  }
-
-  const std::string text = WagenDatenText(wagen, sprache);
-  if (Schreibgeschuetzt(pfad) || plattform::DateiSicherSchreiben(pfad, text) != plattform::ERROR_SUCCESS) {
-    shell::MeldungZeigen(form.ui(), WagenMeldungen(), 164, sprache);
-    return 0;
-  }
-  return 1;
+  const std::string dateiname = WagenDatenDateiname(name);
+  return shell::DatendateiSchreiben(
+      form, {.Ordner = optionen.WagenDatenOrdner,
+             .Dateiname = dateiname,
+             .Namensteil = name.size() > 4 ? name.substr(4) : std::string_view{},
+             .FrageDeutsch = "Beim Überschreiben der WagenDaten.txt-Datei werden fehlerhafte "
+                             "Schlüsselwörter und falsche Angaben entfernt. Fortsetzen?",
+             .FrageEnglisch = "Wrong keywords and values will be removed when overwriting the file. Continue?",
+             .TextBauen = [&] { return WagenDatenText(wagen, optionen.SpracheEnglisch); },
+             .Meldungen = WagenMeldungen(),
+             .MeldungNichtSchreibbar = 164});
 }
 
 }  // namespace cars

@@ -2,18 +2,13 @@
 // fixed order and grouping, each key padded to the key column and followed by its value.
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "coaster/BahnDatei.h"
 #include "coaster/BahnMeldungen.h"
 #include "coaster/BahnSchluessel.h"
-#include "platform/Dateien.h"
-#include "platform/Pfade.h"
-#include "platform/Ui.h"
 #include "shell/Datendatei.h"
-#include "shell/DatendateiMeldungen.h"
+#include "shell/DatendateiSchreiben.h"
 #include "shell/Main.h"
 #include "shell/Zahlenformat.h"
 
@@ -216,15 +211,6 @@ class Textaufbau {
 // The first line of the header: the dash line that also frames the add-on block's comment.
 std::string_view Strichzeile(std::string_view kopf) { return kopf.substr(0, kopf.find("\r\n")); }
 
-// Whether an existing file carries the read-only attribute (owner may not write), which the program leaves
-// alone as Windows does.
-bool Schreibgeschuetzt(const std::string& pfad) {
-  std::error_code fehler;
-  const auto status = std::filesystem::status(plattform::NativerPfad(pfad), fehler);
-  if (fehler || !std::filesystem::is_regular_file(status)) return false;
-  return (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
-}
-
 }  // namespace
 
 std::string BahnDatenDateiname(std::string_view bahnInternName) {
@@ -257,35 +243,18 @@ std::string BahnDatenText(const BahnDaten& bahn, std::int32_t spracheEnglisch, s
 
 std::int32_t QBVBahnDatenSchreibenAuslagerung(shell::TForm1& form, const BahnDaten& bahn) {
   const shell::Programmoptionen& optionen = form.Daten.Optionen;
-  const std::int32_t sprache = optionen.SpracheEnglisch;
-
-  // A name part the reader would refuse would give a file that cannot be read again, or a path outside the
-  // data folder.
   const std::string_view intern = bahn.BahnInternName;
-  const std::string_view namensteil = intern.size() > 4 ? intern.substr(4) : std::string_view{};
-  if (!shell::NamensteilZulaessig(namensteil)) {
-    form.ui().Nachricht(shell::Meldung935Text(namensteil, sprache));
-    return 0;
-  }
-
-  const std::string pfad = optionen.BahnDatenOrdner + BahnDatenDateiname(intern);
-  if (plattform::DateiExistiert(pfad) && optionen.Ueberschreiben == 0) {
-    const bool ja = sprache == 0
-                        ? form.ui().JaNein("Beim Überschreiben der BahnDaten.txt-Datei werden fehlerhafte "
-                                           "Schlüsselwörter und falsche Angaben entfernt. Fortsetzen?",
-                                           "Warnung")
-                        : form.ui().JaNein(
-                              "Wrong keywords and values will be removed when overwriting the file. Continue?",
-                              "Warning");
-    if (!ja) return 0;
-  }
-
-  const std::string text = BahnDatenText(bahn, sprache, optionen.AddOns);
-  if (Schreibgeschuetzt(pfad) || plattform::DateiSicherSchreiben(pfad, text) != plattform::ERROR_SUCCESS) {
-    shell::MeldungZeigen(form.ui(), BahnMeldungen(), 102, sprache);
-    return 0;
-  }
-  return 1;
+  const std::string dateiname = BahnDatenDateiname(intern);
+  return shell::DatendateiSchreiben(
+      form, {.Ordner = optionen.BahnDatenOrdner,
+             .Dateiname = dateiname,
+             .Namensteil = intern.size() > 4 ? intern.substr(4) : std::string_view{},
+             .FrageDeutsch = "Beim Überschreiben der BahnDaten.txt-Datei werden fehlerhafte "
+                             "Schlüsselwörter und falsche Angaben entfernt. Fortsetzen?",
+             .FrageEnglisch = "Wrong keywords and values will be removed when overwriting the file. Continue?",
+             .TextBauen = [&] { return BahnDatenText(bahn, optionen.SpracheEnglisch, optionen.AddOns); },
+             .Meldungen = BahnMeldungen(),
+             .MeldungNichtSchreibbar = 102});
 }
 
 }  // namespace coaster

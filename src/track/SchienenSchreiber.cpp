@@ -2,16 +2,11 @@
 // one block per section, every key padded to the key column and followed by its value.
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include "platform/Dateien.h"
-#include "platform/Pfade.h"
-#include "platform/Ui.h"
 #include "shell/Datendatei.h"
-#include "shell/DatendateiMeldungen.h"
+#include "shell/DatendateiSchreiben.h"
 #include "shell/Main.h"
 #include "track/SchienenDatei.h"
 #include "track/SchienenMeldungen.h"
@@ -65,15 +60,6 @@ std::int32_t Eintrag(const std::vector<std::int32_t>& spalte, std::int32_t u) {
   return static_cast<std::size_t>(u) < spalte.size() ? spalte[static_cast<std::size_t>(u)] : 0;
 }
 
-// Whether an existing file carries the read-only attribute (owner may not write), which the program leaves
-// alone as Windows does.
-bool Schreibgeschuetzt(const std::string& pfad) {
-  std::error_code fehler;
-  const auto status = std::filesystem::status(plattform::NativerPfad(pfad), fehler);
-  if (fehler || !std::filesystem::is_regular_file(status)) return false;
-  return (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
-}
-
 }  // namespace
 
 std::string SchienenDatenDateiname(std::string_view schienenOVLName) {
@@ -112,37 +98,24 @@ std::string SchienenDatenText(const SchienenDaten& schienen, const coaster::Bahn
 std::int32_t QBVSchienenDatenSchreibenAuslagerung(shell::TForm1& form, const SchienenDaten& schienen,
                                                   const coaster::BahnDaten& bahn, const GemeinsameWerte& gemeinsam) {
   shell::Programmoptionen& optionen = form.Daten.Optionen;
-  const std::int32_t sprache = optionen.SpracheEnglisch;
-
-  // A name part the reader would refuse would give a file that cannot be read again, or a path outside the
-  // data folder.
   const std::string_view intern = schienen.SchienenOVLName;
-  const std::string_view namensteil =
-      intern.size() > NamePraefixLaenge ? intern.substr(NamePraefixLaenge) : std::string_view{};
-  if (!shell::NamensteilZulaessig(namensteil)) {
-    form.ui().Nachricht(shell::Meldung935Text(namensteil, sprache));
-    return 0;
-  }
-
-  const std::string pfad = optionen.SchienenDatenOrdner + SchienenDatenDateiname(intern);
-  if (plattform::DateiExistiert(pfad) && optionen.Ueberschreiben == 0) {
-    const bool ja = sprache == 0
-                        ? form.ui().JaNein("Beim Überschreiben der SchienenDaten.txt-Datei werden fehlerhafte "
-                                           "Schlüsselwörter und falsche Angaben entfernt. Fortsetzen?",
-                                           "Warnung")
-                        : form.ui().JaNein(
-                              "Wrong keywords and values will be removed when overwriting the file. Continue?",
-                              "Warning");
-    if (!ja) return 0;
-  }
-
-  const std::string text = SchienenDatenText(schienen, bahn, gemeinsam, sprache);
-  optionen.HiddenSettings = 0;
-  if (Schreibgeschuetzt(pfad) || plattform::DateiSicherSchreiben(pfad, text) != plattform::ERROR_SUCCESS) {
-    shell::MeldungZeigen(form.ui(), SchienenMeldungen(), 302, sprache);
-    return 0;
-  }
-  return 1;
+  const std::string dateiname = SchienenDatenDateiname(intern);
+  return shell::DatendateiSchreiben(
+      form, {.Ordner = optionen.SchienenDatenOrdner,
+             .Dateiname = dateiname,
+             .Namensteil = intern.size() > NamePraefixLaenge ? intern.substr(NamePraefixLaenge) : std::string_view{},
+             .FrageDeutsch = "Beim Überschreiben der SchienenDaten.txt-Datei werden fehlerhafte "
+                             "Schlüsselwörter und falsche Angaben entfernt. Fortsetzen?",
+             .FrageEnglisch = "Wrong keywords and values will be removed when overwriting the file. Continue?",
+             .TextBauen =
+                 [&] {
+                   std::string text = SchienenDatenText(schienen, bahn, gemeinsam, optionen.SpracheEnglisch);
+                   // The hidden settings end once the text is built, before the write (also when the write fails).
+                   optionen.HiddenSettings = 0;
+                   return text;
+                 },
+             .Meldungen = SchienenMeldungen(),
+             .MeldungNichtSchreibbar = 302});
 }
 
 }  // namespace track
