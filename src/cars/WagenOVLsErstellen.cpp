@@ -4,6 +4,8 @@
 #include "cars/RideTrain.h"
 #include "cars/WagenModell.h"
 #include "cars/WagenOVLMeldungen.h"
+#include "ovl/Ausgaberahmen.h"
+#include "ovl/BahnOVLsErstellen.h"
 #include "ovl/OvlLeser.h"
 #include "platform/Dateien.h"
 #include "shell/Main.h"
@@ -15,22 +17,15 @@ namespace {
 constexpr int MeldungAusgabeordner = 205;
 constexpr int MeldungName = 935;
 
-bool Alphanumerisch(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
-
 // Step 2: the output folder and the overwrite question. False when the build must not go on.
 bool AusgabeordnerBereit(shell::TForm1& form, const std::string& ordner, const std::string& common,
                          const std::string& unique) {
-  const shell::Programmoptionen& opt = form.Optionen();
-  if (plattform::OrdnerAnlegen(ordner) == plattform::ERROR_SUCCESS) return true;
-  // A folder that neither exists nor can be made would only fail later, when the pair is written.
-  if (!plattform::OrdnerExistiert(ordner)) {
-    WagenOvlMeldungZeigen(form.ui(), opt.SpracheEnglisch, MeldungAusgabeordner, {{"<Ordner>", ordner}});
-    return false;
-  }
-  if (opt.Ueberschreiben != 0 || (!plattform::DateiExistiert(common) && !plattform::DateiExistiert(unique)))
-    return true;
-  if (opt.SpracheEnglisch == 1) return form.ui().JaNein("File already exists. Overwrite?", "Warning");
-  return form.ui().JaNein("Gleichnamige Wagen.ovls existieren bereits. Möchten Sie sie überschreiben?", "Warnung");
+  return ovl::AusgabeordnerBereit(
+      form, ordner, {common, unique}, "Gleichnamige Wagen.ovls existieren bereits. Möchten Sie sie überschreiben?",
+      [&] {
+        WagenOvlMeldungZeigen(form.ui(), form.Optionen().SpracheEnglisch, MeldungAusgabeordner,
+                              {{"<Ordner>", ordner}});
+      });
 }
 
 // Step 8: the models of every slot, each chosen name taken over at once. The slot's shared-texture flag
@@ -43,13 +38,6 @@ bool ModelleUebernehmen(shell::TForm1& form, const WagenDaten& wagen, ovl::OvlAr
       if (!WagenModellUebernehmen(form, ws, p, name, sharedTextureReferenz[p])) return false;
   }
   return true;
-}
-
-// Step 10, clean-up: the working files go; failures here are not reported.
-void Aufraeumen(const std::string& tempOrdner) {
-  plattform::DateiLoeschen(ovl::OvlHilfsdateiPfad(tempOrdner));
-  for (int k = 1; k <= ovl::OvlSlotAnzahl; ++k) plattform::DateiLoeschen(ovl::OvlSlotDateiPfad(tempOrdner, k));
-  plattform::OrdnerEntfernen(tempOrdner);
 }
 
 // Step 10, companions: the shared texture pairs that exist beside the data file, each replacing its copy.
@@ -76,7 +64,8 @@ bool WagenPaarErstellen(ovl::OvlArbeitsbereich& ws, const shell::Programmoptione
   if (texturReferenz) paar.Referenzen.assign(SharedTexturPaare.begin(), SharedTexturPaare.end());
   paar.Trailer = true;
   if (!ovl::OvlPaarFertigstellen(ws, paar)) return false;
-  Aufraeumen(opt.TempOrdner);
+  // Step 10, clean-up: the working files go; failures here are not reported.
+  ovl::ArbeitsdateienLoeschen(opt.TempOrdner, true, false);
   TexturpaareKopieren(opt.WagenDatenOrdner, ausgabeordner);
   return true;
 }
@@ -124,13 +113,8 @@ std::vector<std::string> GewaehlteModellnamen(const WagenSlotTabelle& s, int p) 
 }
 
 std::optional<std::string> WagenNameAbgelehnt(const std::string& name) {
-  const std::string vorsilbe = name.substr(0, 4);
-  const std::string namensteil = name.size() > 4 ? name.substr(4) : std::string();
-  for (char c : vorsilbe)
-    if (c == '\\' || c == '/' || c == ':' || c == '.') return name;
-  for (char c : namensteil)
-    if (!Alphanumerisch(c)) return namensteil;
-  return std::nullopt;
+  // The car's name goes into the same paths as a coaster's internal name and is held to the same rule.
+  return ovl::BahnInternNameAbgelehnt(name);
 }
 
 std::int32_t WagenOVLsErstellenAuslagerung(shell::TForm1& form, const WagenDaten& wagen, ovl::OvlArbeitsbereich& ws) {

@@ -5,6 +5,7 @@
 #include "flatride/CFRStyle.h"
 #include "flatride/FlatrideOVLMeldungen.h"
 #include "flatride/FlatrideOVLModell.h"
+#include "ovl/Ausgaberahmen.h"
 #include "ovl/BahnOVLsErstellen.h"
 #include "ovl/BahnOvlMeldungen.h"
 #include "ovl/OvlLeser.h"
@@ -19,10 +20,7 @@ namespace {
 // Phase 12: the working files of stage A go and the temp folder is made afresh for stage B. A missing file is
 // no error; nothing here is reported.
 void ArbeitsdateienEntfernen(const std::string& tempOrdner) {
-  plattform::DateiLoeschen(ovl::OvlHilfsdateiPfad(tempOrdner));
-  for (int k = 1; k <= ovl::OvlSlotAnzahl; ++k) plattform::DateiLoeschen(ovl::OvlSlotDateiPfad(tempOrdner, k));
-  plattform::DateiLoeschen(ovl::IconExtradatenPfad(tempOrdner));
-  plattform::OrdnerEntfernen(tempOrdner);
+  ovl::ArbeitsdateienLoeschen(tempOrdner, true, true);
   plattform::OrdnerAnlegen(tempOrdner);
 }
 
@@ -49,17 +47,12 @@ bool FlatrideAusgabeordnerBereit(shell::TForm1& form, const CFRDaten& cfr, const
     ovl::BahnOvlMeldungZeigen(form.ui(), opt.SpracheEnglisch, 935, {{"<Name>", *abgelehnt}});
     return false;
   }
-  if (plattform::OrdnerAnlegen(pfade.Ausgabeordner) == plattform::ERROR_SUCCESS) return true;
-  if (!plattform::OrdnerExistiert(pfade.Ausgabeordner)) {
-    track::ModellMeldungAnzeigen(form.ui(), FlatrideOVLMeldungstabelle(), 542, opt.SpracheEnglisch,
-                                 {{"<Ordner>", pfade.Ausgabeordner}});
-    return false;
-  }
-  const bool vorhanden = plattform::DateiExistiert(pfade.StyleCommon) || plattform::DateiExistiert(pfade.StyleUnique) ||
-                         plattform::DateiExistiert(pfade.ModellCommon) || plattform::DateiExistiert(pfade.ModellUnique);
-  if (!vorhanden || opt.Ueberschreiben != 0) return true;
-  if (opt.SpracheEnglisch == 1) return form.ui().JaNein("File already exists. Overwrite?", "Warning");
-  return form.ui().JaNein("Gleichnamige Flatride.ovls existieren bereits. Möchten Sie sie überschreiben?", "Warnung");
+  return ovl::AusgabeordnerBereit(
+      form, pfade.Ausgabeordner, {pfade.StyleCommon, pfade.StyleUnique, pfade.ModellCommon, pfade.ModellUnique},
+      "Gleichnamige Flatride.ovls existieren bereits. Möchten Sie sie überschreiben?", [&] {
+        track::ModellMeldungAnzeigen(form.ui(), FlatrideOVLMeldungstabelle(), 542, opt.SpracheEnglisch,
+                                     {{"<Ordner>", pfade.Ausgabeordner}});
+      });
 }
 
 std::int32_t FlatrideStyleOVLErstellen(shell::TForm1& form, const CFRDaten& cfr, coaster::BahnDaten& bahn,

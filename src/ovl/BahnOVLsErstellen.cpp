@@ -1,5 +1,6 @@
 #include "ovl/BahnOVLsErstellen.h"
 
+#include "ovl/Ausgaberahmen.h"
 #include "ovl/BahnOvlMeldungen.h"
 #include "ovl/BahnStrukturbild.h"
 #include "ovl/Bewertungsdatensatz.h"
@@ -23,16 +24,12 @@ bool Alphanumerisch(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <=
 // Step 2: the output folder and the overwrite question. False when the build must not go on.
 bool AusgabeordnerBereit(shell::TForm1& form, const std::string& ordner, const std::string& common,
                          const std::string& unique) {
-  const shell::Programmoptionen& opt = form.Optionen();
-  if (plattform::OrdnerAnlegen(ordner) == plattform::ERROR_SUCCESS) return true;
-  if (!plattform::OrdnerExistiert(ordner)) {
-    BahnOvlMeldungZeigen(form.ui(), opt.SpracheEnglisch, MeldungAusgabeordner, {{"<Ordner>", ordner}});
-    return false;
-  }
-  if (opt.Ueberschreiben != 0 || (!plattform::DateiExistiert(common) && !plattform::DateiExistiert(unique)))
-    return true;
-  if (opt.SpracheEnglisch == 1) return form.ui().JaNein("File already exists. Overwrite?", "Warning");
-  return form.ui().JaNein("Gleichnamige Bahn.ovls existieren bereits. Möchten Sie sie überschreiben?", "Warnung");
+  return ovl::AusgabeordnerBereit(
+      form, ordner, {common, unique}, "Gleichnamige Bahn.ovls existieren bereits. Möchten Sie sie überschreiben?",
+      [&] {
+        BahnOvlMeldungZeigen(form.ui(), form.Optionen().SpracheEnglisch, MeldungAusgabeordner,
+                             {{"<Ordner>", ordner}});
+      });
 }
 
 // Writes a picture; a stop mark shows its message. False when the build stops.
@@ -54,13 +51,6 @@ bool TrackedRideSchreiben(OvlArbeitsbereich& ws, const coaster::BahnDaten& bahn,
   const std::int32_t bewertung = SlotPosition(ws, StrukturdatenCommon);
   return bewertung == ride.bewertungOffset &&
          Schreiben(ws, StrukturdatenCommon, Bewertungsdatensatz(bahn, bewertung)) && SymbolAnzahlEintragen(ws);
-}
-
-void Aufraeumen(const std::string& tempOrdner, bool hilfsdatei, bool icondatei) {
-  if (hilfsdatei) plattform::DateiLoeschen(OvlHilfsdateiPfad(tempOrdner));
-  for (int k = 1; k <= OvlSlotAnzahl; ++k) plattform::DateiLoeschen(OvlSlotDateiPfad(tempOrdner, k));
-  if (icondatei) plattform::DateiLoeschen(IconExtradatenPfad(tempOrdner));
-  plattform::OrdnerEntfernen(tempOrdner);
 }
 
 }  // namespace
@@ -116,7 +106,7 @@ std::int32_t BahnOVLsErstellenAuslagerung(shell::TForm1& form, const coaster::Ba
   }
 
   // Step 13: the working files go; failures here are not reported.
-  Aufraeumen(opt.TempOrdner, hilfsdatei, icondatei);
+  ArbeitsdateienLoeschen(opt.TempOrdner, hilfsdatei, icondatei);
   return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ovl/Ausgaberahmen.h"
 #include "ovl/OvlLeser.h"
 #include "platform/Dateien.h"
 #include "shell/Datendatei.h"
@@ -51,11 +52,8 @@ bool AbschnitteZulaessig(shell::TForm1& form, const SchienenDaten& schienen, con
 // The overwrite question before a pair is replaced; true when the build may go on.
 bool UeberschreibenErlaubt(shell::TForm1& form, const std::string& common, const std::string& unique,
                            const char* frageDeutsch) {
-  const shell::Programmoptionen& opt = form.Optionen();
-  if (opt.Ueberschreiben != 0) return true;
-  if (!plattform::DateiExistiert(common) && !plattform::DateiExistiert(unique)) return true;
-  if (opt.SpracheEnglisch == 1) return form.ui().JaNein("File already exists. Overwrite?", "Warning");
-  return form.ui().JaNein(frageDeutsch, "Warnung");
+  const bool vorhanden = plattform::DateiExistiert(common) || plattform::DateiExistiert(unique);
+  return ovl::UeberschreibenErlaubt(form, vorhanden, frageDeutsch);
 }
 
 // The track pair: set-up, the three passes and the assembly. False after a message (every file closed).

@@ -1,0 +1,37 @@
+#include "ovl/Ausgaberahmen.h"
+
+#include "ovl/OvlArbeitsbereich.h"
+#include "ovl/OvlLeser.h"
+#include "ovl/OvlPaar.h"
+#include "platform/Dateien.h"
+
+namespace ovl {
+
+bool UeberschreibenErlaubt(shell::TForm1& form, bool vorhanden, const char* frageDeutsch) {
+  const shell::Programmoptionen& opt = form.Optionen();
+  if (opt.Ueberschreiben != 0 || !vorhanden) return true;
+  if (opt.SpracheEnglisch == 1) return form.ui().JaNein("File already exists. Overwrite?", "Warning");
+  return form.ui().JaNein(frageDeutsch, "Warnung");
+}
+
+bool AusgabeordnerBereit(shell::TForm1& form, const std::string& ordner, const std::vector<std::string>& dateien,
+                         const char* frageDeutsch, const std::function<void()>& ordnerMeldung) {
+  if (plattform::OrdnerAnlegen(ordner) == plattform::ERROR_SUCCESS) return true;
+  // A folder that neither exists nor can be made would only fail later, when the output is written.
+  if (!plattform::OrdnerExistiert(ordner)) {
+    ordnerMeldung();
+    return false;
+  }
+  bool vorhanden = false;
+  for (const std::string& datei : dateien) vorhanden = vorhanden || plattform::DateiExistiert(datei);
+  return UeberschreibenErlaubt(form, vorhanden, frageDeutsch);
+}
+
+void ArbeitsdateienLoeschen(const std::string& tempOrdner, bool hilfsdatei, bool icondatei) {
+  if (hilfsdatei) plattform::DateiLoeschen(OvlHilfsdateiPfad(tempOrdner));
+  for (int k = 1; k <= OvlSlotAnzahl; ++k) plattform::DateiLoeschen(OvlSlotDateiPfad(tempOrdner, k));
+  if (icondatei) plattform::DateiLoeschen(IconExtradatenPfad(tempOrdner));
+  plattform::OrdnerEntfernen(tempOrdner);
+}
+
+}  // namespace ovl
