@@ -1,6 +1,8 @@
 // The car writer: golden files, round trips, line forms, file name, question and failures, the main window.
 #include <gtest/gtest.h>
 
+#include "support/AlsBenutzer.h"
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -257,20 +259,7 @@ TEST(WagenSchreiber, UeberschreibfrageNachSprache) {
 
 const std::vector<std::string> Fehler164 = {"Fehler 164! QBV_WagenDaten Datei konnte nicht geschrieben werden."};
 
-// Runs `pruefen` as an ordinary user: in a child process that gives up the super-user's rights (which would
-// let it write into any folder), so a read-only folder is read-only also when the tests run as root.
-bool AlsGewoehnlicherBenutzer(const std::function<bool()>& pruefen) {
-  if (::geteuid() != 0) return pruefen();
-  const pid_t kind = ::fork();
-  if (kind == 0) {
-    constexpr uid_t niemand = 65534;
-    if (::setgid(niemand) != 0 || ::setuid(niemand) != 0) ::_exit(2);
-    ::_exit(pruefen() ? 0 : 1);  // no destructors: the temp folder belongs to the parent
-  }
-  int status = 0;
-  if (kind < 0 || ::waitpid(kind, &status, 0) != kind) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+using testhilfe::AlsGewoehnlicherBenutzer;
 
 // A read-only data folder: message 164 in the chosen language, result 0, the user's file as it was.
 TEST(WagenSchreiber, SchreibgeschuetzterOrdnerBehaeltDieAlteDatei) {

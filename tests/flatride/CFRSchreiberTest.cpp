@@ -1,6 +1,8 @@
 // The flat-ride writer: golden files, round trips, header, line forms, file name, question and failures.
 #include <gtest/gtest.h>
 
+#include "support/AlsBenutzer.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -316,21 +318,7 @@ TEST(CFRSchreiber, SchreibgeschuetzteDateiBleibtErhalten) {
   EXPECT_EQ(u.Inhalt("CFR_Daten_Alt.txt"), "alter Inhalt");
 }
 
-// Runs `pruefen` as an ordinary user: in a child process that gives up the super-user's rights (which would
-// let it write into any folder), so a read-only folder is read-only also when the tests run as root.
-// True when `pruefen` returned true.
-bool AlsGewoehnlicherBenutzer(const std::function<bool()>& pruefen) {
-  if (::geteuid() != 0) return pruefen();
-  const pid_t kind = ::fork();
-  if (kind == 0) {
-    constexpr uid_t niemand = 65534;
-    if (::setgid(niemand) != 0 || ::setuid(niemand) != 0) ::_exit(2);
-    ::_exit(pruefen() ? 0 : 1);  // no destructors: the temp folder belongs to the parent
-  }
-  int status = 0;
-  if (kind < 0 || ::waitpid(kind, &status, 0) != kind) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+using testhilfe::AlsGewoehnlicherBenutzer;
 
 TEST(CFRSchreiber, SchreibgeschuetzterOrdnerBehaeltDieAlteDatei) {
   Umgebung u;

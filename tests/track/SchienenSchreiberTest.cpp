@@ -1,6 +1,8 @@
 // The track writer: golden files, round trips, line forms, file name, question and failures.
 #include <gtest/gtest.h>
 
+#include "support/AlsBenutzer.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -298,20 +300,7 @@ TEST(SchienenSchreiber, OrdnerAnStelleDerDateiMeldet302) {
   EXPECT_TRUE(fs::is_directory(u.temp.pfad() / "QBV_SchienenDaten_Abcd.txt"));
 }
 
-// Runs `pruefen` as an ordinary user: in a child process that gives up the super-user's rights (which would
-// let it write into any folder), so a read-only folder is read-only also when the tests run as root.
-bool AlsGewoehnlicherBenutzer(const std::function<bool()>& pruefen) {
-  if (::geteuid() != 0) return pruefen();
-  const pid_t kind = ::fork();
-  if (kind == 0) {
-    constexpr uid_t niemand = 65534;
-    if (::setgid(niemand) != 0 || ::setuid(niemand) != 0) ::_exit(2);
-    ::_exit(pruefen() ? 0 : 1);  // no destructors: the temp folder belongs to the parent
-  }
-  int status = 0;
-  if (kind < 0 || ::waitpid(kind, &status, 0) != kind) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+using testhilfe::AlsGewoehnlicherBenutzer;
 
 TEST(SchienenSchreiber, SchreibgeschuetzterOrdnerBehaeltDieAlteDatei) {
   Umgebung u;
