@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/StilleUi.h"
-#include "track/ModellUebernahme.h"
+#include "modell/ModellUebernahme.h"
 
 namespace {
 
@@ -76,8 +76,8 @@ void BM_ModellpaarLesen(benchmark::State& state) {
   plattform::StilleUi ui;
   std::int32_t referenz = 0;
   for (auto _ : state) {
-    track::ModellTabellen modell;
-    const bool ok = track::ModellpaarLesen(ui, 0, track::SchienenModellGrenzen(), ordner.pfad + "/", "Gross",
+    modell::ModellTabellen modell;
+    const bool ok = modell::ModellpaarLesen(ui, 0, modell::SchienenModellGrenzen(), ordner.pfad + "/", "Gross",
                                            ordner.pfad + "/Temp", referenz, modell);
     if (!ok || modell.Symbolliste.size() != Namen) state.SkipWithError("model refused");
     benchmark::DoNotOptimize(modell);
@@ -89,13 +89,13 @@ void BM_ModellSymbolSuche(benchmark::State& state) {
   const Ordner ordner;
   plattform::StilleUi ui;
   std::int32_t referenz = 0;
-  track::ModellTabellen modell;
-  if (!track::ModellpaarLesen(ui, 0, track::SchienenModellGrenzen(), ordner.pfad + "/", "Gross",
+  modell::ModellTabellen modell;
+  if (!modell::ModellpaarLesen(ui, 0, modell::SchienenModellGrenzen(), ordner.pfad + "/", "Gross",
                               ordner.pfad + "/Temp", referenz, modell))
     state.SkipWithError("model refused");
   for (auto _ : state) {
     std::size_t gefunden = 0;
-    for (std::uint32_t i = 0; i < Namen; ++i) gefunden += track::ModellSymbolSuche(modell, 1000000 + i) != nullptr;
+    for (std::uint32_t i = 0; i < Namen; ++i) gefunden += modell::ModellSymbolSuche(modell, 1000000 + i) != nullptr;
     benchmark::DoNotOptimize(gefunden);
   }
 }

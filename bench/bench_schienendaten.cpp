@@ -15,7 +15,7 @@
 #include "platform/StilleUi.h"
 #include "shell/Datendatei.h"
 #include "shell/Main.h"
-#include "track/GemeinsameWerte.h"
+#include "shell/GemeinsameWerte.h"
 #include "track/SchienenDatei.h"
 #include "track/SchienenDaten.h"
 
@@ -76,7 +76,7 @@ struct Umgebung {
   std::unique_ptr<shell::TForm1> form;
   track::SchienenDaten schienen;
   coaster::BahnDaten bahn;
-  track::GemeinsameWerte gemeinsam;
+  shell::GemeinsameWerte gemeinsam;
 };
 
 void BM_SchienenDatenLesen4999Abschnitte(benchmark::State& state) {

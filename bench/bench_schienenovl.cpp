@@ -16,7 +16,7 @@
 #include "platform/Dateien.h"
 #include "platform/StilleUi.h"
 #include "shell/Main.h"
-#include "track/GemeinsameWerte.h"
+#include "shell/GemeinsameWerte.h"
 #include "track/SchienenDaten.h"
 #include "track/SchienenOVLsErstellen.h"
 
@@ -87,7 +87,7 @@ void BM_Schienenpaar4000Sektionen(benchmark::State& state) {
     schienen->TrackSectionTabelle.ObjektFlags[static_cast<std::size_t>(k)] = track::ObjektFlagsWert;
     ModellSchreiben(ordner, name);
   }
-  track::GemeinsameWerte gemeinsam;
+  shell::GemeinsameWerte gemeinsam;
   gemeinsam.SIDSceneryType = 18;
   auto ws = std::make_unique<ovl::OvlArbeitsbereich>();
   for (auto _ : state) {

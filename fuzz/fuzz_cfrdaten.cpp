@@ -20,7 +20,7 @@
 #include "platform/StilleUi.h"
 #include "shell/Datendatei.h"
 #include "shell/Main.h"
-#include "track/GemeinsameWerte.h"
+#include "shell/GemeinsameWerte.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   Ablegen(welt.pfad, inhalt);
   flatride::CFRDaten cfr;
   coaster::BahnDaten bahn;
-  track::GemeinsameWerte gemeinsam;
+  shell::GemeinsameWerte gemeinsam;
   if (flatride::CFRDatenLesenAuslagerung(*welt.form, cfr, bahn, gemeinsam) != 1) return 0;
   // Decimals of 2^53 and more are written with the exact digits of their double, which the stepwise reading
   // does not always turn back into the same double; files holding such values are not compared.
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   Ablegen(welt.pfad, text);
   flatride::CFRDaten cfr2;
   coaster::BahnDaten bahn2;
-  track::GemeinsameWerte gemeinsam2;
+  shell::GemeinsameWerte gemeinsam2;
   if (flatride::CFRDatenLesenAuslagerung(*welt.form, cfr2, bahn2, gemeinsam2) != 1) std::abort();
   if (flatride::CFRDatenText(cfr2, bahn2, gemeinsam2, englisch) != text) std::abort();
   return 0;

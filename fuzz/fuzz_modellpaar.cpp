@@ -19,7 +19,7 @@
 #include "ovl/OvlLeser.h"
 #include "platform/StilleUi.h"
 #include "shell/Main.h"
-#include "track/ModellUebernahme.h"
+#include "modell/ModellUebernahme.h"
 
 namespace {
 
@@ -49,17 +49,17 @@ void Schreiben(const std::string& pfad, const std::uint8_t* daten, std::size_t n
   std::fclose(f);
 }
 
-const track::ModellGrenzen& WagenaehnlicheGrenzen() {
-  static const track::ModellGrenzen grenzen = [] {
-    track::ModellGrenzen g = track::SchienenModellGrenzen();
+const modell::ModellGrenzen& WagenaehnlicheGrenzen() {
+  static const modell::ModellGrenzen grenzen = [] {
+    modell::ModellGrenzen g = modell::SchienenModellGrenzen();
     g.Blockgrenze = 50;
     g.TexturReferenzen = {"Texture", "CustomLogo"};
     g.TexturReferenzJeModell = false;
-    g.Pruefungen = {{track::ModellPruefart::TagVerboten, ":shs", "", 352, 0},
-                    {track::ModellPruefart::EinzigerTag, ":svd", "", 360, 361},
-                    {track::ModellPruefart::TagName, ":svd", "", 358, 0},
-                    {track::ModellPruefart::NameErforderlich, "Anim1Idle:ban", "", 354, 0},
-                    {track::ModellPruefart::TagOderTexturReferenz, ":ftx", "", 363, 0}};
+    g.Pruefungen = {{modell::ModellPruefart::TagVerboten, ":shs", "", 352, 0},
+                    {modell::ModellPruefart::EinzigerTag, ":svd", "", 360, 361},
+                    {modell::ModellPruefart::TagName, ":svd", "", 358, 0},
+                    {modell::ModellPruefart::NameErforderlich, "Anim1Idle:ban", "", 354, 0},
+                    {modell::ModellPruefart::TagOderTexturReferenz, ":ftx", "", 363, 0}};
     return g;
   }();
   return grenzen;
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     form.Optionen().SchienenDatenOrdner = ordner;
     ovl::OvlArbeitsbereich ws;
     std::int32_t referenz = 0;
-    const int ergebnis = track::SchienenAbschnittUebernehmen(form, ws, Ordner(), "F", referenz);
+    const int ergebnis = modell::SchienenAbschnittUebernehmen(form, ws, Ordner(), "F", referenz);
     if (ergebnis == 1 && ui.nachrichten != 0) std::abort();
     if (ergebnis == 0 && ui.nachrichten == 0) std::abort();
     for (int k = 1; k <= ovl::OvlSlotAnzahl; ++k)
@@ -96,25 +96,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     return 0;
   }
 
-  const track::ModellGrenzen& grenzen = (wahl & 3) == 0   ? track::SchienenModellGrenzen()
-                                        : (wahl & 3) == 1 ? track::SchienenSplineGrenzen()
+  const modell::ModellGrenzen& grenzen = (wahl & 3) == 0   ? modell::SchienenModellGrenzen()
+                                        : (wahl & 3) == 1 ? modell::SchienenSplineGrenzen()
                                                           : WagenaehnlicheGrenzen();
   plattform::StilleUi ui;
-  track::ModellTabellen modell;
+  modell::ModellTabellen modell;
   std::int32_t referenz = 0;
-  const bool ok = track::ModellpaarLesen(ui, 0, grenzen, ordner, "F", temp, referenz, modell);
+  const bool ok = modell::ModellpaarLesen(ui, 0, grenzen, ordner, "F", temp, referenz, modell);
   if (ok != (ui.nachrichten == 0) || ui.nachrichten > 1) std::abort();
   if (referenz != 0 && referenz != 1) std::abort();
   if (!ok) return 0;
 
   if (modell.Symbolliste.empty() && grenzen.SymbollisteErforderlich) std::abort();
-  for (const track::ModellSymbol& s : modell.Symbolliste) {
-    const std::string* name = track::ModellSymbolSuche(modell, s.Feldadresse);
+  for (const modell::ModellSymbol& s : modell.Symbolliste) {
+    const std::string* name = modell::ModellSymbolSuche(modell, s.Feldadresse);
     if (name == nullptr) std::abort();
   }
   ovl::OvlLeseDatei h;
   if (!h.Oeffnen(modell.HilfsdateiPfad) || h.Groesse() != modell.Hilfsdateigroesse) std::abort();
-  for (const track::ModellNamenseintrag& eintrag : modell.Namensliste) {
+  for (const modell::ModellNamenseintrag& eintrag : modell.Namensliste) {
     std::uint32_t wert = 0;
     if (h.Setzen(eintrag.Datenzeiger)) h.LeseU32(wert);
   }

@@ -16,7 +16,7 @@
 #include "platform/StilleUi.h"
 #include "shell/Datendatei.h"
 #include "shell/Main.h"
-#include "track/GemeinsameWerte.h"
+#include "shell/GemeinsameWerte.h"
 #include "track/SchienenDatei.h"
 #include "track/SchienenDaten.h"
 
@@ -46,7 +46,7 @@ struct Umgebung {
   // check below looks only at what a successful read sets.
   track::SchienenDaten schienen[2];
   coaster::BahnDaten bahn[2];
-  track::GemeinsameWerte gemeinsam[2];
+  shell::GemeinsameWerte gemeinsam[2];
 };
 
 Umgebung& Welt() {
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   welt.form->Daten.Optionen.SpracheEnglisch = sprache;
   track::SchienenDaten& schienen = welt.schienen[0];
   coaster::BahnDaten& bahn = welt.bahn[0];
-  track::GemeinsameWerte& gemeinsam = welt.gemeinsam[0];
+  shell::GemeinsameWerte& gemeinsam = welt.gemeinsam[0];
   if (track::QBVSchienenDatenLesenAuslagerung(*welt.form, schienen, bahn, gemeinsam) != 1) return 0;
 
   // What the writer makes of a file that was read must read again into a record that it turns into the same

@@ -16,7 +16,7 @@
 #include "platform/StilleUi.h"
 #include "shell/Datendatei.h"
 #include "shell/Main.h"
-#include "track/GemeinsameWerte.h"
+#include "shell/GemeinsameWerte.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   inhalt.append(reinterpret_cast<const char*>(daten + 1), groesse - 1);
   welt.Ablegen(inhalt);
   cars::WagenDaten wagen;
-  track::GemeinsameWerte gemeinsam;
+  shell::GemeinsameWerte gemeinsam;
   if (cars::QBVWagenDatenLesenAuslagerung(*welt.form, wagen, gemeinsam) != 1) return 0;
   // Decimals of 2^53 and more (16 digits and longer) are written with the exact digits of their double, which
   // the stepwise reading does not always turn back into the same double; such files are not compared.

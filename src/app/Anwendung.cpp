@@ -21,7 +21,7 @@
 #include "tools/RecoverBahnDaten.h"
 #include "tools/RecoverModel.h"
 #include "tools/Tools.h"
-#include "track/GemeinsameWerte.h"
+#include "shell/GemeinsameWerte.h"
 #include "track/SchienenDatei.h"
 #include "track/SchienenOVLsErstellen.h"
 #include "track/SchienenDaten.h"
@@ -32,7 +32,7 @@ namespace app {
 struct Anwendung::Datenbereiche {
   coaster::BahnDaten Bahn;
   ovl::OvlArbeitsbereich Arbeitsbereich;
-  track::GemeinsameWerte Gemeinsam;
+  shell::GemeinsameWerte Gemeinsam;
   cars::WagenDaten Wagen;
   flatride::CFRDaten CFR;
   track::SchienenDaten Schienen;
@@ -63,7 +63,7 @@ void Anwendung::Verdrahten() {
   form1.Bahn.Erstellen = [&form1, &bahn, &arbeitsbereich] {
     return ovl::BahnOVLsErstellenAuslagerung(form1, bahn, arbeitsbereich);
   };
-  track::GemeinsameWerte& gemeinsam = daten_->Gemeinsam;
+  shell::GemeinsameWerte& gemeinsam = daten_->Gemeinsam;
   track::SchienenDaten& schienen = daten_->Schienen;
   form1.Schienen.Lesen = [&form1, &schienen, &bahn, &gemeinsam] {
     return track::QBVSchienenDatenLesenAuslagerung(form1, schienen, bahn, gemeinsam);

@@ -9,7 +9,7 @@
 namespace shell {
 class TForm1;
 }
-namespace track {
+namespace shell {
 struct GemeinsameWerte;
 }
 
@@ -19,7 +19,7 @@ namespace cars {
 // keys, the keys of the six slots and the test of the part-A and part-B model names. Sets the shared
 // ReferenzPfadAnzahl to 0 (a car set has no reference paths). 1 when the record was filled; 0 when the user
 // cancelled or after a numbered message (161, 162, 163, 167, 935; 936 after the whole record was read).
-std::int32_t QBVWagenDatenLesenAuslagerung(shell::TForm1& form, WagenDaten& wagen, track::GemeinsameWerte& gemeinsam);
+std::int32_t QBVWagenDatenLesenAuslagerung(shell::TForm1& form, WagenDaten& wagen, shell::GemeinsameWerte& gemeinsam);
 
 // The car write button's operation: writes `wagen` as WagenDatenOrdner + "QBV_WagenDaten_" + WagenName from
 // its fifth character on + ".txt", German or English keys by the option SpracheEnglisch. Asks before replacing

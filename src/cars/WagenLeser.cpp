@@ -10,7 +10,7 @@
 #include "shell/Datendatei.h"
 #include "shell/Main.h"
 #include "shell/Sammler.h"
-#include "track/GemeinsameWerte.h"
+#include "shell/GemeinsameWerte.h"
 
 namespace cars {
 
@@ -172,7 +172,7 @@ class Leser {
 
 }  // namespace
 
-std::int32_t QBVWagenDatenLesenAuslagerung(shell::TForm1& form, WagenDaten& wagen, track::GemeinsameWerte& gemeinsam) {
+std::int32_t QBVWagenDatenLesenAuslagerung(shell::TForm1& form, WagenDaten& wagen, shell::GemeinsameWerte& gemeinsam) {
   const shell::Strukturergebnis pruefung = shell::Strukturpruefung(form, shell::Datendateiart::Wagen);
   if (pruefung.Ergebnis != 1) return 0;
 

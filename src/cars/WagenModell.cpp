@@ -11,7 +11,7 @@ namespace cars {
 
 namespace {
 
-using track::ModellPruefart;
+using modell::ModellPruefart;
 
 // Loader indexes of the car pair's loader table.
 constexpr std::uint32_t LoaderBoneAnim = 0;
@@ -22,8 +22,8 @@ constexpr std::uint32_t LoaderVisual = 6;
 
 constexpr int MeldungBeschaedigt = 197;
 
-track::ModellGrenzen GrenzenBauen() {
-  track::ModellGrenzen g;
+modell::ModellGrenzen GrenzenBauen() {
+  modell::ModellGrenzen g;
   g.Blockgrenze = 50;
   g.TexturReferenzen = {"Texture", "texture", "Textures", "textures", "CustomLogo", "customlogo"};
   // The flag belongs to the car slot: the car build clears it when the slot's models begin, so a reference of
@@ -59,7 +59,7 @@ track::ModellGrenzen GrenzenBauen() {
   g.MeldungBoneShapeOhneMeshes = 195;
   g.MeldungBoneShapeOhneBones = 196;
   // 2500 faces for the smallest shapes, 25 more per unit of the box's capped extents above 10, up to 3000.
-  g.Flaechen = track::Flaechengrenze{20.0f, 10.0f, 30.0f, 10.0f, 25.0f, 2500};
+  g.Flaechen = modell::Flaechengrenze{20.0f, 10.0f, 30.0f, 10.0f, 25.0f, 2500};
   g.MeldungFlaechen = 954;
   g.TexturMaxSeite = 512;
   g.MeldungTexturSeite = 951;
@@ -73,8 +73,8 @@ track::ModellGrenzen GrenzenBauen() {
   return g;
 }
 
-track::UebernahmeForm FormBauen() {
-  track::UebernahmeForm f;
+modell::UebernahmeForm FormBauen() {
+  modell::UebernahmeForm f;
   f.VisualLoaderIndex = LoaderVisual;
   f.BoneShapeLoaderIndex = LoaderBoneShape;
   f.BoneAnimLoaderIndex = LoaderBoneAnim;
@@ -88,12 +88,12 @@ track::UebernahmeForm FormBauen() {
 }
 
 // The help file could not be opened for reading: the working-file message.
-bool HilfsdateiFehler(track::ModellKontext& k) {
+bool HilfsdateiFehler(modell::ModellKontext& k) {
   ovl::OvlMeldungZeigen(k.ui, k.SpracheEnglisch, 937, {{"<Datei>", k.Modell.HilfsdateiPfad}});
   return false;
 }
 
-bool SplineSchreiben(track::ModellKontext& k, const track::ModellNamenseintrag& eintrag) {
+bool SplineSchreiben(modell::ModellKontext& k, const modell::ModellNamenseintrag& eintrag) {
   std::int32_t start = 0;
   if (!ovl::StrukturAnlegen(k.ws, ovl::OvlDatei::Common, LoaderSpline, eintrag.Name, 0, false, start)) return false;
   ovl::OvlLeseDatei hilfe;
@@ -101,7 +101,7 @@ bool SplineSchreiben(track::ModellKontext& k, const track::ModellNamenseintrag& 
   // nullopt for counts or pointers beyond the model and for a spline without a segment count.
   const std::optional<ovl::Strukturbild> bild = ovl::GelesenerSpline(hilfe, eintrag.Datenzeiger, start);
   hilfe.Schliessen();
-  if (!bild) return track::ModellBeschaedigt(k, eintrag.Datenzeiger);
+  if (!bild) return modell::ModellBeschaedigt(k, eintrag.Datenzeiger);
   if (ovl::StrukturbildSchreiben(k.ws, ovl::StrukturdatenCommon, *bild) != 0) return false;
   // An odd number of 14-byte segment records leaves the slot 2 bytes short of a 4-byte boundary.
   return ovl::SlotPosition(k.ws, ovl::StrukturdatenCommon) % 4 == 0 ||
@@ -110,29 +110,29 @@ bool SplineSchreiben(track::ModellKontext& k, const track::ModellNamenseintrag& 
 
 }  // namespace
 
-const track::ModellGrenzen& WagenModellGrenzen() {
-  static const track::ModellGrenzen grenzen = GrenzenBauen();
+const modell::ModellGrenzen& WagenModellGrenzen() {
+  static const modell::ModellGrenzen grenzen = GrenzenBauen();
   return grenzen;
 }
 
-const track::UebernahmeForm& WagenUebernahmeForm() {
-  static const track::UebernahmeForm form = FormBauen();
+const modell::UebernahmeForm& WagenUebernahmeForm() {
+  static const modell::UebernahmeForm form = FormBauen();
   return form;
 }
 
-bool WagenSplinePass(track::ModellKontext& k) {
-  for (const track::ModellNamenseintrag& eintrag : k.Modell.Namensliste)
+bool WagenSplinePass(modell::ModellKontext& k) {
+  for (const modell::ModellNamenseintrag& eintrag : k.Modell.Namensliste)
     if (ovl::OvlTag(eintrag.Name) == ":spl" && !SplineSchreiben(k, eintrag)) return false;
   return true;
 }
 
-bool WagenModellStrukturenUebernehmen(track::ModellKontext& k) {
-  const track::UebernahmeForm& form = WagenUebernahmeForm();
+bool WagenModellStrukturenUebernehmen(modell::ModellKontext& k) {
+  const modell::UebernahmeForm& form = WagenUebernahmeForm();
   constexpr int Common = ovl::StrukturdatenCommon;
   // The visual and the BoneShapes go into the current blocks; animations, textures and splines each start a new
   // block of the common structure data, and the spline block stays open for the next model.
-  return track::SceneryItemVisualPass(k, form) && track::BoneShapePass(k, form) && ovl::BlockOeffnen(k.ws, Common) &&
-         track::BoneAnimPass(k, form) && ovl::BlockOeffnen(k.ws, Common) && track::FlexiTexturePass(k, form) &&
+  return modell::SceneryItemVisualPass(k, form) && modell::BoneShapePass(k, form) && ovl::BlockOeffnen(k.ws, Common) &&
+         modell::BoneAnimPass(k, form) && ovl::BlockOeffnen(k.ws, Common) && modell::FlexiTexturePass(k, form) &&
          ovl::BlockOeffnen(k.ws, Common) && WagenSplinePass(k) && !k.ws.Abgebrochen;
 }
 
@@ -142,12 +142,12 @@ bool WagenModellUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, int
   if (ws.Abgebrochen) return false;
   const shell::Programmoptionen& opt = form.Optionen();
   plattform::Ui& ui = form.ui();
-  const track::ModellGrenzen& grenzen = WagenModellGrenzen();
-  track::ModellTabellen modell;
-  if (!track::ModellpaarLesen(ui, opt.SpracheEnglisch, grenzen, opt.WagenDatenOrdner, modellname, opt.TempOrdner,
+  const modell::ModellGrenzen& grenzen = WagenModellGrenzen();
+  modell::ModellTabellen modell;
+  if (!modell::ModellpaarLesen(ui, opt.SpracheEnglisch, grenzen, opt.WagenDatenOrdner, modellname, opt.TempOrdner,
                               sharedTextureReferenz, modell))
     return false;
-  track::ModellKontext kontext{ws, ui, opt.SpracheEnglisch, grenzen, modell, sharedTextureReferenz};
+  modell::ModellKontext kontext{ws, ui, opt.SpracheEnglisch, grenzen, modell, sharedTextureReferenz};
   return WagenModellStrukturenUebernehmen(kontext);
 }
 

@@ -3,7 +3,7 @@
 // car data file's folder) is read through the help file, checked and its structures are written anew into the
 // open OVL workspace.
 //
-// It is the model takeover engine of the track builder (track/ModellUebernahme.h, track/Uebernahme.h) run with
+// It is the model takeover engine of the track builder (modell/ModellUebernahme.h, modell/Uebernahme.h) run with
 // the car's limits record and the car's form: a block bound of 50, the six spellings of a shared-texture
 // reference (the flag is per car slot, not per model), the car's checks and message numbers (171 to 198), the
 // face limit of 2500 to 3000 per BoneShape, textures up to 512 pixels wide and 524288 pixels per model, and the
@@ -20,8 +20,8 @@
 
 #include "ovl/OvlArbeitsbereich.h"
 #include "shell/Meldungen.h"
-#include "track/ModellUebernahme.h"
-#include "track/Uebernahme.h"
+#include "modell/ModellUebernahme.h"
+#include "modell/Uebernahme.h"
 
 namespace shell {
 class TForm1;
@@ -38,22 +38,22 @@ bool WagenModellUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, int
                             const std::string& modellname, std::int32_t& sharedTextureReferenz);
 
 // The car's limits record and form of the takeover engine.
-const track::ModellGrenzen& WagenModellGrenzen();
-const track::UebernahmeForm& WagenUebernahmeForm();
+const modell::ModellGrenzen& WagenModellGrenzen();
+const modell::UebernahmeForm& WagenUebernahmeForm();
 
 // The messages of the car model takeover (texts with the engine's markers <N>, <Position>, <Name>, <F>, <L>):
 // 171 to 196 of the reading, checks and shapes, 951 to 954 of the limits, 197 (a pointer or count of the model
 // leads outside its data) and 198 (a field the game fills has no Symbol entry).
 std::span<const shell::Meldungstext> WagenModellMeldungen();
 
-// The structures of a model that has been read and checked (through track::ModellpaarLesen with
+// The structures of a model that has been read and checked (through modell::ModellpaarLesen with
 // WagenModellGrenzen), in the car's order and blocks (see above). False after a message or a workspace stop.
-bool WagenModellStrukturenUebernehmen(track::ModellKontext& k);
+bool WagenModellStrukturenUebernehmen(modell::ModellKontext& k);
 
 // Every ":spl" structure of the model, in name-list order, into the current block of slot 5 with its entries in
 // the common directories (loader index 5); two zero bytes after a spline that ends off a 4-byte boundary. A
 // spline whose counts or pointers reach outside the model, or that has no segment count (node count and C add up
 // to 0), stops with 197.
-bool WagenSplinePass(track::ModellKontext& k);
+bool WagenSplinePass(modell::ModellKontext& k);
 
 }  // namespace cars

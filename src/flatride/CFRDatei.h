@@ -7,7 +7,7 @@
 
 #include "coaster/BahnDaten.h"
 #include "flatride/CFRDaten.h"
-#include "track/GemeinsameWerte.h"
+#include "shell/GemeinsameWerte.h"
 
 namespace shell {
 class TForm1;
@@ -20,7 +20,7 @@ namespace flatride {
 // was set; 0 when the user cancelled or after a numbered message. After message 935 the folder and
 // `CFRModellName` already hold the new file's; nothing else has changed.
 std::int32_t CFRDatenLesenAuslagerung(shell::TForm1& form, CFRDaten& cfr, coaster::BahnDaten& bahn,
-                                      track::GemeinsameWerte& gemeinsam);
+                                      shell::GemeinsameWerte& gemeinsam);
 
 // The write button's operation: writes the record as CFRDatenOrdner + "CFR_Daten_" + CFRObjektName from its
 // fifth character on + ".txt" with German or English keys. Asks before replacing an existing file unless the
@@ -28,11 +28,11 @@ std::int32_t CFRDatenLesenAuslagerung(shell::TForm1& form, CFRDaten& cfr, coaste
 // not A-Z, a-z, 0-9 only (message 935), or when the file could not be written (message 505; an existing file
 // is then left as it was). The records are not changed.
 std::int32_t CFRDatenSchreibenAuslagerung(shell::TForm1& form, const CFRDaten& cfr, const coaster::BahnDaten& bahn,
-                                          const track::GemeinsameWerte& gemeinsam);
+                                          const shell::GemeinsameWerte& gemeinsam);
 
 // The whole text the writer puts into the file: the header, then one line per key group, with German keys
 // (spracheEnglisch 0) or English keys (any other value).
-std::string CFRDatenText(const CFRDaten& cfr, const coaster::BahnDaten& bahn, const track::GemeinsameWerte& gemeinsam,
+std::string CFRDatenText(const CFRDaten& cfr, const coaster::BahnDaten& bahn, const shell::GemeinsameWerte& gemeinsam,
                          std::int32_t spracheEnglisch);
 
 // The file name the writer uses for `cfrObjektName`: "CFR_Daten_" + its text from the fifth character on +

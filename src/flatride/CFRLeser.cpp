@@ -86,7 +86,7 @@ void Setzen(const FesterWert& f, CFRZiele ziele) {
 }  // namespace
 
 std::int32_t CFRDatenLesenAuslagerung(shell::TForm1& form, CFRDaten& cfr, coaster::BahnDaten& bahn,
-                                      track::GemeinsameWerte& gemeinsam) {
+                                      shell::GemeinsameWerte& gemeinsam) {
   const shell::Strukturergebnis pruefung = shell::Strukturpruefung(form, shell::Datendateiart::Flatride);
   // The model's name is taken as soon as the name part is known, also when its characters are refused.
   if (pruefung.NamensteilBekannt) cfr.CFRModellName = pruefung.Dateinamenteil;

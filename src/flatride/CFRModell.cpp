@@ -8,18 +8,17 @@
 #include "ovl/OvlLeser.h"
 #include "ovl/Spline.h"
 #include "platform/Dateien.h"
-#include "track/SchienenOVLSplines.h"
 
 namespace flatride {
 
 namespace {
 
-using track::ModellPruefart;
+using modell::ModellPruefart;
 
 constexpr int MeldungZuvielePunkte = 955;
 
-track::ModellGrenzen CFRModellGrenzenBauen() {
-  track::ModellGrenzen g;
+modell::ModellGrenzen CFRModellGrenzenBauen() {
+  modell::ModellGrenzen g;
   g.Blockgrenze = 50;
   g.TexturReferenzen = {"Texture", "texture", "Textures", "textures", "CustomLogo", "customlogo"};
   g.TexturReferenzJeModell = true;
@@ -66,8 +65,8 @@ track::ModellGrenzen CFRModellGrenzenBauen() {
   return g;
 }
 
-track::UebernahmeForm CFRUebernahmeFormBauen() {
-  track::UebernahmeForm form;
+modell::UebernahmeForm CFRUebernahmeFormBauen() {
+  modell::UebernahmeForm form;
   form.VisualLoaderIndex = CFRLoaderVisual;
   form.StaticShapeLoaderIndex = 0;  // not used: the flat ride refuses StaticShapes
   form.BoneShapeLoaderIndex = CFRLoaderBoneShape;
@@ -84,21 +83,21 @@ track::UebernahmeForm CFRUebernahmeFormBauen() {
 bool BeginntMit(const std::string& text, const char* anfang) { return text.rfind(anfang, 0) == 0; }
 
 // One spline of the model at pair address `adresse`, with its entries, at the end of slot 5.
-bool SplineKopieren(track::ModellKontext& k, ovl::OvlLeseDatei& hilfe, const std::string& name,
+bool SplineKopieren(modell::ModellKontext& k, ovl::OvlLeseDatei& hilfe, const std::string& name,
                     std::uint32_t adresse) {
   std::int32_t start = 0;
   if (!ovl::StrukturAnlegen(k.ws, ovl::OvlDatei::Common, CFRLoaderSpline, name, 0, false, start)) return false;
   std::uint32_t punkte = 0;
   float laenge = 0.0f;
   if (!hilfe.Setzen(adresse) || !hilfe.LeseU32(punkte) || !hilfe.Ueberspringen(8) || !hilfe.LeseF32(laenge))
-    return track::ModellBeschaedigt(k, adresse);
+    return modell::ModellBeschaedigt(k, adresse);
   // At most two points per unit of length; doubling a float is exact.
-  if (track::SplineZuvielePunkte(punkte, laenge * 2.0f)) {
-    track::ModellMeldungZeigen(k, MeldungZuvielePunkte);
+  if (modell::SplineZuvielePunkte(punkte, laenge * 2.0f)) {
+    modell::ModellMeldungZeigen(k, MeldungZuvielePunkte);
     return false;
   }
   const std::optional<ovl::Strukturbild> bild = ovl::GelesenerSpline(hilfe, adresse, start);
-  if (!bild) return track::ModellBeschaedigt(k, adresse);
+  if (!bild) return modell::ModellBeschaedigt(k, adresse);
   if (ovl::StrukturbildSchreiben(k.ws, ovl::StrukturdatenCommon, *bild) != 0) return false;
   // An odd number of 14-byte segment records leaves the slot 2 bytes short of a 4-byte boundary.
   return ovl::SlotPosition(k.ws, ovl::StrukturdatenCommon) % 4 == 0 ||
@@ -108,13 +107,13 @@ bool SplineKopieren(track::ModellKontext& k, ovl::OvlLeseDatei& hilfe, const std
 // The takeover after the reading, in the block order of the model pair: slot 9 block 1 the visual, block 2 the
 // BoneShapes; slot 5 block 1 the shapes' common data, block 2 the animations, block 3 the FlexiTextures (each
 // with its pixel block in slot 2), block 4 the splines.
-bool Uebernehmen(track::ModellKontext& k, const std::string& visualName) {
-  const track::UebernahmeForm& form = CFRUebernahmeForm();
-  return ovl::BlockOeffnen(k.ws, ovl::StrukturdatenUnique) && track::SceneryItemVisualPass(k, form, visualName) &&
+bool Uebernehmen(modell::ModellKontext& k, const std::string& visualName) {
+  const modell::UebernahmeForm& form = CFRUebernahmeForm();
+  return ovl::BlockOeffnen(k.ws, ovl::StrukturdatenUnique) && modell::SceneryItemVisualPass(k, form, visualName) &&
          ovl::BlockOeffnen(k.ws, ovl::StrukturdatenUnique) && ovl::BlockOeffnen(k.ws, ovl::StrukturdatenCommon) &&
-         track::BoneShapePass(k, form) && ovl::BlockOeffnen(k.ws, ovl::StrukturdatenCommon) &&
-         track::BoneAnimPass(k, form) && ovl::BlockOeffnen(k.ws, ovl::StrukturdatenCommon) &&
-         track::FlexiTexturePass(k, form) && ovl::BlockOeffnen(k.ws, ovl::StrukturdatenCommon) &&
+         modell::BoneShapePass(k, form) && ovl::BlockOeffnen(k.ws, ovl::StrukturdatenCommon) &&
+         modell::BoneAnimPass(k, form) && ovl::BlockOeffnen(k.ws, ovl::StrukturdatenCommon) &&
+         modell::FlexiTexturePass(k, form) && ovl::BlockOeffnen(k.ws, ovl::StrukturdatenCommon) &&
          CFRSplinesUebernehmen(k) && !k.ws.Abgebrochen;
 }
 
@@ -131,13 +130,13 @@ constexpr const char* SharedTexturDateien[] = {
 
 }  // namespace
 
-const track::ModellGrenzen& CFRModellGrenzen() {
-  static const track::ModellGrenzen grenzen = CFRModellGrenzenBauen();
+const modell::ModellGrenzen& CFRModellGrenzen() {
+  static const modell::ModellGrenzen grenzen = CFRModellGrenzenBauen();
   return grenzen;
 }
 
-const track::UebernahmeForm& CFRUebernahmeForm() {
-  static const track::UebernahmeForm form = CFRUebernahmeFormBauen();
+const modell::UebernahmeForm& CFRUebernahmeForm() {
+  static const modell::UebernahmeForm form = CFRUebernahmeFormBauen();
   return form;
 }
 
@@ -152,7 +151,7 @@ bool CFRSplineGewaehlt(const std::string& name) {
   return name == "Loop:spl" || (BeginntMit(name, "Path") && ovl::OvlTag(name) == ":spl");
 }
 
-bool CFRSplinesUebernehmen(track::ModellKontext& k) {
+bool CFRSplinesUebernehmen(modell::ModellKontext& k) {
   if (k.ws.Abgebrochen) return false;
   ovl::OvlLeseDatei hilfe;
   if (!hilfe.Oeffnen(k.Modell.HilfsdateiPfad)) {
@@ -163,7 +162,7 @@ bool CFRSplinesUebernehmen(track::ModellKontext& k) {
     ovl::OvlLesefehlerMelden(k.ui, k.SpracheEnglisch, fehler);
     return false;
   }
-  for (const track::ModellNamenseintrag& eintrag : k.Modell.Namensliste)
+  for (const modell::ModellNamenseintrag& eintrag : k.Modell.Namensliste)
     if (CFRSplineGewaehlt(eintrag.Name) && !SplineKopieren(k, hilfe, eintrag.Name, eintrag.Datenzeiger)) return false;
   return true;
 }
@@ -179,19 +178,19 @@ std::int32_t CFRModellOVLErstellen(shell::TForm1& form, const CFRDaten& cfr, con
   if (!ovl::ArbeitsbereichZuruecksetzen(ws, opt, ui)) return 0;
 
   std::int32_t sharedTextureReferenz = 0;
-  track::ModellTabellen modell;
-  if (!track::ModellpaarLesen(ui, opt.SpracheEnglisch, CFRModellGrenzen(), datenOrdner, cfr.CFRModellName,
+  modell::ModellTabellen modell;
+  if (!modell::ModellpaarLesen(ui, opt.SpracheEnglisch, CFRModellGrenzen(), datenOrdner, cfr.CFRModellName,
                               opt.TempOrdner, sharedTextureReferenz, modell)) {
     ovl::ArbeitsbereichSchliessen(ws);
     return 0;
   }
-  track::ModellKontext kontext{ws, ui, opt.SpracheEnglisch, CFRModellGrenzen(), modell, sharedTextureReferenz};
+  modell::ModellKontext kontext{ws, ui, opt.SpracheEnglisch, CFRModellGrenzen(), modell, sharedTextureReferenz};
   // The model's own visual name is not kept: the Style pair's SceneryItem refers to CFRObjektName + ":svd".
   if (!Uebernehmen(kontext, cfr.CFRObjektName + ":svd")) {
     ovl::ArbeitsbereichSchliessen(ws);
     return 0;
   }
-  modell = track::ModellTabellen{};  // the model's tables are done with before the pair is assembled
+  modell = modell::ModellTabellen{};  // the model's tables are done with before the pair is assembled
 
   ovl::OvlPaarBeschreibung paar;
   paar.CommonPfad = ausgabeordner + "\\" + cfr.CFRObjektName + ".common.ovl";

@@ -6,7 +6,7 @@
 // animations, every FlexiTexture and the splines "Loop:spl" and "Path*:spl".
 //
 // The reading, the checks and the structure copies are those of the shared model takeover (track/
-// ModellUebernahme.h, track/Uebernahme.h), run with the flat ride's limits record and form; this file holds
+// ModellUebernahme.h, modell/Uebernahme.h), run with the flat ride's limits record and form; this file holds
 // those two records, the flat ride's message table, the spline copy, the block layout and the assembly.
 #include <cstdint>
 #include <span>
@@ -19,8 +19,8 @@
 #include "ovl/OvlPaar.h"
 #include "shell/Main.h"
 #include "shell/Meldungen.h"
-#include "track/ModellUebernahme.h"
-#include "track/Uebernahme.h"
+#include "modell/ModellUebernahme.h"
+#include "modell/Uebernahme.h"
 
 namespace flatride {
 
@@ -32,17 +32,17 @@ inline constexpr std::uint32_t CFRLoaderVisual = 3;
 inline constexpr std::uint32_t CFRLoaderSpline = 4;
 
 // The messages of this stage: 511 to 516, 521 to 531, 533 to 537, 951 to 955 (markers as in
-// track/ModellMeldungen.h: <N> the model name, <Position>, <Name>, <F>, <L>).
+// modell/ModellMeldungen.h: <N> the model name, <Position>, <Name>, <F>, <L>).
 std::span<const shell::Meldungstext> CFRModellMeldungstabelle();
 
 // The flat ride's limits: blocks up to 50 per file type, the six shared-texture references, the checks 521 to
 // 533 in their order, 534 / 535 for a BoneShape without meshes / EffectBones, faces 12000 to 16000 by the
 // shape's size, textures up to 512 wide within 524288 pixels (262144 after an alpha plane), 10 keys a second.
-const track::ModellGrenzen& CFRModellGrenzen();
+const modell::ModellGrenzen& CFRModellGrenzen();
 
 // How the flat ride writes what it takes over: loader indexes above, every visual entry of kind 3, the mesh's
 // fifth word copied, the box minimum taken when a coordinate is not at least it, the four ride animations.
-const track::UebernahmeForm& CFRUebernahmeForm();
+const modell::UebernahmeForm& CFRUebernahmeForm();
 
 // The loader table of the model pair: BoneAnim, BoneShape, FlexiTexture (FGDK), SceneryItemVisual, Spline (FGDK).
 std::vector<ovl::OvlLoader> CFRModellLoaderTabelle();
@@ -53,7 +53,7 @@ bool CFRSplineGewaehlt(const std::string& name);
 // Every chosen spline of the model, in name-list order, at the current end of slot 5 with its common directory
 // entries (loader index 4). A spline of more than 4 points with more points than twice its length stops with
 // 955. False after a message.
-bool CFRSplinesUebernehmen(track::ModellKontext& k);
+bool CFRSplinesUebernehmen(modell::ModellKontext& k);
 
 // Stage B of FlatrideOVLsErstellenAuslagerung: fresh workspace (the temp folder is created), reading and
 // checks of the model pair `CFRDatenOrdner` + `CFRModellName`, the takeover, the pair CFRObjektName +

@@ -14,7 +14,7 @@
 
 #include "coaster/BahnDaten.h"
 #include "flatride/CFRDaten.h"
-#include "track/GemeinsameWerte.h"
+#include "shell/GemeinsameWerte.h"
 
 namespace flatride {
 
@@ -25,7 +25,7 @@ struct Datensaetze {
   using Ref = std::conditional_t<Konstant, const T&, T&>;
   Ref<CFRDaten> cfr;
   Ref<coaster::BahnDaten> bahn;
-  Ref<track::GemeinsameWerte> gemeinsam;
+  Ref<shell::GemeinsameWerte> gemeinsam;
 };
 using CFRZiele = Datensaetze<false>;
 using CFRQuellen = Datensaetze<true>;
@@ -52,8 +52,8 @@ struct Feld {
   // A cell of the rating table: its row and column.
   coaster::Bewertungsfaktor zeile = coaster::Basis;
   double coaster::Bewertungszeile::*bewertung = nullptr;
-  std::int32_t track::GemeinsameWerte::*gemeinsamGanz = nullptr;
-  std::string track::GemeinsameWerte::*gemeinsamText = nullptr;
+  std::int32_t shell::GemeinsameWerte::*gemeinsamGanz = nullptr;
+  std::string shell::GemeinsameWerte::*gemeinsamText = nullptr;
 };
 
 struct Vorgabe {
@@ -115,7 +115,7 @@ constexpr Schluessel GanzBahn(const char* de, const char* en, std::int32_t coast
   return {.deutsch = de, .englisch = {en, nullptr}, .art = Wertart::Ganzzahl, .feld = {.bahnGanz = f},
           .vorgabe = {.ganz = vorgabe}, .leerzeileDanach = leer};
 }
-constexpr Schluessel GanzGemeinsam(const char* de, const char* en, std::int32_t track::GemeinsameWerte::*f,
+constexpr Schluessel GanzGemeinsam(const char* de, const char* en, std::int32_t shell::GemeinsameWerte::*f,
                                    std::int32_t vorgabe, bool leer = false) {
   return {.deutsch = de, .englisch = {en, nullptr}, .art = Wertart::Ganzzahl, .feld = {.gemeinsamGanz = f},
           .vorgabe = {.ganz = vorgabe}, .leerzeileDanach = leer};
@@ -146,7 +146,7 @@ inline constexpr auto CFRSchluesselTabelle = [] {
   using namespace zeilen;
   using C = CFRDaten;
   using B = coaster::BahnDaten;
-  using G = track::GemeinsameWerte;
+  using G = shell::GemeinsameWerte;
   using Z = coaster::Bewertungszeile;
   constexpr bool leer = true;
   return std::to_array<Schluessel>({
@@ -178,7 +178,7 @@ inline constexpr auto CFRSchluesselTabelle = [] {
 // reader gives several of the same fields other values).
 inline constexpr auto CFRFesteWerte = [] {
   using B = coaster::BahnDaten;
-  using G = track::GemeinsameWerte;
+  using G = shell::GemeinsameWerte;
   using Z = coaster::Bewertungszeile;
   return std::to_array<FesterWert>({
       {.feld = {.bahnGanz = &B::BauhoeheMax}, .wert = {.ganz = 100}},

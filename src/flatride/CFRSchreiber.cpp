@@ -46,7 +46,7 @@ std::string CFRDatenDateiname(std::string_view cfrObjektName) {
   return std::string(Dateipraefix) + std::string(Namensteil(cfrObjektName)) + ".txt";
 }
 
-std::string CFRDatenText(const CFRDaten& cfr, const coaster::BahnDaten& bahn, const track::GemeinsameWerte& gemeinsam,
+std::string CFRDatenText(const CFRDaten& cfr, const coaster::BahnDaten& bahn, const shell::GemeinsameWerte& gemeinsam,
                          std::int32_t spracheEnglisch) {
   const shell::Datendatei& art = shell::DatendateiVon(shell::Datendateiart::Flatride);
   const auto spalte = static_cast<std::size_t>(art.Schluesselspalte);
@@ -64,7 +64,7 @@ std::string CFRDatenText(const CFRDaten& cfr, const coaster::BahnDaten& bahn, co
 }
 
 std::int32_t CFRDatenSchreibenAuslagerung(shell::TForm1& form, const CFRDaten& cfr, const coaster::BahnDaten& bahn,
-                                          const track::GemeinsameWerte& gemeinsam) {
+                                          const shell::GemeinsameWerte& gemeinsam) {
   const shell::Programmoptionen& optionen = form.Daten.Optionen;
   const std::string dateiname = CFRDatenDateiname(cfr.CFRObjektName);
   return shell::DatendateiSchreiben(

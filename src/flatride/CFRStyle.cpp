@@ -28,7 +28,7 @@ std::int64_t Kachelanzahl(const CFRDaten& cfr) {
 }
 
 ovl::Strukturbild SceneryItemBild(const CFRDaten& cfr, const coaster::BahnDaten& bahn,
-                                  const track::GemeinsameWerte& gemeinsam, std::int32_t start, std::int32_t kacheln) {
+                                  const shell::GemeinsameWerte& gemeinsam, std::int32_t start, std::int32_t kacheln) {
   ovl::Strukturbild bild;
   for (int i = 0; i < 4; ++i) bild.U32(0);
   bild.I32(cfr.KachelanzahlY);  // Y before X
@@ -73,7 +73,7 @@ ovl::Strukturbild KachelTabelle(std::int64_t anzahl, std::int32_t start) {
 }
 
 bool SceneryItemSchreiben(ovl::OvlArbeitsbereich& ws, const CFRDaten& cfr, const coaster::BahnDaten& bahn,
-                          const track::GemeinsameWerte& gemeinsam) {
+                          const shell::GemeinsameWerte& gemeinsam) {
   const std::int64_t anzahl = Kachelanzahl(cfr);
   // Each square costs one relocation in slot 5: a footprint beyond the whole slot's room stops before its
   // table is built in memory (smaller ones meet the writer's own limit as any structure does).
@@ -94,7 +94,7 @@ bool SceneryItemSchreiben(ovl::OvlArbeitsbereich& ws, const CFRDaten& cfr, const
 }
 
 bool StyleRestSchreiben(ovl::OvlArbeitsbereich& ws, const CFRDaten& cfr, const coaster::BahnDaten& bahn,
-                        const track::GemeinsameWerte& gemeinsam, const std::string& cfrDatenOrdner,
+                        const shell::GemeinsameWerte& gemeinsam, const std::string& cfrDatenOrdner,
                         const std::string& commonPfad, const std::string& uniquePfad, bool& icondateiBenutzt) {
   const ovl::IconVariante variante = ovl::FlatrideIconVariante();
   if (!ovl::IconSchreiben(ws, cfr.CFRIcon, variante, cfrDatenOrdner, icondateiBenutzt) ||

@@ -12,7 +12,7 @@
 #include "ovl/BahnStrukturbild.h"
 #include "ovl/OvlArbeitsbereich.h"
 #include "ovl/OvlPaar.h"
-#include "track/GemeinsameWerte.h"
+#include "shell/GemeinsameWerte.h"
 
 namespace flatride {
 
@@ -28,7 +28,7 @@ std::int64_t Kachelanzahl(const CFRDaten& cfr);
 // The SceneryItem record at offset `start` of slot 9 (212 bytes and the visual symbol at 212), with the
 // footprint table at offset `kacheln` of slot 5. Symbols: the icon, then <CFRObjektName>:svd.
 ovl::Strukturbild SceneryItemBild(const CFRDaten& cfr, const coaster::BahnDaten& bahn,
-                                  const track::GemeinsameWerte& gemeinsam, std::int32_t start, std::int32_t kacheln);
+                                  const shell::GemeinsameWerte& gemeinsam, std::int32_t start, std::int32_t kacheln);
 
 // The footprint table at offset `start` of slot 5: `anzahl` entries of 20 bytes (entry p points to square word
 // p), then `anzahl` zero words.
@@ -37,12 +37,12 @@ ovl::Strukturbild KachelTabelle(std::int64_t anzahl, std::int32_t start);
 // Phase 10: the SceneryItem with its footprint (new blocks in slots 9 and 5). A footprint with more squares
 // than a slot has room for relocations stops with message 931. False after a message.
 bool SceneryItemSchreiben(ovl::OvlArbeitsbereich& ws, const CFRDaten& cfr, const coaster::BahnDaten& bahn,
-                          const track::GemeinsameWerte& gemeinsam);
+                          const shell::GemeinsameWerte& gemeinsam);
 
 // Phases 9 to 11 after the AnimatedRide: icon, SceneryItem, fix-up, sort and the Style pair at the two paths.
 // `icondateiBenutzt` tells whether "_IconExtradaten.ovl" was (or may have been) written. False after a message.
 bool StyleRestSchreiben(ovl::OvlArbeitsbereich& ws, const CFRDaten& cfr, const coaster::BahnDaten& bahn,
-                        const track::GemeinsameWerte& gemeinsam, const std::string& cfrDatenOrdner,
+                        const shell::GemeinsameWerte& gemeinsam, const std::string& cfrDatenOrdner,
                         const std::string& commonPfad, const std::string& uniquePfad, bool& icondateiBenutzt);
 
 }  // namespace flatride

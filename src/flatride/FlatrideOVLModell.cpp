@@ -2,7 +2,7 @@
 
 #include "flatride/CFRModell.h"
 #include "flatride/FlatrideOVLMeldungen.h"
-#include "track/ModellMeldungen.h"
+#include "modell/ModellMeldungen.h"
 
 namespace flatride {
 
@@ -82,7 +82,7 @@ int PeepPathListeFuellen(const std::vector<std::string>& namen, coaster::BahnDat
 std::int32_t ModellSplinesPruefen(plattform::Ui& ui, std::int32_t sprache, const std::string& commonPfad,
                                   const std::string& modellName, const std::string& tempOrdner,
                                   coaster::BahnDaten& bahn) {
-  const track::ModellEinsaetze name{{"<N>", modellName}};
+  const modell::ModellEinsaetze name{{"<N>", modellName}};
   std::vector<std::string> namen;
   const ovl::OvlLeseStatus status = ModellNamenLesen(commonPfad, ovl::OvlHilfsdateiPfad(tempOrdner), namen);
   if (!status.Ok()) {
@@ -95,13 +95,13 @@ std::int32_t ModellSplinesPruefen(plattform::Ui& ui, std::int32_t sprache, const
       default: break;
     }
     if (nummer != 0)
-      track::ModellMeldungAnzeigen(ui, CFRModellMeldungstabelle(), nummer, sprache, name);
+      modell::ModellMeldungAnzeigen(ui, CFRModellMeldungstabelle(), nummer, sprache, name);
     else
       ovl::OvlLesefehlerMelden(ui, sprache, status);
     return 0;
   }
   if (const int nummer = PeepPathListeFuellen(namen, bahn)) {
-    track::ModellMeldungAnzeigen(ui, FlatrideOVLMeldungstabelle(), nummer, sprache, name);
+    modell::ModellMeldungAnzeigen(ui, FlatrideOVLMeldungstabelle(), nummer, sprache, name);
     return 0;
   }
   return 1;

@@ -11,7 +11,7 @@
 #include "ovl/OvlLeser.h"
 #include "ovl/OvlPaar.h"
 #include "platform/Dateien.h"
-#include "track/ModellMeldungen.h"
+#include "modell/ModellMeldungen.h"
 
 namespace flatride {
 
@@ -50,13 +50,13 @@ bool FlatrideAusgabeordnerBereit(shell::TForm1& form, const CFRDaten& cfr, const
   return ovl::AusgabeordnerBereit(
       form, pfade.Ausgabeordner, {pfade.StyleCommon, pfade.StyleUnique, pfade.ModellCommon, pfade.ModellUnique},
       "Gleichnamige Flatride.ovls existieren bereits. Möchten Sie sie überschreiben?", [&] {
-        track::ModellMeldungAnzeigen(form.ui(), FlatrideOVLMeldungstabelle(), 542, opt.SpracheEnglisch,
+        modell::ModellMeldungAnzeigen(form.ui(), FlatrideOVLMeldungstabelle(), 542, opt.SpracheEnglisch,
                                      {{"<Ordner>", pfade.Ausgabeordner}});
       });
 }
 
 std::int32_t FlatrideStyleOVLErstellen(shell::TForm1& form, const CFRDaten& cfr, coaster::BahnDaten& bahn,
-                                       const track::GemeinsameWerte& gemeinsam, ovl::OvlArbeitsbereich& ws,
+                                       const shell::GemeinsameWerte& gemeinsam, ovl::OvlArbeitsbereich& ws,
                                        const FlatridePfade& pfade) {
   const shell::Programmoptionen& opt = form.Optionen();
   // Phase 3: the temp folder may exist already.
@@ -80,7 +80,7 @@ std::int32_t FlatrideStyleOVLErstellen(shell::TForm1& form, const CFRDaten& cfr,
 }
 
 std::int32_t FlatrideOVLsErstellenAuslagerung(shell::TForm1& form, const CFRDaten& cfr, coaster::BahnDaten& bahn,
-                                              const track::GemeinsameWerte& gemeinsam, ovl::OvlArbeitsbereich& ws) {
+                                              const shell::GemeinsameWerte& gemeinsam, ovl::OvlArbeitsbereich& ws) {
   const FlatridePfade pfade = FlatridePfadeBilden(form.Optionen().CFRDatenOrdner, cfr);
   if (!FlatrideAusgabeordnerBereit(form, cfr, pfade)) return 0;
   if (!FlatrideStyleOVLErstellen(form, cfr, bahn, gemeinsam, ws, pfade)) return 0;

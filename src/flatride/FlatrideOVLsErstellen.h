@@ -12,7 +12,7 @@
 #include "flatride/CFRDaten.h"
 #include "ovl/OvlArbeitsbereich.h"
 #include "shell/Main.h"
-#include "track/GemeinsameWerte.h"
+#include "shell/GemeinsameWerte.h"
 
 namespace flatride {
 
@@ -31,7 +31,7 @@ FlatridePfade FlatridePfadeBilden(const std::string& cfrDatenOrdner, const CFRDa
 // the user declined to overwrite. The caller (the build button) then disables the build button and enables the
 // install button on 1. Overwrites the peep-path list of `bahn` with the model's peep-path spline names.
 std::int32_t FlatrideOVLsErstellenAuslagerung(shell::TForm1& form, const CFRDaten& cfr, coaster::BahnDaten& bahn,
-                                              const track::GemeinsameWerte& gemeinsam, ovl::OvlArbeitsbereich& ws);
+                                              const shell::GemeinsameWerte& gemeinsam, ovl::OvlArbeitsbereich& ws);
 
 // The output folder and the overwrite question: true when the build may go on (folder made, or it exists and
 // the user agreed or nothing would be overwritten). False after message 470/935 or a declined question.
@@ -40,7 +40,7 @@ bool FlatrideAusgabeordnerBereit(shell::TForm1& form, const CFRDaten& cfr, const
 // Stage A alone, after the output folder is ready: temp folder, model read, spline list, Style pair, cleanup of
 // the working files. 1 when the Style pair was written; 0 after a numbered message.
 std::int32_t FlatrideStyleOVLErstellen(shell::TForm1& form, const CFRDaten& cfr, coaster::BahnDaten& bahn,
-                                       const track::GemeinsameWerte& gemeinsam, ovl::OvlArbeitsbereich& ws,
+                                       const shell::GemeinsameWerte& gemeinsam, ovl::OvlArbeitsbereich& ws,
                                        const FlatridePfade& pfade);
 
 }  // namespace flatride

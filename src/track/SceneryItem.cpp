@@ -6,7 +6,7 @@ std::string SceneryItemDatenpfad(const std::string& schienenOVLName, const std::
   return "tracks\\TrackedRides\\" + schienenOVLName + "\\" + abschnittsname + "_data";
 }
 
-ovl::Strukturbild SceneryItemBild(const SchienenDaten& schienen, const GemeinsameWerte& gemeinsam,
+ovl::Strukturbild SceneryItemBild(const SchienenDaten& schienen, const shell::GemeinsameWerte& gemeinsam,
                                   const std::string& abschnittsname, std::int32_t u, std::int32_t start,
                                   std::int32_t kachel) {
   const TrackSectionSpalten& t = schienen.TrackSectionTabelle;
@@ -54,7 +54,7 @@ ovl::Strukturbild SceneryItemKachelBild(std::int32_t start) {
 }
 
 bool SceneryItemsSchreiben(ovl::OvlArbeitsbereich& ws, const SchienenDaten& schienen, const coaster::BahnDaten& bahn,
-                           const GemeinsameWerte& gemeinsam) {
+                           const shell::GemeinsameWerte& gemeinsam) {
   if (!ovl::BlockOeffnen(ws, ovl::StrukturdatenUnique) || !ovl::BlockOeffnen(ws, ovl::StrukturdatenCommon))
     return false;
   for (std::int32_t u = 1; u <= bahn.TrackSectionAnzahl; ++u) {

@@ -7,7 +7,7 @@
 #include "coaster/BahnDaten.h"
 #include "ovl/BahnStrukturbild.h"
 #include "ovl/OvlArbeitsbereich.h"
-#include "track/GemeinsameWerte.h"
+#include "shell/GemeinsameWerte.h"
 #include "track/SchienenDaten.h"
 
 namespace track {
@@ -26,7 +26,7 @@ std::string SceneryItemDatenpfad(const std::string& schienenOVLName, const std::
 
 // The 216 bytes of section u's SceneryItem (record and visual reference field) for a structure at offset
 // `start` of slot 9, whose tile record goes to offset `kachel` of slot 5.
-ovl::Strukturbild SceneryItemBild(const SchienenDaten& schienen, const GemeinsameWerte& gemeinsam,
+ovl::Strukturbild SceneryItemBild(const SchienenDaten& schienen, const shell::GemeinsameWerte& gemeinsam,
                                   const std::string& abschnittsname, std::int32_t u, std::int32_t start,
                                   std::int32_t kachel);
 
@@ -37,6 +37,6 @@ ovl::Strukturbild SceneryItemKachelBild(std::int32_t start);
 // directory entries, its record with the visual symbol, its symbol count and its tile record. False when the
 // workspace stopped (its message is shown).
 bool SceneryItemsSchreiben(ovl::OvlArbeitsbereich& ws, const SchienenDaten& schienen, const coaster::BahnDaten& bahn,
-                           const GemeinsameWerte& gemeinsam);
+                           const shell::GemeinsameWerte& gemeinsam);
 
 }  // namespace track

@@ -7,7 +7,7 @@
 
 #include "coaster/BahnDaten.h"
 #include "shell/Datendatei.h"
-#include "track/GemeinsameWerte.h"
+#include "shell/GemeinsameWerte.h"
 #include "track/SchienenDaten.h"
 
 namespace shell {
@@ -22,7 +22,7 @@ namespace track {
 // 1 when every field is set; 0 when the user cancelled or after a numbered message (what was written before
 // the stop stays).
 std::int32_t QBVSchienenDatenLesenAuslagerung(shell::TForm1& form, SchienenDaten& schienen, coaster::BahnDaten& bahn,
-                                              GemeinsameWerte& gemeinsam);
+                                              shell::GemeinsameWerte& gemeinsam);
 
 // The write button's operation: writes SchienenDatenOrdner + "QBV_SchienenDaten_" + SchienenOVLName from its
 // tenth character on + ".txt" with German or English keys. Asks before replacing an existing file unless the
@@ -30,12 +30,12 @@ std::int32_t QBVSchienenDatenLesenAuslagerung(shell::TForm1& form, SchienenDaten
 // not A-Z, a-z, 0-9 only (message 935), or when the file could not be written (message 302; an existing file
 // is then left as it was). Changes no record.
 std::int32_t QBVSchienenDatenSchreibenAuslagerung(shell::TForm1& form, const SchienenDaten& schienen,
-                                                  const coaster::BahnDaten& bahn, const GemeinsameWerte& gemeinsam);
+                                                  const coaster::BahnDaten& bahn, const shell::GemeinsameWerte& gemeinsam);
 
 // The whole text the writer puts into the file: the German header, the file-wide block, one block per section
 // in list order; German keys for spracheEnglisch 0, English keys for any other value.
 std::string SchienenDatenText(const SchienenDaten& schienen, const coaster::BahnDaten& bahn,
-                              const GemeinsameWerte& gemeinsam, std::int32_t spracheEnglisch);
+                              const shell::GemeinsameWerte& gemeinsam, std::int32_t spracheEnglisch);
 
 // "QBV_SchienenDaten_" + `schienenOVLName` from its tenth character on + ".txt".
 std::string SchienenDatenDateiname(std::string_view schienenOVLName);

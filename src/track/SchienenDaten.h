@@ -6,7 +6,7 @@
 // The section names and their count are not here: they are the coaster record's list (`TrackSectionName`,
 // `TrackSectionAnzahl` of coaster::BahnDaten), which the file read last fills. The values the track file
 // shares with other kinds (`ReferenzPfadAnzahl`, `DefaultRecolorNr1`..3, `StuetzenTypGlobal`,
-// `SIDSceneryType`) are in track::GemeinsameWerte.
+// `SIDSceneryType`) are in shell::GemeinsameWerte.
 //
 // A new record holds 0 in every number and "" in every text; the values a read gives a file without a key
 // are in the key table (SchienenSchluessel.h) and are listed beside each field below.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "modell/ModellMeldungen.h"
 #include "shell/Datendatei.h"
 #include "shell/Main.h"
 #include "shell/Sammler.h"
@@ -60,7 +61,7 @@ void Umordnen(std::vector<T>& spalte, const std::vector<std::int32_t>& platz, st
 // One read in progress: the main window (buffer, line table, result area, options) and the records.
 class Leser {
  public:
-  Leser(shell::TForm1& form, SchienenDaten& schienen, coaster::BahnDaten& bahn, GemeinsameWerte& gemeinsam)
+  Leser(shell::TForm1& form, SchienenDaten& schienen, coaster::BahnDaten& bahn, shell::GemeinsameWerte& gemeinsam)
       : form_(form), schienen_(schienen), bahn_(bahn), gemeinsam_(gemeinsam), tabelle_(schienen.TrackSectionTabelle) {}
 
   // The section lines over the line-table entries 1 .. ZeilenAnzahl - 1 (the file's last line opens none).
@@ -156,7 +157,7 @@ class Leser {
   shell::TForm1& form_;
   SchienenDaten& schienen_;
   coaster::BahnDaten& bahn_;
-  GemeinsameWerte& gemeinsam_;
+  shell::GemeinsameWerte& gemeinsam_;
   TrackSectionSpalten& tabelle_;
 };
 
@@ -217,7 +218,7 @@ void TrackSectionsSortieren(SchienenDaten& schienen, coaster::BahnDaten& bahn) {
 }
 
 std::int32_t QBVSchienenDatenLesenAuslagerung(shell::TForm1& form, SchienenDaten& schienen, coaster::BahnDaten& bahn,
-                                              GemeinsameWerte& gemeinsam) {
+                                              shell::GemeinsameWerte& gemeinsam) {
   // Open dialog, buffer, size, header sums, line table, data folder, name part and its characters.
   const shell::Strukturergebnis pruefung = shell::Strukturpruefung(form, shell::Datendateiart::Schienen);
   if (pruefung.Ergebnis != 1) return 0;
@@ -232,7 +233,7 @@ std::int32_t QBVSchienenDatenLesenAuslagerung(shell::TForm1& form, SchienenDaten
     return 0;
   }
   if (const std::string* name = leser.UnzulaessigerName()) {
-    form.ui().Nachricht(Meldung936Text(*name, sprache));
+    form.ui().Nachricht(modell::Meldung936Text(*name, sprache));
     return 0;
   }
   schienen.SchienenOVLName = shell::InternerName(shell::Datendateiart::Schienen, pruefung.Dateinamenteil);

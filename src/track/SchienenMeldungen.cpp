@@ -33,13 +33,4 @@ std::string Meldung320Text(std::string_view namensteil, std::int32_t spracheEngl
                  "' ist zu kurz. Der Name muss vier oder mehr Buchstaben/Ziffern enthalten.");
 }
 
-std::string Meldung936Text(std::string_view abschnittsname, std::int32_t spracheEnglisch) {
-  if (spracheEnglisch == 1) {
-    return Zitiert("Error 936! Name '", abschnittsname,
-                   "' includes special characters. Only A-Z, a-z, 0-9, Minus, Dot are allowed.");
-  }
-  return Zitiert("Fehler 936! Name '", abschnittsname,
-                 "' enthält Sonderzeichen. Nur A-Z, a-z, 0-9, Minus, Punkt sind erlaubt.");
-}
-
 }  // namespace track

@@ -16,6 +16,5 @@ std::span<const shell::Meldungstext> SchienenMeldungen();
 // 320: the name part is shorter than four characters; quotes it.
 std::string Meldung320Text(std::string_view namensteil, std::int32_t spracheEnglisch);
 // 936: a section name holds a character other than A-Z, a-z, 0-9, '-', '.'; quotes the name.
-std::string Meldung936Text(std::string_view abschnittsname, std::int32_t spracheEnglisch);
 
 }  // namespace track

@@ -6,7 +6,7 @@
 #include "ovl/BahnStrukturbild.h"
 #include "ovl/OvlLeser.h"
 #include "ovl/Spline.h"
-#include "track/ModellUebernahme.h"
+#include "modell/ModellUebernahme.h"
 #include "track/SchienenOVLMeldungen.h"
 
 namespace track {
@@ -17,21 +17,21 @@ constexpr int MeldungZuvielePunkte = 955;
 
 // One spline of the model at pair address `adresse` of the help file, with its entries, at the end of slot 5.
 // False after a message or a workspace stop.
-bool SplineKopieren(ModellKontext& k, ovl::OvlLeseDatei& hilfe, const std::string& name, std::uint32_t adresse) {
+bool SplineKopieren(modell::ModellKontext& k, ovl::OvlLeseDatei& hilfe, const std::string& name, std::uint32_t adresse) {
   std::int32_t start = 0;
   if (!ovl::StrukturAnlegen(k.ws, ovl::OvlDatei::Common, SplineLoaderIndexSchienen, name, 0, false, start))
     return false;
   std::uint32_t punkte = 0;
   float grenze = 0.0f;
   if (!hilfe.Setzen(adresse) || !hilfe.LeseU32(punkte) || !hilfe.Ueberspringen(8) || !hilfe.LeseF32(grenze))
-    return ModellBeschaedigt(k, adresse);
-  if (SplineZuvielePunkte(punkte, grenze)) {
-    ModellMeldungAnzeigen(k.ui, SchienenOVLMeldungstabelle(), MeldungZuvielePunkte, k.SpracheEnglisch);
+    return modell::ModellBeschaedigt(k, adresse);
+  if (modell::SplineZuvielePunkte(punkte, grenze)) {
+    modell::ModellMeldungAnzeigen(k.ui, SchienenOVLMeldungstabelle(), MeldungZuvielePunkte, k.SpracheEnglisch);
     return false;
   }
   // Counts or pointers beyond the model, and a spline without segments (no points and no closing value).
   const std::optional<ovl::Strukturbild> bild = ovl::GelesenerSpline(hilfe, adresse, start);
-  if (!bild) return ModellBeschaedigt(k, adresse);
+  if (!bild) return modell::ModellBeschaedigt(k, adresse);
   if (ovl::StrukturbildSchreiben(k.ws, ovl::StrukturdatenCommon, *bild) != 0) return false;
   // An odd number of 14-byte segment records leaves the slot 2 bytes short of a 4-byte boundary.
   return ovl::SlotPosition(k.ws, ovl::StrukturdatenCommon) % 4 == 0 ||
@@ -41,12 +41,12 @@ bool SplineKopieren(ModellKontext& k, ovl::OvlLeseDatei& hilfe, const std::strin
 // Section <N>: the reading with its checks, then the copies.
 bool AbschnittSplinesSchreiben(plattform::Ui& ui, std::int32_t spracheEnglisch, ovl::OvlArbeitsbereich& ws,
                                const std::string& abschnitt, const std::string& datenOrdner) {
-  const ModellGrenzen& grenzen = SchienenSplineGrenzen();
-  ModellTabellen modell;
+  const modell::ModellGrenzen& grenzen = modell::SchienenSplineGrenzen();
+  modell::ModellTabellen modell;
   std::int32_t texturReferenz = 0;  // only the first phase uses it
-  if (!ModellpaarLesen(ui, spracheEnglisch, grenzen, datenOrdner, abschnitt, ws.TempOrdner, texturReferenz, modell))
+  if (!modell::ModellpaarLesen(ui, spracheEnglisch, grenzen, datenOrdner, abschnitt, ws.TempOrdner, texturReferenz, modell))
     return false;
-  ModellKontext k{ws, ui, spracheEnglisch, grenzen, modell, texturReferenz};
+  modell::ModellKontext k{ws, ui, spracheEnglisch, grenzen, modell, texturReferenz};
 
   ovl::OvlLeseDatei hilfe;
   if (!hilfe.Oeffnen(modell.HilfsdateiPfad)) {
@@ -57,20 +57,13 @@ bool AbschnittSplinesSchreiben(plattform::Ui& ui, std::int32_t spracheEnglisch, 
     ovl::OvlLesefehlerMelden(ui, spracheEnglisch, fehler);
     return false;
   }
-  for (const ModellNamenseintrag& eintrag : modell.Namensliste)
+  for (const modell::ModellNamenseintrag& eintrag : modell.Namensliste)
     if (ovl::OvlTag(eintrag.Name) == ":spl" && !SplineKopieren(k, hilfe, eintrag.Name, eintrag.Datenzeiger))
       return false;
   return true;
 }
 
 }  // namespace
-
-bool SplineZuvielePunkte(std::uint32_t punkte, float grenze) {
-  if (punkte <= 4) return false;
-  if (std::isnan(grenze) || std::fabs(grenze) >= 0x1p63f) return true;
-  const auto ganz = static_cast<std::int64_t>(grenze);  // toward zero
-  return static_cast<std::uint32_t>(ganz) < punkte;
-}
 
 bool SchienenSplinesSchreiben(plattform::Ui& ui, std::int32_t spracheEnglisch, ovl::OvlArbeitsbereich& ws,
                               const coaster::BahnDaten& bahn, const std::string& datenOrdner) {

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "modell/ModellMeldungen.h"
 #include "ovl/Ausgaberahmen.h"
 #include "ovl/OvlLeser.h"
 #include "platform/Dateien.h"
 #include "shell/Datendatei.h"
 #include "shell/DatendateiMeldungen.h"
 #include "shell/Main.h"
-#include "track/ModellUebernahme.h"
+#include "modell/ModellUebernahme.h"
 #include "track/SceneryItem.h"
 #include "track/SchienenDatei.h"
 #include "track/SchienenMeldungen.h"
@@ -35,7 +36,7 @@ bool NamenZulaessig(shell::TForm1& form, const SchienenDaten& schienen, const co
   for (std::int32_t s = 1; s <= bahn.TrackSectionAnzahl; ++s) {
     const std::string& name = bahn.TrackSectionName[static_cast<std::size_t>(s)];
     if (name.empty() || !TrackSectionNameZulaessig(name)) {
-      form.ui().Nachricht(Meldung936Text(name, sprache));
+      form.ui().Nachricht(modell::Meldung936Text(name, sprache));
       return false;
     }
   }
@@ -58,7 +59,7 @@ bool UeberschreibenErlaubt(shell::TForm1& form, const std::string& common, const
 
 // The track pair: set-up, the three passes and the assembly. False after a message (every file closed).
 bool SchienenpaarSchreiben(shell::TForm1& form, const SchienenDaten& schienen, const coaster::BahnDaten& bahn,
-                           const GemeinsameWerte& gemeinsam, ovl::OvlArbeitsbereich& ws,
+                           const shell::GemeinsameWerte& gemeinsam, ovl::OvlArbeitsbereich& ws,
                            const ovl::OvlPaarBeschreibung& paar) {
   const shell::Programmoptionen& opt = form.Optionen();
   if (!ovl::ArbeitsbereichZuruecksetzen(ws, opt, form.ui())) return false;
@@ -87,7 +88,7 @@ std::optional<std::string> TrackSoundReferenz(const std::string& trackSound) {
 }
 
 std::int32_t SchienenpaarErstellen(shell::TForm1& form, const SchienenDaten& schienen, const coaster::BahnDaten& bahn,
-                                   const GemeinsameWerte& gemeinsam, ovl::OvlArbeitsbereich& ws) {
+                                   const shell::GemeinsameWerte& gemeinsam, ovl::OvlArbeitsbereich& ws) {
   if (!AbschnitteZulaessig(form, schienen, bahn)) return 0;
   const shell::Programmoptionen& opt = form.Optionen();
   const std::string ausgabe = Ausgabeordner(opt.SchienenDatenOrdner, schienen);
@@ -116,7 +117,7 @@ std::int32_t SchienenpaarErstellen(shell::TForm1& form, const SchienenDaten& sch
 }
 
 std::int32_t SchienenOVLsErstellenAuslagerung(shell::TForm1& form, const SchienenDaten& schienen,
-                                              const coaster::BahnDaten& bahn, const GemeinsameWerte& gemeinsam,
+                                              const coaster::BahnDaten& bahn, const shell::GemeinsameWerte& gemeinsam,
                                               ovl::OvlArbeitsbereich& ws) {
   const shell::Programmoptionen& opt = form.Optionen();
   if (!AbschnitteZulaessig(form, schienen, bahn)) return 0;
@@ -134,7 +135,7 @@ std::int32_t SchienenOVLsErstellenAuslagerung(shell::TForm1& form, const Schiene
                                ausgabe + "\\" + name + "_data.unique.ovl",
                                "Ein gleichnamiges Schienen-Modell existiert bereits. Möchten Sie es überschreiben?"))
       return 0;
-    if (SchienenAbschnittUebernehmen(form, ws, ausgabe, name, sharedTextureReferenz[static_cast<std::size_t>(s)]) != 1)
+    if (modell::SchienenAbschnittUebernehmen(form, ws, ausgabe, name, sharedTextureReferenz[static_cast<std::size_t>(s)]) != 1)
       return 0;
   }
 

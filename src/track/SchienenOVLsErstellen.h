@@ -11,7 +11,7 @@
 #include "coaster/BahnDaten.h"
 #include "ovl/OvlArbeitsbereich.h"
 #include "ovl/OvlPaar.h"
-#include "track/GemeinsameWerte.h"
+#include "shell/GemeinsameWerte.h"
 #include "track/SchienenDaten.h"
 
 namespace shell {
@@ -38,14 +38,14 @@ inline constexpr const char* SchienenTexturdateien[] = {"Texture.common.ovl", "T
 // SceneryItem, TrackSection and spline passes, assembly), the removal of the working files and the texture
 // copies. 1 when done, 0 after a message or a declined question (an existing track pair is then unchanged).
 std::int32_t SchienenpaarErstellen(shell::TForm1& form, const SchienenDaten& schienen, const coaster::BahnDaten& bahn,
-                                   const GemeinsameWerte& gemeinsam, ovl::OvlArbeitsbereich& ws);
+                                   const shell::GemeinsameWerte& gemeinsam, ovl::OvlArbeitsbereich& ws);
 
 // The build button's operation. 1 when every "_data" pair and the track pair are written, the working files
 // removed and the texture pairs copied; 0 when it stopped after a numbered message, or without one when the
 // user declined an overwrite question. What was written before a stop stays; a pair is replaced only by its
 // complete new version.
 std::int32_t SchienenOVLsErstellenAuslagerung(shell::TForm1& form, const SchienenDaten& schienen,
-                                              const coaster::BahnDaten& bahn, const GemeinsameWerte& gemeinsam,
+                                              const coaster::BahnDaten& bahn, const shell::GemeinsameWerte& gemeinsam,
                                               ovl::OvlArbeitsbereich& ws);
 
 }  // namespace track

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "track/GemeinsameWerte.h"
+#include "shell/GemeinsameWerte.h"
 #include "track/SchienenDaten.h"
 
 namespace track {
@@ -19,17 +19,17 @@ struct Dateischluessel {
   const char* englisch;             // read when the German key gave nothing
   const char* englischGeschrieben;  // what the writer emits with English keys
   std::string SchienenDaten::*text = nullptr;       // first text
-  std::int32_t GemeinsameWerte::*ganz = nullptr;    // first integer
+  std::int32_t shell::GemeinsameWerte::*ganz = nullptr;    // first integer
   const char* textVorgabe = "";
   std::int32_t ganzVorgabe = 0;
 };
 
 inline constexpr std::array<Dateischluessel, 5> DateiSchluesselTabelle = {{
     {"TrackSound", "TrackSound", "TrackSound", &SchienenDaten::TrackSound, nullptr, "Steel", 0},
-    {"DefaultRecolorNr1", "DefaultRecolorNo1", "DefaultRecolorNo1", nullptr, &GemeinsameWerte::DefaultRecolorNr1, "", 0},
-    {"DefaultRecolorNr2", "DefaultRecolorNo2", "DefaultRecolorNo2", nullptr, &GemeinsameWerte::DefaultRecolorNr2, "", 0},
-    {"DefaultRecolorNr3", "DefaultRecolorNo3", "DefaultRecolorNo3", nullptr, &GemeinsameWerte::DefaultRecolorNr3, "", 0},
-    {"SIDSceneryType", "SIDSceneryType", "SIDSceneryType", nullptr, &GemeinsameWerte::SIDSceneryType, "", 18},
+    {"DefaultRecolorNr1", "DefaultRecolorNo1", "DefaultRecolorNo1", nullptr, &shell::GemeinsameWerte::DefaultRecolorNr1, "", 0},
+    {"DefaultRecolorNr2", "DefaultRecolorNo2", "DefaultRecolorNo2", nullptr, &shell::GemeinsameWerte::DefaultRecolorNr2, "", 0},
+    {"DefaultRecolorNr3", "DefaultRecolorNo3", "DefaultRecolorNo3", nullptr, &shell::GemeinsameWerte::DefaultRecolorNr3, "", 0},
+    {"SIDSceneryType", "SIDSceneryType", "SIDSceneryType", nullptr, &shell::GemeinsameWerte::SIDSceneryType, "", 18},
 }};
 
 enum class Abschnittsregel : std::uint8_t {

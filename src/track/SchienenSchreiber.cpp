@@ -69,7 +69,7 @@ std::string SchienenDatenDateiname(std::string_view schienenOVLName) {
 }
 
 std::string SchienenDatenText(const SchienenDaten& schienen, const coaster::BahnDaten& bahn,
-                              const GemeinsameWerte& gemeinsam, std::int32_t spracheEnglisch) {
+                              const shell::GemeinsameWerte& gemeinsam, std::int32_t spracheEnglisch) {
   Textaufbau aufbau(spracheEnglisch != 0);
   aufbau.Roh(shell::DatendateiVon(shell::Datendateiart::Schienen).Dateikopf);
 
@@ -96,7 +96,7 @@ std::string SchienenDatenText(const SchienenDaten& schienen, const coaster::Bahn
 }
 
 std::int32_t QBVSchienenDatenSchreibenAuslagerung(shell::TForm1& form, const SchienenDaten& schienen,
-                                                  const coaster::BahnDaten& bahn, const GemeinsameWerte& gemeinsam) {
+                                                  const coaster::BahnDaten& bahn, const shell::GemeinsameWerte& gemeinsam) {
   shell::Programmoptionen& optionen = form.Daten.Optionen;
   const std::string_view intern = schienen.SchienenOVLName;
   const std::string dateiname = SchienenDatenDateiname(intern);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "WagenModellTesthilfe.h"
-#include "track/Uebernahme.h"
+#include "modell/Uebernahme.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ class WagenModellGrenzen : public wagentest::Wagenumgebung {
 };
 
 TEST(WagenFlaechenlimit, FromTheBoundingBox) {
-  const track::Flaechengrenze& g = cars::WagenModellGrenzen().Flaechen;
+  const modell::Flaechengrenze& g = cars::WagenModellGrenzen().Flaechen;
   struct Fall {
     float x, y, z;
     std::int64_t limit;
@@ -48,7 +48,7 @@ TEST(WagenFlaechenlimit, FromTheBoundingBox) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::to_string(f.x) + " " + std::to_string(f.y) + " " + std::to_string(f.z));
-    EXPECT_EQ(track::Flaechenlimit(g, f.x, f.y, f.z), f.limit);
+    EXPECT_EQ(modell::Flaechenlimit(g, f.x, f.y, f.z), f.limit);
   }
 }
 

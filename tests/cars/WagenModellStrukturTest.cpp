@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "WagenModellTesthilfe.h"
-#include "track/Uebernahme.h"
+#include "modell/Uebernahme.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "shell/Main.h"
 #include "support/ScriptedUi.h"
 #include "support/TempVerzeichnis.h"
-#include "track/GemeinsameWerte.h"
+#include "shell/GemeinsameWerte.h"
 
 namespace wagentest {
 
@@ -32,7 +32,7 @@ struct Umgebung {
   testhilfe::OrdnerWechsel ordner{temp.pfad()};
   std::unique_ptr<shell::TForm1> form;
   cars::WagenDaten wagen;
-  track::GemeinsameWerte gemeinsam;
+  shell::GemeinsameWerte gemeinsam;
 
   shell::Programmoptionen& optionen() { return form->Daten.Optionen; }
   // Writes a file into the temp folder; gives its path text.

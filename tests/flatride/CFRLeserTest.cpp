@@ -98,7 +98,7 @@ TEST(CFRLeser, ReicheDeutscheDatei) {
   b.PeepAttraktivitaet = 45;  // the last line, without CR LF
   EXPECT_EQ(u.bahn, b);
 
-  track::GemeinsameWerte g = cfrtest::FremdeGemeinsameWerte();
+  shell::GemeinsameWerte g = cfrtest::FremdeGemeinsameWerte();
   g.DefaultRecolorNr1 = 12;
   g.DefaultRecolorNr2 = 30;
   g.DefaultRecolorNr3 = -1;

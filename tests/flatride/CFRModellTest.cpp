@@ -573,11 +573,11 @@ TEST(CFRModell, ReadingStopsWithTheFlatRideNumbers) {
 // ---------------------------------------------------------------------------------------------------------------
 
 TEST(CFRModell, FaceLimitGrowsWithTheShapeFrom12000To16000) {
-  const track::Flaechengrenze& g = flatride::CFRModellGrenzen().Flaechen;
-  EXPECT_EQ(track::Flaechenlimit(g, 10, 10, 4), 12000);
-  EXPECT_EQ(track::Flaechenlimit(g, 20, 20, 10), 14000);
-  EXPECT_EQ(track::Flaechenlimit(g, 60, 60, 60), 16000);
-  EXPECT_EQ(track::Flaechenlimit(g, -19999.8f, -19999.8f, -19999.8f), 12000);  // the start box
+  const modell::Flaechengrenze& g = flatride::CFRModellGrenzen().Flaechen;
+  EXPECT_EQ(modell::Flaechenlimit(g, 10, 10, 4), 12000);
+  EXPECT_EQ(modell::Flaechenlimit(g, 20, 20, 10), 14000);
+  EXPECT_EQ(modell::Flaechenlimit(g, 60, 60, 60), 16000);
+  EXPECT_EQ(modell::Flaechenlimit(g, -19999.8f, -19999.8f, -19999.8f), 12000);  // the start box
 }
 
 TEST(CFRModell, ShapeAboveItsFaceLimitStopsWith954) {

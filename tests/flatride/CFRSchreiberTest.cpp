@@ -97,13 +97,13 @@ TEST(CFRSchreiber, RundreiseIstAbDemErstenSchreibenStabil) {
       ASSERT_EQ(u.Lesen(datei), 1);
       const CFRDaten cfr = u.cfr;
       const BahnDaten bahn = u.bahn;
-      const track::GemeinsameWerte gemeinsam = u.gemeinsam;
+      const shell::GemeinsameWerte gemeinsam = u.gemeinsam;
       ASSERT_EQ(u.Schreiben(), 1);
       const std::string geschrieben1 = u.Inhalt(datei);
 
       u.cfr = CFRDaten{};
       u.bahn = BahnDaten{};
-      u.gemeinsam = track::GemeinsameWerte{};
+      u.gemeinsam = shell::GemeinsameWerte{};
       ASSERT_EQ(u.Lesen(datei), 1);
       EXPECT_EQ(u.cfr, cfr);
       EXPECT_EQ(u.bahn, bahn);
@@ -165,7 +165,7 @@ TEST(CFRSchreiber, Zeilenformen) {
   b.BahnFlags = 2 + 1;
   b.BahnkostenVorschau = -5;
   c.KachelanzahlX = -2147483647 - 1;
-  track::GemeinsameWerte g;
+  shell::GemeinsameWerte g;
   g.DefaultRecolorNr2 = 255;
   const std::string englisch = flatride::CFRDatenText(c, b, g, 1);
   EXPECT_TRUE(HatZeile(englisch, Zeile("NoChildrenFlag", "1")));
@@ -362,7 +362,7 @@ TEST(CFRSchreiber, SchreibenAendertDieDatensaetzeNicht) {
   ASSERT_EQ(u.Lesen("CFR_Daten_AlleDeutsch.txt"), 1);
   const CFRDaten cfr = u.cfr;
   const BahnDaten bahn = u.bahn;
-  const track::GemeinsameWerte gemeinsam = u.gemeinsam;
+  const shell::GemeinsameWerte gemeinsam = u.gemeinsam;
   u.optionen().Ueberschreiben = 1;
   ASSERT_EQ(u.Schreiben(), 1);
   EXPECT_EQ(u.cfr, cfr);

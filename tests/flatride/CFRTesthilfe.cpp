@@ -98,7 +98,7 @@ coaster::BahnDaten BahnMitStandardwerten(coaster::BahnDaten b) {
   return b;
 }
 
-track::GemeinsameWerte GemeinsamMitStandardwerten(track::GemeinsameWerte g) {
+shell::GemeinsameWerte GemeinsamMitStandardwerten(shell::GemeinsameWerte g) {
   g.DefaultRecolorNr1 = 0;
   g.DefaultRecolorNr2 = 0;
   g.DefaultRecolorNr3 = 0;
@@ -133,8 +133,8 @@ coaster::BahnDaten FremdeBahn() {
   return b;
 }
 
-track::GemeinsameWerte FremdeGemeinsameWerte() {
-  track::GemeinsameWerte g;
+shell::GemeinsameWerte FremdeGemeinsameWerte() {
+  shell::GemeinsameWerte g;
   g.ReferenzPfadAnzahl = 7;
   g.DefaultRecolorNr1 = 11;
   g.DefaultRecolorNr2 = 12;

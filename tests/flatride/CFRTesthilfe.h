@@ -14,7 +14,7 @@
 #include "shell/Main.h"
 #include "support/ScriptedUi.h"
 #include "support/TempVerzeichnis.h"
-#include "track/GemeinsameWerte.h"
+#include "shell/GemeinsameWerte.h"
 
 namespace cfrtest {
 
@@ -35,7 +35,7 @@ struct Umgebung {
   std::unique_ptr<shell::TForm1> form;
   flatride::CFRDaten cfr;
   coaster::BahnDaten bahn;
-  track::GemeinsameWerte gemeinsam;
+  shell::GemeinsameWerte gemeinsam;
 
   shell::Programmoptionen& optionen() { return form->Daten.Optionen; }
   // Writes a file into the temp folder; gives its path text.
@@ -58,10 +58,10 @@ flatride::CFRDaten Standardwerte(const std::string& namensteil);
 // `vorher` with the values a flat-ride file without any key gives the shared fields of the coaster record.
 coaster::BahnDaten BahnMitStandardwerten(coaster::BahnDaten vorher);
 // `vorher` with the values a flat-ride file without any key gives the values shared with the track data.
-track::GemeinsameWerte GemeinsamMitStandardwerten(track::GemeinsameWerte vorher);
+shell::GemeinsameWerte GemeinsamMitStandardwerten(shell::GemeinsameWerte vorher);
 
 // The fields of the shared values, for comparisons.
-inline auto Felder(const track::GemeinsameWerte& g) {
+inline auto Felder(const shell::GemeinsameWerte& g) {
   return std::tie(g.ReferenzPfadAnzahl, g.DefaultRecolorNr1, g.DefaultRecolorNr2, g.DefaultRecolorNr3,
                   g.StuetzenTypGlobal, g.SIDSceneryType);
 }
@@ -69,6 +69,6 @@ inline auto Felder(const track::GemeinsameWerte& g) {
 // A coaster record in which every field a flat-ride read may touch, and many it must not, holds a value no
 // flat-ride read gives.
 coaster::BahnDaten FremdeBahn();
-track::GemeinsameWerte FremdeGemeinsameWerte();
+shell::GemeinsameWerte FremdeGemeinsameWerte();
 
 }  // namespace cfrtest

@@ -6,7 +6,7 @@
 
 #include "flatride/FlatrideOVLMeldungen.h"
 #include "support/Modellpaar.h"
-#include "track/ModellMeldungen.h"
+#include "modell/ModellMeldungen.h"
 #include "support/ScriptedUi.h"
 #include "support/TempVerzeichnis.h"
 
@@ -111,7 +111,7 @@ TEST(FlatrideModellSplines, MoreNamesThanTheListHoldsStopWithin) {
 
 TEST(FlatrideModellSplines, MessageForTooManyNames) {
   testhilfe::ScriptedUi ui;
-  track::ModellMeldungAnzeigen(ui, flatride::FlatrideOVLMeldungstabelle(), 541, 1, {{"<N>", "Karussell"}});
+  modell::ModellMeldungAnzeigen(ui, flatride::FlatrideOVLMeldungstabelle(), 541, 1, {{"<N>", "Karussell"}});
   EXPECT_EQ(ui.Nachrichten(), std::vector<std::string>{"Error 541! The file Karussell.common.ovl includes more than "
                                                        "5000 Spline-Structures named 'Path...:spl'."});
 }

@@ -18,7 +18,7 @@
 #include "tools/HelferKlicks.h"
 #include "tools/Tools.h"
 #include "tools/Vorschlag.h"
-#include "track/GemeinsameWerte.h"
+#include "shell/GemeinsameWerte.h"
 #include "track/SchienenDatei.h"
 #include "track/SchienenDaten.h"
 
@@ -133,7 +133,7 @@ TEST(Vorschlag, SchienenvorschlagBestehtDieStrukturpruefung) {
     shell::TForm1 form1(ui);
     track::SchienenDaten schienen;
     coaster::BahnDaten bahn;
-    track::GemeinsameWerte gemeinsam;
+    shell::GemeinsameWerte gemeinsam;
     ui.ErwarteDatei(umbenannt.string());
     ASSERT_EQ(track::QBVSchienenDatenLesenAuslagerung(form1, schienen, bahn, gemeinsam), 1);
     EXPECT_TRUE(ui.Nachrichten().empty());

@@ -19,7 +19,7 @@
 #include "track/SchienenOVLTesthilfe.h"
 #include "support/ScriptedUi.h"
 #include "support/TempVerzeichnis.h"
-#include "track/GemeinsameWerte.h"
+#include "shell/GemeinsameWerte.h"
 #include "track/SchienenDaten.h"
 #include "track/SchienenOVLsErstellen.h"
 

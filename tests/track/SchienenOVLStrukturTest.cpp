@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "modell/ModellUebernahme.h"
 #include "ovl/BahnStrukturbildPruefung.h"
 #include "ovl/OvlPaar.h"
 #include "support/OvlTestpaar.h"
@@ -53,8 +54,8 @@ track::SchienenDaten Daten() {
   return d;
 }
 
-track::GemeinsameWerte Gemeinsam() {
-  track::GemeinsameWerte g;
+shell::GemeinsameWerte Gemeinsam() {
+  shell::GemeinsameWerte g;
   g.SIDSceneryType = 21;
   g.DefaultRecolorNr1 = 3;
   g.DefaultRecolorNr2 = 17;
@@ -170,7 +171,7 @@ TEST(SchienenOVLSpline, PointBound) {
       {0xFFFFFFFF, 4294967040.0f, true},
   };
   for (const Fall& f : faelle)
-    EXPECT_EQ(track::SplineZuvielePunkte(f.punkte, f.grenze), f.zuviele) << f.punkte << " " << f.grenze;
+    EXPECT_EQ(modell::SplineZuvielePunkte(f.punkte, f.grenze), f.zuviele) << f.punkte << " " << f.grenze;
 }
 
 TEST(SchienenOVLPaar, LoaderTableIs80BytesAsDocumented) {

@@ -17,7 +17,7 @@
 #include "support/SchienenOVLTestmodell.h"
 #include "support/ScriptedUi.h"
 #include "support/TempVerzeichnis.h"
-#include "track/GemeinsameWerte.h"
+#include "shell/GemeinsameWerte.h"
 #include "track/SchienenDaten.h"
 #include "track/SchienenOVLsErstellen.h"
 
@@ -35,7 +35,7 @@ struct Bau {
   std::unique_ptr<shell::TForm1> form = std::make_unique<shell::TForm1>(ui);
   track::SchienenDaten schienen;
   coaster::BahnDaten bahn;
-  track::GemeinsameWerte gemeinsam;
+  shell::GemeinsameWerte gemeinsam;
   std::unique_ptr<ovl::OvlArbeitsbereich> ws = std::make_unique<ovl::OvlArbeitsbereich>();
   std::size_t meldungenVorher = 0;
 

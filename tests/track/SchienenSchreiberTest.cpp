@@ -62,7 +62,7 @@ TEST(SchienenSchreiber, GoldeneDateien) {
 // check accepts.
 TEST(SchienenSchreiber, KopfBestehtDieStrukturpruefung) {
   coaster::BahnDaten bahn;
-  const std::string text = track::SchienenDatenText(track::SchienenDaten{}, bahn, track::GemeinsameWerte{}, 0);
+  const std::string text = track::SchienenDatenText(track::SchienenDaten{}, bahn, shell::GemeinsameWerte{}, 0);
   ASSERT_EQ(text.substr(0, 402), schienentest::Kopf());
   const shell::DatenZeichen zeichen = shell::DatenZeichenAufbauen(text);
   const shell::Datendatei& art = shell::DatendateiVon(shell::Datendateiart::Schienen);
@@ -144,7 +144,7 @@ TEST(SchienenSchreiber, Zeilenformen) {
   bahn.TrackSectionName[1] = "Gerade";
   schienen.TrackSectionTabelle.IconSteigungBeginn[1] = -2;
   schienen.TrackSectionTabelle.Extratyp[1] = 2147483647;
-  const track::GemeinsameWerte gemeinsam{0, -1, 0, 0, "none", 18};
+  const shell::GemeinsameWerte gemeinsam{0, -1, 0, 0, "none", 18};
   const std::string text = track::SchienenDatenText(schienen, bahn, gemeinsam, 0);
   EXPECT_TRUE(HatZeile(text, "TrackSound" + std::string(25, ' ') + "Steel"));
   EXPECT_TRUE(HatZeile(text, "IconSteigungBeginn" + std::string(17, ' ') + "-2"));
@@ -333,7 +333,7 @@ TEST(SchienenSchreiber, SchreibenAendertDieDatensaetzeNicht) {
             1);
   const track::SchienenDaten schienen = u.schienen;
   const coaster::BahnDaten bahn = u.bahn;
-  const track::GemeinsameWerte gemeinsam = u.gemeinsam;
+  const shell::GemeinsameWerte gemeinsam = u.gemeinsam;
   u.optionen().Ueberschreiben = 1;
   ASSERT_EQ(u.Schreiben(), 1);
   EXPECT_EQ(u.schienen, schienen);

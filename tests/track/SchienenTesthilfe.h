@@ -10,7 +10,7 @@
 #include "shell/Main.h"
 #include "support/ScriptedUi.h"
 #include "support/TempVerzeichnis.h"
-#include "track/GemeinsameWerte.h"
+#include "shell/GemeinsameWerte.h"
 #include "track/SchienenDaten.h"
 
 namespace schienentest {
@@ -32,7 +32,7 @@ struct Umgebung {
   std::unique_ptr<shell::TForm1> form;
   track::SchienenDaten schienen;
   coaster::BahnDaten bahn;
-  track::GemeinsameWerte gemeinsam;
+  shell::GemeinsameWerte gemeinsam;
 
   shell::Programmoptionen& optionen() { return form->Daten.Optionen; }
   std::string Ablegen(const std::string& name, const std::string& inhalt) const;

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "track/Uebernahme.h"
-#include "track/UebernahmeLauf.h"
+#include "modell/Uebernahme.h"
+#include "modell/UebernahmeLauf.h"
 
-namespace track {
+namespace modell {
 
 namespace {
 
@@ -199,4 +199,4 @@ const UebernahmeForm& SchienenUebernahmeForm() {
   return form;
 }
 
-}  // namespace track
+}  // namespace modell

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "track/Uebernahme.h"
-#include "track/UebernahmeLauf.h"
+#include "modell/Uebernahme.h"
+#include "modell/UebernahmeLauf.h"
 
-namespace track {
+namespace modell {
 
 namespace {
 
@@ -206,4 +206,4 @@ bool BoneShapesUebernehmen(ModellKontext& k) {
   return ovl::BlockOeffnen(k.ws, Daten) && ovl::BlockOeffnen(k.ws, Common) && BoneShapePass(k, SchienenUebernahmeForm());
 }
 
-}  // namespace track
+}  // namespace modell

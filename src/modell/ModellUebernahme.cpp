@@ -1,13 +1,13 @@
-#include "track/ModellUebernahme.h"
+#include "modell/ModellUebernahme.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ovl/OvlPaar.h"
 #include "platform/Dateien.h"
 #include "shell/Main.h"
-#include "track/SchienenMeldungen.h"
 
-namespace track {
+namespace modell {
 
 namespace {
 
@@ -296,4 +296,11 @@ int ModellAbschnittUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, 
   return 1;
 }
 
-}  // namespace track
+bool SplineZuvielePunkte(std::uint32_t punkte, float grenze) {
+  if (punkte <= 4) return false;
+  if (std::isnan(grenze) || std::fabs(grenze) >= 0x1p63f) return true;
+  const auto ganz = static_cast<std::int64_t>(grenze);  // toward zero
+  return static_cast<std::uint32_t>(ganz) < punkte;
+}
+
+}  // namespace modell

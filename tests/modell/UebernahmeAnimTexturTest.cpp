@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "UebernahmeTesthilfe.h"
-#include "track/Uebernahme.h"
+#include "modell/Uebernahme.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ std::string Bytes(std::size_t n, char basis) {
   return s;
 }
 
-bool Pass(Uebernahmeumgebung& u, bool (*pass)(track::ModellKontext&, const track::UebernahmeForm&),
-          const track::UebernahmeForm& form = track::SchienenUebernahmeForm()) {
-  track::ModellKontext& k = u.Kontext();
+bool Pass(Uebernahmeumgebung& u, bool (*pass)(modell::ModellKontext&, const modell::UebernahmeForm&),
+          const modell::UebernahmeForm& form = modell::SchienenUebernahmeForm()) {
+  modell::ModellKontext& k = u.Kontext();
   return ovl::BlockOeffnen(k.ws, StrukturdatenCommon) && pass(k, form);
 }
 
@@ -46,7 +46,7 @@ TEST(UebernahmeBoneAnim, ZweiBonesGenauNachLayout) {
   const std::uint32_t aLegT = u.bild.Daten(legT);
   const std::uint32_t bones = u.bild.Daten(W({hip, 2, aHipT, 0, 0xDEAD, leg, 1, aLegT, 3, aLegR}));
   u.Name("Anim:ban", u.bild.Daten(W({2, bones}) + F({10.0f})));
-  ASSERT_TRUE(Pass(u, track::BoneAnimPass));
+  ASSERT_TRUE(Pass(u, modell::BoneAnimPass));
 
   EXPECT_EQ(u.Slot(StrukturdatenCommon).size(), 148u);
   u.Pruefen(StrukturdatenCommon, 0,
@@ -84,7 +84,7 @@ TEST(UebernahmeBoneAnim, KeyframesProSekundeJeBone) {
     }
     const std::uint32_t liste = u.bild.Daten(bones);
     u.Name("Anim:ban", u.bild.Daten(W({static_cast<std::uint32_t>(f.bones.size()), liste}) + F({f.t})));
-    EXPECT_EQ(Pass(u, track::BoneAnimPass), f.ok);
+    EXPECT_EQ(Pass(u, modell::BoneAnimPass), f.ok);
     if (f.ok) {
       EXPECT_TRUE(u.Nachrichten().empty());
     } else {
@@ -117,15 +117,15 @@ TEST(UebernahmeBoneAnim, AuswahlDerAnimationen) {
   {
     Uebernahmeumgebung u;
     modell(u);
-    ASSERT_TRUE(Pass(u, track::BoneAnimPass));
+    ASSERT_TRUE(Pass(u, modell::BoneAnimPass));
     EXPECT_EQ(namen(u), (std::vector<std::string>{"Anim1Idle:ban", "animationtemplate:ban"}));
   }
   {
     Uebernahmeumgebung u;
     modell(u);
-    track::UebernahmeForm flat;
+    modell::UebernahmeForm flat;
     flat.BoneAnimNamen = {"Anim1Idle:ban", "Anim2Start:ban"};
-    ASSERT_TRUE(Pass(u, track::BoneAnimPass, flat));
+    ASSERT_TRUE(Pass(u, modell::BoneAnimPass, flat));
     EXPECT_EQ(namen(u), (std::vector<std::string>{"Anim1Idle:ban"}));
   }
 }
@@ -168,7 +168,7 @@ TEST(UebernahmeFlexiTexture, ZweiFramesGenauNachLayout) {
   const std::uint32_t frames =
       u.bild.Daten(W({0x21, 16, 0x23, 0x24, ap1, ac1, aa1, 0x31, 4, 0x33, 0x34, ap2, ac2, 0}));
   u.Name("Tex:ftx", u.bild.Daten(W({0x10, 16, 0x12, 0x13, 0x14, 2, liste, 2, frames})));
-  ASSERT_TRUE(Pass(u, track::FlexiTexturePass));
+  ASSERT_TRUE(Pass(u, modell::FlexiTexturePass));
 
   EXPECT_EQ(u.Slot(StrukturdatenCommon).size(), 2148u);
   u.Pruefen(StrukturdatenCommon, 0,
@@ -206,7 +206,7 @@ TEST(UebernahmeFlexiTexture, SeiteUndBudget) {
     for (std::size_t i = 0; i < f.texturen.size(); ++i) u.bild.String("T" + std::to_string(i) + ":ftx");
     for (std::size_t i = 0; i < f.texturen.size(); ++i)
       u.Name("T" + std::to_string(i) + ":ftx", Textur(u.bild, f.texturen[i].first, f.texturen[i].second));
-    EXPECT_EQ(Pass(u, track::FlexiTexturePass), f.meldung == 0);
+    EXPECT_EQ(Pass(u, modell::FlexiTexturePass), f.meldung == 0);
     if (f.meldung == 0) {
       EXPECT_TRUE(u.Nachrichten().empty());
       EXPECT_EQ(u.ws.SlotAktuellerBlock[Texturpixel], static_cast<std::int32_t>(f.texturen.size()));
@@ -221,7 +221,7 @@ TEST(UebernahmeFlexiTexture, ZuGrosseSeiteStopptBevorFramesGelesenWerden) {
   Uebernahmeumgebung u;
   u.bild.String("Tex:ftx");
   u.Name("Tex:ftx", u.bild.Daten(W({0x10, 257, 0, 0, 0, 0, 0xFFFFFF00, 5, 0xFFFFFF00})));
-  EXPECT_FALSE(Pass(u, track::FlexiTexturePass));
+  EXPECT_FALSE(Pass(u, modell::FlexiTexturePass));
   ASSERT_EQ(u.Nachrichten().size(), 1u);
   EXPECT_EQ(u.Nachrichten()[0], "Fehler 950! Textur ist größer als 256 Pixel.");
 }
@@ -230,7 +230,7 @@ TEST(UebernahmeFlexiTexture, OhneFramesLeererPixelblock) {
   Uebernahmeumgebung u;
   u.bild.String("Tex:ftx");
   u.Name("Tex:ftx", Textur(u.bild, 64, {}));
-  ASSERT_TRUE(Pass(u, track::FlexiTexturePass));
+  ASSERT_TRUE(Pass(u, modell::FlexiTexturePass));
   EXPECT_EQ(u.Slot(StrukturdatenCommon).size(), 40u);
   EXPECT_EQ(u.ws.SlotAktuellerBlock[Texturpixel], 1);
   EXPECT_TRUE(u.Slot(Texturpixel).empty());
@@ -257,7 +257,7 @@ TEST(UebernahmeFlexiTexture, GrenzenDesFlatrides) {
     u.grenzen.Meldungen = Tabelle;
     u.bild.String("Tex:ftx");
     u.Name("Tex:ftx", Textur(u.bild, f.seite, f.frames));
-    EXPECT_EQ(Pass(u, track::FlexiTexturePass), f.meldung == 0);
+    EXPECT_EQ(Pass(u, modell::FlexiTexturePass), f.meldung == 0);
     if (f.meldung != 0) {
       ASSERT_EQ(u.Nachrichten().size(), 1u);
       EXPECT_EQ(u.Nachrichten()[0].rfind("Fehler " + std::to_string(f.meldung) + "! ", 0), 0u);
@@ -311,8 +311,8 @@ void Vollmodell(Uebernahmeumgebung& u) {
 TEST(UebernahmeSchritte, BloeckeDesDatenpaars) {
   Uebernahmeumgebung u;
   Vollmodell(u);
-  track::ModellKontext& k = u.Kontext();
-  for (const track::ModellSchritt schritt : track::SchienenModellSchritte()) ASSERT_TRUE(schritt(k));
+  modell::ModellKontext& k = u.Kontext();
+  for (const modell::ModellSchritt schritt : modell::SchienenModellSchritte()) ASSERT_TRUE(schritt(k));
   EXPECT_TRUE(u.Nachrichten().empty());
   // Slot 9: visual, StaticShapes, BoneShapes; slot 5: StaticShape data, BoneShape data, BoneAnims, FlexiTextures.
   EXPECT_EQ(k.ws.SlotAktuellerBlock[ovl::StrukturdatenUnique], 3);
@@ -337,8 +337,8 @@ TEST(UebernahmeSchritte, BloeckeDesDatenpaars) {
 TEST(UebernahmeSchritte, OhneStrukturenBleibenDieBloeckeLeer) {
   Uebernahmeumgebung u;
   u.bild.String("x");
-  track::ModellKontext& k = u.Kontext();
-  for (const track::ModellSchritt schritt : track::SchienenModellSchritte()) ASSERT_TRUE(schritt(k));
+  modell::ModellKontext& k = u.Kontext();
+  for (const modell::ModellSchritt schritt : modell::SchienenModellSchritte()) ASSERT_TRUE(schritt(k));
   EXPECT_EQ(k.ws.SlotAktuellerBlock[ovl::StrukturdatenUnique], 3);
   EXPECT_EQ(k.ws.SlotAktuellerBlock[StrukturdatenCommon], 4);
   EXPECT_EQ(k.ws.SlotAktuellerBlock[Texturpixel], 0);
@@ -354,9 +354,9 @@ TEST(UebernahmeSchritte, GekuerzteModelleGebenEineMeldungUndKeinenAbsturz) {
     Uebernahmeumgebung u;
     Vollmodell(u);
     u.bild.Kuerzen(laenge);
-    track::ModellKontext& k = u.Kontext();
+    modell::ModellKontext& k = u.Kontext();
     bool ok = true;
-    for (const track::ModellSchritt schritt : track::SchienenModellSchritte()) {
+    for (const modell::ModellSchritt schritt : modell::SchienenModellSchritte()) {
       ok = schritt(k);
       if (!ok) break;
     }

@@ -6,10 +6,10 @@
 #include <limits>
 #include <vector>
 
-#include "track/Uebernahme.h"
-#include "track/UebernahmeLauf.h"
+#include "modell/Uebernahme.h"
+#include "modell/UebernahmeLauf.h"
 
-namespace track {
+namespace modell {
 
 namespace {
 
@@ -113,4 +113,4 @@ bool SceneryItemVisualUebernehmen(ModellKontext& k) {
   return ovl::BlockOeffnen(k.ws, ovl::StrukturdatenUnique) && SceneryItemVisualPass(k, SchienenUebernahmeForm());
 }
 
-}  // namespace track
+}  // namespace modell

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UebernahmeTesthilfe.h"
-#include "track/Uebernahme.h"
+#include "modell/Uebernahme.h"
 
 namespace {
 
@@ -48,9 +48,9 @@ TEST(UebernahmeVisual, EinEintragOhneAnimationenGibt128BytesUndEinSymbol) {
   const std::uint32_t e = v.u.bild.Daten(Eintrag(0, name, 500.0f, 0, 0xCC));
   v.Visual({e});
   v.u.Symbol(e + 8, "Curve45:shs");
-  track::ModellKontext& k = v.u.Kontext();
+  modell::ModellKontext& k = v.u.Kontext();
   ASSERT_TRUE(ovl::BlockOeffnen(k.ws, StrukturdatenUnique));
-  ASSERT_TRUE(track::SceneryItemVisualPass(k, track::SchienenUebernahmeForm()));
+  ASSERT_TRUE(modell::SceneryItemVisualPass(k, modell::SchienenUebernahmeForm()));
 
   EXPECT_EQ(v.u.Slot(StrukturdatenUnique).size(), 128u);
   v.u.Pruefen(StrukturdatenUnique, 0,
@@ -80,9 +80,9 @@ TEST(UebernahmeVisual, EintraegeInModellreihenfolgeMitAnimationslistenDahinter) 
   v.u.Symbol(felder, "Anim2:ban");
   v.u.Symbol(felder + 4, "Anim1:ban");
   v.u.Symbol(b + 8, "Curve45:shs");
-  track::ModellKontext& k = v.u.Kontext();
+  modell::ModellKontext& k = v.u.Kontext();
   ASSERT_TRUE(ovl::BlockOeffnen(k.ws, StrukturdatenUnique));
-  ASSERT_TRUE(track::SceneryItemVisualPass(k, track::SchienenUebernahmeForm()));
+  ASSERT_TRUE(modell::SceneryItemVisualPass(k, modell::SchienenUebernahmeForm()));
 
   // Header 52, two entry pointers, entry A (72 + 16) at 60, entry B at 148.
   EXPECT_EQ(v.u.Slot(StrukturdatenUnique).size(), 220u);
@@ -110,9 +110,9 @@ TEST(UebernahmeVisual, SichtweiteAbTausendeinsWirdTausend) {
     const std::uint32_t e = v.u.bild.Daten(Eintrag(0, 0, fall.modell, 0, 0));
     v.Visual({e});
     v.u.Symbol(e + 8, "S:shs");
-    track::ModellKontext& k = v.u.Kontext();
+    modell::ModellKontext& k = v.u.Kontext();
     ASSERT_TRUE(ovl::BlockOeffnen(k.ws, StrukturdatenUnique));
-    ASSERT_TRUE(track::SceneryItemVisualPass(k, track::SchienenUebernahmeForm()));
+    ASSERT_TRUE(modell::SceneryItemVisualPass(k, modell::SchienenUebernahmeForm()));
     v.u.Pruefen(StrukturdatenUnique, 56 + 56, {Fl(fall.geschrieben)});
   }
 }
@@ -126,9 +126,9 @@ TEST(UebernahmeVisual, AndereFormartStopptMit380AuchVorGueltigemEintrag) {
     const std::uint32_t gut = v.u.bild.Daten(Eintrag(0, 0, 1.0f, 0, 0));
     v.Visual({schlecht, gut});
     v.u.Symbol(gut + 8, "S:shs");
-    track::ModellKontext& k = v.u.Kontext();
+    modell::ModellKontext& k = v.u.Kontext();
     ASSERT_TRUE(ovl::BlockOeffnen(k.ws, StrukturdatenUnique));
-    EXPECT_FALSE(track::SceneryItemVisualPass(k, track::SchienenUebernahmeForm()));
+    EXPECT_FALSE(modell::SceneryItemVisualPass(k, modell::SchienenUebernahmeForm()));
     ASSERT_EQ(v.u.Nachrichten().size(), 1u);
     EXPECT_EQ(v.u.Nachrichten()[0],
               "Fehler 380! Die SceneryItemVisual-Struktur (:SVD) von Curve45 enthält weder eine StaticShape-Struktur "
@@ -144,12 +144,12 @@ TEST(UebernahmeVisual, WagenformSchreibtArtDreiUndBenenntUm) {
   const std::uint32_t e = v.u.bild.Daten(Eintrag(0, 0, 1.0f, 0, 0));
   v.Visual({e});
   v.u.Symbol(e + 16, "Wagen:bsh");
-  track::UebernahmeForm form;
+  modell::UebernahmeForm form;
   form.VisualArtKopieren = false;
   form.VisualLoaderIndex = 6;
-  track::ModellKontext& k = v.u.Kontext();
+  modell::ModellKontext& k = v.u.Kontext();
   ASSERT_TRUE(ovl::BlockOeffnen(k.ws, StrukturdatenUnique));
-  ASSERT_TRUE(track::SceneryItemVisualPass(k, form, std::string("CFR_Curve45:svd")));
+  ASSERT_TRUE(modell::SceneryItemVisualPass(k, form, std::string("CFR_Curve45:svd")));
   v.u.Pruefen(StrukturdatenUnique, 56, {Wert(3), Dekl("Curve45:svd"), Wert(0), Wert(0x33), Sym("Wagen:bsh")}, 0);
   v.u.Pruefen(ovl::NamensverzeichnisUnique, 0, {Dekl("CFR_Curve45:svd")});
   v.u.Pruefen(ovl::StructureDirectoryUnique, 0, {Wert(6)});
@@ -161,9 +161,9 @@ TEST(UebernahmeVisual, FehlendesSymbolUndBeschaedigtesModellStoppenMitMeldung) {
     v.u.bild.String("Curve45:svd");
     const std::uint32_t e = v.u.bild.Daten(Eintrag(0, 0, 1.0f, 0, 0));
     v.Visual({e});
-    track::ModellKontext& k = v.u.Kontext();
+    modell::ModellKontext& k = v.u.Kontext();
     ASSERT_TRUE(ovl::BlockOeffnen(k.ws, StrukturdatenUnique));
-    EXPECT_FALSE(track::SceneryItemVisualPass(k, track::SchienenUebernahmeForm()));
+    EXPECT_FALSE(modell::SceneryItemVisualPass(k, modell::SchienenUebernahmeForm()));
     ASSERT_EQ(v.u.Nachrichten().size(), 1u);
     EXPECT_EQ(v.u.Nachrichten()[0].rfind("Fehler 365! ", 0), 0u) << v.u.Nachrichten()[0];
     EXPECT_NE(v.u.Nachrichten()[0].find(std::to_string(e + 8)), std::string::npos);
@@ -175,9 +175,9 @@ TEST(UebernahmeVisual, FehlendesSymbolUndBeschaedigtesModellStoppenMitMeldung) {
       Visualmodell v;
       v.u.bild.String("Curve45:svd");
       v.u.Name("Curve45:svd", v.u.bild.Daten(kopf));
-      track::ModellKontext& k = v.u.Kontext();
+      modell::ModellKontext& k = v.u.Kontext();
       ASSERT_TRUE(ovl::BlockOeffnen(k.ws, StrukturdatenUnique));
-      EXPECT_FALSE(track::SceneryItemVisualPass(k, track::SchienenUebernahmeForm()));
+      EXPECT_FALSE(modell::SceneryItemVisualPass(k, modell::SchienenUebernahmeForm()));
       ASSERT_EQ(v.u.Nachrichten().size(), 1u);
       EXPECT_EQ(v.u.Nachrichten()[0].rfind("Fehler 364! ", 0), 0u) << v.u.Nachrichten()[0];
     }

@@ -63,7 +63,7 @@ void Uebernahmeumgebung::Symbol(std::uint32_t feld, const std::string& name) {
   modell.SymbolIndex.emplace(feld, modell.Symbolliste.size() - 1);
 }
 
-track::ModellKontext& Uebernahmeumgebung::Kontext() {
+modell::ModellKontext& Uebernahmeumgebung::Kontext() {
   modell.Modellname = "Curve45";
   modell.HilfsdateiPfad = ovl::OvlHilfsdateiPfad(opt.TempOrdner);
   DateiSchreibenBinaer(temp_.pfad() / "_TempOVLHelp.ovl", bild.Bytes());
@@ -72,7 +72,7 @@ track::ModellKontext& Uebernahmeumgebung::Kontext() {
   const ovl::OvlLeseStatus status = ovl::OvlStringtabelleLesen(modell.HilfsdateiPfad, modell.Common, modell.Deklarationen);
   EXPECT_TRUE(status.Ok());
   EXPECT_TRUE(ovl::ArbeitsbereichZuruecksetzen(ws, opt, ui));
-  kontext_.emplace(track::ModellKontext{ws, ui, opt.SpracheEnglisch, grenzen, modell, 0});
+  kontext_.emplace(modell::ModellKontext{ws, ui, opt.SpracheEnglisch, grenzen, modell, 0});
   return *kontext_;
 }
 

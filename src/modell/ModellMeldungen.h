@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/Ui.h"
 #include "shell/Meldungen.h"
 
-namespace track {
+namespace modell {
 
 using ModellEinsaetze = std::vector<std::pair<std::string, std::string>>;  // marker -> text
 
@@ -27,4 +28,7 @@ std::string ModellMeldungText(std::span<const shell::Meldungstext> tabelle, int 
 void ModellMeldungAnzeigen(plattform::Ui& ui, std::span<const shell::Meldungstext> tabelle, int nummer,
                            std::int32_t spracheEnglisch, const ModellEinsaetze& einsaetze = {});
 
-}  // namespace track
+// Error 936 for a section name that breaks the name rule, in the language of `spracheEnglisch`.
+std::string Meldung936Text(std::string_view abschnittsname, std::int32_t spracheEnglisch);
+
+}  // namespace modell

@@ -12,7 +12,7 @@
 #include "support/ScriptedUi.h"
 #include "support/OvlTestpaar.h"
 #include "support/TempVerzeichnis.h"
-#include "track/ModellUebernahme.h"
+#include "modell/ModellUebernahme.h"
 
 namespace testhilfe {
 
@@ -61,14 +61,14 @@ class Uebernahmeumgebung {
   ScriptedUi ui;
   shell::Programmoptionen opt;
   ovl::OvlArbeitsbereich ws;
-  track::ModellTabellen modell;
-  track::ModellGrenzen grenzen = track::SchienenModellGrenzen();
+  modell::ModellTabellen modell;
+  modell::ModellGrenzen grenzen = modell::SchienenModellGrenzen();
 
   void Name(const std::string& name, std::uint32_t adresse);
   void Symbol(std::uint32_t feld, const std::string& name);
 
   // Writes the help file, builds the tables and resets the workspace; the context refers to the members.
-  track::ModellKontext& Kontext();
+  modell::ModellKontext& Kontext();
   // Closes the slot files (once) and gives slot k's bytes.
   std::string Slot(int k);
 
@@ -81,7 +81,7 @@ class Uebernahmeumgebung {
 
  private:
   TempVerzeichnis temp_;
-  std::optional<track::ModellKontext> kontext_;
+  std::optional<modell::ModellKontext> kontext_;
   bool geschlossen_ = false;
   std::string slots_[10];
 };

@@ -1,7 +1,7 @@
 #include "shell/Main.h"
-#include "track/ModellUebernahme.h"
+#include "modell/ModellUebernahme.h"
 
-namespace track {
+namespace modell {
 
 namespace {
 
@@ -21,4 +21,4 @@ int SchienenAbschnittUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws
                                     sharedTextureReferenz);
 }
 
-}  // namespace track
+}  // namespace modell

@@ -11,7 +11,7 @@
 #include "support/OvlTestpaar.h"
 #include "support/ScriptedUi.h"
 #include "support/TempVerzeichnis.h"
-#include "track/ModellUebernahme.h"
+#include "modell/ModellUebernahme.h"
 
 namespace {
 
@@ -23,14 +23,14 @@ class ModellLesen : public ::testing::Test {
   testhilfe::ScriptedUi ui;
   std::string ordner = tmp.text() + "/";
   std::string temp = tmp.text() + "/Temp";
-  track::ModellTabellen modell;
+  modell::ModellTabellen modell;
   std::int32_t referenz = 7;  // neither 0 nor 1, so every write shows
 
   void SetUp() override { std::filesystem::create_directories(temp); }
 
-  bool Lesen(const std::string& name, const track::ModellGrenzen& grenzen = track::SchienenModellGrenzen(),
+  bool Lesen(const std::string& name, const modell::ModellGrenzen& grenzen = modell::SchienenModellGrenzen(),
              std::int32_t sprache = 0) {
-    return track::ModellpaarLesen(ui, sprache, grenzen, ordner, name, temp, referenz, modell);
+    return modell::ModellpaarLesen(ui, sprache, grenzen, ordner, name, temp, referenz, modell);
   }
   // The one message shown, or "" (and a failure) when there is not exactly one.
   std::string Meldung() {
@@ -69,10 +69,10 @@ TEST_F(ModellLesen, ValidModelBuildsTheTables) {
   EXPECT_EQ(modell.Deklarationen.Text(p.Adresse("Extra") + 1), "");  // the middle of a string is no string
 
   ASSERT_EQ(modell.Symbolliste.size(), 3u);
-  ASSERT_NE(track::ModellSymbolSuche(modell, p.Symbole[0].Feld), nullptr);
-  EXPECT_EQ(*track::ModellSymbolSuche(modell, p.Symbole[0].Feld), "Rail:ftx");
-  EXPECT_EQ(*track::ModellSymbolSuche(modell, 0x1234), "Extra");
-  EXPECT_EQ(track::ModellSymbolSuche(modell, 0x1235), nullptr);
+  ASSERT_NE(modell::ModellSymbolSuche(modell, p.Symbole[0].Feld), nullptr);
+  EXPECT_EQ(*modell::ModellSymbolSuche(modell, p.Symbole[0].Feld), "Rail:ftx");
+  EXPECT_EQ(*modell::ModellSymbolSuche(modell, 0x1234), "Extra");
+  EXPECT_EQ(modell::ModellSymbolSuche(modell, 0x1235), nullptr);
 }
 
 TEST_F(ModellLesen, BlockCountBoundIsInclusive) {
@@ -203,7 +203,7 @@ TEST_F(ModellLesen, MissingFilesAndFullTexts) {
   testhilfe::ScriptedUi englisch;
   const Modellpaar p = testhilfe::GueltigesSchienenmodell("Curve45");
   testhilfe::DateiSchreibenBinaer(tmp.pfad() / "Curve45.common.ovl", p.Common().Bytes());
-  EXPECT_FALSE(track::ModellpaarLesen(englisch, 1, track::SchienenModellGrenzen(), ordner, "Curve45", temp, referenz,
+  EXPECT_FALSE(modell::ModellpaarLesen(englisch, 1, modell::SchienenModellGrenzen(), ordner, "Curve45", temp, referenz,
                                       modell));
   ASSERT_EQ(englisch.Nachrichten().size(), 1u);
   EXPECT_EQ(englisch.Nachrichten()[0],
@@ -217,7 +217,7 @@ TEST_F(ModellLesen, BlockCountTextSpeaksOf251) {
   Modellpaar p = testhilfe::GueltigesSchienenmodell("Gerade");
   p.CommonDaten.assign(251, "x");
   p.Schreiben(tmp.pfad(), "Gerade");
-  EXPECT_FALSE(Lesen("Gerade", track::SchienenModellGrenzen(), 1));
+  EXPECT_FALSE(Lesen("Gerade", modell::SchienenModellGrenzen(), 1));
   EXPECT_EQ(Meldung(), "Error 336! A block count in Gerade.common.ovl is greater than 251.");
 }
 
@@ -242,7 +242,7 @@ TEST_F(ModellLesen, EveryCutOfEitherFileIsRefused) {
       testhilfe::ScriptedUi eigene;
       testhilfe::DateiSchreibenBinaer(tmp.pfad() / "Cut.common.ovl", datei == 0 ? common.substr(0, laenge) : common);
       testhilfe::DateiSchreibenBinaer(tmp.pfad() / "Cut.unique.ovl", datei == 1 ? unique.substr(0, laenge) : unique);
-      EXPECT_FALSE(track::ModellpaarLesen(eigene, 0, track::SchienenModellGrenzen(), ordner, "Cut", temp, referenz,
+      EXPECT_FALSE(modell::ModellpaarLesen(eigene, 0, modell::SchienenModellGrenzen(), ordner, "Cut", temp, referenz,
                                           modell))
           << datei << " " << laenge;
       EXPECT_EQ(eigene.Nachrichten().size(), 1u) << datei << " " << laenge;
@@ -269,13 +269,13 @@ TEST_F(ModellLesen, SplineReadingChecksOnlySplinesAndSymbols) {
   p.Symbole = {{0, "A:spl"}};
   p.Schreiben(tmp.pfad(), "Nur");
   ui.NachrichtenVerbieten();
-  EXPECT_TRUE(Lesen("Nur", track::SchienenSplineGrenzen()));
+  EXPECT_TRUE(Lesen("Nur", modell::SchienenSplineGrenzen()));
 
   testhilfe::ScriptedUi eigene;
   p.CommonNamen = {{"A:SPL", 0}};
   p.Schreiben(tmp.pfad(), "Nur");
   EXPECT_FALSE(
-      track::ModellpaarLesen(eigene, 0, track::SchienenSplineGrenzen(), ordner, "Nur", temp, referenz, modell));
+      modell::ModellpaarLesen(eigene, 0, modell::SchienenSplineGrenzen(), ordner, "Nur", temp, referenz, modell));
   ASSERT_EQ(eigene.Nachrichten().size(), 1u);
   EXPECT_EQ(eigene.Nachrichten()[0].substr(0, 12), "Fehler 354! ");
 }
@@ -283,12 +283,12 @@ TEST_F(ModellLesen, SplineReadingChecksOnlySplinesAndSymbols) {
 // Another builder's record: its own bound, references, required names and numbers, and a texture flag that the
 // caller keeps across models.
 TEST_F(ModellLesen, OtherBuildersUseTheirOwnRecord) {
-  track::ModellGrenzen g;
+  modell::ModellGrenzen g;
   g.Blockgrenze = 50;
   g.TexturReferenzen = {"CustomLogo"};
   g.TexturReferenzJeModell = false;
-  g.Pruefungen = {{track::ModellPruefart::TagVerboten, ":shs", "", 181, 0},
-                  {track::ModellPruefart::NameErforderlich, "Anim1Idle:ban", "", 528, 0}};
+  g.Pruefungen = {{modell::ModellPruefart::TagVerboten, ":shs", "", 181, 0},
+                  {modell::ModellPruefart::NameErforderlich, "Anim1Idle:ban", "", 528, 0}};
   g.MeldungCommonBlockanzahl = 176;
   static constexpr shell::Meldungstext texte[] = {{176, "Fehler 176! <N> zu viele", nullptr},
                                                   {181, "Fehler 181! <N> hat StaticShapes", nullptr},
@@ -310,15 +310,15 @@ TEST_F(ModellLesen, OtherBuildersUseTheirOwnRecord) {
   p.UniqueReferenzen.clear();
   p.CommonNamen = {{"Anim1Idle:BAN", 0}};
   p.Schreiben(tmp.pfad(), "Wagen");
-  EXPECT_FALSE(track::ModellpaarLesen(eigene, 0, g, ordner, "Wagen", temp, referenz, modell));
+  EXPECT_FALSE(modell::ModellpaarLesen(eigene, 0, g, ordner, "Wagen", temp, referenz, modell));
   EXPECT_EQ(referenz, 1);  // kept: the caller resets it
   p.CommonDaten.assign(51, "x");
   p.CommonNamen.push_back({"S:shs", 0});
   p.Schreiben(tmp.pfad(), "Wagen");
-  EXPECT_FALSE(track::ModellpaarLesen(eigene, 0, g, ordner, "Wagen", temp, referenz, modell));
+  EXPECT_FALSE(modell::ModellpaarLesen(eigene, 0, g, ordner, "Wagen", temp, referenz, modell));
   p.CommonDaten.clear();
   p.Schreiben(tmp.pfad(), "Wagen");
-  EXPECT_FALSE(track::ModellpaarLesen(eigene, 0, g, ordner, "Wagen", temp, referenz, modell));
+  EXPECT_FALSE(modell::ModellpaarLesen(eigene, 0, g, ordner, "Wagen", temp, referenz, modell));
   EXPECT_EQ(eigene.Nachrichten(), (std::vector<std::string>{"Fehler 528! Wagen ohne Anim1Idle",
                                                              "Fehler 176! Wagen zu viele",
                                                              "Fehler 181! Wagen hat StaticShapes"}));

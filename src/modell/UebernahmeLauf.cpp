@@ -1,4 +1,4 @@
-#include "track/UebernahmeLauf.h"
+#include "modell/UebernahmeLauf.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 
 #include "ovl/OvlMeldungen.h"
 
-namespace track {
+namespace modell {
 
 bool UebernahmeLauf::Oeffnen() {
   if (k.ws.Abgebrochen) return false;
@@ -71,4 +71,4 @@ bool UebernahmeLauf::Beschaedigt(std::optional<std::uint64_t> adresse) {
   return ModellBeschaedigt(k, position);
 }
 
-}  // namespace track
+}  // namespace modell

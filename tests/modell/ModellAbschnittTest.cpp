@@ -14,7 +14,7 @@
 #include "support/OvlTestpaar.h"
 #include "support/ScriptedUi.h"
 #include "support/TempVerzeichnis.h"
-#include "track/ModellUebernahme.h"
+#include "modell/ModellUebernahme.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ TEST_F(Abschnitt, ModelBecomesItsDataPair) {
   const testhilfe::VollesSchienenmodell m = testhilfe::VollstaendigesSchienenmodell("Curve45");
   m.Paar.Schreiben(tmp.pfad(), "Curve45");
   ui.NachrichtenVerbieten();
-  ASSERT_EQ(track::SchienenAbschnittUebernehmen(form, ws, ausgabe, "Curve45", referenz), 1);
+  ASSERT_EQ(modell::SchienenAbschnittUebernehmen(form, ws, ausgabe, "Curve45", referenz), 1);
   EXPECT_EQ(referenz, 1);
   Zuruecklesen("Curve45");
 
@@ -124,7 +124,7 @@ TEST_F(Abschnitt, PointerOutsideTheModelStopsWithAMessage) {
   std::string& d = m.Paar.UniqueDaten[0];
   d.replace(m.Shape - m.Visual + 60 + 32, 4, testhilfe::Le32(0x7FFFFFF0u));
   m.Paar.Schreiben(tmp.pfad(), "Curve45");
-  EXPECT_EQ(track::SchienenAbschnittUebernehmen(form, ws, ausgabe, "Curve45", referenz), 0);
+  EXPECT_EQ(modell::SchienenAbschnittUebernehmen(form, ws, ausgabe, "Curve45", referenz), 0);
   EXPECT_EQ(ui.Nachrichten().size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(ausgabe + "/Curve45_data.common.ovl"));
   for (int k = 1; k <= 9; ++k) EXPECT_FALSE(ws.OvlSlotDatei[static_cast<std::size_t>(k)].IstOffen()) << k;
@@ -134,7 +134,7 @@ TEST_F(Abschnitt, FieldWithoutSymbolStopsWithAMessage) {
   testhilfe::VollesSchienenmodell m = testhilfe::VollstaendigesSchienenmodell("Curve45");
   m.Paar.Symbole.back().Feld = 1;  // the mesh's second field has no entry any more
   m.Paar.Schreiben(tmp.pfad(), "Curve45");
-  EXPECT_EQ(track::SchienenAbschnittUebernehmen(form, ws, ausgabe, "Curve45", referenz), 0);
+  EXPECT_EQ(modell::SchienenAbschnittUebernehmen(form, ws, ausgabe, "Curve45", referenz), 0);
   EXPECT_EQ(ui.Nachrichten().size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(ausgabe + "/Curve45_data.unique.ovl"));
 }

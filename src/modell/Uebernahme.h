@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "ovl/OvlArbeitsbereich.h"
-#include "track/ModellUebernahme.h"
+#include "modell/ModellUebernahme.h"
 
-namespace track {
+namespace modell {
 
 // How a builder writes the structures it takes over.
 struct UebernahmeForm {
@@ -82,4 +82,4 @@ bool FlexiTexturePass(ModellKontext& k, const UebernahmeForm& form);
 // The face limit of a shape whose bounding box spans these extents (before capping), per `ModellGrenzen`.
 std::int64_t Flaechenlimit(const Flaechengrenze& grenze, float ex, float ey, float ez);
 
-}  // namespace track
+}  // namespace modell

@@ -20,13 +20,13 @@
 #include "ovl/OvlPaar.h"
 #include "platform/Ui.h"
 #include "shell/Meldungen.h"
-#include "track/ModellMeldungen.h"
+#include "modell/ModellMeldungen.h"
 
 namespace shell {
 class TForm1;
 }
 
-namespace track {
+namespace modell {
 
 // ---------------------------------------------------------------------------------------------------------------
 // The limits record
@@ -218,4 +218,9 @@ std::span<const ModellSchritt> SchienenModellSchritte();
 int SchienenAbschnittUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, const std::string& ausgabeordner,
                                  const std::string& abschnittsname, std::int32_t& sharedTextureReferenz);
 
-}  // namespace track
+// True when a spline of `punkte` points has more points than its bound allows: only splines of more than four
+// points are tested; the bound is the float truncated toward zero and taken as an unsigned 32-bit number (so
+// -1.5 gives 4294967295 and never refuses). A bound that is not a number or beyond the 64-bit range refuses.
+bool SplineZuvielePunkte(std::uint32_t punkte, float grenze);
+
+}  // namespace modell

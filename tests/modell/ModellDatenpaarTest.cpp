@@ -13,7 +13,7 @@
 #include "support/OvlTestpaar.h"
 #include "support/ScriptedUi.h"
 #include "support/TempVerzeichnis.h"
-#include "track/ModellUebernahme.h"
+#include "modell/ModellUebernahme.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ using testhilfe::OvlTestdatei;
 
 // Two unique structures (a visual "Sec:svd" in block 1 of slot 9, a shape "Abc:shs" in block 2), block 3 of slot
 // 9 empty; slot 5 blocks 1 to 3 empty and a common structure "Anim:ban" in block 4; one pixel block "PIXL".
-bool BekannteStrukturen(track::ModellKontext& k) {
+bool BekannteStrukturen(modell::ModellKontext& k) {
   ovl::OvlArbeitsbereich& ws = k.ws;
   std::int32_t d = 0;
   bool ok = ovl::StrukturAnlegen(ws, ovl::OvlDatei::Unique, 4, std::string("Sec:svd"), 0, true, d) &&
@@ -36,16 +36,16 @@ bool BekannteStrukturen(track::ModellKontext& k) {
 }
 
 // Only the blocks, no structures: a model of StaticShapes only would leave three of them empty likewise.
-bool NurBloecke(track::ModellKontext& k) {
+bool NurBloecke(modell::ModellKontext& k) {
   bool ok = true;
   for (int b = 0; b < 3 && ok; ++b) ok = ovl::BlockOeffnen(k.ws, ovl::StrukturdatenUnique);
   for (int b = 0; b < 4 && ok; ++b) ok = ovl::BlockOeffnen(k.ws, ovl::StrukturdatenCommon);
   return ok;
 }
 
-bool Scheitert(track::ModellKontext&) { return false; }
+bool Scheitert(modell::ModellKontext&) { return false; }
 
-bool TexturflagMerken(track::ModellKontext& k) { return k.SharedTextureReferenz == 1 && NurBloecke(k); }
+bool TexturflagMerken(modell::ModellKontext& k) { return k.SharedTextureReferenz == 1 && NurBloecke(k); }
 
 std::vector<testhilfe::OvlTestloader> Loader() {
   return {{"RCT3", "BoneAnim", 1, "ban"},
@@ -71,8 +71,8 @@ class Datenpaar : public ::testing::Test {
     std::filesystem::create_directories(ausgabe);
   }
 
-  int Uebernehmen(const std::string& name, std::span<const track::ModellSchritt> schritte) {
-    return track::ModellAbschnittUebernehmen(form, ws, track::SchienenModellGrenzen(), schritte, ordner, ausgabe,
+  int Uebernehmen(const std::string& name, std::span<const modell::ModellSchritt> schritte) {
+    return modell::ModellAbschnittUebernehmen(form, ws, modell::SchienenModellGrenzen(), schritte, ordner, ausgabe,
                                              name, referenz);
   }
   std::string Ausgabe(const std::string& datei) {
@@ -91,13 +91,13 @@ TEST(DatenpaarLoader, TableIs142Bytes) {
   for (const auto& l : Loader())
     erwartet += testhilfe::String16(l.Art) + testhilfe::String16(l.Typ) + Le32(l.Wert) + testhilfe::String16(l.Tag);
   EXPECT_EQ(erwartet.size(), 142u);
-  EXPECT_EQ(ovl::LoaderTabelleBytes(track::DatenpaarLoaderTabelle()), erwartet);
+  EXPECT_EQ(ovl::LoaderTabelleBytes(modell::DatenpaarLoaderTabelle()), erwartet);
 }
 
 TEST_F(Datenpaar, KnownStructuresGiveTheDocumentedPair) {
   testhilfe::GueltigesSchienenmodell("Sec").Schreiben(tmp.pfad(), "Sec");
   ui.NachrichtenVerbieten();
-  static constexpr track::ModellSchritt schritte[] = {&BekannteStrukturen};
+  static constexpr modell::ModellSchritt schritte[] = {&BekannteStrukturen};
   ASSERT_EQ(Uebernehmen("Sec", schritte), 1);
 
   // Slot bases: strings 25 bytes at 0, pixels 4 at 25, common names 12 at 29, common directory 20 at 41,
@@ -134,7 +134,7 @@ TEST_F(Datenpaar, SharedTexturesGiveTwoReferences) {
   p.UniqueReferenzen = {"textures"};
   p.Schreiben(tmp.pfad(), "Kurve");
   ui.NachrichtenVerbieten();
-  static constexpr track::ModellSchritt schritte[] = {&TexturflagMerken};  // the steps see the flag set
+  static constexpr modell::ModellSchritt schritte[] = {&TexturflagMerken};  // the steps see the flag set
   ASSERT_EQ(Uebernehmen("Kurve", schritte), 1);
   EXPECT_EQ(referenz, 1);
 
@@ -159,7 +159,7 @@ TEST_F(Datenpaar, RefusedModelStopsBeforeAnyWrite) {
   p.UniqueNamen.push_back({"X:tks", 0});
   p.Schreiben(tmp.pfad(), "Kurve");
   testhilfe::DateiSchreibenBinaer(std::filesystem::path(ausgabe) / "Kurve_data.common.ovl", "alt");
-  static constexpr track::ModellSchritt schritte[] = {&NurBloecke};
+  static constexpr modell::ModellSchritt schritte[] = {&NurBloecke};
   EXPECT_EQ(Uebernehmen("Kurve", schritte), 0);
   ASSERT_EQ(ui.Nachrichten().size(), 1u);
   EXPECT_EQ(ui.Nachrichten()[0].substr(0, 12), "Fehler 353! ");
@@ -175,7 +175,7 @@ TEST_F(Datenpaar, RefusedModelStopsBeforeAnyWrite) {
 TEST_F(Datenpaar, FailedStepLeavesTheOldPair) {
   testhilfe::GueltigesSchienenmodell("Kurve").Schreiben(tmp.pfad(), "Kurve");
   testhilfe::DateiSchreibenBinaer(std::filesystem::path(ausgabe) / "Kurve_data.common.ovl", "alt");
-  static constexpr track::ModellSchritt schritte[] = {&NurBloecke, &Scheitert, &BekannteStrukturen};
+  static constexpr modell::ModellSchritt schritte[] = {&NurBloecke, &Scheitert, &BekannteStrukturen};
   EXPECT_EQ(Uebernehmen("Kurve", schritte), 0);
   EXPECT_EQ(Ausgabe("Kurve_data.common.ovl"), "alt");
   EXPECT_TRUE(std::filesystem::exists(temp / "_TempOVLHelp.ovl"));
@@ -185,19 +185,19 @@ TEST_F(Datenpaar, FailedStepLeavesTheOldPair) {
 TEST_F(Datenpaar, OutputThatCannotBeWrittenIsReported) {
   testhilfe::GueltigesSchienenmodell("Kurve").Schreiben(tmp.pfad(), "Kurve");
   ausgabe = tmp.text() + "/fehlt";
-  static constexpr track::ModellSchritt schritte[] = {&NurBloecke};
+  static constexpr modell::ModellSchritt schritte[] = {&NurBloecke};
   EXPECT_EQ(Uebernehmen("Kurve", schritte), 0);
   ASSERT_EQ(ui.Nachrichten().size(), 1u);
   EXPECT_EQ(ui.Nachrichten()[0].substr(0, 12), "Fehler 938! ");
 }
 
 TEST_F(Datenpaar, NamesThatLeaveTheFoldersAreRefused) {
-  static constexpr track::ModellSchritt schritte[] = {&NurBloecke};
+  static constexpr modell::ModellSchritt schritte[] = {&NurBloecke};
   for (const std::string name : {"../Kurve", "a\\b", "C:x", ""}) {
     testhilfe::ScriptedUi eigene;
     shell::TForm1 f{eigene};
     f.Optionen().TempOrdner = temp.string();
-    EXPECT_EQ(track::ModellAbschnittUebernehmen(f, ws, track::SchienenModellGrenzen(), schritte, ordner, ausgabe,
+    EXPECT_EQ(modell::ModellAbschnittUebernehmen(f, ws, modell::SchienenModellGrenzen(), schritte, ordner, ausgabe,
                                                 name, referenz),
               0)
         << name;

@@ -7,9 +7,9 @@
 
 #include "ovl/OvlArbeitsbereich.h"
 #include "ovl/OvlLeser.h"
-#include "track/ModellUebernahme.h"
+#include "modell/ModellUebernahme.h"
 
-namespace track {
+namespace modell {
 
 class UebernahmeLauf {
  public:
@@ -54,4 +54,4 @@ class UebernahmeLauf {
   ovl::OvlLeseDatei datei_;
 };
 
-}  // namespace track
+}  // namespace modell

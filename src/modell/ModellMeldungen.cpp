@@ -1,8 +1,8 @@
-#include "track/ModellMeldungen.h"
+#include "modell/ModellMeldungen.h"
 
 #include <cstring>
 
-namespace track {
+namespace modell {
 
 namespace {
 
@@ -129,4 +129,14 @@ void ModellMeldungAnzeigen(plattform::Ui& ui, std::span<const shell::Meldungstex
   ui.Nachricht(ModellMeldungText(tabelle, nummer, spracheEnglisch, einsaetze));
 }
 
-}  // namespace track
+// 936: a section name with characters outside A-Z, a-z, 0-9, '-' and '.'; shared by the track reader, the track
+// builder and the takeover, which refuse such a name before it becomes part of a file name.
+std::string Meldung936Text(std::string_view abschnittsname, std::int32_t spracheEnglisch) {
+  std::string text = spracheEnglisch == 1 ? "Error 936! Name '" : "Fehler 936! Name '";
+  text += abschnittsname;
+  text += spracheEnglisch == 1 ? "' includes special characters. Only A-Z, a-z, 0-9, Minus, Dot are allowed."
+                               : "' enthält Sonderzeichen. Nur A-Z, a-z, 0-9, Minus, Punkt sind erlaubt.";
+  return text;
+}
+
+}  // namespace modell

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace track {
+namespace shell {
 
 struct GemeinsameWerte {
   std::int32_t ReferenzPfadAnzahl = 0;  // track and car data
@@ -15,4 +15,4 @@ struct GemeinsameWerte {
   std::int32_t SIDSceneryType = 0;      // track data
 };
 
-}  // namespace track
+}  // namespace shell

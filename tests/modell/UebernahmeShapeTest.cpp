@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "UebernahmeTesthilfe.h"
-#include "track/Uebernahme.h"
+#include "modell/Uebernahme.h"
 
 namespace {
 
@@ -60,10 +60,10 @@ void EinfacheStaticShape(Uebernahmeumgebung& u, float x, float y, float z, std::
   u.Symbol(mesh + 8, "Ref:txs");
 }
 
-bool StaticShapesTakeover(Uebernahmeumgebung& u, const track::UebernahmeForm& form = track::SchienenUebernahmeForm()) {
-  track::ModellKontext& k = u.Kontext();
+bool StaticShapesTakeover(Uebernahmeumgebung& u, const modell::UebernahmeForm& form = modell::SchienenUebernahmeForm()) {
+  modell::ModellKontext& k = u.Kontext();
   return ovl::BlockOeffnen(k.ws, StrukturdatenUnique) && ovl::BlockOeffnen(k.ws, StrukturdatenCommon) &&
-         track::StaticShapePass(k, form);
+         modell::StaticShapePass(k, form);
 }
 
 TEST(UebernahmeStaticShape, ZweiMeshesGenauNachLayout) {
@@ -105,11 +105,11 @@ TEST(UebernahmeStaticShape, ZweiMeshesGenauNachLayout) {
 }
 
 TEST(UebernahmeStaticShape, FlaechenlimitDerDreiBuilder) {
-  const track::Flaechengrenze schiene{};
-  const track::Flaechengrenze wagen{20, 10, 30, 10, 25, 2500};
-  const track::Flaechengrenze flat{50, 25, 75, 25, 80, 12000};
+  const modell::Flaechengrenze schiene{};
+  const modell::Flaechengrenze wagen{20, 10, 30, 10, 25, 2500};
+  const modell::Flaechengrenze flat{50, 25, 75, 25, 80, 12000};
   const struct {
-    const track::Flaechengrenze& g;
+    const modell::Flaechengrenze& g;
     float ex, ey, ez;
     std::int64_t limit;
   } faelle[] = {
@@ -121,7 +121,7 @@ TEST(UebernahmeStaticShape, FlaechenlimitDerDreiBuilder) {
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(std::to_string(f.ex) + " " + std::to_string(f.ey) + " " + std::to_string(f.ez));
-    EXPECT_EQ(track::Flaechenlimit(f.g, f.ex, f.ey, f.ez), f.limit);
+    EXPECT_EQ(modell::Flaechenlimit(f.g, f.ex, f.ey, f.ez), f.limit);
   }
 }
 
@@ -240,9 +240,9 @@ TEST(UebernahmeBoneShape, EinMeshDreiBonesGenauNachLayout) {
   u.Name("Curve45:bsh", u.bild.Daten(Bonerekord(4, 1, liste, 3, bones, am1, am2)));
   u.Symbol(mesh + 4, "T:ftx");
   u.Symbol(mesh + 8, "R:txs");
-  track::ModellKontext& k = u.Kontext();
+  modell::ModellKontext& k = u.Kontext();
   ASSERT_TRUE(ovl::BlockOeffnen(k.ws, StrukturdatenUnique) && ovl::BlockOeffnen(k.ws, StrukturdatenCommon));
-  ASSERT_TRUE(track::BoneShapePass(k, track::SchienenUebernahmeForm()));
+  ASSERT_TRUE(modell::BoneShapePass(k, modell::SchienenUebernahmeForm()));
 
   EXPECT_EQ(u.Slot(StrukturdatenUnique).size(), 104u);
   u.Pruefen(StrukturdatenUnique, 0,
@@ -286,9 +286,9 @@ TEST(UebernahmeBoneShape, PruefungenInIhrerReihenfolge) {
     u.Name("Curve45:bsh", u.bild.Daten(Bonerekord(f.it, f.n, liste, f.b, bones, bones, bones)));
     u.Symbol(mesh + 4, "T:ftx");
     u.Symbol(mesh + 8, "R:txs");
-    track::ModellKontext& k = u.Kontext();
+    modell::ModellKontext& k = u.Kontext();
     ASSERT_TRUE(ovl::BlockOeffnen(k.ws, StrukturdatenUnique) && ovl::BlockOeffnen(k.ws, StrukturdatenCommon));
-    EXPECT_FALSE(track::BoneShapePass(k, track::SchienenUebernahmeForm()));
+    EXPECT_FALSE(modell::BoneShapePass(k, modell::SchienenUebernahmeForm()));
     ASSERT_EQ(u.Nachrichten().size(), 1u);
     EXPECT_EQ(u.Nachrichten()[0], f.meldung);
   }
@@ -307,12 +307,12 @@ TEST(UebernahmeBoneShape, WagenformUndWagenlimit) {
     u.Name("Wagen:bsh", u.bild.Daten(Bonerekord(it, 1, liste, 1, bones, bones + 8, bones + 8)));
     u.Symbol(mesh + 4, "T:ftx");
     u.Symbol(mesh + 8, "R:txs");
-    track::UebernahmeForm form;
+    modell::UebernahmeForm form;
     form.FuenftesWortNeu = 36;
     form.MinimumWennNichtGroesserGleich = true;
-    track::ModellKontext& k = u.Kontext();
+    modell::ModellKontext& k = u.Kontext();
     ASSERT_TRUE(ovl::BlockOeffnen(k.ws, StrukturdatenUnique) && ovl::BlockOeffnen(k.ws, StrukturdatenCommon));
-    const bool ok = track::BoneShapePass(k, form);
+    const bool ok = modell::BoneShapePass(k, form);
     if (it % 3 == 2) {
       EXPECT_TRUE(ok);
       u.Pruefen(StrukturdatenUnique, 64 + 16, {Wert(36)});
@@ -339,7 +339,7 @@ TEST(UebernahmeStaticShape, KoordinateOhneZahlwertNurMitDerWagenregelAlsMinimum)
     u.Name("Curve45:shs", u.bild.Daten(Staticrekord(2, 3, 1, 1, u.bild.Daten(W({mesh})), 0)));
     u.Symbol(mesh + 4, "T:ftx");
     u.Symbol(mesh + 8, "R:txs");
-    track::UebernahmeForm form;
+    modell::UebernahmeForm form;
     form.MinimumWennNichtGroesserGleich = wagenregel;
     ASSERT_TRUE(StaticShapesTakeover(u, form));
     const std::string box = u.Bytes(StrukturdatenUnique, 0, 24);
