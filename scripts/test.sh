@@ -8,15 +8,22 @@ jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
 echo "== build and test"
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMONTARIS_WERROR=ON >/dev/null
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 300
 
 echo "== sanitizers (address, undefined)"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVELMONTARIS_SANITIZE=address,undefined -DVELMONTARIS_BENCH=OFF >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVELMONTARIS_WERROR=ON -DVELMONTARIS_SANITIZE=address,undefined \
+  -DVELMONTARIS_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600
+
+# An optimised build meets diagnostics the others do not (inlining shows g++ more of the code).
+echo "== release build and test"
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DVELMONTARIS_WERROR=ON >/dev/null
+cmake --build build-release -j"$jobs"
+ctest --test-dir build-release --output-on-failure -j"$jobs" --timeout 300
 
 if compgen -G "fuzz/*.cpp" >/dev/null; then
   echo "== fuzz targets (bounded)"

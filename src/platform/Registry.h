@@ -13,7 +13,7 @@ namespace plattform {
 // "Software\Wow6432Node\...", which is opened when the key itself does not exist.
 std::optional<std::string> RegistryHKLMLesen(const std::string& schluessel, const std::string& wert);
 
-// Whether the key exists at all (the original opens the key first, then reads the value).
+// Whether the key exists at all, whether or not it holds any value.
 bool RegistryHKLMSchluesselExistiert(const std::string& schluessel);
 
 }  // namespace plattform

@@ -74,8 +74,9 @@ std::string FloatToString(double wert) {
   // Values no file can hold as a number: no number at all is written as zero; an infinity as the smallest
   // whole number that reads back as infinity.
   if (std::isnan(wert)) return "0.000";
-  // The sign as read, a negative zero included, so "-0.000" is written as it was read.
-  std::string text = std::signbit(wert) ? "-" : "";
+  // A value below zero keeps its sign even when its first three decimals are zero ("-0.000"); a negative zero
+  // counts as zero and gets none.
+  std::string text = wert < 0.0 ? "-" : "";
   const double betrag = std::fabs(wert);
   if (std::isinf(betrag)) return text + "1" + std::string(309, '0') + ".000";
 

@@ -69,6 +69,7 @@ TEST(UebernahmeBoneAnim, KeyframesProSekundeJeBone) {
   } faelle[] = {
       {{{4, 0}}, 0.1f, true},    {{{10, 10}}, 2.0f, true},  {{{10, 10}}, 1.9f, false}, {{{10, 10}}, 0.0f, true},
       {{{10, 10}}, -1.0f, true}, {{{10, 10}}, nan, true},   {{{3, 2}}, 0.5f, true},    {{{3, 3}}, 0.5f, false},
+      {{{5, 0}}, 0.1f, false},   {{{2, 3}}, 0.1f, false},   // from five keys on a bone is tested
       {{{15, 0}, {0, 15}}, 2.0f, true},  // keys of different bones are never added up
       {{{1, 1}, {6, 0}}, 0.5f, false},   // the second bone fails
   };

@@ -292,6 +292,36 @@ TEST_F(Sortierung, StimmtMitDerNachbarVertauschungUeberein) {
   }
 }
 
+// A directory far longer than a small-list sort handles with its insertion step, with few distinct names in two
+// letter cases: entries whose names fold to the same text must keep their order, which only a stable sort does.
+TEST_F(Sortierung, VieleGleicheNamenBehaltenIhreReihenfolge) {
+  const std::vector<std::string> texte = {"b:x", "B:X", "a:x", "A:X", "c:x"};
+  const std::vector<std::uint32_t> anfaenge = {0, 4, 8, 12, 16};
+  constexpr std::size_t n = 300;
+  std::mt19937 zufall(1234);
+  std::vector<std::uint32_t> namenText, namenDaten, verzeichnisDaten, verzeichnisName;
+  for (std::size_t i = 0; i < n; ++i) {
+    namenText.push_back(anfaenge[zufall() % anfaenge.size()]);
+    namenDaten.push_back(static_cast<std::uint32_t>(100 * (i + 1)));  // each entry recognisable by its data
+    verzeichnisDaten.push_back(static_cast<std::uint32_t>(100 * (i + 1)));
+    verzeichnisName.push_back(static_cast<std::uint32_t>(12 * i));
+  }
+  Schreiben(texte, namenDaten, namenText, verzeichnisDaten, verzeichnisName);
+  auto text = [&](std::uint32_t o) { return texte[o / 4]; };
+  std::vector<Referenzeintrag> namen;
+  for (std::size_t i = 0; i < n; ++i) namen.push_back({namenText[i], namenDaten[i], 1});
+  std::vector<std::array<std::uint32_t, 5>> verzeichnis;
+  for (std::size_t i = 0; i < n; ++i) verzeichnis.push_back({0, verzeichnisDaten[i], 0, verzeichnisName[i], 0});
+  ReferenzSortierung(namen, verzeichnis, text);
+
+  ASSERT_TRUE(Sortieren());
+  std::string namenErwartet, verzeichnisErwartet;
+  for (const auto& e : namen) namenErwartet += testhilfe::Namenseintrag(e.name, e.daten, e.flag);
+  for (const auto& e : verzeichnis) verzeichnisErwartet += testhilfe::Verzeichniseintrag(e[0], e[1], e[2], e[3], e[4]);
+  EXPECT_EQ(AlsHex(Slot(NamensverzeichnisCommon)), AlsHex(namenErwartet));
+  EXPECT_EQ(AlsHex(Slot(StructureDirectoryCommon)), AlsHex(verzeichnisErwartet));
+}
+
 TEST_F(Paar, DieSortierungBetrifftCommonUndUniqueGetrenntUndDieRelocationsBleibenGueltig) {
   std::int32_t start = 0;
   ASSERT_TRUE(BlockOeffnen(ws, StrukturdatenUnique));

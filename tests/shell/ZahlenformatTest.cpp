@@ -36,7 +36,7 @@ TEST(Zahlenformat, FloatToString) {
   };
   const Fall faelle[] = {
       {0.0, "0.000"},
-      {-0.0, "-0.000"},
+      {-0.0, "0.000"},  // a negative zero counts as zero
       {1.5, "1.500"},
       {-2.25, "-2.250"},
       {100.0, "100.000"},
