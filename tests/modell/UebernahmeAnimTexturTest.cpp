@@ -1,6 +1,14 @@
 // The BoneAnim and FlexiTexture takeovers: exact layouts, the keyframe test, the texture side and budget with
 // the track's and the flat ride's limits, the choice of animations; the track builder's steps with their blocks;
 // and models cut short at every length.
+
+// g++ 12 at -O3 reports a null argument to memmove when it inlines the copy of an empty std::vector of a
+// trivially copyable struct (the tables below hold such vectors); the copy is correct, the report is a known
+// false positive of that compiler version.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic ignored "-Wnonnull"
+#endif
+
 #include <gtest/gtest.h>
 
 #include <cmath>
