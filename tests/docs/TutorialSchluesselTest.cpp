@@ -13,15 +13,16 @@
 #include "cars/WagenDaten.h"
 #include "cars/WagenModell.h"
 #include "cars/WagenOVLMeldungen.h"
+#include "cars/WagenSchluessel.h"
 #include "coaster/BahnMeldungen.h"
 #include "coaster/BahnSchluessel.h"
 #include "flatride/CFRModell.h"
 #include "flatride/CFRSchluessel.h"
 #include "flatride/FlatrideOVLMeldungen.h"
 #include "install/InstallMeldungen.h"
+#include "platform/Codec.h"
 #include "ovl/BahnOvlMeldungen.h"
 #include "ovl/OvlMeldungen.h"
-#include "cars/WagenSchluessel.h"
 #include "shell/DatendateiMeldungen.h"
 #include "shell/Meldungen.h"
 #include "shell/Optionen.h"
@@ -140,7 +141,8 @@ TEST(TutorialSchluessel, QuotedMessagesAreTheProgramsTexts) {
   };
   for (const Zitat& z : zitate) {
     for (const std::int32_t englisch : {0, 1}) {
-      const std::string text = ErsteZeile(shell::MeldungText(z.tabelle, z.nummer, englisch));
+      // The program keeps its texts in Windows-1252; the tutorial is UTF-8.
+      const std::string text = plattform::Cp1252ZuUtf8(ErsteZeile(shell::MeldungText(z.tabelle, z.nummer, englisch)));
       ASSERT_FALSE(text.empty()) << z.nummer;
       EXPECT_NE(tutorial.find(text), std::string::npos) << "message not quoted as the program shows it: " << text;
     }
