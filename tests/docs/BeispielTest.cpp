@@ -144,6 +144,9 @@ TEST_F(Tutorial, CoasterExampleWrittenBackHoldsItsValuesWithTheKeysOfTheLanguage
                             "TrackSectionName                HolzStation, HolzGerade\r\n",
                             "LiftkettengeschwPreset          14.400\r\n",
                             "StartgeschwPreset               72.000\r\n",
+                            // A speed default is given in m/s and taken over into the file's unit, km/h.
+                            "InAusStationRollgeschw          28.799\r\n",
+                            "DistanzGeschwEinheit            Metrisch [km/h]\r\n",
                             "BahnkostenVorschau              2500.00\r\n",
                             "PeepAttraktivitaet              60\r\n"})
     EXPECT_NE(text.find(zeile), std::string::npos) << zeile;
