@@ -1,0 +1,242 @@
+// The tutorial's road, step by step, with its examples from docs/examples: a fresh Wine prefix with the game
+// folder at its default place, the program's start folder ~/Velmontaris, the first start with its welcome text
+// and the options window, then for each kind the read, build and install buttons of the main window, and the
+// game folders the tutorial names. Also the other ways to the game folder the tutorial gives: the registry of
+// the prefix and a native path in the options (a Steam/Proton install).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Beispielmodelle.h"
+#include "app/Anwendung.h"
+#include "shell/Main.h"
+#include "shell/Optionen.h"
+#include "support/ScriptedUi.h"
+#include "support/TempVerzeichnis.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Lesen(const fs::path& pfad) {
+  std::ifstream ein(pfad, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(ein), {});
+}
+
+// A user's machine as the tutorial sets it up: a home folder with the start folder "Velmontaris", a Wine prefix
+// whose game folder is the default "C:\Programme\Atari\RollerCoaster Tycoon 3" and a work folder for the rides.
+class Tutorial : public ::testing::Test {
+ protected:
+  testhilfe::TempVerzeichnis heim;
+  const fs::path start = heim.pfad() / "Velmontaris";
+  const fs::path prefix = heim.pfad() / "rct3-prefix";
+  const fs::path spiel = prefix / "drive_c" / "Programme" / "Atari" / "RollerCoaster Tycoon 3";
+  const fs::path arbeit = heim.pfad() / "rct3-arbeit";
+  testhilfe::UmgebungSetzen wine{"WINEPREFIX", prefix.string()};
+  std::optional<testhilfe::OrdnerWechsel> wechsel;
+  testhilfe::ScriptedUi ui;
+  std::unique_ptr<app::Anwendung> anwendung;
+
+  void SetUp() override {
+    // The folders the game brings and the installers write into (the flat ride's "Custom" is made by its
+    // installer).
+    for (const char* ordner : {"tracks/TrackedRides", "Cars/TrackedRideCars", "Style"})
+      fs::create_directories(spiel / ordner);
+    fs::create_directories(start);
+    wechsel.emplace(start);
+  }
+
+  shell::TForm1& form1() { return anwendung->Form1(); }
+
+  // The program's first start: the welcome text, the registry look-up, then Options and OK.
+  void ErsterStart() {
+    anwendung = std::make_unique<app::Anwendung>(ui);
+    ASSERT_EQ(form1().Daten.Optionen.OptionenFehlerhaft, 1);
+    ASSERT_FALSE(form1().QBVBahnDatenLesenButton.Enabled);
+    ui.ErwarteModal([](plattform::Form& form) { static_cast<shell::TForm2&>(form).OkayButton.Click(); });
+    form1().OptionenButton.Click();
+    ASSERT_TRUE(fs::exists(start / "Velmontaris_Options.txt"));
+    ASSERT_TRUE(form1().QBVBahnDatenLesenButton.Enabled);
+  }
+
+  // Copies one example folder into the work folder, as the tutorial tells the reader to.
+  fs::path Beispiel(const std::string& art) {
+    const fs::path ziel = arbeit / art;
+    fs::create_directories(ziel);
+    fs::copy(fs::path(VELMONTARIS_DOCS) / "examples" / art, ziel, fs::copy_options::recursive);
+    return ziel;
+  }
+
+  std::vector<std::string> Meldungen() const { return ui.Nachrichten(); }
+
+  // The road of one kind: read, build, install, through the main window's buttons. Every button's result shows
+  // in the buttons it switches.
+  void Strasse(plattform::Button& lesen, plattform::Button& erstellen, plattform::Button& installieren,
+               const fs::path& datei) {
+    const std::size_t vorher = Meldungen().size();
+    ui.ErwarteDatei(datei.string());
+    lesen.Click();
+    ASSERT_TRUE(erstellen.Enabled) << ::testing::PrintToString(Meldungen());
+    erstellen.Click();
+    ASSERT_TRUE(installieren.Enabled) << ::testing::PrintToString(Meldungen());
+    installieren.Click();
+    EXPECT_FALSE(installieren.Enabled);
+    EXPECT_EQ(Meldungen().size(), vorher) << ::testing::PrintToString(Meldungen());
+    EXPECT_TRUE(ui.SkriptLeer());
+  }
+
+  // Every file of the built object is in its game folder, byte for byte.
+  void ImSpiel(const fs::path& gebaut, const fs::path& installiert, const std::vector<std::string>& dateien) {
+    for (const std::string& datei : dateien) {
+      ASSERT_TRUE(fs::exists(gebaut / datei)) << gebaut / datei;
+      ASSERT_TRUE(fs::exists(installiert / datei)) << installiert / datei;
+      EXPECT_EQ(Lesen(installiert / datei), Lesen(gebaut / datei)) << datei;
+    }
+  }
+};
+
+TEST_F(Tutorial, FirstStartShowsTheWelcomeTextAndTakesTheDefaultGameFolder) {
+  ErsterStart();
+  const std::vector<std::string> m = Meldungen();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0], shell::WillkommenText);
+  EXPECT_EQ(m[1].rfind("Fehler 231!", 0), 0u);
+  EXPECT_EQ(form1().Daten.Optionen.RCT3Pfad, "C:\\Programme\\Atari\\RollerCoaster Tycoon 3");
+  EXPECT_EQ(Lesen(start / "Velmontaris_Options.txt"),
+            "'Deutsch'\r\n'C:\\Programme\\Atari\\RollerCoaster Tycoon 3'\r\n'AddOns 0'\r\n'Ueberschreiben 0'\r\n"
+            "'HiddenSettings 0'\r\n'AlphanumSort 0'\r\n");
+}
+
+TEST_F(Tutorial, CoasterExampleGoesIntoTheGameFolderOfThePrefix) {
+  ErsterStart();
+  const fs::path ordner = Beispiel("coaster");
+  shell::TForm1& f = form1();
+  Strasse(f.QBVBahnDatenLesenButton, f.BahnOVLsErstellenButton, f.BahnOVLsInstallierenButton,
+          ordner / "QBV_BahnDaten_Holzbahn.txt");
+  ImSpiel(ordner / "QBV_Holzbahn", spiel / "tracks" / "TrackedRides" / "QBV_Holzbahn",
+          {"QBV_Holzbahn.common.ovl", "QBV_Holzbahn.unique.ovl"});
+  // The build leaves no working files behind.
+  EXPECT_FALSE(fs::exists(start / "Temp"));
+}
+
+TEST_F(Tutorial, CoasterExampleWrittenBackHoldsItsValuesWithTheKeysOfTheLanguage) {
+  ErsterStart();
+  const fs::path ordner = Beispiel("coaster");
+  const fs::path datei = ordner / "QBV_BahnDaten_Holzbahn.txt";
+  shell::TForm1& f = form1();
+  ui.ErwarteDatei(datei.string());
+  f.QBVBahnDatenLesenButton.Click();
+  // The writer writes the file it read (its name comes from the ride's name) and asks first.
+  ui.ErwarteJaNein(true);
+  f.QBVBahnDatenSchreibenButton.Click();
+  EXPECT_FALSE(f.QBVBahnDatenSchreibenButton.Enabled);
+  const std::string text = Lesen(datei);
+  for (const char* zeile : {"BahnName                        Wooden Wonder\r\n",
+                            "BahnIcon                        QBV\r\n",
+                            "WagentypName                    QBV_Holzwagen\r\n",
+                            "TrackTyp                        TrackQBV_Holzbahn\r\n",
+                            "TrackSectionName                HolzStation, HolzGerade\r\n",
+                            "LiftkettengeschwPreset          14.400\r\n",
+                            "StartgeschwPreset               72.000\r\n",
+                            // A speed default is given in m/s and taken over into the file's unit, km/h.
+                            "InAusStationRollgeschw          28.799\r\n",
+                            "DistanzGeschwEinheit            Metrisch [km/h]\r\n",
+                            "BahnkostenVorschau              2500.00\r\n",
+                            "PeepAttraktivitaet              60\r\n"})
+    EXPECT_NE(text.find(zeile), std::string::npos) << zeile;
+  // What was written reads again.
+  f.NeustartButton.Click();
+  ui.ErwarteDatei(datei.string());
+  f.QBVBahnDatenLesenButton.Click();
+  EXPECT_TRUE(f.BahnOVLsErstellenButton.Enabled) << ::testing::PrintToString(Meldungen());
+}
+
+TEST_F(Tutorial, TrackExampleWithItsSectionModelsGoesIntoTheGameFolder) {
+  ErsterStart();
+  const fs::path ordner = Beispiel("track");
+  for (const char* abschnitt : {"HolzStation", "HolzGerade"}) doku::SchienenmodellSchreiben(ordner, abschnitt);
+  shell::TForm1& f = form1();
+  Strasse(f.QBVSchienenDatenLesenButton, f.SchienenOVLsErstellenButton, f.SchienenOVLsInstallierenButton,
+          ordner / "QBV_SchienenDaten_Holzbahn.txt");
+  ImSpiel(ordner / "TrackQBV_Holzbahn", spiel / "tracks" / "TrackedRides" / "TrackQBV_Holzbahn",
+          {"TrackQBV_Holzbahn.common.ovl", "TrackQBV_Holzbahn.unique.ovl", "HolzStation_data.common.ovl",
+           "HolzStation_data.unique.ovl", "HolzGerade_data.common.ovl", "HolzGerade_data.unique.ovl"});
+}
+
+TEST_F(Tutorial, CarExampleWithItsModelGoesIntoTheGameFolder) {
+  ErsterStart();
+  const fs::path ordner = Beispiel("cars");
+  doku::WagenmodellSchreiben(ordner, "Holzwagen");
+  shell::TForm1& f = form1();
+  Strasse(f.QBVWagenDatenLesenButton, f.WagenOVLsErstellenButton, f.WagenOVLsInstallierenButton,
+          ordner / "QBV_WagenDaten_Holzwagen.txt");
+  ImSpiel(ordner / "QBV_Holzwagen", spiel / "Cars" / "TrackedRideCars" / "QBV_Holzwagen",
+          {"QBV_Holzwagen.common.ovl", "QBV_Holzwagen.unique.ovl"});
+}
+
+TEST_F(Tutorial, FlatRideExampleWithItsModelGoesIntoTheGameFolder) {
+  ErsterStart();
+  const fs::path ordner = Beispiel("flatride");
+  doku::FlatridemodellSchreiben(ordner, "Karussell");
+  shell::TForm1& f = form1();
+  Strasse(f.CFRDatenLesenButton, f.FlatrideOVLsErstellenButton, f.FlatrideOVLsInstallierenButton,
+          ordner / "CFR_Daten_Karussell.txt");
+  ImSpiel(ordner / "CFR_Karussell", spiel / "Style" / "Custom" / "CFR_Karussell",
+          {"Style.common.ovl", "Style.unique.ovl", "CFR_Karussell.common.ovl", "CFR_Karussell.unique.ovl"});
+}
+
+// The game installed by a Windows installer inside the prefix: the registry names its folder, and the first
+// start takes it without Error 231.
+TEST_F(Tutorial, GameFolderFromTheRegistryOfThePrefix) {
+  fs::create_directories(prefix);
+  std::ofstream(prefix / "system.reg", std::ios::binary)
+      << "WINE REGISTRY Version 2\n\n[Software\\\\Atari\\\\RCT3] 1700000000\n"
+         "\"InstallLocation\"=\"C:\\\\Spiele\\\\RCT3\"\n";
+  const fs::path registrySpiel = prefix / "drive_c" / "Spiele" / "RCT3";
+  fs::create_directories(registrySpiel / "tracks" / "TrackedRides");
+  ErsterStart();
+  ASSERT_EQ(Meldungen(), std::vector<std::string>{shell::WillkommenText});
+  EXPECT_EQ(form1().Daten.Optionen.RCT3Pfad, "C:\\Spiele\\RCT3");
+
+  const fs::path ordner = Beispiel("coaster");
+  shell::TForm1& f = form1();
+  Strasse(f.QBVBahnDatenLesenButton, f.BahnOVLsErstellenButton, f.BahnOVLsInstallierenButton,
+          ordner / "QBV_BahnDaten_Holzbahn.txt");
+  ImSpiel(ordner / "QBV_Holzbahn", registrySpiel / "tracks" / "TrackedRides" / "QBV_Holzbahn",
+          {"QBV_Holzbahn.common.ovl", "QBV_Holzbahn.unique.ovl"});
+}
+
+// A Steam/Proton install: the game folder lies outside any prefix, and the options take its native path.
+TEST_F(Tutorial, SteamGameFolderAsANativePathInTheOptions) {
+  const fs::path steamSpiel = heim.pfad() / ".steam" / "steam" / "steamapps" / "common" / "RollerCoaster Tycoon 3";
+  fs::create_directories(steamSpiel / "tracks" / "TrackedRides");
+  ErsterStart();
+  // In the options window: the native path typed into the game folder's box, then OK.
+  ui.ErwarteModal([&steamSpiel](plattform::Form& form) {
+    auto& optionen = static_cast<shell::TForm2&>(form);
+    optionen.RCT3PfadEdit.SetText(steamSpiel.string() + "/");
+    optionen.OkayButton.Click();
+  });
+  form1().OptionenButton.Click();
+  // The folder is kept with "\" for every "/" and without the trailing one; it still names the native folder.
+  std::string gespeichert = steamSpiel.string();
+  for (char& c : gespeichert)
+    if (c == '/') c = '\\';
+  EXPECT_EQ(form1().Daten.Optionen.RCT3Pfad, gespeichert);
+  EXPECT_NE(Lesen(start / "Velmontaris_Options.txt").find("'" + gespeichert + "'\r\n"), std::string::npos);
+
+  const fs::path ordner = Beispiel("coaster");
+  shell::TForm1& f = form1();
+  Strasse(f.QBVBahnDatenLesenButton, f.BahnOVLsErstellenButton, f.BahnOVLsInstallierenButton,
+          ordner / "QBV_BahnDaten_Holzbahn.txt");
+  ImSpiel(ordner / "QBV_Holzbahn", steamSpiel / "tracks" / "TrackedRides" / "QBV_Holzbahn",
+          {"QBV_Holzbahn.common.ovl", "QBV_Holzbahn.unique.ovl"});
+}
+
+}  // namespace
