@@ -26,7 +26,7 @@
 #include "shell/DatendateiMeldungen.h"
 #include "shell/Meldungen.h"
 #include "shell/Optionen.h"
-#include "track/ModellMeldungen.h"
+#include "modell/ModellMeldungen.h"
 #include "track/SchienenMeldungen.h"
 #include "track/SchienenSchluessel.h"
 
@@ -122,13 +122,13 @@ TEST(TutorialSchluessel, QuotedMessagesAreTheProgramsTexts) {
       {ovl::OvlMeldungstabelle(), 440},
       {ovl::OvlMeldungstabelle(), 441},
       {track::SchienenMeldungen(), 323},
-      {track::ModellMeldungstabelle(), 331},
-      {track::ModellMeldungstabelle(), 333},
-      {track::ModellMeldungstabelle(), 354},
-      {track::ModellMeldungstabelle(), 358},
-      {track::ModellMeldungstabelle(), 360},
-      {track::ModellMeldungstabelle(), 363},
-      {track::ModellMeldungstabelle(), 954},
+      {modell::ModellMeldungstabelle(), 331},
+      {modell::ModellMeldungstabelle(), 333},
+      {modell::ModellMeldungstabelle(), 354},
+      {modell::ModellMeldungstabelle(), 358},
+      {modell::ModellMeldungstabelle(), 360},
+      {modell::ModellMeldungstabelle(), 363},
+      {modell::ModellMeldungstabelle(), 954},
       {cars::WagenModellMeldungen(), 171},
       {cars::WagenModellMeldungen(), 188},
       {cars::WagenOvlMeldungstabelle(), 201},
