@@ -66,7 +66,7 @@ void TForm4::ToolButton3Click() {
 }
 
 void TForm4::ToolButton4Click() {
-  if (ErrorAnalyse()) return;
+  if (ErrorAnalyse() || !ListenPassen()) return;
   form1_.Daten.Optionen.BahnDatenOrdner = form1_.Daten.Optionen.StartVerzeichnis + "\\";
   std::string name;
   if (!NamenErfragen("Ordnername", "Geben Sie Bitte einen Namen für den Ordnernamen an:", "QBV_MeinEigenerQBV", name,

@@ -88,7 +88,7 @@ bool TForm4::AddOnEinstellungen() const {
          bahn_.WaterSectionAbbremsung != 3000.0 || bahn_.WaterSectionKonstantgeschw != 1.9;
 }
 
-bool TForm4::SetOvlInformation() {
+bool TForm4::ListenPassen() {
   // The record holds 5000 cars and sections and 10 extra track types; more would not fit.
   const auto zuViele = [](const plattform::ListBox& liste, std::size_t grenze) { return liste.Items.size() > grenze; };
   if (zuViele(SelZusatzTrackListe, coaster::ZusatzTrackTypMax)) {
@@ -99,6 +99,11 @@ bool TForm4::SetOvlInformation() {
     Meldung(MeldungZuVieleEintraege.deutsch, MeldungZuVieleEintraege.englisch);
     return false;
   }
+  return true;
+}
+
+bool TForm4::SetOvlInformation() {
+  if (!ListenPassen()) return false;
 
   coaster::BahnDaten& b = bahn_;
   b.BahnName = txtBahnName.Text;

@@ -59,6 +59,8 @@ class TForm4 : public plattform::Form {
   // list holds more than the record can take; throws plattform::Konvertierungsfehler when a text does not
   // convert (the fields before it are then copied).
   bool SetOvlInformation();
+  // False after its message when a chosen list holds more entries than the coaster record can take.
+  bool ListenPassen();
   // Whether the coaster record holds settings of the game's add-ons.
   bool AddOnEinstellungen() const;
   // Fills every control from the coaster record (after BahnReset). A value that no control can show is set to
