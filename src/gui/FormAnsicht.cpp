@@ -54,6 +54,7 @@ FormAnsicht::FormAnsicht(plattform::Form& form, QWidget& host) : QObject(&host),
         auto* label = new QLabel(parent);
         label->setWordWrap(static_cast<plattform::Label*>(element)->WordWrap);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        LabelKlickbar(label, element);
         widget = label;
         break;
       }
@@ -83,6 +84,7 @@ FormAnsicht::FormAnsicht(plattform::Form& form, QWidget& host) : QObject(&host),
           model->Auswaehlen(liste->row(item));
           Ausloesen([model] { model->DblClick(); });
         });
+        ListeErweitern(liste, model);
         widget = liste;
         break;
       }
@@ -114,9 +116,18 @@ FormAnsicht::FormAnsicht(plattform::Form& form, QWidget& host) : QObject(&host),
         auto* model = static_cast<plattform::Edit*>(element);
         connect(edit, &QLineEdit::textEdited, this,
                 [this, model](const QString& text) { Ausloesen([model, text] { model->SetText(Cp1252(text)); }); });
+        TastenfilterVerbinden(edit, model);
         widget = edit;
         break;
       }
+      case plattform::Art::LabeledEdit:
+      case plattform::Art::CheckListBox:
+      case plattform::Art::ComboBox:
+      case plattform::Art::Memo:
+      case plattform::Art::ToolBar:
+      case plattform::Art::ToolButton:
+        widget = ZusatzWidget(element, parent);
+        break;
     }
     widget->setObjectName(QString::fromStdString(element->Name()));
     if (element->art() != plattform::Art::TabSheet) {
@@ -202,6 +213,7 @@ void FormAnsicht::Aktualisieren() {
           for (const std::string& item : model->Items) liste->addItem(Text(item));
         }
         liste->setCurrentRow(model->ItemIndex);
+        ListenauswahlAktualisieren(liste, model);
         break;
       }
       case plattform::Art::PageControl: {
@@ -227,6 +239,14 @@ void FormAnsicht::Aktualisieren() {
         if (edit->text() != text) edit->setText(text);
         break;
       }
+      case plattform::Art::LabeledEdit:
+      case plattform::Art::CheckListBox:
+      case plattform::Art::ComboBox:
+      case plattform::Art::Memo:
+      case plattform::Art::ToolBar:
+      case plattform::Art::ToolButton:
+        ZusatzAktualisieren(element, widget);
+        break;
     }
   }
 }
