@@ -91,6 +91,8 @@ FormAnsicht::FormAnsicht(plattform::Form& form, QWidget& host) : QObject(&host),
       case plattform::Art::PageControl: {
         auto* reiter = new QTabWidget(parent);
         auto* model = static_cast<plattform::PageControl*>(element);
+        // Multi-line tabs: every tab stays in sight, none hides behind scroll buttons.
+        reiter->setUsesScrollButtons(!model->MultiLine);
         connect(reiter, &QTabWidget::currentChanged, this, [this, model](int index) {
           if (index < 0 || index >= static_cast<int>(model->Seiten().size())) return;
           plattform::TabSheet* seite = model->Seiten()[static_cast<std::size_t>(index)];
