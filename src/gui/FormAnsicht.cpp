@@ -91,8 +91,10 @@ FormAnsicht::FormAnsicht(plattform::Form& form, QWidget& host) : QObject(&host),
       case plattform::Art::PageControl: {
         auto* reiter = new QTabWidget(parent);
         auto* model = static_cast<plattform::PageControl*>(element);
-        // Multi-line tabs: every tab stays in sight, none hides behind scroll buttons.
+        // Multi-line tabs: every tab stays in sight (shortened when the row is too narrow), none hides behind
+        // scroll buttons.
         reiter->setUsesScrollButtons(!model->MultiLine);
+        if (model->MultiLine) reiter->setElideMode(Qt::ElideRight);
         connect(reiter, &QTabWidget::currentChanged, this, [this, model](int index) {
           if (index < 0 || index >= static_cast<int>(model->Seiten().size())) return;
           plattform::TabSheet* seite = model->Seiten()[static_cast<std::size_t>(index)];
