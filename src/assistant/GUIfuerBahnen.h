@@ -38,7 +38,7 @@ class TForm4 : public plattform::Form {
   std::string Zwischenablagetext;
   bool Eingabefehler = false;
 
-  // Handlers of the window (Part of the form's behaviour; the Qt front end calls them through the controls).
+  // Handlers of the window; the Qt front end reaches them through the controls.
   void FormCreate();
   void ToolButton1Click();  // new ride
   void ToolButton2Click();  // open
