@@ -45,7 +45,7 @@ Anwendung::Anwendung(plattform::Ui& ui) : ui_(ui), daten_(std::make_unique<Daten
   Verdrahten();
   form3_ = std::make_unique<install::TForm3>(*form1_);
   form1_->Form3 = form3_.get();
-  form4_ = std::make_unique<assistant::TForm4>(*form1_);
+  form4_ = std::make_unique<assistant::TForm4>(*form1_, daten_->Bahn, zahlen_);
   form1_->Form4 = form4_.get();
   form5_ = std::make_unique<tools::TForm5>(*form1_);
   form1_->Form5 = form5_.get();
@@ -102,8 +102,8 @@ void Anwendung::WerkzeugeVerdrahten() {
   shell::TForm1& form1 = *form1_;
   tools::TForm5& form5 = *form5_;
   coaster::BahnDaten& bahn = daten_->Bahn;
-  // The platform's decimal separator is fixed once at start-up by the language: ',' German, '.' English.
-  const char dezimaltrenner = form1.Daten.Optionen.SpracheEnglisch == 1 ? '.' : ',';
+  // The program's decimal separator, which the assistant's texts set at start-up.
+  const plattform::Zahlenformat& zahlen = zahlen_;
   form5.FilesAndLinesButton.OnClick = [&form5, &form1] { tools::FilesAndLinesButtonClick(form5, form1); };
   form5.DeactivateCollisionButton.OnClick = [&form5, &form1] { tools::DeactivateCollisionButtonClick(form5, form1); };
   form5.ImproveTrashCanButton.OnClick = [&form5, &form1] { tools::ImproveTrashCanButtonClick(form5, form1); };
@@ -114,8 +114,8 @@ void Anwendung::WerkzeugeVerdrahten() {
   form5.DuplicateHiBlendButton.OnClick = [&form5, &form1] { tools::DuplicateHiBlendButtonClick(form5, form1); };
   form5.CreateAutoBlenderButton.OnClick = [&form5, &form1] { tools::CreateAutoBlenderButtonClick(form5, form1); };
   form5.RenameXX01SceneryButton.OnClick = [&form5, &form1] { tools::RenameXX01SceneryButtonClick(form5, form1); };
-  form5.DuplicateSceneryButton.OnClick = [&form5, &form1, dezimaltrenner] {
-    tools::DuplicateSceneryButtonClick(form5, form1, dezimaltrenner);
+  form5.DuplicateSceneryButton.OnClick = [&form5, &form1, &zahlen] {
+    tools::DuplicateSceneryButtonClick(form5, form1, zahlen.Dezimaltrenner);
   };
   form5.CreateAutoOVLmakeButton.OnClick = [&form5, &form1] { tools::CreateAutoOVLmakeButtonClick(form5, form1); };
   form5.CreateSuggestionsButton.OnClick = [&form5, &form1] { tools::CreateSuggestionsButtonClick(form5, form1); };

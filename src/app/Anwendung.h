@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/Ui.h"
+#include "platform/Zahlen.h"
 #include "shell/Main.h"
 
 namespace install { class TForm3; }
@@ -27,6 +28,8 @@ class Anwendung {
   install::TForm3& Form3() { return *form3_; }
   assistant::TForm4& Form4() { return *form4_; }
   tools::TForm5& Form5() { return *form5_; }
+  // The program's decimal separator for every locale-dependent conversion.
+  const plattform::Zahlenformat& Zahlen() const { return zahlen_; }
 
  private:
   struct Datenbereiche;
@@ -35,6 +38,7 @@ class Anwendung {
   // Connects the tools window's buttons to their tools.
   void WerkzeugeVerdrahten();
   plattform::Ui& ui_;
+  plattform::Zahlenformat zahlen_;
   std::unique_ptr<Datenbereiche> daten_;
   std::unique_ptr<shell::TForm1> form1_;
   std::unique_ptr<plattform::Form> form2_;

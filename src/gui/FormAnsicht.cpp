@@ -54,6 +54,7 @@ FormAnsicht::FormAnsicht(plattform::Form& form, QWidget& host) : QObject(&host),
         auto* label = new QLabel(parent);
         label->setWordWrap(static_cast<plattform::Label*>(element)->WordWrap);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        LabelKlickbar(label, element);
         widget = label;
         break;
       }
@@ -83,12 +84,17 @@ FormAnsicht::FormAnsicht(plattform::Form& form, QWidget& host) : QObject(&host),
           model->Auswaehlen(liste->row(item));
           Ausloesen([model] { model->DblClick(); });
         });
+        ListeErweitern(liste, model);
         widget = liste;
         break;
       }
       case plattform::Art::PageControl: {
         auto* reiter = new QTabWidget(parent);
         auto* model = static_cast<plattform::PageControl*>(element);
+        // Multi-line tabs: every tab stays in sight (shortened when the row is too narrow), none hides behind
+        // scroll buttons.
+        reiter->setUsesScrollButtons(!model->MultiLine);
+        if (model->MultiLine) reiter->setElideMode(Qt::ElideRight);
         connect(reiter, &QTabWidget::currentChanged, this, [this, model](int index) {
           if (index < 0 || index >= static_cast<int>(model->Seiten().size())) return;
           plattform::TabSheet* seite = model->Seiten()[static_cast<std::size_t>(index)];
@@ -114,9 +120,18 @@ FormAnsicht::FormAnsicht(plattform::Form& form, QWidget& host) : QObject(&host),
         auto* model = static_cast<plattform::Edit*>(element);
         connect(edit, &QLineEdit::textEdited, this,
                 [this, model](const QString& text) { Ausloesen([model, text] { model->SetText(Cp1252(text)); }); });
+        TastenfilterVerbinden(edit, model);
         widget = edit;
         break;
       }
+      case plattform::Art::LabeledEdit:
+      case plattform::Art::CheckListBox:
+      case plattform::Art::ComboBox:
+      case plattform::Art::Memo:
+      case plattform::Art::ToolBar:
+      case plattform::Art::ToolButton:
+        widget = ZusatzWidget(element, parent);
+        break;
     }
     widget->setObjectName(QString::fromStdString(element->Name()));
     if (element->art() != plattform::Art::TabSheet) {
@@ -202,6 +217,7 @@ void FormAnsicht::Aktualisieren() {
           for (const std::string& item : model->Items) liste->addItem(Text(item));
         }
         liste->setCurrentRow(model->ItemIndex);
+        ListenauswahlAktualisieren(liste, model);
         break;
       }
       case plattform::Art::PageControl: {
@@ -227,6 +243,14 @@ void FormAnsicht::Aktualisieren() {
         if (edit->text() != text) edit->setText(text);
         break;
       }
+      case plattform::Art::LabeledEdit:
+      case plattform::Art::CheckListBox:
+      case plattform::Art::ComboBox:
+      case plattform::Art::Memo:
+      case plattform::Art::ToolBar:
+      case plattform::Art::ToolButton:
+        ZusatzAktualisieren(element, widget);
+        break;
     }
   }
 }

@@ -2,6 +2,9 @@
 // Draws a form model with Qt widgets at the model's positions and sizes, forwards clicks and edits to the model
 // and refreshes every widget from the model after each handler. It adds no behaviour of its own.
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -32,6 +35,16 @@ class FormAnsicht : public QObject {
 
  private:
   void Ausloesen(const std::function<void()>& handler);
+
+  // The widget kinds of the assistant's controls (FormAnsichtZusatz.cpp): created and refreshed here, and the
+  // extra events of lists, edit boxes and labels.
+  QWidget* ZusatzWidget(plattform::Steuerelement* element, QWidget* parent);
+  void ZusatzAktualisieren(const plattform::Steuerelement* element, QWidget* widget);
+  void ListeErweitern(QListWidget* liste, plattform::ListBox* model);
+  void ListenauswahlAktualisieren(QListWidget* liste, const plattform::ListBox* model);
+  void TastenfilterVerbinden(QLineEdit* edit, plattform::Edit* model);
+  void LabelKlickbar(QLabel* label, plattform::Steuerelement* model);
+  std::map<const plattform::Steuerelement*, QLabel*> beschriftungen_;  // the labels of labelled edit boxes
 
   plattform::Form& form_;
   QWidget& host_;

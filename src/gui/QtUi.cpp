@@ -19,6 +19,10 @@ void QtUi::Nachricht(const std::string& text) {
   QMessageBox::information(besitzer_, QApplication::applicationName(), Text(text));
 }
 
+void QtUi::Hinweis(const std::string& text, const std::string& titel) {
+  QMessageBox::information(besitzer_, Text(titel), Text(text));
+}
+
 bool QtUi::JaNein(const std::string& text, const std::string& titel) {
   return QMessageBox::question(besitzer_, Text(titel), Text(text), QMessageBox::Yes | QMessageBox::No) ==
          QMessageBox::Yes;

@@ -12,6 +12,7 @@ class QtUi : public plattform::Ui {
   void SetzeBesitzer(QWidget* besitzer) { besitzer_ = besitzer; }
 
   void Nachricht(const std::string& text) override;
+  void Hinweis(const std::string& text, const std::string& titel) override;
   bool JaNein(const std::string& text, const std::string& titel) override;
   bool OkAbbrechen(const std::string& text, const std::string& titel) override;
   std::optional<std::string> OeffnenDialog(const std::string& muster, const std::string& anfangsordner) override;

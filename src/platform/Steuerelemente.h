@@ -8,7 +8,22 @@
 
 namespace plattform {
 
-enum class Art { Button, Label, CheckBox, RadioButton, Edit, GroupBox, ListBox, PageControl, TabSheet };
+enum class Art {
+  Button, Label, CheckBox, RadioButton, Edit, GroupBox, ListBox, PageControl, TabSheet,
+  LabeledEdit, CheckListBox, ComboBox, Memo, ToolBar, ToolButton
+};
+
+// The mouse button of a mouse-up event.
+enum class Maustaste { Links, Rechts, Mitte };
+
+// How a list keeps its items: in the order added, alphabetically without regard to letter case, or by the
+// plain byte order of the texts ("Track1" < "Track10" < "Track2").
+enum class Sortierung { Keine, OhneGrossKlein, Text };
+
+// Compares two item texts under a sort order: <0, 0, >0 (Keine compares as Text).
+int ItemVergleich(Sortierung sortierung, const std::string& a, const std::string& b);
+// Equal when letter case (A-Z, a-z) is ignored.
+bool GleichOhneGrossKlein(const std::string& a, const std::string& b);
 
 class Steuerelement {
  public:
@@ -111,25 +126,72 @@ class Edit : public Steuerelement {
     Text = std::move(neu);
     if (OnChange) OnChange();
   }
+
+  // Caret and selection, in characters from the start of the text.
+  int SelStart = 0;
+  int SelLength = 0;
+  // The key filter: runs for every typed character before it reaches the text and may replace it; the null
+  // character drops the key.
+  std::function<void(char&)> OnKeyPress;
+  // A character typed by the user: the filter runs, then the character replaces the selection at the caret
+  // (backspace removes the selection or the character before the caret; other control characters change
+  // nothing).
+  void Tastendruck(char taste);
+
+ protected:
+  Edit(Art art, std::string name) : Steuerelement(art, std::move(name)) {}
 };
 
-// A single-selection, unsorted list box. ItemIndex is the selected item (0-based), -1 when none is. The program
-// fills Items; the user selects with Auswaehlen and double-clicks with DblClick.
+// An edit box with its label above it; Caption is the label's text.
+class LabeledEdit : public Edit {
+ public:
+  explicit LabeledEdit(std::string name) : Edit(Art::LabeledEdit, std::move(name)) {}
+};
+
+// A list box. ItemIndex is the selected item (0-based), -1 when none is; in a list that allows several selected
+// items (MultiSelect) it is the current item, besides the selection. The program fills Items (a sorted list
+// puts an added item at its place); the user selects with Auswaehlen or Klicken and double-clicks with DblClick.
 class ListBox : public Steuerelement {
  public:
   explicit ListBox(std::string name) : Steuerelement(Art::ListBox, std::move(name)) {}
   std::vector<std::string> Items;  // Windows-1252
   int ItemIndex = -1;
+  Sortierung Sorted = Sortierung::Keine;
+  bool MultiSelect = false;
   std::function<void()> OnDblClick;
+  std::function<void(Maustaste)> OnMouseUp;
 
   // Removes every item; nothing is selected afterwards.
   void Clear() {
     Items.clear();
     ItemIndex = -1;
+    auswahl_.clear();
   }
-  void Add(std::string item) { Items.push_back(std::move(item)); }
-  // Selects item `index`; an index outside the items selects nothing.
-  void Auswaehlen(int index) { ItemIndex = index >= 0 && index < static_cast<int>(Items.size()) ? index : -1; }
+  // Appends the item, or in a sorted list inserts it after the items that do not sort after it. Gives its
+  // position.
+  int Add(std::string item);
+  // Removes item `index` (an index outside the items does nothing); a later current item moves up with it.
+  void Delete(int index);
+  // The first item equal to `text` (exactly, or without regard to letter case), -1 when none is.
+  int IndexOf(const std::string& text) const;
+  int IndexOfOhneGrossKlein(const std::string& text) const;
+  // Selects item `index` and makes it the current item; an index outside the items selects nothing (in a
+  // MultiSelect list the other selected items stay selected).
+  void Auswaehlen(int index) {
+    ItemIndex = index >= 0 && index < static_cast<int>(Items.size()) ? index : -1;
+    if (MultiSelect && ItemIndex >= 0) SetSelected(ItemIndex, true);
+  }
+  // The selection of one item. In a single-selection list only the current item is selected; selecting one
+  // makes it current there, deselecting it leaves none.
+  bool Selected(int index) const;
+  void SetSelected(int index, bool wert);
+  int SelCount() const;
+  // The user clicked item `index`: it becomes current (in a MultiSelect list its selection toggles), then
+  // the click handler runs.
+  void Klicken(int index);
+  void MouseUp(Maustaste taste) {
+    if (Enabled && OnMouseUp) OnMouseUp(taste);
+  }
   // The selected item's text, nullptr when none is selected.
   const std::string* Ausgewaehlt() const {
     if (ItemIndex < 0 || ItemIndex >= static_cast<int>(Items.size())) return nullptr;
@@ -139,6 +201,115 @@ class ListBox : public Steuerelement {
   // library does: the handler looks at ItemIndex itself).
   void DblClick() {
     if (Enabled && OnDblClick) OnDblClick();
+  }
+
+ private:
+  std::vector<bool> auswahl_;  // MultiSelect only; shorter than Items where the rest is unselected
+};
+
+// A check-list box: items with a check box each and a current item. The program checks without events; the
+// user's toggle (HakenKlicken) makes the item current and runs OnClickCheck.
+class CheckListBox : public Steuerelement {
+ public:
+  explicit CheckListBox(std::string name) : Steuerelement(Art::CheckListBox, std::move(name)) {}
+  std::vector<std::string> Items;
+  int ItemIndex = -1;
+  std::function<void()> OnClickCheck;
+  std::function<void(Maustaste)> OnMouseUp;
+
+  void Add(std::string item) {
+    Items.push_back(std::move(item));
+    checked_.push_back(false);
+  }
+  void Clear() {
+    Items.clear();
+    checked_.clear();
+    ItemIndex = -1;
+  }
+  bool Checked(int index) const {
+    return index >= 0 && index < static_cast<int>(checked_.size()) && checked_[static_cast<std::size_t>(index)];
+  }
+  // Throws std::out_of_range for an index outside the items, as the form library's list raises an index
+  // failure.
+  void SetChecked(int index, bool wert);
+  void HakenKlicken(int index);
+  void MouseUp(Maustaste taste) {
+    if (Enabled && OnMouseUp) OnMouseUp(taste);
+  }
+
+ private:
+  std::vector<bool> checked_;
+};
+
+// A drop-down list without free text. Setting ItemIndex from code runs no handler; the user's choice
+// (Waehlen) runs OnChange.
+class ComboBox : public Steuerelement {
+ public:
+  explicit ComboBox(std::string name) : Steuerelement(Art::ComboBox, std::move(name)) {}
+  std::vector<std::string> Items;
+  int ItemIndex = -1;
+  Sortierung Sorted = Sortierung::Keine;
+  std::function<void()> OnChange;
+
+  int Add(std::string item);
+  void Clear() {
+    Items.clear();
+    ItemIndex = -1;
+  }
+  int IndexOfOhneGrossKlein(const std::string& text) const;
+  void Auswaehlen(int index) { ItemIndex = index >= 0 && index < static_cast<int>(Items.size()) ? index : -1; }
+  const std::string* Ausgewaehlt() const {
+    if (ItemIndex < 0 || ItemIndex >= static_cast<int>(Items.size())) return nullptr;
+    return &Items[static_cast<std::size_t>(ItemIndex)];
+  }
+  void Waehlen(int index) {
+    if (!Enabled) return;
+    Auswaehlen(index);
+    if (OnChange) OnChange();
+  }
+};
+
+// A multi-line text box; its lines are Windows-1252 texts.
+class Memo : public Steuerelement {
+ public:
+  explicit Memo(std::string name) : Steuerelement(Art::Memo, std::move(name)) {}
+  std::vector<std::string> Lines;
+  bool ReadOnly = false;
+};
+
+// An image of an image list: Breite x Hoehe pixels, row by row from the top, each 0xAARRGGBB.
+struct Bild {
+  int Breite = 0;
+  int Hoehe = 0;
+  std::vector<std::uint32_t> Pixel;
+};
+
+// A list of images of one size, which tool bars show by index.
+struct ImageList {
+  int Width = 24;
+  int Height = 24;
+  std::vector<Bild> Bilder;
+};
+
+// A tool bar: its tool buttons are the controls whose Parent it is, left to right in the order registered.
+// With ShowCaptions each button shows its caption under its image.
+class ToolBar : public Steuerelement {
+ public:
+  explicit ToolBar(std::string name) : Steuerelement(Art::ToolBar, std::move(name)) {}
+  const ImageList* Images = nullptr;
+  bool ShowCaptions = true;
+  bool Flat = true;
+  int ButtonHeight = 46;
+};
+
+// A button of a tool bar, or a separator (Trenner) of Width pixels that does nothing.
+class ToolButton : public Steuerelement {
+ public:
+  explicit ToolButton(std::string name) : Steuerelement(Art::ToolButton, std::move(name)) {}
+  int ImageIndex = -1;
+  bool Trenner = false;
+  void Click() override {
+    if (!Trenner) Steuerelement::Click();
   }
 };
 
@@ -157,6 +328,7 @@ class PageControl : public Steuerelement {
  public:
   explicit PageControl(std::string name) : Steuerelement(Art::PageControl, std::move(name)) {}
   std::function<void()> OnChange;
+  bool MultiLine = false;  // tabs wrap into several rows instead of scrolling
 
   // Adds a tab sheet as the last page (and makes it the page control's child); the first page added is active.
   void SeiteHinzufuegen(TabSheet& seite);

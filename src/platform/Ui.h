@@ -14,6 +14,11 @@ class Ui {
 
   // The information box (ShowMessage).
   virtual void Nachricht(const std::string& text) = 0;
+  // A message box with a title and the OK button only. By default the information box.
+  virtual void Hinweis(const std::string& text, const std::string& titel) {
+    (void)titel;
+    Nachricht(text);
+  }
   // A Yes/No message box with a title; true for Yes.
   virtual bool JaNein(const std::string& text, const std::string& titel) = 0;
   // An OK/Cancel message box with a title; true for OK.

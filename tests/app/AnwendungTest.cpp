@@ -122,3 +122,36 @@ TEST_F(AnwendungTest, AnEnglishOptionsFileGivesEnglishWindowsButTheToolsAndAssis
 }
 
 }  // namespace
+
+namespace {
+
+// The assistant opens from its button in the language of the options, sets the program's decimal separator,
+// and its save writes through the main record's coaster writer.
+TEST_F(AnwendungTest, TheAssistantButtonShowsTheAssistantWhichSavesThroughTheCoasterWriter) {
+  for (const char* sprache : {"'Deutsch'", "'English'"}) {
+    SCOPED_TRACE(sprache);
+    std::string optionen = NormaleOptionen;
+    optionen.replace(optionen.find("'Deutsch'"), 9, sprache);
+    start.Datei("Velmontaris_Options.txt", optionen);
+    const bool englisch = std::string(sprache) == "'English'";
+    app::Anwendung anwendung(ui);
+    EXPECT_EQ(anwendung.Zahlen().Dezimaltrenner, englisch ? '.' : ',');
+    assistant::TForm4& form4 = anwendung.Form4();
+    EXPECT_EQ(form4.ClientWidth, 748);
+    EXPECT_EQ(form4.TabSheet1.Caption, englisch ? "Ride properties" : "Bahneigenschaften");
+    ui.ErwarteModal([](plattform::Form& form) {
+      auto& assistent = static_cast<assistant::TForm4&>(form);
+      assistent.txtBahnName.SetText("Aus der App");
+      assistent.ToolButton3.Click();
+      assistent.ToolButton8.Click();
+    });
+    ui.ErwarteEingabe(englisch ? "Englisch" : "Deutsch");
+    anwendung.Form1().GUIfuerQBVBahnDatenButton.Click();
+    const std::string datei = englisch ? "QBV_BahnDaten_Englisch.txt" : "QBV_BahnDaten_Deutsch.txt";
+    EXPECT_TRUE(std::filesystem::exists(start.pfad() / datei));
+    EXPECT_EQ(form4.txtBahnName.Text, "Mein QBV");  // closing gave a new ride
+    EXPECT_TRUE(ui.SkriptLeer());
+  }
+}
+
+}  // namespace

@@ -89,6 +89,11 @@ void ScriptedUi::Nachricht(const std::string& text) {
   if (!nachrichtenErlaubt_) ADD_FAILURE() << "ScriptedUi: unexpected message: " << plattform::Cp1252ZuUtf8(text);
 }
 
+void ScriptedUi::Hinweis(const std::string& text, const std::string& titel) {
+  protokoll_.push_back({Aufruf::Nachricht, text, titel});
+  if (!nachrichtenErlaubt_) ADD_FAILURE() << "ScriptedUi: unexpected message: " << plattform::Cp1252ZuUtf8(text);
+}
+
 bool ScriptedUi::JaNein(const std::string& text, const std::string& titel) {
   protokoll_.push_back({Aufruf::JaNein, text, titel});
   auto antwort = Naechste(Aufruf::JaNein, text);

@@ -44,6 +44,8 @@ class ScriptedUi : public plattform::Ui {
   bool SkriptLeer() const { return skript_.empty(); }
 
   void Nachricht(const std::string& text) override;
+  // Recorded as an information box with its title.
+  void Hinweis(const std::string& text, const std::string& titel) override;
   bool JaNein(const std::string& text, const std::string& titel) override;
   bool OkAbbrechen(const std::string& text, const std::string& titel) override;
   std::optional<std::string> OeffnenDialog(const std::string& muster, const std::string& anfangsordner) override;
