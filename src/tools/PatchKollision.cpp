@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <unordered_set>
+#include <vector>
 
 #include "ovl/OvlLeser.h"
 #include "platform/Dateien.h"
+#include "platform/Pfade.h"
+#include "shell/DatendateiSchreiben.h"
 #include "tools/PatchMeldungen.h"
 #include "tools/Tools.h"
 #include "tools/ToolsOvl.h"
@@ -163,18 +168,48 @@ void StrukturBearbeiten(Paar& paar, std::uint32_t adresse) {
   if (bereichsort) QuadrateBearbeiten(paar, *bereichsort, produkt);
 }
 
-// Writes back every file of the pair that changed, each whole or not at all; gives the changes of the files
-// written. A file that cannot be written is reported by its path and its changes are not counted.
+// Writes back the files of the pair that changed. A structure's footprint and its squares may lie in different
+// files, so the pair is written all or nothing: every changed file is first written whole into a copy beside
+// it (with its permissions), and only when all copies are complete are they renamed over the originals. Gives
+// the changes of the files written; every file that could not be written is reported by its path, and then no
+// file of the pair is changed.
 std::uint64_t PaarZurueckschreiben(Paar& paar, Patchzaehler& zaehler) {
+  std::vector<int> geaendert;
+  for (int t = 0; t < 2; ++t)
+    if (paar.inhalt[t].geaendert) geaendert.push_back(t);
+  const auto kopie = [&paar](int t) { return paar.pfad[t] + ".~vpatch"; };
+  const auto melden = [&paar](int t) {
+    paar.ui.Nachricht("Error: Cannot write file '" + paar.pfad[t] + "'." + NachsatzEinstellungen);
+  };
+
+  bool alleKopien = true;
+  std::vector<int> geschrieben;
+  for (const int t : geaendert) {
+    if (shell::DateiSchreibgeschuetzt(paar.pfad[t]) ||
+        plattform::DateiSicherSchreiben(kopie(t), paar.inhalt[t].bytes) != plattform::ERROR_SUCCESS) {
+      melden(t);
+      alleKopien = false;
+      continue;
+    }
+    geschrieben.push_back(t);
+    std::error_code fehler;
+    const auto rechte = std::filesystem::status(plattform::NativerPfad(paar.pfad[t]), fehler).permissions();
+    if (!fehler) std::filesystem::permissions(plattform::NativerPfad(kopie(t)), rechte, fehler);
+  }
+  if (!alleKopien) {
+    for (const int t : geschrieben) plattform::DateiLoeschen(kopie(t));
+    zaehler.NichtGepatcht += geaendert.size();
+    return 0;
+  }
+
   std::uint64_t aenderungen = 0;
-  for (int t = 0; t < 2; ++t) {
-    Dateiinhalt& datei = paar.inhalt[t];
-    if (!datei.geaendert) continue;
-    if (DateiGanzSchreiben(paar.pfad[t], datei.bytes)) {
-      aenderungen += datei.aenderungen;
+  for (const int t : geaendert) {
+    if (plattform::DateiErsetzen(kopie(t), paar.pfad[t]) == plattform::ERROR_SUCCESS) {
+      aenderungen += paar.inhalt[t].aenderungen;
       ++zaehler.Gepatcht;
     } else {
-      paar.ui.Nachricht("Error: Cannot write file '" + paar.pfad[t] + "'." + NachsatzEinstellungen);
+      plattform::DateiLoeschen(kopie(t));
+      melden(t);
       ++zaehler.NichtGepatcht;
     }
   }

@@ -31,9 +31,10 @@ void DeactivateCollisionButtonClick(TForm5& form5, shell::TForm1& form1);
 void ImproveTrashCanButtonClick(TForm5& form5, shell::TForm1& form1);
 
 // One walk step on `ordner` (without trailing separator) in mode 1 or 2: the number of changes in it and its
-// subfolders, or 0 when a pair without declarations stopped it. Uses TempOrdner for the help file. Each file of a
-// pair is patched in memory and written back whole (a copy beside it renamed over it), so a failed write leaves
-// it as it was; its changes are then not counted. `zaehler`, when given, counts the files written and failed.
+// subfolders, or 0 when a pair without declarations stopped it. Uses TempOrdner for the help file. A pair is
+// patched in memory and its changed files are written back whole, all of them or none (copies beside them,
+// renamed over them once all are complete), so a failed write leaves the pair as it was; its changes are then
+// not counted. `zaehler`, when given, counts the files written and those that could not be.
 std::uint64_t CollisionAndTrashSub(shell::TForm1& form1, const std::string& ordner, int modus,
                                    Patchzaehler* zaehler = nullptr);
 

@@ -489,3 +489,51 @@ TEST(KollisionUndMuelleimer, PaarMitGemischtenVersionenWirdGanzGepatcht) {
 }
 
 }  // namespace
+
+namespace {
+
+// A structure in the common file whose squares lie in the unique file: when the unique file cannot be written,
+// the common file is not changed either, so the structure is never left with a new footprint and old squares.
+TEST(KollisionUndMuelleimer, StrukturUndQuadrateInZweiDateienAllesOderNichts) {
+  patchtest::Spielordner s;
+  const std::string strings("Tree:sid\0", 9);
+  const std::uint32_t sid = 9, verzeichnis = sid + 52, quadrate = verzeichnis + 12;
+  PatchOvlDatei common;
+  common.Loader = {{"RCT3", "SceneryItem", 1, "sid"}};
+  common.Bloecke[0] = {strings};
+  common.Bloecke[1] = {Sid{0, 2, 1, quadrate, 5, 0, 0}.Bytes()};
+  common.Bloecke[2] = {Le32(0) + Le32(sid) + Le32(1)};
+  PatchOvlDatei unique;
+  unique.Bloecke[1] = {Quadrat(4, 1, 2, 0, 3) + Quadrat(8, 0, 0, 0, 0)};
+  s.Schreiben("Style.common.ovl", common.Bytes());
+  s.Schreiben("Style.unique.ovl", unique.Bytes());
+  fs::permissions(s.dir.pfad(), fs::perms::all);
+  fs::permissions(s.spiel, fs::perms::all);
+  fs::permissions(s.spiel / "Style.common.ovl", fs::perms::all);
+  fs::permissions(s.spiel / "Style.unique.ovl", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+  const bool wieErwartet = AlsGewoehnlicherBenutzer([&] {
+    tools::Patchzaehler zaehler;
+    const std::uint64_t summe =
+        tools::CollisionAndTrashSub(s.form1, s.form1.Daten.Optionen.RCT3Pfad, tools::ModusKollision, &zaehler);
+    return summe == 0 && zaehler.Gepatcht == 0 && zaehler.NichtGepatcht == 2 &&
+           s.ui.Nachrichten() == Namen{"Error: Cannot write file '" + s.Anzeige("Style.unique.ovl") + "'." + Nachsatz};
+  });
+  EXPECT_TRUE(wieErwartet);
+  EXPECT_EQ(s.Lesen("Style.common.ovl"), common.Bytes());
+  EXPECT_EQ(s.Lesen("Style.unique.ovl"), unique.Bytes());
+  EXPECT_EQ(std::distance(fs::directory_iterator(s.spiel), fs::directory_iterator()), 2);
+
+  // Writable again: both files change in one run, and the common file keeps its permissions.
+  fs::permissions(s.spiel / "Style.unique.ovl", fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(s.spiel / "Style.common.ovl", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(tools::CollisionAndTrashSub(s.form1, s.form1.Daten.Optionen.RCT3Pfad, tools::ModusKollision), 2u);
+  common.Bloecke[1] = {Sid{0, 1, 1, quadrate, 0, 0, 0}.Bytes()};
+  unique.Bloecke[1] = {Quadrat(4, 0, 0, 0, 0) + Quadrat(8, 0, 0, 0, 0)};
+  EXPECT_EQ(testhilfe::AlsHex(s.Lesen("Style.common.ovl")), testhilfe::AlsHex(common.Bytes()));
+  EXPECT_EQ(testhilfe::AlsHex(s.Lesen("Style.unique.ovl")), testhilfe::AlsHex(unique.Bytes()));
+  EXPECT_EQ(fs::status(s.spiel / "Style.common.ovl").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+}  // namespace
