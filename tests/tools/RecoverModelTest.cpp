@@ -458,3 +458,22 @@ TEST_F(RecoverModelTest, NamesTooLongForAFileAreSkippedWithANote) {
 }
 
 }  // namespace
+
+namespace {
+
+// A model text that cannot be written (an old read-only file of that name) is reported and left as it was; the
+// run goes on with the next shape.
+TEST_F(RecoverModelTest, AModelTextThatCannotBeWrittenIsReported) {
+  RecoverTestpaar paar;
+  StaticShape(paar);
+  BoneShape(paar);
+  paar.Schreiben(dir.text() + "/Pack");
+  testhilfe::DateiSchreibenBinaer(dir.pfad() / "Pack" / "Box.modxml", "old");
+  fs::permissions(dir.pfad() / "Pack" / "Box.modxml", fs::perms::owner_read);
+  EXPECT_EQ(Wiederherstellen(dir.text() + "/Pack.common.ovl"),
+            (std::vector<std::string>{"Info: Cannot write file '" + dir.text() + "/Pack\\Box.modxml'.", Fertig}));
+  EXPECT_EQ(Lesen(dir.pfad() / "Pack" / "Box.modxml"), "old");
+  EXPECT_EQ(Lesen(dir.pfad() / "Pack" / "Figure.modxml"), BoneText);
+}
+
+}  // namespace
