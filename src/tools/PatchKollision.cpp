@@ -185,6 +185,7 @@ std::uint64_t PaarZurueckschreiben(Paar& paar, Patchzaehler& zaehler) {
   bool alleKopien = true;
   std::vector<int> geschrieben;
   for (const int t : geaendert) {
+    plattform::DateiLoeschen(kopie(t));  // a copy left by an earlier run, or anything else standing at its name
     if (shell::DateiSchreibgeschuetzt(paar.pfad[t]) ||
         plattform::DateiSicherSchreiben(kopie(t), paar.inhalt[t].bytes) != plattform::ERROR_SUCCESS) {
       melden(t);
