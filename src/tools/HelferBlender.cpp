@@ -71,8 +71,7 @@ void BlenderBatchErstellen(plattform::Ui& ui) {
     ui.Nachricht(HelferMeldungNichtsGefunden);
     return;
   }
-  // A batch file that cannot be written is not reported; the old one then stays whole.
-  plattform::DateiSicherSchreiben(ImArbeitsordner(BlenderBatchName), BlenderBatchText(*namen));
+  if (!HelferDateiSchreiben(ui, BlenderBatchName, BlenderBatchText(*namen))) return;
   ui.Nachricht("Created _Automatic_Blender.bat with " + std::to_string(namen->size()) + " entries successfully.");
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Dateien.h"
 #include "platform/Ui.h"
+#include "tools/ToolsOvl.h"
 
 namespace tools {
 
@@ -17,6 +18,10 @@ std::optional<std::vector<std::string>> WorkingFolderScan(plattform::Ui& ui,
   for (const plattform::Ordnereintrag& eintrag : eintraege) {
     if (eintrag.name == "." || eintrag.name == "..") continue;
     if (!test(eintrag.name)) continue;
+    if (NameMitBackslash(eintrag.name)) {
+      ui.Nachricht(BackslashMeldung(eintrag.name));
+      continue;
+    }
     if (namen.size() == DateinamenKapazitaet) {
       // A silently shortened list would give incomplete batch and data files.
       ui.Nachricht(HelferMeldungZuVieleDateien);
@@ -33,6 +38,13 @@ bool NameEndetMit(std::string_view name, std::string_view ende) {
 
 bool NameBeginntMit(std::string_view name, std::string_view anfang) {
   return name.size() >= anfang.size() && name.substr(0, anfang.size()) == anfang;
+}
+
+bool HelferDateiSchreiben(plattform::Ui& ui, std::string_view name, const std::string& inhalt) {
+  const std::string pfad = ImArbeitsordner(name);
+  if (DateiGanzSchreiben(pfad, inhalt)) return true;
+  ui.Nachricht("Error! File '" + pfad + "' cannot be written. Stopped.");
+  return false;
 }
 
 std::string ImArbeitsordner(std::string_view name) { return std::string(HelferPfadPraefix) + std::string(name); }

@@ -35,6 +35,11 @@ std::optional<std::vector<std::string>> WorkingFolderScan(plattform::Ui& ui,
 bool NameEndetMit(std::string_view name, std::string_view ende);
 bool NameBeginntMit(std::string_view name, std::string_view anfang);
 
+// Writes "C:\Temp\" + name whole: a temporary file beside it is renamed over it only when complete, and a
+// read-only file is left alone. When the file cannot be written it shows
+// "Error! File 'C:\Temp\" + name + "' cannot be written. Stopped." and gives false; the old file is then as it was.
+bool HelferDateiSchreiben(plattform::Ui& ui, std::string_view name, const std::string& inhalt);
+
 // "C:\Temp\" + name.
 std::string ImArbeitsordner(std::string_view name);
 

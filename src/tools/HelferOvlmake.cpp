@@ -25,8 +25,7 @@ void OvlmakeBatchErstellen(plattform::Ui& ui) {
     ui.Nachricht(HelferMeldungNichtsGefunden);
     return;
   }
-  // A batch file that cannot be written is not reported; the old one then stays whole.
-  plattform::DateiSicherSchreiben(ImArbeitsordner(OvlmakeBatchName), OvlmakeBatchText(*namen));
+  if (!HelferDateiSchreiben(ui, OvlmakeBatchName, OvlmakeBatchText(*namen))) return;
   ui.Nachricht("Created _Automatic_ovlmake.bat with " + std::to_string(namen->size()) + " entries successfully.");
 }
 

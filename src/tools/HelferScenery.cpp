@@ -137,7 +137,8 @@ Vorlagenteile VorlageZerlegen(std::string_view vorlage) {
   Vorlagenteile teile;
   const std::size_t anfang = vorlage.find("<splines>");
   const std::size_t ende = vorlage.find("</splines>");
-  if (anfang == std::string_view::npos || ende == std::string_view::npos) return teile;
+  // A "</splines>" before the first "<splines>" leaves no spline block between them.
+  if (anfang == std::string_view::npos || ende == std::string_view::npos || ende < anfang) return teile;
   teile.Gueltig = true;
   // The head stops two bytes before "<splines>" (the line's indentation); the byte after "</splines>" is dropped.
   teile.Kopf = std::string(vorlage.substr(0, anfang >= 2 ? anfang - 2 : 0));
@@ -223,8 +224,7 @@ void SzenerieDuplizieren(plattform::Ui& ui, char trenner) {
     inhalt += "  <splines>\r\n" + splines.Block + "  </splines>\r\n";
     inhalt += YYYYErsetzen(teile.Ende, modellname);
     const std::string ziel = "_Scenery_" + (modellname.size() > 5 ? modellname.substr(5) : std::string()) + ".xml";
-    // A file that cannot be written is not reported; an old one of that name then stays whole.
-    plattform::DateiSicherSchreiben(ImArbeitsordner(ziel), inhalt);
+    if (!HelferDateiSchreiben(ui, ziel, inhalt)) return;
   }
   if (namen->empty()) {
     ui.Nachricht(HelferMeldungNichtsGefunden);
@@ -254,8 +254,8 @@ void SzeneriePraefixUmbenennen(plattform::Ui& ui, const std::string& praefix) {
       return;
     }
     XX01Ersetzen(*inhalt, praefix4);
-    // Written back also when nothing changed; a failure is not reported and leaves the file as it was.
-    plattform::DateiSicherSchreiben(ImArbeitsordner(name), *inhalt);
+    // Written back also when nothing changed.
+    if (!HelferDateiSchreiben(ui, name, *inhalt)) return;
   }
   ui.Nachricht("Renamed the data in " + std::to_string(namen->size()) + " files in 'C:\\Temp\\' successfully.");
 }

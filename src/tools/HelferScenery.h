@@ -39,7 +39,8 @@ struct Splineumwandlung {
 // Converts the spline elements of a model file's bytes into the scenery file's spline and node lines.
 Splineumwandlung SplinesUmwandeln(std::string_view modell, char trenner, Knotenstand& stand);
 
-// The template's three parts; `Gueltig` is false when it lacks "<splines>" or "</splines>".
+// The template's three parts; `Gueltig` is false when it lacks "<splines>" or "</splines>", or when the first
+// "</splines>" comes before the first "<splines>".
 struct Vorlagenteile {
   bool Gueltig = false;
   std::string Kopf;

@@ -5,6 +5,7 @@
 
 #include "ovl/OvlLeser.h"
 #include "platform/Dateien.h"
+#include "shell/DatendateiSchreiben.h"
 #include "tools/PatchMeldungen.h"
 #include "tools/Tools.h"
 #include "tools/ToolsOvl.h"
@@ -98,7 +99,8 @@ Dateischritt FilesAndLinesDatei(plattform::Ui& ui, const std::string& ordner, co
   if (!anhang) return schritt;
 
   // The appendix test has seen E below the file's size minus 26, so the cut only ever shortens the file.
-  if (plattform::DateiKuerzen(pfad, ende) != plattform::ERROR_SUCCESS) {
+  // A read-only file is left alone, as Windows will not change its length.
+  if (shell::DateiSchreibgeschuetzt(pfad) || plattform::DateiKuerzen(pfad, ende) != plattform::ERROR_SUCCESS) {
     ui.Nachricht("Info: Cannot cut file '" + pfad + "'." + NachsatzFilesAndLines);
     return schritt;
   }

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <unordered_set>
+#include <vector>
 
 #include "ovl/OvlLeser.h"
 #include "platform/Dateien.h"
+#include "platform/Pfade.h"
+#include "shell/DatendateiSchreiben.h"
 #include "tools/PatchMeldungen.h"
 #include "tools/Tools.h"
 #include "tools/ToolsOvl.h"
@@ -38,27 +43,40 @@ std::uint32_t Wort(const std::array<unsigned char, SceneryItemGroesse>& b, std::
          (static_cast<std::uint32_t>(b[stelle + 2]) << 16) | (static_cast<std::uint32_t>(b[stelle + 3]) << 24);
 }
 
-bool WortLesen(plattform::BinaerDatei& datei, std::uint64_t position, std::uint32_t& wert) {
-  unsigned char b[4] = {};
-  if (!datei.Setzen(position) || datei.Lesen(b, 4) != 4) return false;
-  wert = static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
-         (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
-  return true;
-}
+// One file of the pair while it is patched: its bytes in memory, written back whole once every structure of the
+// pair is done, so the file on disk changes all at once or not at all.
+struct Dateiinhalt {
+  std::string bytes;
+  bool geaendert = false;
+  std::uint64_t aenderungen = 0;  // the changes made in this file, counted once it is written
 
-bool WortSchreiben(plattform::BinaerDatei& datei, std::uint64_t position, std::uint32_t wert) {
-  const unsigned char b[4] = {static_cast<unsigned char>(wert & 0xFF), static_cast<unsigned char>((wert >> 8) & 0xFF),
-                              static_cast<unsigned char>((wert >> 16) & 0xFF),
-                              static_cast<unsigned char>((wert >> 24) & 0xFF)};
-  return datei.Setzen(position) && datei.Schreiben(b, 4);
-}
+  bool WortLesen(std::uint64_t position, std::uint32_t& wert) const {
+    if (position > bytes.size() || bytes.size() - position < 4) return false;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data() + position);
+    wert = static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+           (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+    return true;
+  }
+  bool WortSchreiben(std::uint64_t position, std::uint32_t wert) {
+    std::uint32_t alt = 0;
+    if (!WortLesen(position, alt)) return false;
+    if (alt == wert) return true;
+    for (int i = 0; i < 4; ++i) bytes[static_cast<std::size_t>(position) + static_cast<std::size_t>(i)] =
+        static_cast<char>((wert >> (8 * i)) & 0xFF);
+    geaendert = true;
+    return true;
+  }
+};
 
-// One pair being patched: its files, block map and the mode.
+// One pair being patched: its files, their contents, the block map and the mode.
 struct Paar {
   plattform::Ui& ui;
   int modus;
   std::string pfad[2];  // common, unique
   OvlBlockMap map;
+  Dateiinhalt inhalt[2];
+
+  Dateiinhalt& Datei(OvlDateiTeil teil) { return inhalt[static_cast<int>(teil)]; }
 };
 
 std::string DateinameOhneOrdner(const std::string& pfad) {
@@ -67,68 +85,59 @@ std::string DateinameOhneOrdner(const std::string& pfad) {
 }
 
 // The square records of one structure (the count as read before any change). The area and every record lie
-// inside one block, checked before anything is written; a word addressed from offset 12 is written only when it
+// inside one block, checked before anything is changed; a word addressed from offset 12 is changed only when it
 // lies inside that same block.
-std::uint64_t QuadrateBearbeiten(Paar& paar, const OvlOrt& ort, std::uint64_t anzahl) {
-  std::uint64_t aenderungen = 0;
-  plattform::BinaerDatei datei;
-  if (!datei.Oeffnen(paar.pfad[static_cast<int>(ort.Teil)], plattform::BinaerDatei::Modus::LesenSchreiben)) return 0;
+void QuadrateBearbeiten(Paar& paar, const OvlOrt& ort, std::uint64_t anzahl) {
+  Dateiinhalt& datei = paar.Datei(ort.Teil);
   for (std::uint64_t i = 0; i < anzahl; ++i) {
     const std::uint64_t satz = ort.Dateiposition + i * Quadratsatzgroesse;
     if (paar.modus == ModusMuelleimer) {
       std::uint32_t flags = 0;
-      if (!WortLesen(datei, satz, flags)) break;
-      if ((flags & 1u) == 0 && WortSchreiben(datei, satz, flags | 3u)) ++aenderungen;
+      if (!datei.WortLesen(satz, flags)) break;
+      if ((flags & 1u) == 0 && datei.WortSchreiben(satz, flags | 3u)) ++datei.aenderungen;
       continue;
     }
     std::uint32_t w[5] = {};
     bool gelesen = true;
-    for (int k = 0; k < 5 && gelesen; ++k) gelesen = WortLesen(datei, satz + 4u * k, w[k]);
+    for (int k = 0; k < 5 && gelesen; ++k) gelesen = datei.WortLesen(satz + 4u * k, w[k]);
     if (!gelesen) break;
     if (w[1] == 0 && w[2] == 0 && w[4] == 0) continue;
-    bool ok = WortSchreiben(datei, satz + 4, 0) && WortSchreiben(datei, satz + 8, 0) &&
-              WortSchreiben(datei, satz + 16, 0);
+    datei.WortSchreiben(satz + 4, 0);
+    datei.WortSchreiben(satz + 8, 0);
+    datei.WortSchreiben(satz + 16, 0);
     if (w[3] != 0) {
-      if (const auto ziel = OvlAdresseImBlock(paar.map, ort, w[3], 4)) ok = WortSchreiben(datei, *ziel, 0) && ok;
+      if (const auto ziel = OvlAdresseImBlock(paar.map, ort, w[3], 4)) datei.WortSchreiben(*ziel, 0);
     }
-    if (ok) ++aenderungen;
+    ++datei.aenderungen;
   }
-  datei.Schliessen();
-  return aenderungen;
 }
 
-// Patches the SceneryItem at pair address `adresse`; gives the number of changes.
-std::uint64_t StrukturBearbeiten(Paar& paar, std::uint32_t adresse) {
+// Patches the SceneryItem at pair address `adresse` in the pair's contents.
+void StrukturBearbeiten(Paar& paar, std::uint32_t adresse) {
   const std::optional<OvlOrt> ort = OvlAdresseAbbilden(paar.map, adresse);
-  if (!ort) return 0;
-  const std::string& pfad = paar.pfad[static_cast<int>(ort->Teil)];
-  const std::string dateiname = DateinameOhneOrdner(pfad);
+  if (!ort) return;
+  const std::string dateiname = DateinameOhneOrdner(paar.pfad[static_cast<int>(ort->Teil)]);
   const std::optional<std::uint64_t> position = OvlAdresseImBlock(paar.map, *ort, adresse, SceneryItemGroesse);
   if (!position) {
     paar.ui.Nachricht("Error: :SID-structure in file '" + dateiname + "' reaches past its block." +
                       NachsatzEinstellungen);
-    return 0;
+    return;
   }
 
+  Dateiinhalt& datei = paar.Datei(ort->Teil);
+  if (*position > datei.bytes.size() || datei.bytes.size() - *position < SceneryItemGroesse) return;
   std::array<unsigned char, SceneryItemGroesse> b{};
-  plattform::BinaerDatei datei;
-  if (!datei.Oeffnen(pfad, plattform::BinaerDatei::Modus::LesenSchreiben)) return 0;
-  if (!datei.Setzen(*position) || datei.Lesen(b.data(), b.size()) != b.size()) {
-    datei.Schliessen();
-    return 0;
-  }
+  std::copy_n(datei.bytes.begin() + static_cast<std::ptrdiff_t>(*position), b.size(), b.begin());
   if (Wort(b, 0) != 0) {
-    datei.Schliessen();
     paar.ui.Nachricht("Error: First value in :SID-structure of file '" + dateiname + "' is not 0." +
                       NachsatzEinstellungen);
-    return 0;
+    return;
   }
   const std::uint32_t squaresX = Wort(b, 16), squaresY = Wort(b, 20), bereich = Wort(b, 24);
   const std::uint32_t produkt = squaresX * squaresY;  // 32-bit, as the game multiplies
   if (produkt == 0) {
-    datei.Schliessen();
     paar.ui.Nachricht("Error: SquaresX or SquaresY in file '" + dateiname + "' is 0." + NachsatzEinstellungen);
-    return 0;
+    return;
   }
 
   // The square area must lie whole inside its block before any word of the structure changes.
@@ -140,47 +149,95 @@ std::uint64_t StrukturBearbeiten(Paar& paar, std::uint32_t adresse) {
     if (bereichsort && laenge <= 0xFFFFFFFFull)
       anfang = OvlAdresseImBlock(paar.map, *bereichsort, bereich, static_cast<std::uint32_t>(laenge));
     if (!anfang) {
-      datei.Schliessen();
       paar.ui.Nachricht("Error: KachelblockadeBereich of :SID-structure in file '" + dateiname +
                         "' reaches past its block." + NachsatzEinstellungen);
-      return 0;
+      return;
     }
     bereichsort->Dateiposition = *anfang;
   }
 
-  std::uint64_t aenderungen = 0;
   if (paar.modus == ModusKollision &&
       (produkt != 1 || Wort(b, 40) != 0 || Wort(b, 44) != 0 || Wort(b, 48) != 0)) {
-    const bool ok = WortSchreiben(datei, *position + 16, 1) && WortSchreiben(datei, *position + 20, 1) &&
-                    WortSchreiben(datei, *position + 40, 0) && WortSchreiben(datei, *position + 44, 0) &&
-                    WortSchreiben(datei, *position + 48, 0);
-    if (ok) aenderungen = 1;
+    datei.WortSchreiben(*position + 16, 1);
+    datei.WortSchreiben(*position + 20, 1);
+    datei.WortSchreiben(*position + 40, 0);
+    datei.WortSchreiben(*position + 44, 0);
+    datei.WortSchreiben(*position + 48, 0);
+    ++datei.aenderungen;
   }
-  if (!datei.Schliessen()) aenderungen = 0;
+  if (bereichsort) QuadrateBearbeiten(paar, *bereichsort, produkt);
+}
 
-  if (bereichsort) aenderungen += QuadrateBearbeiten(paar, *bereichsort, produkt);
+// Writes back the files of the pair that changed. A structure's footprint and its squares may lie in different
+// files, so the pair is written all or nothing: every changed file is first written whole into a copy beside
+// it (with its permissions), and only when all copies are complete are they renamed over the originals. Gives
+// the changes of the files written; every file that could not be written is reported by its path, and then no
+// file of the pair is changed.
+std::uint64_t PaarZurueckschreiben(Paar& paar, Patchzaehler& zaehler) {
+  std::vector<int> geaendert;
+  for (int t = 0; t < 2; ++t)
+    if (paar.inhalt[t].geaendert) geaendert.push_back(t);
+  const auto kopie = [&paar](int t) { return paar.pfad[t] + ".~vpatch"; };
+  const auto melden = [&paar](int t) {
+    paar.ui.Nachricht("Error: Cannot write file '" + paar.pfad[t] + "'." + NachsatzEinstellungen);
+  };
+
+  bool alleKopien = true;
+  std::vector<int> geschrieben;
+  for (const int t : geaendert) {
+    plattform::DateiLoeschen(kopie(t));  // a copy left by an earlier run, or anything else standing at its name
+    if (shell::DateiSchreibgeschuetzt(paar.pfad[t]) ||
+        plattform::DateiSicherSchreiben(kopie(t), paar.inhalt[t].bytes) != plattform::ERROR_SUCCESS) {
+      melden(t);
+      alleKopien = false;
+      continue;
+    }
+    geschrieben.push_back(t);
+    std::error_code fehler;
+    const auto rechte = std::filesystem::status(plattform::NativerPfad(paar.pfad[t]), fehler).permissions();
+    if (!fehler) std::filesystem::permissions(plattform::NativerPfad(kopie(t)), rechte, fehler);
+  }
+  if (!alleKopien) {
+    for (const int t : geschrieben) plattform::DateiLoeschen(kopie(t));
+    zaehler.NichtGepatcht += geaendert.size();
+    return 0;
+  }
+
+  std::uint64_t aenderungen = 0;
+  for (const int t : geaendert) {
+    if (plattform::DateiErsetzen(kopie(t), paar.pfad[t]) == plattform::ERROR_SUCCESS) {
+      aenderungen += paar.inhalt[t].aenderungen;
+      ++zaehler.Gepatcht;
+    } else {
+      plattform::DateiLoeschen(kopie(t));
+      melden(t);
+      ++zaehler.NichtGepatcht;
+    }
+  }
   return aenderungen;
 }
 
 // The file step: handles the pair of a common file whose name ends in "Style.common.ovl" (any case).
-Dateischritt StylePaar(shell::TForm1& form1, int modus, Ordnerschritt& schritt, const std::string& name) {
+Dateischritt StylePaar(shell::TForm1& form1, int modus, Patchzaehler& zaehler, Ordnerschritt& schritt,
+                       const std::string& name) {
   Dateischritt ergebnis;
   const std::string& ordner = schritt.Ordner;
   if (!GrossKleinGleichesEnde(name, "Style.common.ovl") || EndetAuf(ordner, "Vanilla")) return ergebnis;
   plattform::Ui& ui = form1.ui();
 
-  Paar paar{ui, modus, {}, {}};
+  Paar paar{ui, modus, {}, {}, {}};
   const std::string basis = ordner + "\\" + name.substr(0, name.size() - 11);
   paar.pfad[0] = basis + ".common.ovl";
   paar.pfad[1] = basis + ".unique.ovl";
   const std::string bezeichnung = ordner + "\\Style";
+  const std::string nichtGeoeffnet = "Info: Cannot open file '" + bezeichnung + "'.";
 
   OvlKopf kopf[2];
   for (int t = 0; t < 2; ++t) {
     ovl::OvlLeseDatei datei;
     // A unique file that is a link out of the game folder is not patched through.
     if (!ImSpielordner(schritt, paar.pfad[t]) || !datei.Oeffnen(paar.pfad[t])) {
-      ui.Nachricht("Info: Cannot open file '" + bezeichnung + "'.");
+      ui.Nachricht(nichtGeoeffnet);
       return ergebnis;
     }
     const OvlPruefung pruefung = OvlHeaderWalk(datei, OvlPruefungen{}, kopf[t]);
@@ -193,14 +250,22 @@ Dateischritt StylePaar(shell::TForm1& form1, int modus, Ordnerschritt& schritt, 
   if (!kopf[0].HatLoader("SceneryItem", "sid") && !kopf[1].HatLoader("SceneryItem", "sid")) return ergebnis;
 
   const std::string& tempOrdner = form1.Daten.Optionen.TempOrdner;
+  const std::string hilfsdatei = HilfsdateiPfad(tempOrdner);
   schritt.Merker = true;  // a help file may exist from here on; the end of the folder deletes it
   const OvlKopieErgebnis kopie = OvlPaarKopieren(paar.pfad[0], kopf[0], paar.pfad[1], kopf[1], tempOrdner, paar.map);
-  if (kopie == OvlKopieErgebnis::Dateiende) {
-    ui.Nachricht("Info: Unexpected end of file '" + bezeichnung + "'." + NachsatzEinstellungen);
-    return ergebnis;
+  switch (kopie) {
+    case OvlKopieErgebnis::Erfolg:
+      break;
+    case OvlKopieErgebnis::Dateiende:
+      ui.Nachricht("Info: Unexpected end of file '" + bezeichnung + "'." + NachsatzEinstellungen);
+      return ergebnis;
+    case OvlKopieErgebnis::NichtGeoeffnet:
+      ui.Nachricht(nichtGeoeffnet);
+      return ergebnis;
+    case OvlKopieErgebnis::HilfsdateiFehler:
+      ui.Nachricht("Error: Cannot write the help file '" + hilfsdatei + "'." + NachsatzEinstellungen);
+      return ergebnis;
   }
-  // The help file could not be made: nothing to look up, and nothing is changed.
-  if (kopie != OvlKopieErgebnis::Erfolg) return ergebnis;
 
   if (OvlStringtabelleLeer(paar.map)) {
     ui.Nachricht("Error! '" + bezeichnung + "' includes no declarations. Probably an empty file?" +
@@ -209,11 +274,21 @@ Dateischritt StylePaar(shell::TForm1& form1, int modus, Ordnerschritt& schritt, 
     return ergebnis;
   }
 
-  const std::string hilfsdatei = HilfsdateiPfad(tempOrdner);
   OvlStringtexte texte;
   OvlNamensliste namen;
-  if (!OvlStringtabelleLesen(hilfsdatei, paar.map, texte) || !OvlNamenslisteLesen(hilfsdatei, paar.map, texte, namen))
+  if (!OvlStringtabelleLesen(hilfsdatei, paar.map, texte) || !OvlNamenslisteLesen(hilfsdatei, paar.map, texte, namen)) {
+    ui.Nachricht("Error: Cannot read the help file '" + hilfsdatei + "'." + NachsatzEinstellungen);
     return ergebnis;
+  }
+  // Both files are patched in memory and written back whole at the end.
+  for (int t = 0; t < 2; ++t) {
+    std::optional<std::string> bytes = plattform::DateiLesen(paar.pfad[t]);
+    if (!bytes) {
+      ui.Nachricht(nichtGeoeffnet);
+      return ergebnis;
+    }
+    paar.inhalt[t].bytes = std::move(*bytes);
+  }
 
   std::unordered_set<std::string> alleNamen;
   for (const OvlName& n : namen) alleNamen.insert(n.Name);
@@ -221,22 +296,30 @@ Dateischritt StylePaar(shell::TForm1& form1, int modus, Ordnerschritt& schritt, 
     if (!OvlNameEndetAuf(n.Name, ":sid")) continue;
     // The scenery item of an animated ride keeps its settings.
     if (alleNamen.count(n.Name.substr(0, n.Name.size() - 4) + ":anr") != 0) continue;
-    ergebnis.Aenderungen += StrukturBearbeiten(paar, n.Datenzeiger);
+    StrukturBearbeiten(paar, n.Datenzeiger);
   }
+  ergebnis.Aenderungen = PaarZurueckschreiben(paar, zaehler);
   return ergebnis;
 }
 
 }  // namespace
 
-std::uint64_t CollisionAndTrashSub(shell::TForm1& form1, const std::string& ordner, int modus) {
+std::uint64_t CollisionAndTrashSub(shell::TForm1& form1, const std::string& ordner, int modus, Patchzaehler* zaehler) {
+  Patchzaehler eigene;
+  Patchzaehler& z = zaehler != nullptr ? *zaehler : eigene;
   return SpielordnerDurchlaufen(
       ordner,
-      [&](Ordnerschritt& schritt, const std::string& name) { return StylePaar(form1, modus, schritt, name); },
+      [&](Ordnerschritt& schritt, const std::string& name) { return StylePaar(form1, modus, z, schritt, name); },
       [&](Ordnerschritt& schritt) {
         const std::string& tempOrdner = form1.Daten.Optionen.TempOrdner;
         if (schritt.Merker) plattform::DateiLoeschen(HilfsdateiPfad(tempOrdner));
         if (!tempOrdner.empty()) plattform::OrdnerEntfernen(tempOrdner);
       });
+}
+
+std::string PatchzaehlerText(const Patchzaehler& zaehler) {
+  return "\r\nFiles patched: " + std::to_string(zaehler.Gepatcht) +
+         ", files that could not be patched: " + std::to_string(zaehler.NichtGepatcht) + ".";
 }
 
 namespace {
@@ -245,8 +328,9 @@ void Ausfuehren(shell::TForm1& form1, int modus, const char* frage, const char* 
   plattform::Ui& ui = form1.ui();
   if (!WarnungBestaetigt(ui, frage)) return;
   if (!SpielordnerPruefen(form1)) return;
-  const std::uint64_t n = CollisionAndTrashSub(form1, form1.Daten.Optionen.RCT3Pfad, modus);
-  ui.Nachricht(summe + std::to_string(n));
+  Patchzaehler zaehler;
+  const std::uint64_t n = CollisionAndTrashSub(form1, form1.Daten.Optionen.RCT3Pfad, modus, &zaehler);
+  ui.Nachricht(summe + std::to_string(n) + PatchzaehlerText(zaehler));
 }
 
 }  // namespace

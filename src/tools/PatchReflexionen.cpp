@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "ovl/OvlLeser.h"
 #include "platform/Dateien.h"
+#include "shell/DatendateiSchreiben.h"
 #include "tools/PatchMeldungen.h"
 #include "tools/Tools.h"
 #include "tools/ToolsOvl.h"
@@ -99,11 +101,12 @@ std::vector<Ersetzung> ErsetzungenSuchen(ovl::OvlLeseDatei& datei, const OvlKopf
   return ersetzungen;
 }
 
-// Looks at one file; gives the number of names replaced.
+// Looks at one file; gives the number of names replaced. The replacements are made in a copy of the file's
+// bytes that is written back whole, so the file gets all of them or none.
 std::uint64_t DateiBearbeiten(plattform::Ui& ui, const std::string& pfad) {
-  plattform::BinaerDatei schreiben;
   ovl::OvlLeseDatei datei;
-  if (!schreiben.Oeffnen(pfad, plattform::BinaerDatei::Modus::LesenSchreiben) || !datei.Oeffnen(pfad)) {
+  // A read-only file is left alone, as Windows would not open it for writing.
+  if (shell::DateiSchreibgeschuetzt(pfad) || !datei.Oeffnen(pfad)) {
     ui.Nachricht("Info: Cannot open file '" + pfad + "'." + NachsatzReflexionen);
     return 0;
   }
@@ -118,16 +121,20 @@ std::uint64_t DateiBearbeiten(plattform::Ui& ui, const std::string& pfad) {
   if (kopf.Blockanzahl[0] == 0) return 0;
   const std::vector<Ersetzung> ersetzungen = ErsetzungenSuchen(datei, kopf);
   datei.Schliessen();
-  bool geschrieben = true;
-  for (const Ersetzung& e : ersetzungen) {
-    if (!schreiben.Setzen(e.position) || !schreiben.Schreiben(e.bytes)) {
-      geschrieben = false;
-      break;
+  if (ersetzungen.empty()) return 0;
+
+  std::optional<std::string> bytes = plattform::DateiLesen(pfad);
+  bool geschrieben = bytes.has_value();
+  for (std::size_t i = 0; geschrieben && i < ersetzungen.size(); ++i) {
+    const Ersetzung& e = ersetzungen[i];
+    if (e.position > bytes->size() || bytes->size() - e.position < e.bytes.size()) {
+      geschrieben = false;  // the file changed under the tool: leave it as it is
+    } else {
+      bytes->replace(static_cast<std::size_t>(e.position), e.bytes.size(), e.bytes);
     }
   }
-  if (!schreiben.Schliessen()) geschrieben = false;
   // Names whose bytes did not reach the file must not be reported as removed.
-  if (!geschrieben) {
+  if (!geschrieben || !DateiGanzSchreiben(pfad, *bytes)) {
     ui.Nachricht("Info: Cannot write file '" + pfad + "'." + NachsatzReflexionen);
     return 0;
   }
@@ -153,6 +160,10 @@ void RemoveReflectionsButtonClick(TForm5& /*form5*/, shell::TForm1& form1) {
   std::vector<std::string> dateien;
   for (const plattform::Ordnereintrag& e : plattform::OrdnerAuflisten("C:\\Temp")) {
     if (e.name == "." || e.name == ".." || !EndetAuf(e.name, ".common.ovl")) continue;
+    if (NameMitBackslash(e.name)) {
+      ui.Nachricht(BackslashMeldung(e.name));
+      continue;
+    }
     if (dateien.size() == HoechstzahlDateien) break;
     dateien.push_back(e.name);
   }

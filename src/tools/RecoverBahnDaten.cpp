@@ -1,12 +1,15 @@
 #include "tools/RecoverBahnDaten.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <utility>
 
 #include "coaster/BahnDatei.h"
+#include "ovl/Bewertungsdatensatz.h"
 #include "platform/Dateien.h"
+#include "shell/Sammler.h"
 #include "tools/Tools.h"
 
 namespace tools {
@@ -32,14 +35,25 @@ struct Symbolfeld {
   std::string BahnDaten::*feld;
 };
 
-// Reads the fields of one structure at `basis`.
+// Reads the fields of one structure at `basis`; notes for the user are collected in `hinweise`.
 class Leser {
  public:
-  Leser(const Adressraum& raum, const OvlStringtexte& texte, const SymbolFelder& symbole, BahnDaten& bahn)
-      : raum_(raum), texte_(texte), symbole_(symbole), bahn_(bahn) {}
+  Leser(const Adressraum& raum, const OvlStringtexte& texte, const SymbolFelder& symbole, BahnDaten& bahn,
+        std::vector<std::string>& hinweise)
+      : raum_(raum), texte_(texte), symbole_(symbole), bahn_(bahn), hinweise_(hinweise) {}
 
   std::uint32_t Wort(std::uint64_t adresse) const { return raum_.U32(adresse); }
-  double Dezimal(std::uint64_t adresse) const { return static_cast<double>(raum_.F32(adresse)); }
+  double Dezimal(std::uint64_t adresse) const { return Dateiwert(raum_.F32(adresse)); }
+
+  // A count as the record's list can hold it (0 to `max`); a count outside is cut, with a note.
+  std::int32_t Listenanzahl(std::int32_t anzahl, std::int32_t max, const char* was) const {
+    const std::int32_t gekuerzt = std::clamp(anzahl, 0, max);
+    if (gekuerzt != anzahl)
+      hinweise_.push_back(std::string("Info: The ride's count of ") + was + " (" + std::to_string(anzahl) +
+                          ") lies outside 0 to " + std::to_string(max) + ". It is cut to " +
+                          std::to_string(gekuerzt) + ".");
+    return gekuerzt;
+  }
 
   // The string text at the pointer in the field.
   const std::string& Text(std::uint64_t feld) const { return texte_.Text(Wort(feld)); }
@@ -85,10 +99,35 @@ class Leser {
   const OvlStringtexte& texte_;
   const SymbolFelder& symbole_;
   BahnDaten& bahn_;
+  std::vector<std::string>& hinweise_;
 };
 
-// A count as the record's list can hold it.
-std::int32_t Listenanzahl(std::int32_t anzahl, std::int32_t max) { return std::clamp(anzahl, 0, max); }
+// The ride's rating record at `satz`: its list of sub-record pointers (ended by 0) leads to one sub-record per
+// rating row (kind 8: Err, Int, Ueb, the game's criterion number, Faktor) and to the reliability decrease (kind
+// 10). A row whose criterion the record does not hold keeps its value.
+void Bewertungen(const Leser& l, std::uint32_t satz) {
+  if (satz == 0) return;
+  constexpr std::uint32_t ZeigerMax = 30;
+  BahnDaten& b = l.bahn();
+  for (std::uint32_t i = 0; i < ZeigerMax; ++i) {
+    const std::uint32_t teil = l.Wort(std::uint64_t{satz} + 4u * i);
+    if (teil == 0) break;
+    const std::uint32_t art = l.Wort(teil);
+    if (art == 10) {
+      b.Zuverlaessigkeitsabnahme = l.Dezimal(std::uint64_t{teil} + 4);
+      continue;
+    }
+    if (art != 8) continue;
+    const std::uint32_t kriterium = l.Wort(std::uint64_t{teil} + 16);
+    const auto* zeile = std::find(ovl::Bewertungskriterium.begin(), ovl::Bewertungskriterium.end(), kriterium);
+    if (zeile == ovl::Bewertungskriterium.end()) continue;
+    coaster::Bewertungszeile& z = b.Bewertung[static_cast<std::size_t>(zeile - ovl::Bewertungskriterium.begin())];
+    z.Err = l.Dezimal(std::uint64_t{teil} + 4);
+    z.Int = l.Dezimal(std::uint64_t{teil} + 8);
+    z.Ueb = l.Dezimal(std::uint64_t{teil} + 12);
+    z.Faktor = l.Dezimal(std::uint64_t{teil} + 20);
+  }
+}
 
 // From the category to the build height: offsets 0 to 52 of the base layout and of the second add-on record.
 // The category is left to the caller.
@@ -105,7 +144,7 @@ void Kopfteil(const Leser& l, std::uint64_t k) {
                    {48, &BahnDaten::BahnFlags},
                    {52, &BahnDaten::BauhoeheMax}});
   b.PeepLoopSplineName = l.Symbolname(k + 36);
-  b.PeepPathSplineAnzahl = Listenanzahl(b.PeepPathSplineAnzahl, coaster::NamenslisteMax);
+  b.PeepPathSplineAnzahl = l.Listenanzahl(b.PeepPathSplineAnzahl, coaster::NamenslisteMax, "peep-path splines");
 }
 
 // The run from the special car type A to the clearance height, at `m` (offset 96 of the base layout, 16 of the
@@ -155,7 +194,7 @@ void Mittelteil(const Leser& l, std::uint64_t m, std::uint32_t blockZusatz) {
   b.KonstantgeschwFlag = konstant < 0.0 ? 0 : 1;
   b.KonstantgeschwPreset = b.KonstantgeschwFlag == 1 ? konstant : -konstant;
   b.WagenRotationswinkelFlag = l.Wort(m + 160) != 0 ? 1 : 0;
-  b.BahnkostenVorschau = KostenvorschauAus(l.Wort(m + 180), l.Wort(m + 184));
+  b.BahnkostenVorschau = KostenvorschauAus(l.Wort(m + 180), l.Wort(m + 184), l.Wort(m + 236));
   l.Symbole(m, {{196, &BahnDaten::SpezialTrackSectionNameBEnde},
                 {200, &BahnDaten::SpezialTrackSectionNameBMitte},
                 {204, &BahnDaten::SpezialTrackSectionNameAEnde},
@@ -183,12 +222,13 @@ void Basislayout(const Leser& l, std::uint64_t s) {
                    {76, &BahnDaten::EintrittspreisPreset},
                    {80, &BahnDaten::TrackSectionAnzahl},
                    {88, &BahnDaten::WagentypAnzahl}});
-  b.TrackSectionAnzahl = Listenanzahl(b.TrackSectionAnzahl, coaster::NamenslisteMax);
-  b.WagentypAnzahl = Listenanzahl(b.WagentypAnzahl, coaster::NamenslisteMax);
+  b.TrackSectionAnzahl = l.Listenanzahl(b.TrackSectionAnzahl, coaster::NamenslisteMax, "track sections");
+  b.WagentypAnzahl = l.Listenanzahl(b.WagentypAnzahl, coaster::NamenslisteMax, "car types");
   Mittelteil(l, s + 96, 0);
   b.TrackTyp = TrackTypAusPfad(l.Text(s + 288));
   b.Einheitenfaktor = coaster::EinheitenfaktorSI;
   Listen(l, l.Wort(s + 92), l.Wort(s + 44), l.Wort(s + 84));
+  Bewertungen(l, l.Wort(s + 64));
 
   // What only the add-on layout carries.
   b.ZusatzTrackTypAnzahl = 0;
@@ -216,8 +256,8 @@ void AddOnLayout(const Leser& l, std::uint64_t s) {
                    {424, &BahnDaten::VertikalInversionswechselFlag},
                    {432, &BahnDaten::ZuganzahlPreset},
                    {436, &BahnDaten::StationenSyncFlag}});
-  b.TrackSectionAnzahl = Listenanzahl(b.TrackSectionAnzahl, coaster::NamenslisteMax);
-  b.WagentypAnzahl = Listenanzahl(b.WagentypAnzahl, coaster::NamenslisteMax);
+  b.TrackSectionAnzahl = l.Listenanzahl(b.TrackSectionAnzahl, coaster::NamenslisteMax, "track sections");
+  b.WagentypAnzahl = l.Listenanzahl(b.WagentypAnzahl, coaster::NamenslisteMax, "car types");
   Mittelteil(l, s + 16, 256);
   l.Dezimalen(s, {{324, &BahnDaten::ElevatorWagenPlatzierung},
                   {392, &BahnDaten::WaterSectionKonstantgeschw},
@@ -225,7 +265,8 @@ void AddOnLayout(const Leser& l, std::uint64_t s) {
                   {400, &BahnDaten::WaterSectionAbbremsung}});
   // The track-type list holds the main track type first; a count of 0 still names it.
   const auto trackTypen = static_cast<std::int32_t>(l.Wort(s + 360));
-  b.ZusatzTrackTypAnzahl = trackTypen <= 0 ? 0 : Listenanzahl(trackTypen - 1, coaster::ZusatzTrackTypMax);
+  b.ZusatzTrackTypAnzahl =
+      trackTypen <= 0 ? 0 : l.Listenanzahl(trackTypen - 1, coaster::ZusatzTrackTypMax, "extra track types");
   const std::uint32_t trackTypListe = l.Wort(s + 364);
   b.Einheitenfaktor = coaster::EinheitenfaktorSI;
 
@@ -235,6 +276,7 @@ void AddOnLayout(const Leser& l, std::uint64_t s) {
                        {16, &BahnDaten::RundenanzahlMax},
                        {20, &BahnDaten::EintrittspreisPreset},
                        {28, &BahnDaten::PeepAttraktivitaet}});
+  Bewertungen(l, l.Wort(teilB + 8));
   // Second add-on record: the category is stored plus 768 (or plus 512).
   const std::uint32_t teilC = l.Wort(teilB + 24);
   const std::uint32_t kategorie = l.Wort(teilC);
@@ -277,14 +319,37 @@ std::int32_t KostenvorschauAus(std::uint32_t a, std::uint32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(wert));
 }
 
+std::int32_t KostenvorschauAus(std::uint32_t a, std::uint32_t b, std::uint32_t unumgerechnet) {
+  // The builder stores A = 4/3 of the hundredths, truncated, with B = 1, and the hundredths themselves in the
+  // word after the lift chain's step. That word is taken when it agrees with A, so the cost comes back exactly.
+  if (b == 1 && unumgerechnet <= 0x7FFFFFFFu && (std::uint64_t{4} * unumgerechnet) / 3 == a)
+    return static_cast<std::int32_t>(unumgerechnet);
+  return KostenvorschauAus(a, b);
+}
+
+double Dateiwert(float wert) {
+  if (!std::isfinite(wert)) return static_cast<double>(wert);
+  char puffer[64];
+  const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed);
+  if (fehler != std::errc()) return static_cast<double>(wert);
+  const std::string_view text(puffer, static_cast<std::size_t>(ende - puffer));
+  const std::size_t punkt = text.find('.');
+  if (punkt != std::string_view::npos && text.size() - punkt - 1 > 3) return static_cast<double>(wert);
+  // Read as a data file's decimal is read, so the writer writes exactly this text again.
+  const shell::Dezimalwert gelesen = shell::DezimalwertLesen(text);
+  if (gelesen.Laenge != text.size() || static_cast<float>(gelesen.Wert) != wert) return static_cast<double>(wert);
+  return gelesen.Wert;
+}
+
 std::string TrackTypAusPfad(const std::string& text) {
   const std::size_t pos = text.find_last_of("/\\");
   return pos == std::string::npos ? text : text.substr(pos + 1);
 }
 
 void TrackedRideLesen(const Adressraum& raum, const OvlStringtexte& texte, const SymbolFelder& symbole,
-                      std::uint32_t adresse, coaster::BahnDaten& bahn) {
-  const Leser leser(raum, texte, symbole, bahn);
+                      std::uint32_t adresse, coaster::BahnDaten& bahn, std::vector<std::string>* hinweise) {
+  std::vector<std::string> eigene;
+  const Leser leser(raum, texte, symbole, bahn, hinweise != nullptr ? *hinweise : eigene);
   if (raum.U32(adresse) == AddOnMarke)
     AddOnLayout(leser, adresse);
   else
@@ -332,7 +397,10 @@ void RecoverBahnDatenButtonClick(TForm5& form5, shell::TForm1& form1, coaster::B
 
   // Steps 8 to 12: the record, its folder and its name.
   bahn.BahnKategorie = KeineKategorie;
-  TrackedRideLesen(Adressraum(std::move(*bytes)), texte, SymbolFelderAus(symboltabelle), fund.adresse, bahn);
+  std::vector<std::string> hinweise;
+  TrackedRideLesen(Adressraum(std::move(*bytes)), texte, SymbolFelderAus(symboltabelle), fund.adresse, bahn,
+                   &hinweise);
+  for (const std::string& hinweis : hinweise) ui.Nachricht(hinweis);
   optionen.BahnDatenOrdner.clear();
   bahn.BahnInternName = namen.Basis.compare(0, 4, "QBV_") == 0 ? namen.Basis : "QBV_" + namen.Basis;
 

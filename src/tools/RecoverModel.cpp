@@ -50,8 +50,8 @@ void MatrixSchreiben(std::string& t, const Adressraum& raum, std::uint64_t adres
 
 void BoneSchreiben(std::string& t, const Adressraum& raum, const std::string& name, const std::string* parent,
                    std::uint64_t matrix) {
-  t += "\t<bone" + Attribut("name", name) + Attribut("role", "bone");
-  if (parent != nullptr) t += Attribut("parent", *parent);
+  t += "\t<bone" + Attribut("name", XmlText(name)) + Attribut("role", "bone");
+  if (parent != nullptr) t += Attribut("parent", XmlText(*parent));
   t += ">\r\n";
   MatrixSchreiben(t, raum, matrix);
   t += "\t</bone>\r\n";
@@ -90,7 +90,7 @@ void MeshSchreiben(std::string& t, const Adressraum& raum, const SymbolFelder& s
     const auto gefunden = symbole.find(p + 4);
     if (gefunden != symbole.end()) name = OhneTag(gefunden->second);
   }
-  t += "\t<mesh" + Attribut("name", name) + ">\r\n";
+  t += "\t<mesh" + Attribut("name", XmlText(name)) + ">\r\n";
 
   const std::uint64_t vertexGroesse = boneShape ? 44 : 36;
   const std::uint64_t uvOffset = boneShape ? 36 : 28;
@@ -245,9 +245,15 @@ void RecoverModelButtonClick(TForm5& form5, shell::TForm1& form1) {
       ui.Nachricht("Info: Skipped shape '" + eintrag.Name + "'. Its name cannot name a file in the output folder.");
       continue;
     }
-    // Written beside its target and renamed over it only when complete; one that cannot be written is left out.
-    plattform::DateiSicherSchreiben(ausgabeordner + "\\" + name + ".modxml",
-                                    ModelltextErstellen(raum, texte, symbole, eintrag.Datenzeiger, geboned));
+    if (!DateinameNichtZuLang(name + ".modxml")) {
+      ui.Nachricht("Info: Skipped shape '" + eintrag.Name + "'. Its name is too long for a file name.");
+      continue;
+    }
+    // Written beside its target and renamed over it only when complete; one that cannot be written is reported
+    // and left out, and the run goes on.
+    const std::string pfad = ausgabeordner + "\\" + name + ".modxml";
+    if (!DateiGanzSchreiben(pfad, ModelltextErstellen(raum, texte, symbole, eintrag.Datenzeiger, geboned)))
+      ui.Nachricht("Info: Cannot write file '" + pfad + "'.");
   }
 
   // Steps 8 and 9: the textures, the clean-up and the closing note.

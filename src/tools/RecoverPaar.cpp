@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/Codec.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 
@@ -155,6 +156,33 @@ SymbolFelder SymbolFelderAus(const OvlSymboltabelle& tabelle) {
 }
 
 std::string OhneTag(const std::string& name) { return name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string(); }
+
+bool DateinameNichtZuLang(const std::string& dateiname) {
+  constexpr std::size_t NameMax = 255;
+  return plattform::Cp1252ZuUtf8(dateiname).size() <= NameMax;
+}
+
+std::string XmlText(const std::string& cp1252) {
+  std::string text;
+  for (const char c : plattform::Cp1252ZuUtf8(cp1252)) {
+    switch (c) {
+      case '&': text += "&amp;"; break;
+      case '<': text += "&lt;"; break;
+      case '>': text += "&gt;"; break;
+      case '"': text += "&quot;"; break;
+      case '\'': text += "&apos;"; break;
+      case '\t': text += "&#9;"; break;
+      case '\n': text += "&#10;"; break;
+      case '\r': text += "&#13;"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20)
+          text += "\xEF\xBF\xBD";  // U+FFFD
+        else
+          text.push_back(c);
+    }
+  }
+  return text;
+}
 
 bool SichererDateiname(const std::string& name) {
   if (name == "." || name == "..") return false;

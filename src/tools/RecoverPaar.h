@@ -69,4 +69,13 @@ std::string OhneTag(const std::string& name);
 // folder (no "\", "/" or ":", not "." or "..").
 bool SichererDateiname(const std::string& name);
 
+// Whether a file name (Windows-1252) fits the file system's limit of 255 bytes for one name once it is turned
+// into the native (UTF-8) form.
+bool DateinameNichtZuLang(const std::string& dateiname);
+
+// A text of the pair (Windows-1252) as XML character data for a UTF-8 file: converted to UTF-8, with & < > " '
+// written as entities, tab, line feed and carriage return as character references (so an attribute keeps
+// them), and the other control characters, which XML 1.0 cannot carry at all, as U+FFFD.
+std::string XmlText(const std::string& cp1252);
+
 }  // namespace tools

@@ -20,17 +20,22 @@ void Le32(std::string& ziel, std::uint32_t wert) {
   Le16(ziel, wert >> 16);
 }
 
-// One bitmap of a frame when its palette and pixels lie inside the pair address space.
-void BitmapSchreiben(const Adressraum& raum, const std::string& pfad, std::uint32_t seite, std::string_view palette,
-                     std::uint32_t pixelZeiger) {
+// Bytes of one stored row: the frame's side, filled up to a multiple of 4 as the bitmap format needs.
+std::uint64_t Zeilenlaenge(std::uint32_t seite) { return (std::uint64_t{seite} + 3) / 4 * 4; }
+
+// One bitmap of a frame when its palette and pixels lie inside the pair address space. A file that cannot be
+// written is reported by its path.
+void BitmapSchreiben(plattform::Ui& ui, const Adressraum& raum, const std::string& pfad, std::uint32_t seite,
+                     std::string_view palette, std::uint32_t pixelZeiger) {
   const std::uint64_t pixelAnzahl = std::uint64_t{seite} * seite;
-  if (palette.size() != Palettengroesse || pixelAnzahl > 0xFFFFFFFFu - Pixelanfang) return;
+  if (palette.size() != Palettengroesse || Zeilenlaenge(seite) * seite > 0xFFFFFFFFu - Pixelanfang) return;
   const std::string_view pixel = raum.Bytes(pixelZeiger, pixelAnzahl);
   if (pixel.size() != pixelAnzahl) return;
-  plattform::DateiSicherSchreiben(pfad, TexturBitmap(seite, palette, pixel));
+  if (!DateiGanzSchreiben(pfad, TexturBitmap(seite, palette, pixel)))
+    ui.Nachricht("Info: Cannot write file '" + pfad + "'.");
 }
 
-void TexturExportieren(const Adressraum& raum, std::uint32_t adresse, const std::string& basis) {
+void TexturExportieren(plattform::Ui& ui, const Adressraum& raum, std::uint32_t adresse, const std::string& basis) {
   const std::uint32_t frames = raum.U32(std::uint64_t{adresse} + 28);
   const std::uint32_t liste = raum.U32(std::uint64_t{adresse} + 32);
   const std::uint64_t lesbar = raum.Passend(liste, frames, Framegroesse);
@@ -42,9 +47,14 @@ void TexturExportieren(const Adressraum& raum, std::uint32_t adresse, const std:
     const std::uint32_t pixel = raum.U32(frame + 20);
     const std::uint32_t alpha = raum.U32(frame + 24);
     const std::string name = frames == 1 ? basis : basis + "[" + std::to_string(e) + "]";
-    BitmapSchreiben(raum, name + ".bmp", seite, raum.Bytes(palette, Palettengroesse), pixel);
-    if (alpha != 0) BitmapSchreiben(raum, name + "-Alpha.bmp", seite, grau, alpha);
+    BitmapSchreiben(ui, raum, name + ".bmp", seite, raum.Bytes(palette, Palettengroesse), pixel);
+    if (alpha != 0) BitmapSchreiben(ui, raum, name + "-Alpha.bmp", seite, grau, alpha);
   }
+}
+
+// The longest file name a texture of this name and frame count gives (its last alpha bitmap).
+std::string LaengsterBitmapname(const std::string& t, std::uint32_t frames) {
+  return frames == 1 ? t + "-Alpha.bmp" : t + "[" + std::to_string(frames) + "]-Alpha.bmp";
 }
 
 }  // namespace
@@ -57,11 +67,13 @@ std::string GrauPalette() {
 }
 
 std::string TexturBitmap(std::uint32_t seite, std::string_view palette, std::string_view pixel) {
-  const auto pixelAnzahl = static_cast<std::uint32_t>(pixel.size());
+  // Every row is filled up to a multiple of 4 bytes; the caller keeps the padded size within 32 bits.
+  const auto zeile = static_cast<std::uint32_t>(Zeilenlaenge(seite));
+  const std::uint32_t bildgroesse = zeile * seite;
   std::string b;
-  b.reserve(Pixelanfang + pixel.size());
+  b.reserve(Pixelanfang + bildgroesse);
   b += "BM";
-  Le32(b, Pixelanfang + pixelAnzahl);
+  Le32(b, Pixelanfang + bildgroesse);
   Le32(b, 0);
   Le32(b, Pixelanfang);
   Le32(b, 40);
@@ -70,13 +82,17 @@ std::string TexturBitmap(std::uint32_t seite, std::string_view palette, std::str
   Le16(b, 1);
   Le16(b, 8);
   Le32(b, 0);
-  Le32(b, pixelAnzahl);
+  Le32(b, bildgroesse);
   Le32(b, 0);
   Le32(b, 0);
   Le32(b, 256);
   Le32(b, 0);
   b += palette;
-  b += pixel;
+  const std::string fuellung(zeile - seite, '\0');
+  for (std::uint64_t y = 0; y < seite; ++y) {
+    b += pixel.substr(static_cast<std::size_t>(y * seite), seite);
+    b += fuellung;
+  }
   return b;
 }
 
@@ -89,7 +105,11 @@ void TexturenExportieren(plattform::Ui& ui, const Adressraum& raum, const OvlNam
       ui.Nachricht("Info: Skipped texture '" + eintrag.Name + "'. Its name cannot name a file in the output folder.");
       continue;
     }
-    TexturExportieren(raum, eintrag.Datenzeiger, ausgabeordner + "\\" + t);
+    if (!DateinameNichtZuLang(LaengsterBitmapname(t, raum.U32(std::uint64_t{eintrag.Datenzeiger} + 28)))) {
+      ui.Nachricht("Info: Skipped texture '" + eintrag.Name + "'. Its name is too long for a file name.");
+      continue;
+    }
+    TexturExportieren(ui, raum, eintrag.Datenzeiger, ausgabeordner + "\\" + t);
   }
 }
 

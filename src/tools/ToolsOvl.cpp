@@ -8,6 +8,7 @@
 
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
+#include "shell/DatendateiSchreiben.h"
 
 namespace tools {
 
@@ -16,6 +17,16 @@ namespace tools {
 // ---------------------------------------------------------------------------------------------------------
 
 std::string HilfsdateiPfad(const std::string& tempOrdner) { return tempOrdner + "\\" + HilfsdateiName; }
+
+bool DateiGanzSchreiben(const std::string& pfad, const std::string& inhalt) {
+  return !shell::DateiSchreibgeschuetzt(pfad) && plattform::DateiSicherSchreiben(pfad, inhalt) == plattform::ERROR_SUCCESS;
+}
+
+bool NameMitBackslash(const std::string& name) { return name.find('\\') != std::string::npos; }
+
+std::string BackslashMeldung(const std::string& name) {
+  return "Info: Skipped file '" + name + "'. Its name holds a backslash, which would name another folder.";
+}
 
 bool WarnungBestaetigt(plattform::Ui& ui, const std::string& frage) { return ui.JaNein(frage, "Warning"); }
 

@@ -42,6 +42,17 @@ inline constexpr const char* HilfsdateiName = "_TempOVLHelp.ovl";
 // TempOrdner + "\_TempOVLHelp.ovl".
 std::string HilfsdateiPfad(const std::string& tempOrdner);
 
+// Writes `inhalt` as the whole new content of the file `pfad`: into a temporary file beside it that is renamed
+// over it only when complete, so a failed or cut-short write leaves the old file as it was. A file without write
+// permission (the read-only attribute) is left alone, as Windows leaves it. True once the file holds `inhalt`.
+bool DateiGanzSchreiben(const std::string& pfad, const std::string& inhalt);
+
+// A name from a folder listing that holds a backslash would be split into folders once it is put into a path
+// text ("..\x" leads out of the folder), so the tools skip it with this note:
+// "Info: Skipped file '" + name + "'. Its name holds a backslash, which would name another folder."
+bool NameMitBackslash(const std::string& name);
+std::string BackslashMeldung(const std::string& name);
+
 // Asks `frage` in a Yes/No box titled "Warning"; true only for Yes.
 bool WarnungBestaetigt(plattform::Ui& ui, const std::string& frage);
 

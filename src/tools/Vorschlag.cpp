@@ -175,13 +175,12 @@ void VorschlaegeErstellen(plattform::Ui& ui) {
   }
   const std::string anzahl = std::to_string(namen->size());
 
-  // Files that cannot be written are not reported; an old file of the name then stays whole.
-  plattform::DateiSicherSchreiben(ImArbeitsordner(BahnVorschlagName), BahnVorschlagText(*namen));
+  if (!HelferDateiSchreiben(ui, BahnVorschlagName, BahnVorschlagText(*namen))) return;
   ui.Nachricht("Created " + anzahl + " standard suggestions in 'QBV_BahnDaten.txt' successfully.");
 
   const SchienenVorschlag schienen = SchienenVorschlagErstellen(*namen);
   // A stop keeps what came before the failing name, as a file written line by line would.
-  plattform::DateiSicherSchreiben(ImArbeitsordner(schienen.dateiname), schienen.text);
+  if (!HelferDateiSchreiben(ui, schienen.dateiname, schienen.text)) return;
   if (!schienen.fehler.empty()) {
     ui.Nachricht(schienen.fehler);
     return;

@@ -65,6 +65,14 @@ void RecoverTestpaar::Bytes(std::uint32_t adresse, const std::string& bytes) {
 }
 
 void RecoverTestpaar::U32(std::uint32_t adresse, std::uint32_t wert) { Bytes(adresse, Le32(wert)); }
+std::uint32_t RecoverTestpaar::U32Lesen(std::uint32_t adresse) const {
+  if (adresse < daten_ || adresse - daten_ + 4 > datenbereich_.size()) return 0;
+  std::uint32_t wert = 0;
+  for (int i = 3; i >= 0; --i)
+    wert = (wert << 8) | static_cast<unsigned char>(datenbereich_[adresse - daten_ + static_cast<std::uint32_t>(i)]);
+  return wert;
+}
+
 void RecoverTestpaar::F32(std::uint32_t adresse, float wert) { Bytes(adresse, LeF32(wert)); }
 void RecoverTestpaar::U16(std::uint32_t adresse, std::uint16_t wert) { Bytes(adresse, Le16(wert)); }
 

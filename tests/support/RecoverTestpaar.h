@@ -39,6 +39,8 @@ class RecoverTestpaar {
   void F32(std::uint32_t adresse, float wert);
   void U16(std::uint32_t adresse, std::uint16_t wert);
   void Bytes(std::uint32_t adresse, const std::string& bytes);
+  // Reads back a word of the data area (0 outside it).
+  std::uint32_t U32Lesen(std::uint32_t adresse) const;
   // A name directory entry naming a structure, in the unique file's directory or the common file's.
   void Name(const std::string& name, std::uint32_t daten, bool imCommon = false);
   // A Symbol: the game fills the field at `feld` with the structure `name`.

@@ -23,6 +23,12 @@ class Arbeitsordner {
   }
 
   const fs::path& pfad() const { return temp_; }
+  // The prefix folder (the parent of "drive_c").
+  const fs::path& prefix() const { return prefix_.pfad(); }
+  // Lets an ordinary user reach and write the working folder (the test folders belong to the one running them).
+  void FuerAlleOeffnen() const {
+    for (const fs::path& p : {prefix_.pfad(), prefix_.pfad() / "drive_c", temp_}) fs::permissions(p, fs::perms::all);
+  }
 
   void Datei(const std::string& name, const std::string& inhalt) const {
     std::ofstream aus(temp_ / name, std::ios::binary);

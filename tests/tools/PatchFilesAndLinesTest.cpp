@@ -2,10 +2,12 @@
 // message, the folder stop, and the button's question, folder check and total.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "PatchTesthilfe.h"
+#include "support/AlsBenutzer.h"
 #include "support/PatchOvlTestdatei.h"
 #include "tools/PatchFilesAndLines.h"
 
@@ -292,6 +294,36 @@ TEST(FilesAndLines, LinksAusDemSpielordnerHinausWerdenNieGeschnitten) {
   EXPECT_EQ(testhilfe::DateiLesenBinaer(draussen.pfad() / "Sub" / "Ride.unique.ovl"), mitAnhang);
   EXPECT_EQ(s.Lesen("Innen.d/Echt.common.ovl"), regulaer);
   EXPECT_TRUE(s.ui.Nachrichten().empty());
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A file whose length cannot be changed (read-only, tried as an ordinary user) is named in the cut message, left
+// as it was and not counted; the other file of the folder is still cut.
+TEST(FilesAndLines, NichtKuerzbareDateiWirdGemeldetUndNichtGezaehlt) {
+  patchtest::Spielordner s;
+  const std::string regulaer = Version1().Bytes();
+  const std::string mitAnhang = regulaer + testhilfe::FilesAndLinesAnhang();
+  s.Schreiben("Rides/A.common.ovl", mitAnhang);
+  s.Schreiben("Rides/B.common.ovl", mitAnhang);
+  fs::permissions(s.dir.pfad(), fs::perms::all);
+  fs::permissions(s.spiel, fs::perms::all);
+  fs::permissions(s.spiel / "Rides", fs::perms::all);
+  fs::permissions(s.spiel / "Rides/A.common.ovl", fs::perms::all);
+  fs::permissions(s.spiel / "Rides/B.common.ovl",
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const bool wieErwartet = testhilfe::AlsGewoehnlicherBenutzer([&s, &regulaer, &mitAnhang] {
+    const std::uint64_t summe = tools::FilesAndLinesSub(s.form1, s.form1.Daten.Optionen.RCT3Pfad);
+    return summe == 1 &&
+           s.ui.Nachrichten() == Namen{"Info: Cannot cut file '" + s.Anzeige("Rides/B.common.ovl") + "'." + Nachsatz} &&
+           s.Lesen("Rides/A.common.ovl") == regulaer && s.Lesen("Rides/B.common.ovl") == mitAnhang;
+  });
+  EXPECT_TRUE(wieErwartet);
+  EXPECT_EQ(s.Lesen("Rides/B.common.ovl"), mitAnhang);
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "PatchTesthilfe.h"
+#include "support/AlsBenutzer.h"
 #include "support/PatchOvlTestdatei.h"
 #include "tools/PatchKollision.h"
+#include "tools/ToolsOvl.h"
 
 namespace {
 
@@ -317,11 +319,11 @@ TEST(KollisionUndMuelleimer, KnoepfeFragenPruefenUndMeldenDieSumme) {
       {tools::DeactivateCollisionButtonClick,
        "Deactivation of the collision settings will modify all your RCT3 scenery files and takes several minutes. "
        "Are you sure?",
-       "Total collision settings deactivated: 3"},
+       "Total collision settings deactivated: 3\r\nFiles patched: 1, files that could not be patched: 0."},
       {tools::ImproveTrashCanButtonClick,
        "Improvement of the trash can settings will modify all your CSO files and takes several minutes. Are you "
        "sure?",
-       "Total trash can settings improved: 2"},
+       "Total trash can settings improved: 2\r\nFiles patched: 1, files that could not be patched: 0."},
   };
   for (const Knopf& k : knoepfe) {
     patchtest::Spielordner s;
@@ -369,6 +371,169 @@ TEST(KollisionUndMuelleimer, LinksAusDemSpielordnerHinausWerdenNieBearbeitet) {
   EXPECT_EQ(testhilfe::DateiLesenBinaer(draussen.pfad() / "Set" / "Style.unique.ovl"), vorher);
   EXPECT_EQ(testhilfe::DateiLesenBinaer(draussen.pfad() / "Einzeln.unique.ovl"), vorher);
   EXPECT_EQ(s.ui.Nachrichten(), Namen{"Info: Cannot open file '" + s.Anzeige("A/Style") + "'."});
+}
+
+}  // namespace
+
+namespace {
+
+// Each file of a pair is written back whole or not at all; every file that could not be written is named, its
+// changes are not counted, and the button's total says how many files were patched and how many were not.
+using testhilfe::AlsGewoehnlicherBenutzer;
+
+// Two Style pairs in one folder each; the second one's unique file is read-only.
+TEST(KollisionUndMuelleimer, SchreibgeschuetzteDateiBleibtGanzUndWirdGemeldet) {
+  patchtest::Spielordner s;
+  StylePaar p;
+  const std::uint32_t D = p.Datenadresse();
+  PaarSchreiben(s, "A/Style", p, Ausgang(D));
+  PaarSchreiben(s, "B/Style", p, Ausgang(D));
+  const std::string vorher = s.Lesen("B/Style.unique.ovl");
+  fs::permissions(s.dir.pfad(), fs::perms::all);
+  for (const char* ordner : {"RCT3", "RCT3/A", "RCT3/B"}) fs::permissions(s.dir.pfad() / ordner, fs::perms::all);
+  for (const char* datei : {"A/Style.common.ovl", "A/Style.unique.ovl", "B/Style.common.ovl"})
+    fs::permissions(s.spiel / datei, fs::perms::all);
+  fs::permissions(s.spiel / "B/Style.unique.ovl",
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+  const bool wieErwartet = AlsGewoehnlicherBenutzer([&] {
+    s.ui.ErwarteJaNein(true);
+    tools::DeactivateCollisionButtonClick(s.form5, s.form1);
+    const Namen erwartet{"Error: Cannot write file '" + s.Anzeige("B/Style.unique.ovl") + "'." + Nachsatz,
+                         "Total collision settings deactivated: 3\r\nFiles patched: 1, files that could not be "
+                         "patched: 1."};
+    const bool gut = s.ui.Nachrichten() == erwartet && s.Lesen("B/Style.unique.ovl") == vorher &&
+                     s.Lesen("A/Style.unique.ovl") != vorher;
+    if (!gut)
+      for (const std::string& m : s.ui.Nachrichten()) std::fprintf(stderr, "message: %s\n", m.c_str());
+    return gut;
+  });
+  EXPECT_TRUE(wieErwartet);
+  EXPECT_EQ(s.Lesen("B/Style.unique.ovl"), vorher);
+  EXPECT_EQ(fs::status(s.spiel / "B/Style.unique.ovl").permissions() & fs::perms::owner_write, fs::perms::none);
+}
+
+// A write cut short by the file-size limit: the structure must not end up with SquaresX = 1 but its old SquaresY
+// (collision mode, limit inside Tree's footprint), nor with the first square's flags changed and the second's not
+// (trash-can mode, limit inside Tree's second square).
+TEST(KollisionUndMuelleimer, AbgebrochenesSchreibenLaesstKeineHalbGepatchteStruktur) {
+  for (const auto& [modus, versatz] : {std::pair{tools::ModusKollision, 18u}, std::pair{tools::ModusMuelleimer, 74u}}) {
+    patchtest::Spielordner s;
+    StylePaar p;
+    const std::uint32_t D = p.Datenadresse();
+    // A long reference in the unique file's header puts its structures beyond the help file's size, so the
+    // limit lets the help file be written.
+    PatchOvlDatei unique = p.Unique(Ausgang(D).Bytes());
+    unique.Referenzen = {std::string(600, 'r')};
+    s.Schreiben("Style.common.ovl", p.Common().Bytes());
+    const std::string vorher = unique.Bytes();
+    s.Schreiben("Style.unique.ovl", vorher);
+    const std::size_t grenze = unique.BlockPosition(1, 0, versatz);
+    tools::Patchzaehler zaehler;
+    std::uint64_t summe = 0;
+    {
+      patchtest::Dateigroessengrenze g(grenze);
+      summe = tools::CollisionAndTrashSub(s.form1, s.form1.Daten.Optionen.RCT3Pfad, modus, &zaehler);
+    }
+    EXPECT_EQ(summe, 0u) << modus;
+    EXPECT_EQ(zaehler.Gepatcht, 0u) << modus;
+    EXPECT_EQ(zaehler.NichtGepatcht, 1u) << modus;
+    EXPECT_EQ(testhilfe::AlsHex(s.Lesen("Style.unique.ovl")), testhilfe::AlsHex(vorher)) << modus;
+    EXPECT_EQ(s.ui.Nachrichten(),
+              Namen{"Error: Cannot write file '" + s.Anzeige("Style.unique.ovl") + "'." + Nachsatz})
+        << modus;
+    // Nothing was left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(s.spiel), fs::directory_iterator()), 2) << modus;
+  }
+}
+
+// The help file cannot be made (a file stands where the temp folder should be): the pair is not touched and the
+// user is told why.
+TEST(KollisionUndMuelleimer, HilfsdateiNichtSchreibbarWirdGemeldet) {
+  patchtest::Spielordner s;
+  StylePaar p;
+  PaarSchreiben(s, "Style", p, Ausgang(p.Datenadresse()));
+  const std::string vorher = s.Lesen("Style.unique.ovl");
+  testhilfe::DateiSchreibenBinaer(s.dir.pfad() / "Temp", "no folder");
+  EXPECT_EQ(Lauf(s, tools::ModusKollision), 0u);
+  EXPECT_EQ(s.Lesen("Style.unique.ovl"), vorher);
+  EXPECT_EQ(s.ui.Nachrichten(), Namen{"Error: Cannot write the help file '" +
+                                      tools::HilfsdateiPfad(s.form1.Daten.Optionen.TempOrdner) + "'." + Nachsatz});
+}
+
+// A pair whose two files have different header layouts, patched end to end: the name directory of the common
+// file, the structures in the unique file, each mapped through its own file's layout.
+TEST(KollisionUndMuelleimer, PaarMitGemischtenVersionenWirdGanzGepatcht) {
+  for (const auto& [common, unique] : {std::pair{1u, 4u}, std::pair{5u, 1u}}) {
+    patchtest::Spielordner s;
+    StylePaar c;
+    c.version = common;
+    StylePaar u;
+    u.version = unique;
+    // Pair addresses follow the common file's name directory, whatever layout the unique file has.
+    const std::uint32_t D = c.Datenadresse();
+    s.Schreiben("Style.common.ovl", c.Common().Bytes());
+    s.Schreiben("Style.unique.ovl", u.Unique(Ausgang(D).Bytes()).Bytes());
+
+    EXPECT_EQ(Lauf(s, tools::ModusKollision), 3u) << common << "/" << unique;
+    Daten nachher = Ausgang(D);
+    nachher.tree = {0, 1, 1, D + 52, 0, 0, 0};
+    nachher.treeQuadrate = Quadrat(4, 0, 0, D + 92, 0) + Quadrat(8, 0, 0, 0, 0);
+    nachher.wort92 = 0;
+    nachher.lampQuadrat = Quadrat(5, 0, 0, 0, 0);
+    EXPECT_EQ(testhilfe::AlsHex(s.Lesen("Style.unique.ovl")), testhilfe::AlsHex(u.Unique(nachher.Bytes()).Bytes()))
+        << common << "/" << unique;
+    EXPECT_EQ(s.Lesen("Style.common.ovl"), c.Common().Bytes());
+    EXPECT_TRUE(s.ui.Nachrichten().empty());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A structure in the common file whose squares lie in the unique file: when the unique file cannot be written,
+// the common file is not changed either, so the structure is never left with a new footprint and old squares.
+TEST(KollisionUndMuelleimer, StrukturUndQuadrateInZweiDateienAllesOderNichts) {
+  patchtest::Spielordner s;
+  const std::string strings("Tree:sid\0", 9);
+  const std::uint32_t sid = 9, verzeichnis = sid + 52, quadrate = verzeichnis + 12;
+  PatchOvlDatei common;
+  common.Loader = {{"RCT3", "SceneryItem", 1, "sid"}};
+  common.Bloecke[0] = {strings};
+  common.Bloecke[1] = {Sid{0, 2, 1, quadrate, 5, 0, 0}.Bytes()};
+  common.Bloecke[2] = {Le32(0) + Le32(sid) + Le32(1)};
+  PatchOvlDatei unique;
+  unique.Bloecke[1] = {Quadrat(4, 1, 2, 0, 3) + Quadrat(8, 0, 0, 0, 0)};
+  s.Schreiben("Style.common.ovl", common.Bytes());
+  s.Schreiben("Style.unique.ovl", unique.Bytes());
+  fs::permissions(s.dir.pfad(), fs::perms::all);
+  fs::permissions(s.spiel, fs::perms::all);
+  fs::permissions(s.spiel / "Style.common.ovl", fs::perms::all);
+  fs::permissions(s.spiel / "Style.unique.ovl", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+  const bool wieErwartet = AlsGewoehnlicherBenutzer([&] {
+    tools::Patchzaehler zaehler;
+    const std::uint64_t summe =
+        tools::CollisionAndTrashSub(s.form1, s.form1.Daten.Optionen.RCT3Pfad, tools::ModusKollision, &zaehler);
+    return summe == 0 && zaehler.Gepatcht == 0 && zaehler.NichtGepatcht == 2 &&
+           s.ui.Nachrichten() == Namen{"Error: Cannot write file '" + s.Anzeige("Style.unique.ovl") + "'." + Nachsatz};
+  });
+  EXPECT_TRUE(wieErwartet);
+  EXPECT_EQ(s.Lesen("Style.common.ovl"), common.Bytes());
+  EXPECT_EQ(s.Lesen("Style.unique.ovl"), unique.Bytes());
+  EXPECT_EQ(std::distance(fs::directory_iterator(s.spiel), fs::directory_iterator()), 2);
+
+  // Writable again: both files change in one run, and the common file keeps its permissions.
+  fs::permissions(s.spiel / "Style.unique.ovl", fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(s.spiel / "Style.common.ovl", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(tools::CollisionAndTrashSub(s.form1, s.form1.Daten.Optionen.RCT3Pfad, tools::ModusKollision), 2u);
+  common.Bloecke[1] = {Sid{0, 1, 1, quadrate, 0, 0, 0}.Bytes()};
+  unique.Bloecke[1] = {Quadrat(4, 0, 0, 0, 0) + Quadrat(8, 0, 0, 0, 0)};
+  EXPECT_EQ(testhilfe::AlsHex(s.Lesen("Style.common.ovl")), testhilfe::AlsHex(common.Bytes()));
+  EXPECT_EQ(testhilfe::AlsHex(s.Lesen("Style.unique.ovl")), testhilfe::AlsHex(unique.Bytes()));
+  EXPECT_EQ(fs::status(s.spiel / "Style.common.ovl").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 }  // namespace

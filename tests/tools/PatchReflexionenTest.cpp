@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PatchTesthilfe.h"
+#include "support/AlsBenutzer.h"
 #include "support/PatchOvlTestdatei.h"
 #include "tools/PatchReflexionen.h"
 
@@ -200,30 +201,9 @@ TEST(Reflexionen, SchreibtNurInnerhalbDerStringtabelle) {
 
 }  // namespace
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace {
 
-// Writes to regular files beyond `grenze` bytes fail (EFBIG) while it lives.
-class Dateigroessengrenze {
- public:
-  explicit Dateigroessengrenze(rlim_t grenze) {
-    alt_signal_ = std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &alt_);
-    rlimit neu = alt_;
-    neu.rlim_cur = grenze;
-    ::setrlimit(RLIMIT_FSIZE, &neu);
-  }
-  ~Dateigroessengrenze() {
-    ::setrlimit(RLIMIT_FSIZE, &alt_);
-    std::signal(SIGXFSZ, alt_signal_);
-  }
-
- private:
-  rlimit alt_{};
-  void (*alt_signal_)(int) = nullptr;
-};
+using patchtest::Dateigroessengrenze;
 
 TEST(Reflexionen, NichtGeschriebeneErsetzungenZaehlenNicht) {
   patchtest::Arbeitsordner a;
@@ -237,6 +217,59 @@ TEST(Reflexionen, NichtGeschriebeneErsetzungenZaehlenNicht) {
   const std::string pfad = "C:\\Temp\\A.common.ovl";
   EXPECT_EQ(a.ui.Nachrichten(), (Namen{"Info: Cannot write file '" + pfad + "'." + Nachsatz, Nichts}));
   EXPECT_EQ(a.Lesen("A.common.ovl"), bytes);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A write cut short between two names: the file keeps both old names (all or nothing), so the message that the
+// reflections cannot be removed is true.
+TEST(Reflexionen, AbgebrochenesSchreibenLaesstDieDateiGanz) {
+  patchtest::Arbeitsordner a;
+  const PatchOvlDatei datei = MitTabelle(1, Tabelle({"SIOpaqueChrome:txs", "SIAlphaChrome:txs"}));
+  const std::string bytes = datei.Bytes();
+  a.Schreiben("A.common.ovl", bytes);
+  {
+    // The first name (19 bytes with its NUL) lies below the limit, the second one reaches past it.
+    patchtest::Dateigroessengrenze grenze(datei.BlockPosition(0, 0, 19 + 5));
+    tools::RemoveReflectionsButtonClick(a.form5, a.form1);
+  }
+  const std::string pfad = "C:\\Temp\\A.common.ovl";
+  EXPECT_EQ(a.ui.Nachrichten(), (Namen{"Info: Cannot write file '" + pfad + "'." + Nachsatz, Nichts}));
+  EXPECT_EQ(testhilfe::AlsHex(a.Lesen("A.common.ovl")), testhilfe::AlsHex(bytes));
+}
+
+// A read-only file is not opened for the replacement and stays as it is.
+TEST(Reflexionen, SchreibgeschuetzteDateiBleibtUnveraendert) {
+  patchtest::Arbeitsordner a;
+  const std::string bytes = MitTabelle(1, Tabelle({"SIOpaqueChrome:txs"})).Bytes();
+  a.Schreiben("A.common.ovl", bytes);
+  fs::permissions(a.temp / "A.common.ovl", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(a.prefix.pfad(), fs::perms::all);
+  const bool wieErwartet = testhilfe::AlsGewoehnlicherBenutzer([&a] {
+    tools::RemoveReflectionsButtonClick(a.form5, a.form1);
+    return a.ui.Nachrichten() == Namen{"Info: Cannot open file 'C:\\Temp\\A.common.ovl'." + Nachsatz, Nichts};
+  });
+  EXPECT_TRUE(wieErwartet);
+  EXPECT_EQ(a.Lesen("A.common.ovl"), bytes);
+}
+
+// A listed name holding a backslash would lead out of the working folder: it is skipped with a note.
+TEST(Reflexionen, NamenMitBackslashWerdenUebersprungen) {
+  patchtest::Arbeitsordner a;
+  const std::string bytes = MitTabelle(1, Tabelle({"SIOpaqueChrome:txs"})).Bytes();
+  a.Schreiben("..\\Out.common.ovl", bytes);
+  testhilfe::DateiSchreibenBinaer(a.prefix.pfad() / "drive_c" / "Out.common.ovl", bytes);
+  tools::RemoveReflectionsButtonClick(a.form5, a.form1);
+  EXPECT_EQ(a.ui.Nachrichten(),
+            (Namen{"Info: Skipped file '..\\Out.common.ovl'. Its name holds a backslash, which would name another "
+                   "folder.",
+                   Nichts}));
+  EXPECT_EQ(testhilfe::DateiLesenBinaer(a.prefix.pfad() / "drive_c" / "Out.common.ovl"), bytes);
+  EXPECT_EQ(a.Lesen("..\\Out.common.ovl"), bytes);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #pragma once
 // A game folder of its own for the tests of the in-place patches: a temp folder as RCT3Pfad (and TempOrdner
 // beside it), a main window with a scripted Ui, and small file helpers.
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -56,6 +59,28 @@ struct Arbeitsordner {
     testhilfe::DateiSchreibenBinaer(temp / name, bytes);
   }
   std::string Lesen(const std::string& name) const { return testhilfe::DateiLesenBinaer(temp / name); }
+};
+
+// Writes to regular files beyond `grenze` bytes fail (EFBIG) while it lives.
+class Dateigroessengrenze {
+ public:
+  explicit Dateigroessengrenze(rlim_t grenze) {
+    alt_signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &alt_);
+    rlimit neu = alt_;
+    neu.rlim_cur = grenze;
+    ::setrlimit(RLIMIT_FSIZE, &neu);
+  }
+  ~Dateigroessengrenze() {
+    ::setrlimit(RLIMIT_FSIZE, &alt_);
+    std::signal(SIGXFSZ, alt_signal_);
+  }
+  Dateigroessengrenze(const Dateigroessengrenze&) = delete;
+  Dateigroessengrenze& operator=(const Dateigroessengrenze&) = delete;
+
+ private:
+  rlimit alt_{};
+  void (*alt_signal_)(int) = nullptr;
 };
 
 }  // namespace patchtest

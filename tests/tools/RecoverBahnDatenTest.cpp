@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,8 @@
 
 #include "coaster/BahnDatei.h"
 #include "coaster/BahnDaten.h"
+#include "shell/Sammler.h"
+#include "shell/Zahlenformat.h"
 #include "ovl/BahnOVLsErstellen.h"
 #include "ovl/OvlArbeitsbereich.h"
 #include "platform/Dateien.h"
@@ -140,7 +143,28 @@ BahnDaten VorherigeBahn() {
   return b;
 }
 
-double F(double wert) { return static_cast<double>(static_cast<float>(wert)); }
+// What a data file gives back for the float32 the builder stores for `wert`: the decimal of the three-decimal
+// text that reads back as the same float, when there is one (the text cut after three decimals, or the one a
+// thousandth further from zero); otherwise the widened float, which the writer cuts.
+double F(double wert) {
+  const float f = static_cast<float>(wert);
+  const std::string geschnitten = shell::FloatToString(static_cast<double>(f));
+  std::string weiter = geschnitten;
+  for (std::size_t i = weiter.size(); i-- > 0;) {
+    if (weiter[i] == '.' || weiter[i] == '-') continue;
+    if (weiter[i] != '9') {
+      ++weiter[i];
+      break;
+    }
+    weiter[i] = '0';
+    if (i == 0 || weiter[i - 1] == '-') weiter.insert(i, "1");
+  }
+  for (const std::string& text : {geschnitten, weiter}) {
+    const shell::Dezimalwert w = shell::DezimalwertLesen(text);
+    if (w.Laenge == text.size() && static_cast<float>(w.Wert) == f) return w.Wert;
+  }
+  return static_cast<double>(f);
+}
 
 // The record the tool must give for a ride built from `o` with the add-on layout or without, when the record
 // held `vorher` before.
@@ -163,13 +187,19 @@ BahnDaten Erwartet(const BahnDaten& o, const BahnDaten& vorher, bool addOns) {
         &BahnDaten::WaterSectionAbbremsung, &BahnDaten::ElevatorWagenPlatzierung})
     e.*feld = F(o.*feld);
   e.Einheitenfaktor = 1.0;
-  // 4/3 of the hundredths, truncated, times 0.75, truncated: 2500.00 comes back as 2499.99.
-  e.BahnkostenVorschau = static_cast<std::int32_t>((4LL * o.BahnkostenVorschau / 3) * 3 / 4);
+  // The builder also stores the hundredths unconverted: 2500.00 comes back as 2500.00.
+  e.BahnkostenVorschau = o.BahnkostenVorschau;
   e.PeepAttraktivitaet = std::min(o.PeepAttraktivitaet, 200);
   e.WagenRotationswinkelFlag = o.WagenRotationswinkelFlag != 0 ? 1 : 0;
-  // Not in the ride: the rating rows, the reliability decrease, Unknowns and list places beyond the counts.
-  e.Bewertung = vorher.Bewertung;
-  e.Zuverlaessigkeitsabnahme = vorher.Zuverlaessigkeitsabnahme;
+  // The rating record the ride points to carries the rating rows and the reliability decrease as floats.
+  for (coaster::Bewertungszeile& z : e.Bewertung) {
+    for (double coaster::Bewertungszeile::*spalte :
+         {&coaster::Bewertungszeile::Err, &coaster::Bewertungszeile::Int, &coaster::Bewertungszeile::Ueb,
+          &coaster::Bewertungszeile::Faktor})
+      z.*spalte = F(z.*spalte);
+  }
+  e.Zuverlaessigkeitsabnahme = F(o.Zuverlaessigkeitsabnahme);
+  // Not in the ride: Unknowns and list places beyond the counts.
   e.Unknowns = vorher.Unknowns;
   e.SymbolPlatzhalter = vorher.SymbolPlatzhalter;
   for (int k = o.WagentypAnzahl + 1; k < coaster::NamenslistePlaetze; ++k) e.WagentypName[k] = vorher.WagentypName[k];
@@ -282,7 +312,7 @@ TEST_F(RecoverBahnDatenTest, BaseLayoutBuiltByTheBuilderComesBackFieldByField) {
   const BahnDaten e = Erwartet(quelle, VorherigeBahn(), false);
   EXPECT_EQ(coaster::BahnDatenText(bahn, 1, 1), coaster::BahnDatenText(e, 1, 1));
   EXPECT_TRUE(bahn == e);
-  EXPECT_EQ(bahn.BahnkostenVorschau, 249999);
+  EXPECT_EQ(bahn.BahnkostenVorschau, 250000);
   EXPECT_EQ(bahn.KonstantgeschwFlag, 0);
   EXPECT_EQ(form1.Optionen().BahnDatenOrdner, "");
 
@@ -343,7 +373,7 @@ TEST_F(RecoverBahnDatenTest, BothLayoutsOfOneRecordDifferOnlyInTheAddOnFields) {
   EXPECT_EQ(basis.TrackTyp, "Track9_CT");
   EXPECT_EQ(basis.WagenRotationswinkelFlag, 1);
   EXPECT_EQ(basis.PeepAttraktivitaet, 200);
-  EXPECT_EQ(basis.BahnkostenVorschau, 123456);
+  EXPECT_EQ(basis.BahnkostenVorschau, 123457);
 
   BahnDaten addOn = Erwartet(quelle, VorherigeBahn(), true);
   addOn.Stationstyp = "none";
@@ -577,7 +607,13 @@ TEST_F(RecoverBahnDatenTest, DamagedCountsAndPointersAreCutToTheRecord) {
   paar.Name("QBV_Hand:trr", s);
   paar.Schreiben(dir.text() + "/QBV_Hand");
 
-  EXPECT_EQ(Wiederherstellen(dir.text() + "/QBV_Hand.common.ovl"), std::vector<std::string>{Erfolg});
+  // Every count cut to the record's list is named.
+  EXPECT_EQ(Wiederherstellen(dir.text() + "/QBV_Hand.common.ovl"),
+            (std::vector<std::string>{
+                "Info: The ride's count of track sections (6000) lies outside 0 to 5000. It is cut to 5000.",
+                "Info: The ride's count of car types (-2147483648) lies outside 0 to 5000. It is cut to 0.",
+                "Info: The ride's count of peep-path splines (40000) lies outside 0 to 5000. It is cut to 5000.",
+                Erfolg}));
   EXPECT_EQ(bahn.BahnKategorie, 8);
   EXPECT_EQ(bahn.BahnName, "");
   EXPECT_EQ(bahn.TrackSectionAnzahl, coaster::NamenslisteMax);
@@ -602,6 +638,130 @@ TEST(RecoverBahnDatenRegeln, CostWordsAndTrackTypePaths) {
   EXPECT_EQ(tools::TrackTypAusPfad("../../coasters/Track9/Track9_CT"), "Track9_CT");
   EXPECT_EQ(tools::TrackTypAusPfad("a/b\\c"), "c");
   EXPECT_EQ(tools::TrackTypAusPfad("Track8"), "Track8");
+}
+
+}  // namespace
+
+namespace {
+
+std::string Fixture(const std::string& name) {
+  const std::optional<std::string> text =
+      plattform::DateiLesen(std::string(VELMONTARIS_FIXTURES) + "/coaster/" + name);
+  EXPECT_TRUE(text.has_value()) << name;
+  return text.value_or("");
+}
+
+// A coaster data file read, built by our own builder and recovered from the pair comes back as the same file:
+// the ratings are those of the ride (not those of the record read before), the preview cost is exact and the
+// decimals stored as float32 come back with their three digits (0.900, 1.900, 0.010, ...).
+TEST_F(RecoverBahnDatenTest, ADataFileBuiltAndRecoveredIsWrittenAsItWas) {
+  const std::string fixture = Fixture("Standard_Englisch_AddOns1.txt");
+  testhilfe::DateiSchreibenBinaer(dir.pfad() / "Quelle" / "QBV_BahnDaten_Standard.txt", fixture);
+  BahnDaten quelle;
+  ui.ErwarteDatei((dir.pfad() / "Quelle" / "QBV_BahnDaten_Standard.txt").string());
+  ASSERT_EQ(coaster::QBVBahnDatenLesenAuslagerung(form1, quelle), 1) << ::testing::PrintToString(ui.Nachrichten());
+  const std::string common = Bauen(quelle, 1);
+  // The record read last held other ratings, another reliability decrease and another cost.
+  bahn = VorherigeBahn();
+  bahn.BahnkostenVorschau = 99;
+  form1.Optionen().AddOns = 1;
+  form1.Optionen().SpracheEnglisch = 1;
+  EXPECT_EQ(Wiederherstellen(common), std::vector<std::string>{Erfolg});
+  const std::optional<std::string> geschrieben =
+      plattform::DateiLesen((fs::path(common).parent_path() / ("QBV_BahnDaten_" + quelle.BahnInternName.substr(4) + ".txt")).string());
+  ASSERT_TRUE(geschrieben.has_value());
+  // Line by line, so a difference names its key.
+  auto zeilen = [](const std::string& text) {
+    std::vector<std::string> z;
+    std::size_t p = 0;
+    while (p < text.size()) {
+      const std::size_t e = text.find("\r\n", p);
+      z.push_back(text.substr(p, e == std::string::npos ? std::string::npos : e - p));
+      if (e == std::string::npos) break;
+      p = e + 2;
+    }
+    return z;
+  };
+  EXPECT_EQ(zeilen(*geschrieben), zeilen(fixture));
+  EXPECT_EQ(*geschrieben, fixture);
+}
+
+// The three-decimal text of a float32 field: the one that reads back as the same float where one exists, else the
+// value cut after its third decimal as before.
+TEST_F(RecoverBahnDatenTest, FloatFieldsComeBackWithTheirThreeDecimals) {
+  struct Fall {
+    std::uint32_t offset;  // in the base layout
+    double BahnDaten::*feld;
+    float wert;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {372, &BahnDaten::LichtraumprofilHoehe, 0.9f, "0.900"},
+      {164, &BahnDaten::InAusStationRollgeschw, 1.9f, "1.900"},
+      {172, &BahnDaten::StartgeschwPreset, 2.675f, "2.675"},
+      {180, &BahnDaten::LiftkettengeschwPreset, 0.01f, "0.010"},
+      {100, &BahnDaten::SpezialWagentypAVersatzWarten, -2.675f, "-2.675"},
+      {104, &BahnDaten::SpezialWagentypAVersatzEinhaken, 0.1234f, "0.123"},  // needs four decimals: cut
+      {108, &BahnDaten::SpezialWagentypABergaufGeschw, 1.0005f, "1.000"},     // likewise
+      {112, &BahnDaten::SpezialWagentypABergabGeschw, 123456.79f, "123456.790"},
+      {184, &BahnDaten::LiftkettenEinrastung, 16777217.0f, "16777216.000"},
+      {220, &BahnDaten::BergaufabAbweichung, 0.0f, "0.000"},
+  };
+  RecoverTestpaar paar;
+  const std::uint32_t s = HandRide(paar);
+  for (const Fall& f : faelle) paar.F32(s + f.offset, f.wert);
+  paar.Schreiben(dir.text() + "/QBV_Hand");
+  EXPECT_EQ(Wiederherstellen(dir.text() + "/QBV_Hand.common.ovl"), std::vector<std::string>{Erfolg});
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(shell::FloatToString(bahn.*f.feld), f.text) << f.wert;
+    // What the writer writes reads back as the stored float whenever three decimals can say it.
+    const bool genau = std::string(f.text) != "0.123" && std::string(f.text) != "1.000";
+    if (genau) {
+      EXPECT_EQ(static_cast<float>(shell::DezimalwertLesen(f.text).Wert), f.wert) << f.text;
+    }
+  }
+  EXPECT_EQ(tools::Dateiwert(std::numeric_limits<float>::infinity()), std::numeric_limits<double>::infinity());
+}
+
+// The rating record is found through the ride's pointer, sub-record by sub-record: rows whose criterion it does
+// not hold keep their values.
+TEST_F(RecoverBahnDatenTest, RatingsComeFromTheRecordTheRidePointsTo) {
+  RecoverTestpaar paar;
+  const std::uint32_t s = HandRide(paar);
+  const std::uint32_t satz = paar.Platz(8 + 24 + 12);
+  paar.U32(s + 64, satz);
+  paar.U32(satz, satz + 12);       // criterion 7: row 6 (WagentypRangfolge)
+  paar.U32(satz + 4, satz + 36);   // reliability decrease
+  paar.U32(satz + 8, 0);
+  paar.U32(satz + 12, 8);
+  paar.F32(satz + 16, 1.5f);
+  paar.F32(satz + 20, 0.3f);
+  paar.F32(satz + 24, 2.675f);
+  paar.U32(satz + 28, 7);
+  paar.F32(satz + 32, 0.9f);
+  paar.U32(satz + 36, 10);
+  paar.F32(satz + 40, 12.25f);
+  paar.Schreiben(dir.text() + "/QBV_Hand");
+  EXPECT_EQ(Wiederherstellen(dir.text() + "/QBV_Hand.common.ovl"), std::vector<std::string>{Erfolg});
+  const BahnDaten vorher = VorherigeBahn();
+  for (int i = 0; i < coaster::BewertungZeilen; ++i) {
+    if (i == 6) continue;
+    EXPECT_TRUE(bahn.Bewertung[i] == vorher.Bewertung[i]) << i;
+  }
+  EXPECT_EQ(shell::FloatToString(bahn.Bewertung[6].Err), "1.500");
+  EXPECT_EQ(shell::FloatToString(bahn.Bewertung[6].Int), "0.300");
+  EXPECT_EQ(shell::FloatToString(bahn.Bewertung[6].Ueb), "2.675");
+  EXPECT_EQ(shell::FloatToString(bahn.Bewertung[6].Faktor), "0.900");
+  EXPECT_EQ(bahn.Zuverlaessigkeitsabnahme, 12.25);
+}
+
+TEST(RecoverBahnDatenRegeln, PreviewCostFromTheUnconvertedWordWhenItAgrees) {
+  EXPECT_EQ(tools::KostenvorschauAus(333333, 1, 250000), 250000);
+  EXPECT_EQ(tools::KostenvorschauAus(4, 1, 3), 3);
+  // A word that does not agree with A, or a B other than 1: the conversion rule.
+  EXPECT_EQ(tools::KostenvorschauAus(333333, 1, 7), 249999);
+  EXPECT_EQ(tools::KostenvorschauAus(333333, 2, 250000), tools::KostenvorschauAus(333333, 2));
+  EXPECT_EQ(tools::KostenvorschauAus(0, 1, 0x80000000u), 0);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -375,6 +377,103 @@ TEST_F(RecoverModelTest, ListsOutsideThePairAreCutToWhatLiesInside) {
   EXPECT_EQ(text.rfind(Kopf, 0), 0u);
   EXPECT_NE(text.find("\t<mesh name=\"\">\r\n\t</mesh>\r\n"), std::string::npos);
   EXPECT_EQ(text.substr(text.size() - 10), "</model>\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Runs python3's XML parser on `datei` and gives, one line each, "bone|name|parent" and "mesh|name" in document
+// order (UTF-8), or "ERROR ..." when the file is not well-formed XML; nullopt when python3 cannot be started.
+std::optional<std::string> MitXmlParserLesen(const fs::path& datei) {
+  const std::string befehl =
+      "python3 -c \"import sys, xml.etree.ElementTree as ET\n"
+      "try:\n"
+      "  r = ET.parse(sys.argv[1]).getroot()\n"
+      "except ET.ParseError as e:\n"
+      "  print('ERROR', e); sys.exit(0)\n"
+      "for e in r:\n"
+      "  t = e.tag.split('}')[-1]\n"
+      "  if t == 'bone': sys.stdout.buffer.write(('bone|%s|%s\\n' % (e.get('name'), e.get('parent'))).encode('utf-8'))\n"
+      "  if t == 'mesh': sys.stdout.buffer.write(('mesh|%s\\n' % e.get('name')).encode('utf-8'))\n"
+      "\" '" + datei.string() + "' 2>&1";
+  FILE* rohr = ::popen(befehl.c_str(), "r");
+  if (rohr == nullptr) return std::nullopt;
+  std::string ausgabe;
+  char puffer[512];
+  while (const std::size_t n = std::fread(puffer, 1, sizeof puffer, rohr)) ausgabe.append(puffer, n);
+  const int status = ::pclose(rohr);
+  if (status != 0) return std::nullopt;
+  return ausgabe;
+}
+
+// Names with the characters XML reserves and with Windows-1252 letters beyond ASCII: the model text is UTF-8 as
+// it declares, and a real XML parser reads every name back.
+TEST_F(RecoverModelTest, NamesAreEscapedAndWrittenAsUtf8) {
+  RecoverTestpaar paar;
+  const std::uint32_t s = BoneShape(paar, "Figur\xE4:bsh");
+  const std::uint32_t bones = paar.Platz(24);
+  paar.U32(s + 48, bones);
+  paar.U32(bones, paar.Text("A&B\"<x>"));
+  paar.U32(bones + 4, 0xFFFFFFFF);
+  paar.U32(bones + 8, paar.Text("\xDC" "ber's \x80 Tab\there"));
+  paar.U32(bones + 12, 0);
+  paar.U32(bones + 16, paar.Text("Hand"));
+  paar.U32(bones + 20, 1);
+  const std::uint32_t meshliste = paar.U32Lesen(s + 40);
+  paar.Symbol(paar.U32Lesen(meshliste) + 4, "Holz<&>\xDF:ftx");
+  paar.Schreiben(dir.text() + "/Pack");
+  EXPECT_EQ(Wiederherstellen(dir.text() + "/Pack.common.ovl"), std::vector<std::string>{Fertig});
+  const fs::path datei = dir.pfad() / "Pack" / "Figur\xC3\xA4.modxml";
+  ASSERT_TRUE(fs::exists(datei));
+  const std::string text = Lesen(datei);
+  EXPECT_NE(text.find("\t<bone name=\"A&amp;B&quot;&lt;x&gt;\" role=\"bone\">"), std::string::npos);
+  EXPECT_NE(text.find("name=\"\xC3\x9C" "ber&apos;s \xE2\x82\xAC Tab&#9;here\" role=\"bone\" parent=\"A&amp;B&quot;&lt;x&gt;\""),
+            std::string::npos);
+  EXPECT_NE(text.find("\t<mesh name=\"Holz&lt;&amp;&gt;\xC3\x9F\">"), std::string::npos);
+
+  const std::optional<std::string> gelesen = MitXmlParserLesen(datei);
+  if (!gelesen) GTEST_SKIP() << "python3 is not available";
+  EXPECT_EQ(*gelesen,
+            "bone|A&B\"<x>|None\n"
+            "bone|\xC3\x9C" "ber's \xE2\x82\xAC Tab\there|A&B\"<x>\n"
+            "bone|Hand|\xC3\x9C" "ber's \xE2\x82\xAC Tab\there\n"
+            "mesh|Holz<&>\xC3\x9F\n");
+}
+
+// A name too long for a file name once ".modxml" is added (more than 255 bytes) is skipped with a note like the
+// names that would leave the folder; one that just fits is written.
+TEST_F(RecoverModelTest, NamesTooLongForAFileAreSkippedWithANote) {
+  RecoverTestpaar paar;
+  const std::string lang(249, 'L'), passend(248, 'P');
+  StaticShape(paar, lang + ":shs");
+  StaticShape(paar, passend + ":shs");
+  paar.Schreiben(dir.text() + "/Pack");
+  EXPECT_EQ(Wiederherstellen(dir.text() + "/Pack.common.ovl"),
+            (std::vector<std::string>{"Info: Skipped shape '" + lang + ":shs'. Its name is too long for a file name.",
+                                      Fertig}));
+  std::vector<std::string> dateien;
+  for (const auto& e : fs::directory_iterator(dir.pfad() / "Pack")) dateien.push_back(e.path().filename().string());
+  EXPECT_EQ(dateien, std::vector<std::string>{passend + ".modxml"});
+}
+
+}  // namespace
+
+namespace {
+
+// A model text that cannot be written (an old read-only file of that name) is reported and left as it was; the
+// run goes on with the next shape.
+TEST_F(RecoverModelTest, AModelTextThatCannotBeWrittenIsReported) {
+  RecoverTestpaar paar;
+  StaticShape(paar);
+  BoneShape(paar);
+  paar.Schreiben(dir.text() + "/Pack");
+  testhilfe::DateiSchreibenBinaer(dir.pfad() / "Pack" / "Box.modxml", "old");
+  fs::permissions(dir.pfad() / "Pack" / "Box.modxml", fs::perms::owner_read);
+  EXPECT_EQ(Wiederherstellen(dir.text() + "/Pack.common.ovl"),
+            (std::vector<std::string>{"Info: Cannot write file '" + dir.text() + "/Pack\\Box.modxml'.", Fertig}));
+  EXPECT_EQ(Lesen(dir.pfad() / "Pack" / "Box.modxml"), "old");
+  EXPECT_EQ(Lesen(dir.pfad() / "Pack" / "Figure.modxml"), BoneText);
 }
 
 }  // namespace

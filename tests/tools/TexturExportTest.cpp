@@ -31,12 +31,13 @@ TEST(TexturBitmap, HeaderOfATwoByTwoFrame) {
   const std::string palette = Palette(3);
   const std::string bmp = tools::TexturBitmap(2, palette, std::string("\x01\x02\x03\x04", 4));
   const std::string kopf = Hex(
-      "42 4D | 3A 04 00 00 | 00 00 00 00 | 36 04 00 00 | 28 00 00 00 | 02 00 00 00 | 02 00 00 00 | 01 00 | 08 00 |"
-      "00 00 00 00 | 04 00 00 00 | 00 00 00 00 | 00 00 00 00 | 00 01 00 00 | 00 00 00 00");
+      "42 4D | 3E 04 00 00 | 00 00 00 00 | 36 04 00 00 | 28 00 00 00 | 02 00 00 00 | 02 00 00 00 | 01 00 | 08 00 |"
+      "00 00 00 00 | 08 00 00 00 | 00 00 00 00 | 00 00 00 00 | 00 01 00 00 | 00 00 00 00");
   EXPECT_EQ(testhilfe::AlsHex(bmp.substr(0, 54)), testhilfe::AlsHex(kopf));
   EXPECT_EQ(bmp.substr(54, 1024), palette);
-  EXPECT_EQ(bmp.substr(1078), std::string("\x01\x02\x03\x04", 4));
-  EXPECT_EQ(bmp.size(), 1082u);
+  // Each row of two pixels is filled up to four bytes.
+  EXPECT_EQ(testhilfe::AlsHex(bmp.substr(1078)), testhilfe::AlsHex(Hex("01 02 00 00 03 04 00 00")));
+  EXPECT_EQ(bmp.size(), 1086u);
 }
 
 TEST(TexturBitmap, GreyRamp) {
@@ -109,7 +110,7 @@ TEST_F(TexturExportTest, OneFrameWithAlphaAndThreeFramesNumbered) {
   EXPECT_EQ(Dateien(), (std::vector<std::string>{"Rail[1].bmp", "Rail[2]-Alpha.bmp", "Rail[2].bmp", "Rail[3].bmp",
                                                  "Wood-Alpha.bmp", "Wood.bmp"}));
   const std::string wood = Lesen("Wood.bmp");
-  ASSERT_EQ(wood.size(), 5174u);
+  ASSERT_EQ(wood.size(), 5174u);  // 64 is a multiple of 4: no filling
   EXPECT_EQ(wood, tools::TexturBitmap(64, Palette(1), std::string(4096, 11)));
   EXPECT_EQ(Lesen("Wood-Alpha.bmp"), tools::TexturBitmap(64, tools::GrauPalette(), std::string(4096, '\x80')));
   EXPECT_EQ(Lesen("Rail[2].bmp"), tools::TexturBitmap(2, Palette(41), std::string(4, 51)));
@@ -154,6 +155,107 @@ TEST_F(TexturExportTest, FramesOutsideThePairGiveNoBitmapAndUnsafeNamesAreSkippe
                    {"Info: Skipped texture '..\\Out:ftx'. Its name cannot name a file in the output folder.", Fertig});
   EXPECT_EQ(Dateien(), std::vector<std::string>{"Good.bmp"});
   EXPECT_FALSE(fs::exists(dir.pfad() / "Out.bmp"));
+}
+
+// The bitmap as a reader of the format sees it: the header fields, then each pixel found through the row length
+// the format demands (the width rounded up to four bytes), rows stored bottom first.
+struct GelesenesBitmap {
+  std::uint32_t dateigroesse = 0, pixelanfang = 0, infogroesse = 0, bildgroesse = 0, farben = 0;
+  std::int32_t breite = 0, hoehe = 0;
+  std::uint16_t ebenen = 0, bits = 0;
+  std::uint32_t kompression = 1;
+  std::string bytes;
+
+  static std::uint32_t U32(const std::string& b, std::size_t p) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(b[p])) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[p + 1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[p + 2])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[p + 3])) << 24;
+  }
+  explicit GelesenesBitmap(std::string b) : bytes(std::move(b)) {
+    if (bytes.size() < 54 || bytes.compare(0, 2, "BM") != 0) return;
+    dateigroesse = U32(bytes, 2);
+    pixelanfang = U32(bytes, 10);
+    infogroesse = U32(bytes, 14);
+    breite = static_cast<std::int32_t>(U32(bytes, 18));
+    hoehe = static_cast<std::int32_t>(U32(bytes, 22));
+    ebenen = static_cast<std::uint16_t>(U32(bytes, 26) & 0xFFFF);
+    bits = static_cast<std::uint16_t>(U32(bytes, 26) >> 16);
+    kompression = U32(bytes, 30);
+    bildgroesse = U32(bytes, 34);
+    farben = U32(bytes, 46);
+  }
+  std::uint32_t Zeilenlaenge() const { return (static_cast<std::uint32_t>(breite) * bits / 8 + 3) / 4 * 4; }
+  // Palette index of the pixel in column x of stored row y.
+  unsigned char Pixel(std::uint32_t x, std::uint32_t y) const {
+    return static_cast<unsigned char>(bytes.at(pixelanfang + y * Zeilenlaenge() + x));
+  }
+};
+
+TEST_F(TexturExportTest, RowsArePaddedToFourBytesAndTheSizeFieldsMatchTheFile) {
+  // Frames of side 3 and 5 whose pixels all differ, so a row read at the wrong place shows.
+  RecoverTestpaar paar(65536);
+  for (const std::uint32_t seite : {3u, 5u}) {
+    const std::uint32_t t = paar.Platz(36), frame = paar.Platz(28), palette = paar.Platz(1024);
+    const std::uint32_t pixel = paar.Platz(seite * seite), alpha = paar.Platz(seite * seite);
+    std::string bildpunkte, alphawerte;
+    for (std::uint32_t i = 0; i < seite * seite; ++i) {
+      bildpunkte.push_back(static_cast<char>(i + 1));
+      alphawerte.push_back(static_cast<char>(200 + i));
+    }
+    paar.U32(t + 28, 1);
+    paar.U32(t + 32, frame);
+    paar.U32(frame + 4, seite);
+    paar.U32(frame + 16, palette);
+    paar.U32(frame + 20, pixel);
+    paar.U32(frame + 24, alpha);
+    paar.Bytes(palette, Palette(static_cast<char>(seite)));
+    paar.Bytes(pixel, bildpunkte);
+    paar.Bytes(alpha, alphawerte);
+    paar.Name("Side" + std::to_string(seite) + ":ftx", t);
+  }
+  Wiederherstellen(paar, {Fertig});
+
+  struct Fall {
+    const char* datei;
+    std::uint32_t seite, laenge;
+    unsigned char erstes;  // the value of stored pixel 0; the others count up from it
+  };
+  for (const Fall& f : {Fall{"Side3.bmp", 3, 1078 + 3 * 4, 1}, Fall{"Side3-Alpha.bmp", 3, 1078 + 3 * 4, 200},
+                        Fall{"Side5.bmp", 5, 1078 + 5 * 8, 1}, Fall{"Side5-Alpha.bmp", 5, 1078 + 5 * 8, 200}}) {
+    SCOPED_TRACE(f.datei);
+    const GelesenesBitmap bmp(Lesen(f.datei));
+    ASSERT_EQ(bmp.bytes.size(), f.laenge);
+    EXPECT_EQ(bmp.dateigroesse, f.laenge);
+    EXPECT_EQ(bmp.pixelanfang, 1078u);
+    EXPECT_EQ(bmp.infogroesse, 40u);
+    EXPECT_EQ(bmp.breite, static_cast<std::int32_t>(f.seite));
+    EXPECT_EQ(bmp.hoehe, static_cast<std::int32_t>(f.seite));
+    EXPECT_EQ(bmp.ebenen, 1u);
+    EXPECT_EQ(bmp.bits, 8u);
+    EXPECT_EQ(bmp.kompression, 0u);
+    EXPECT_EQ(bmp.farben, 256u);
+    EXPECT_EQ(bmp.bildgroesse, bmp.Zeilenlaenge() * f.seite);
+    EXPECT_EQ(bmp.pixelanfang + bmp.bildgroesse, bmp.dateigroesse);
+    for (std::uint32_t y = 0; y < f.seite; ++y) {
+      for (std::uint32_t x = 0; x < f.seite; ++x)
+        EXPECT_EQ(bmp.Pixel(x, y), static_cast<unsigned char>(f.erstes + y * f.seite + x)) << x << "," << y;
+      for (std::uint32_t x = f.seite; x < bmp.Zeilenlaenge(); ++x) EXPECT_EQ(bmp.Pixel(x, y), 0) << "fill";
+    }
+  }
+  EXPECT_EQ(Lesen("Side3.bmp").substr(54, 1024), Palette(3));
+  EXPECT_EQ(Lesen("Side5-Alpha.bmp").substr(54, 1024), tools::GrauPalette());
+}
+
+TEST_F(TexturExportTest, ANameTooLongForAFileIsSkippedWithANote) {
+  // 246 characters fit as "X.bmp" but not as the alpha bitmap's name (256 bytes); 240 fit both ways.
+  RecoverTestpaar paar(65536);
+  const std::string lang(246, 'L'), passend(240, 'P');
+  Textur(paar, lang, 2, {true}, 1);
+  Textur(paar, passend, 2, {true}, 1);
+  Textur(paar, "Good", 2, {false}, 1);
+  Wiederherstellen(paar, {"Info: Skipped texture '" + lang + ":ftx'. Its name is too long for a file name.", Fertig});
+  EXPECT_EQ(Dateien(), (std::vector<std::string>{"Good.bmp", passend + "-Alpha.bmp", passend + ".bmp"}));
 }
 
 }  // namespace
