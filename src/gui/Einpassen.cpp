@@ -263,8 +263,10 @@ void EinpassenVorbereiten(QWidget& widget) {
 void Einpassen(QWidget& widget) {
   if (auto* label = qobject_cast<QLabel*>(&widget)) {
     LabelEinpassen(*label);
-  } else if (auto* knopf = qobject_cast<QAbstractButton*>(&widget)) {
-    KnopfEinpassen(*knopf);
+  } else if (qobject_cast<QPushButton*>(&widget) != nullptr || qobject_cast<QCheckBox*>(&widget) != nullptr ||
+             qobject_cast<QRadioButton*>(&widget) != nullptr) {
+    // (A tool bar sizes its own buttons to their captions.)
+    KnopfEinpassen(*static_cast<QAbstractButton*>(&widget));
   } else if (auto* gruppe = qobject_cast<QGroupBox*>(&widget)) {
     GruppeEinpassen(*gruppe);
   } else if (auto* reiter = qobject_cast<QTabWidget*>(&widget)) {

@@ -146,8 +146,9 @@ std::vector<std::string> Ueberstehend(QWidget& fenster) {
         if (nachbar->geometry().intersects(label->geometry())) melden(*w, text, "runs into " + Name(*nachbar));
       }
     } else if (auto* knopf = qobject_cast<QAbstractButton*>(w)) {
-      if (qobject_cast<QToolButton*>(w) != nullptr && qobject_cast<QTabBar*>(w->parentWidget()) != nullptr) {
-        melden(*w, "", "a tab bar scroll arrow is shown");
+      if (qobject_cast<QToolButton*>(w) != nullptr) {
+        // A tool bar sizes its buttons itself; a tab bar shows arrows only when its tabs do not fit.
+        if (qobject_cast<QTabBar*>(w->parentWidget()) != nullptr) melden(*w, "", "a tab bar scroll arrow is shown");
         continue;
       }
       const QString text = gui::GezeigterText(knopf->text());
