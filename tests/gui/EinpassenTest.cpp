@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <memory>
 
+#include "GuiAnwendung.h"
 #include "gui/Einpassen.h"
 #include "gui/FormAnsicht.h"
 #include "platform/Steuerelemente.h"
@@ -44,16 +45,7 @@ class Testform : public plattform::Form {
 
 class EinpassenTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (QApplication::instance() == nullptr) eigeneAnwendung_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { eigeneAnwendung_.reset(); }
-
- private:
-  static inline int argc_ = 1;
-  static inline char name_[] = "tests_gui";
-  static inline char* argv_[] = {name_, nullptr};
-  std::unique_ptr<QApplication> eigeneAnwendung_;
+  testhilfe::GuiAnwendung qtAnwendung;
 };
 
 int Breite(const QWidget& w, const QString& text) { return QFontMetrics(w.font()).horizontalAdvance(text); }

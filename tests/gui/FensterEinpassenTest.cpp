@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "GuiAnwendung.h"
 #include "app/Anwendung.h"
 #include "assistant/GUIfuerBahnen.h"
 #include "gui/Einpassen.h"
@@ -42,15 +43,7 @@ bool NurDejaVu() {
 
 class AnwendungsTest {
  protected:
-  AnwendungsTest() {
-    if (QApplication::instance() == nullptr) eigeneAnwendung_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-
- private:
-  static inline int argc_ = 1;
-  static inline char name_[] = "tests_gui";
-  static inline char* argv_[] = {name_, nullptr};
-  std::unique_ptr<QApplication> eigeneAnwendung_;
+  testhilfe::GuiAnwendung qtAnwendung;
 };
 
 // --- The fonts ---------------------------------------------------------------------------------------------

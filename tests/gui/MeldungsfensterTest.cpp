@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "GuiAnwendung.h"
 #include "gui/Meldungsfenster.h"
 #include "gui/QtUi.h"
 #include "support/TempVerzeichnis.h"
@@ -22,16 +23,7 @@ using gui::Meldungsfenster;
 
 class MeldungsfensterTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (QApplication::instance() == nullptr) eigeneAnwendung_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { eigeneAnwendung_.reset(); }
-
- private:
-  static inline int argc_ = 1;
-  static inline char name_[] = "tests_gui";
-  static inline char* argv_[] = {name_, nullptr};
-  std::unique_ptr<QApplication> eigeneAnwendung_;
+  testhilfe::GuiAnwendung qtAnwendung;
 };
 
 // The lines the label lays its text out in, at the label's own width.
