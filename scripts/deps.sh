@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what building and testing Velmontaris needs on Debian (run as root). Quiet when all is there.
+# fonts-liberation has the widths of the fonts the windows name (Arial, Arial Narrow, Times New Roman, Courier New).
 set -euo pipefail
 pakete=(build-essential cmake g++ clang libclang-rt-14-dev qt6-base-dev libgl1-mesa-dev
-        libgtest-dev googletest libbenchmark-dev)
+        libgtest-dev googletest libbenchmark-dev
+        fontconfig fonts-liberation fonts-dejavu-core)
 fehlend=()
 for paket in "${pakete[@]}"; do
   dpkg -s "$paket" >/dev/null 2>&1 || fehlend+=("$paket")

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <set>
 
+#include "gui/Einpassen.h"
 #include "platform/Codec.h"
 
 namespace gui {
@@ -35,7 +36,7 @@ std::string Cp1252(const QString& text) { return plattform::Utf8ZuCp1252(text.to
 FormAnsicht::FormAnsicht(plattform::Form& form, QWidget& host) : QObject(&host), form_(form), host_(host) {
   host_.setWindowTitle(Text(form_.Caption));
   host_.setFixedSize(form_.ClientWidth, form_.ClientHeight);
-  host_.setFont(QFont(Text(form_.FontName)));
+  host_.setFont(FormSchrift(Text(form_.FontName)));
   for (plattform::Steuerelement* element : form_.Steuerelemente()) {
     QWidget* parent = &host_;
     if (element->Parent != nullptr) {
@@ -163,6 +164,7 @@ FormAnsicht::FormAnsicht(plattform::Form& form, QWidget& host) : QObject(&host),
     }
     widgets_[element] = widget;
   }
+  for (auto& [element, widget] : widgets_) EinpassenVorbereiten(*widget);
   Ansichten().insert(this);
   connect(this, &QObject::destroyed, [this] { Ansichten().erase(this); });
   Aktualisieren();
@@ -253,6 +255,8 @@ void FormAnsicht::Aktualisieren() {
         break;
     }
   }
+  // Last, once every caption and tab text is in place: the texts that do not fit get a smaller font.
+  for (auto& [element, widget] : widgets_) Einpassen(*widget);
 }
 
 void FormAnsicht::AlleAktualisieren() {

@@ -6,17 +6,23 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
-#include <QMessageBox>
 #include <QUrl>
 
 #include "gui/FormAnsicht.h"
+#include "gui/Meldungsfenster.h"
 #include "platform/Pfade.h"
 
 namespace gui {
 
+namespace {
+// A message as the box shows it: its paths in one style.
+QString Meldung(const std::string& text) { return Text(plattform::PfadeZurAnzeige(text)); }
+}  // namespace
+
 void QtUi::Nachricht(const std::string& text) {
   // ShowMessage shows the application title.
-  QMessageBox::information(besitzer_, QApplication::applicationName(), Text(text));
+  Meldungsfenster::Zeigen(besitzer_, QApplication::applicationName(), Meldung(text), Meldungsfenster::Knoepfe::Ok,
+                          Englisch());
 }
 
 void QtUi::Hinweis(const std::string& text, const std::string& titel) {
@@ -24,13 +30,12 @@ void QtUi::Hinweis(const std::string& text, const std::string& titel) {
 }
 
 bool QtUi::JaNein(const std::string& text, const std::string& titel) {
-  return QMessageBox::question(besitzer_, Text(titel), Text(text), QMessageBox::Yes | QMessageBox::No) ==
-         QMessageBox::Yes;
+  return Meldungsfenster::Zeigen(besitzer_, Text(titel), Meldung(text), Meldungsfenster::Knoepfe::JaNein, Englisch());
 }
 
 bool QtUi::OkAbbrechen(const std::string& text, const std::string& titel) {
-  return QMessageBox::question(besitzer_, Text(titel), Text(text), QMessageBox::Ok | QMessageBox::Cancel) ==
-         QMessageBox::Ok;
+  return Meldungsfenster::Zeigen(besitzer_, Text(titel), Meldung(text), Meldungsfenster::Knoepfe::OkAbbrechen,
+                                 Englisch());
 }
 
 std::optional<std::string> QtUi::OeffnenDialog(const std::string& muster, const std::string& anfangsordner) {

@@ -1,6 +1,7 @@
 #pragma once
 // The user interface through real Qt dialogs.
 #include <QWidget>
+#include <functional>
 
 #include "platform/Ui.h"
 
@@ -10,6 +11,9 @@ class QtUi : public plattform::Ui {
  public:
   // The window that owns the dialogs (the main window once it exists).
   void SetzeBesitzer(QWidget* besitzer) { besitzer_ = besitzer; }
+  // Tells the message boxes the program's language at the moment they are shown (true: English), so that their
+  // buttons follow a change in the options at once, as the messages do. Without it they are German.
+  void SetzeSprache(std::function<bool()> englisch) { englisch_ = std::move(englisch); }
 
   void Nachricht(const std::string& text) override;
   void Hinweis(const std::string& text, const std::string& titel) override;
@@ -23,7 +27,10 @@ class QtUi : public plattform::Ui {
   int ModalZeigen(plattform::Form& form) override;
 
  private:
+  bool Englisch() const { return englisch_ && englisch_(); }
+
   QWidget* besitzer_ = nullptr;
+  std::function<bool()> englisch_;
 };
 
 }  // namespace gui

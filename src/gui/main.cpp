@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   try {
     gui::QtUi ui;
     app::Anwendung velmontaris(ui);
+    ui.SetzeSprache([&velmontaris] { return velmontaris.Form1().Daten.Optionen.SpracheEnglisch == 1; });
     gui::HauptFenster fenster(velmontaris.Form1());
     ui.SetzeBesitzer(&fenster);
     fenster.show();

@@ -139,6 +139,61 @@ fs::path NativerPfad(const std::string& pfadText) {
 
 std::string PfadText(const fs::path& nativ) { return Utf8ZuCp1252(nativ.string()); }
 
+namespace {
+
+bool BeginntWort(char vorher) {
+  return vorher == ' ' || vorher == '\t' || vorher == '\r' || vorher == '\n' || vorher == '\'' || vorher == '"' ||
+         vorher == '(' || vorher == '[' || vorher == '<';
+}
+
+bool EndetWort(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// One path of a message in one style.
+std::string PfadZurAnzeige(std::string pfad) {
+  std::replace(pfad.begin(), pfad.end(), '\\', '/');
+  std::string laufwerkC = PfadText(WinePrefix() / "drive_c");
+  while (laufwerkC.size() > 1 && laufwerkC.back() == '/') laufwerkC.pop_back();
+  const bool imPrefix = pfad.compare(0, laufwerkC.size(), laufwerkC) == 0 &&
+                        (pfad.size() == laufwerkC.size() || pfad[laufwerkC.size()] == '/');
+  if (!imPrefix) return pfad;
+  std::string windows = "C:" + pfad.substr(laufwerkC.size());
+  std::replace(windows.begin(), windows.end(), '/', '\\');
+  if (windows.size() == 2) windows += '\\';
+  return windows;
+}
+
+}  // namespace
+
+std::string PfadeZurAnzeige(const std::string& meldung) {
+  std::string ergebnis;
+  ergebnis.reserve(meldung.size());
+  std::size_t i = 0;
+  while (i < meldung.size()) {
+    const bool pfadAnfang = meldung[i] == '/' && (i == 0 || BeginntWort(meldung[i - 1])) && i + 1 < meldung.size() &&
+                            !EndetWort(meldung[i + 1]) && meldung[i + 1] != '/';
+    if (!pfadAnfang) {
+      ergebnis += meldung[i++];
+      continue;
+    }
+    // The path runs to the end of its word; a closing quote that matches the opening one ends it as well.
+    const char anfuehrung = i > 0 && (meldung[i - 1] == '\'' || meldung[i - 1] == '"') ? meldung[i - 1] : '\0';
+    auto wortEnde = [&](std::size_t ab) {
+      while (ab < meldung.size() && !EndetWort(meldung[ab]) && meldung[ab] != anfuehrung) ++ab;
+      return ab;
+    };
+    std::size_t ende = wortEnde(i);
+    // Words after a single blank that hold a backslash continue the path.
+    while (ende + 1 < meldung.size() && meldung[ende] == ' ' && !EndetWort(meldung[ende + 1])) {
+      const std::size_t naechstes = wortEnde(ende + 1);
+      if (meldung.find('\\', ende + 1) >= naechstes) break;
+      ende = naechstes;
+    }
+    ergebnis += PfadZurAnzeige(meldung.substr(i, ende - i));
+    i = ende;
+  }
+  return ergebnis;
+}
+
 std::string OrdnerMitTrenner(const std::string& pfadText) {
   const std::size_t pos = pfadText.find_last_of("\\/");
   if (pos == std::string::npos) return {};

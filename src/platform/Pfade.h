@@ -21,6 +21,14 @@ std::filesystem::path NativerPfad(const std::string& pfadText);
 // The text of a native path as the program keeps it (UTF-8 of the file system turned into Windows-1252).
 std::string PfadText(const std::filesystem::path& nativ);
 
+// A message text with every path in it shown in one style. The program builds paths from a native folder and
+// Windows parts ("/home/x/start\Temp\_TempOVLFile1.ovl"); such a path is shown natively ("/" throughout) when
+// it lies outside the Wine prefix, and as the Windows path of drive C: when it lies in the prefix's drive_c.
+// A path starts with "/" at the beginning of the text or of a word (after a blank, a line break, a quote or an
+// opening bracket); a following word that holds a "\" belongs to the same path (folder names with blanks).
+// Windows paths ("C:\Temp\") and the rest of the text stay as they are.
+std::string PfadeZurAnzeige(const std::string& meldung);
+
 // The folder part of a path text including its last separator ("\" or "/"); empty when there is none.
 std::string OrdnerMitTrenner(const std::string& pfadText);
 // The part after the last separator.

@@ -7,23 +7,16 @@
 #include <filesystem>
 
 #include "gui/FormAnsicht.h"
+#include "GuiAnwendung.h"
 #include "shell/Main.h"
 #include "support/ScriptedUi.h"
 #include "support/TempVerzeichnis.h"
 
 namespace {
 
-QApplication& Anwendung() {
-  static int argc = 1;
-  static char name[] = "tests_gui";
-  static char* argv[] = {name, nullptr};
-  static QApplication anwendung(argc, argv);
-  return anwendung;
-}
-
 class GuiTest : public ::testing::Test {
  protected:
-  void SetUp() override { Anwendung(); }
+  testhilfe::GuiAnwendung qtAnwendung;
   testhilfe::TempVerzeichnis start;
   testhilfe::OrdnerWechsel wechsel{start.pfad()};
   testhilfe::ScriptedUi ui;

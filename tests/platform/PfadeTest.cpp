@@ -133,6 +133,33 @@ TEST_F(PfadeTest, Windows1252NamenImDateisystemAlsUtf8) {
   EXPECT_EQ(plattform::PfadText("/tmp/\xE4\xB8\xAD"), "/tmp/?");
 }
 
+// A message shows a path built from a native folder and Windows parts in one style: natively outside the Wine
+// prefix, as a C: path inside its drive_c. Windows paths and slashes in the prose stay as they are.
+TEST_F(PfadeTest, MeldungenZeigenPfadeInEinerSchreibweise) {
+  const std::string c = wurzel_.string() + "/drive_c";
+  struct Fall {
+    std::string meldung, gezeigt;
+  };
+  const Fall faelle[] = {
+      {"Fehler 937! Die Arbeitsdatei /home/x/start\\Temp\\_TempOVLFile1.ovl konnte nicht geschrieben werden.",
+       "Fehler 937! Die Arbeitsdatei /home/x/start/Temp/_TempOVLFile1.ovl konnte nicht geschrieben werden."},
+      // a folder name with blanks; the prose after the path keeps its own slash
+      {"Datei /home/x/Meine Bahnen\\QBV_Test\\a b.ovl fehlt (Atari/Frontier).",
+       "Datei /home/x/Meine Bahnen/QBV_Test/a b.ovl fehlt (Atari/Frontier)."},
+      {"Error! '/home/x/y z\\Temp\\a.ovl' cannot be read.", "Error! '/home/x/y z/Temp/a.ovl' cannot be read."},
+      {"/home/x\\a.ovl\r\nnach C:\\Spiel\\tracks\\b.ovl", "/home/x/a.ovl\r\nnach C:\\Spiel\\tracks\\b.ovl"},
+      {"von /home/x\\a.ovl nach C:\\Spiel\\b.ovl", "von /home/x/a.ovl nach C:\\Spiel\\b.ovl"},
+      {"QBV_Bahn/SchienenDaten, RCT3 / Wild, C:\\Temp\\", "QBV_Bahn/SchienenDaten, RCT3 / Wild, C:\\Temp\\"},
+      {"Pfad: " + c + "/Bahnen\\QBV_Test\\x.ovl.", "Pfad: C:\\Bahnen\\QBV_Test\\x.ovl."},
+      {c + "\\Temp", "C:\\Temp"},
+      {c, "C:\\"},
+      {c + "x/Temp\\a", c + "x/Temp/a"},  // next to drive_c, not in it
+      {"", ""},
+      {"/", "/"},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(plattform::PfadeZurAnzeige(f.meldung), f.gezeigt) << f.meldung;
+}
+
 TEST(Pfadteile, OrdnerUndDateiname) {
   struct Fall {
     std::string text, ordner, name;
