@@ -156,7 +156,7 @@ void TForm4::Entwurf() {
   Anlegen(*geschwindigkeiten[0], &GroupBox13, 10, 64, 160, 22, "");
   for (int i = 1; i < 10; ++i) {
     const int zeile = (i - 1) / 3, spalte = (i - 1) % 3;
-    Anlegen(*geschwindigkeiten[i], &GroupBox13, 10 + spalte * 115, 112 + zeile * 48 + (zeile == 2 ? 28 : 0), 105,
+    Anlegen(*geschwindigkeiten[i], &GroupBox13, 10 + spalte * 115, 112 + zeile * 48 + (zeile == 2 ? 36 : 0), 105,
             22, "");
   }
   Anlegen(txtKonstanteGeschwindigkeit, &GroupBox13, 10, 204, 300, 20, "");
@@ -210,8 +210,8 @@ void TForm4::Entwurf() {
     Anlegen(*g.Ueb, g.Box, 154, 36, 68, 22, "");
     ++nummer;
   }
-  Anlegen(btnThemenfahrt, &TabSheet6, 8, 378, 356, 28, "");
-  Anlegen(btnAchterbahn, &TabSheet6, 372, 378, 356, 28, "");
+  Anlegen(btnThemenfahrt, &TabSheet6, 8, 378, 348, 28, "");
+  Anlegen(btnAchterbahn, &TabSheet6, 364, 378, 348, 28, "");
 
   // Tower rides.
   Anlegen(GroupBox1, &TabSheet7, 8, 8, 720, 200, "");

@@ -165,6 +165,7 @@ FormAnsicht::FormAnsicht(plattform::Form& form, QWidget& host) : QObject(&host),
     widgets_[element] = widget;
   }
   for (auto& [element, widget] : widgets_) EinpassenVorbereiten(*widget);
+  for (auto& [element, beschriftung] : beschriftungen_) EinpassenVorbereiten(*beschriftung);
   Ansichten().insert(this);
   connect(this, &QObject::destroyed, [this] { Ansichten().erase(this); });
   Aktualisieren();
@@ -257,6 +258,7 @@ void FormAnsicht::Aktualisieren() {
   }
   // Last, once every caption and tab text is in place: the texts that do not fit get a smaller font.
   for (auto& [element, widget] : widgets_) Einpassen(*widget);
+  for (auto& [element, beschriftung] : beschriftungen_) Einpassen(*beschriftung);
 }
 
 void FormAnsicht::AlleAktualisieren() {

@@ -136,7 +136,8 @@ void FormAnsicht::ZusatzAktualisieren(const plattform::Steuerelement* element, Q
       if (edit->text() != text) edit->setText(text);
       if (QLabel* beschriftung = beschriftungen_[element]) {
         beschriftung->setText(Text(element->Caption));
-        beschriftung->setGeometry(element->Left, element->Top - 16, element->Width + 40, 16);
+        // Above its box and as wide as it; the fit step then sizes it to its text.
+        beschriftung->setGeometry(element->Left, element->Top - 16, element->Width, 16);
         beschriftung->setVisible(element->Visible);
       }
       break;

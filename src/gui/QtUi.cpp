@@ -26,7 +26,7 @@ void QtUi::Nachricht(const std::string& text) {
 }
 
 void QtUi::Hinweis(const std::string& text, const std::string& titel) {
-  QMessageBox::information(besitzer_, Text(titel), Text(text));
+  Meldungsfenster::Zeigen(besitzer_, Text(titel), Meldung(text), Meldungsfenster::Knoepfe::Ok, Englisch());
 }
 
 bool QtUi::JaNein(const std::string& text, const std::string& titel) {

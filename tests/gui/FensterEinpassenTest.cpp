@@ -119,7 +119,8 @@ std::vector<std::string> Ueberstehend(QWidget& fenster) {
     fehler.push_back((Name(w) + " \"" + text + "\": " + was).toStdString());
   };
   for (QWidget* w : fenster.findChildren<QWidget*>()) {
-    if (w->isHidden()) continue;  // a control the form hides
+    // A control the form hides, or one on a page that is not shown now (each page gets its turn, laid out).
+    if (!w->isVisible()) continue;
     const QWidget* eltern = w->parentWidget();
     if (auto* label = qobject_cast<QLabel*>(w)) {
       const QString text = label->text();
