@@ -444,6 +444,7 @@ TEST(UebernahmeStaticShape, IndexanzahlNenntDieKopiertenIndizes) {
 // A mesh count far beyond the model's bytes is refused as a damaged model before anything is sized from it. The
 // takeover runs in a child process whose address space is held to 1 GB above what it uses, so a list sized from
 // the count (16 GB for 2^32 - 1 meshes) fails there instead of filling the machine's memory.
+#ifndef __SANITIZE_ADDRESS__
 bool StaticPass(modell::ModellKontext& k) { return modell::StaticShapePass(k, modell::SchienenUebernahmeForm()); }
 bool BonePass(modell::ModellKontext& k) { return modell::BoneShapePass(k, modell::SchienenUebernahmeForm()); }
 
@@ -460,6 +461,7 @@ void MitBegrenztemSpeicher(bool (*lauf)(modell::ModellKontext&), modell::ModellK
   const auto n = u.Nachrichten();
   std::_Exit(!ok && n.size() == 1 && n[0].rfind("Fehler 364! ", 0) == 0 ? 0 : 1);
 }
+#endif
 
 TEST(UebernahmeShapes, RiesigeMeshanzahlWirdVorDemAnlegenGeprueft) {
 #ifdef __SANITIZE_ADDRESS__
