@@ -58,6 +58,8 @@ modell::ModellGrenzen GrenzenBauen() {
   g.MeldungStaticShapeEffectPoints = 181;
   g.MeldungBoneShapeOhneMeshes = 195;
   g.MeldungBoneShapeOhneBones = 196;
+  g.MeldungErweiterungsVisual = 199;
+  g.MeldungSupportMeshes = 200;
   // 2500 faces for the smallest shapes, 25 more per unit of the box's capped extents above 10, up to 3000.
   g.Flaechen = modell::Flaechengrenze{20.0f, 10.0f, 30.0f, 10.0f, 25.0f, 2500};
   g.MeldungFlaechen = 954;

@@ -66,6 +66,15 @@ constexpr shell::Meldungstext Tabelle[] = {
      "Fehler 198! Das Modell <N> ist beschädigt: für das Feld an Adresse <Position> enthält die Symbolliste keinen "
      "Eintrag.",
      "Error 198! The model <N> is damaged: the Symbollist has no entry for the field at address <Position>."},
+    // Layouts the takeover cannot write consistently.
+    {199,
+     "Fehler 199! Das Modell <N> enthält ein Visual für ein Erweiterungspaket (Soaked! oder Wild!), das nicht "
+     "übernommen werden kann.",
+     "Error 199! The model <N> holds a visual for an expansion pack (Soaked! or Wild!), which cannot be taken over."},
+    {200,
+     "Fehler 200! Das Modell <N> enthält eine Shape mit Support-Meshes ('<Name>'), die nicht übernommen werden "
+     "kann.",
+     "Error 200! The model <N> holds a shape with support meshes ('<Name>'), which cannot be taken over."},
     // Limits of the game.
     {951, "Fehler 951! Textur ist größer als 512 Pixel.", "Error 951! Texture is larger than 512 pixel."},
     {952, "Fehler 952! Zu viele und zu große (Alpha-)Texturen im Modell.",

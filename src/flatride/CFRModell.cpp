@@ -51,6 +51,8 @@ modell::ModellGrenzen CFRModellGrenzenBauen() {
   // the StaticShape and visual-kind messages cannot come up.
   g.MeldungBoneShapeOhneMeshes = 534;
   g.MeldungBoneShapeOhneBones = 535;
+  g.MeldungErweiterungsVisual = 532;
+  g.MeldungSupportMeshes = 538;
   g.Flaechen = {50.0f, 25.0f, 75.0f, 25.0f, 80.0f, 12000};
   g.MeldungFlaechen = 954;
   g.TexturMaxSeite = 512;

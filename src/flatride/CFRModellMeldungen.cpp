@@ -65,6 +65,11 @@ constexpr shell::Meldungstext Tabelle[] = {
      "welche für die Erzeugung des CFRs benötigt wird.",
      "Error 531! The model <N> includes no BoneAnimation-Structure named 'Anim4Stop:ban' which is needed to create "
      "the CFR."},
+    // A layout the takeover cannot write consistently (538 below).
+    {532,
+     "Fehler 532! Das Modell <N> enthält ein Visual für ein Erweiterungspaket (Soaked! oder Wild!), das nicht "
+     "übernommen werden kann.",
+     "Error 532! The model <N> holds a visual for an expansion pack (Soaked! or Wild!), which cannot be taken over."},
     {533, "Fehler 533! <N> enthält keine Symbolliste.", "Error 533! <N> includes no Symbollist."},
     // Structure takeovers.
     {534, "Fehler 534! In einer BoneShape-Struktur (:bsh) fehlen die Texturen.",
@@ -79,6 +84,10 @@ constexpr shell::Meldungstext Tabelle[] = {
      "Fehler 537! Das Modell <N> ist beschädigt: für das Feld an Adresse <Position> enthält die Symbolliste keinen "
      "Eintrag.",
      "Error 537! The model <N> is damaged: the Symbollist has no entry for the field at address <Position>."},
+    {538,
+     "Fehler 538! Das Modell <N> enthält eine Shape mit Support-Meshes ('<Name>'), die nicht übernommen werden "
+     "kann.",
+     "Error 538! The model <N> holds a shape with support meshes ('<Name>'), which cannot be taken over."},
     // Limits of the game.
     {951, "Fehler 951! Textur ist größer als 512 Pixel.", "Error 951! Texture is larger than 512 pixel."},
     {952, "Fehler 952! Zu viele und zu große (Alpha-)Texturen im Modell.",

@@ -64,6 +64,16 @@ constexpr shell::Meldungstext Tabelle[] = {
      "Fehler 365! Das Schienen-Modell <N> ist beschädigt: für das Feld an Adresse <Position> enthält die "
      "Symbolliste keinen Eintrag.",
      "Error 365! The track model <N> is damaged: the Symbollist has no entry for the field at address <Position>."},
+    // Layouts the takeover cannot write consistently.
+    {366,
+     "Fehler 366! Das Schienen-Modell <N> enthält ein Visual für ein Erweiterungspaket (Soaked! oder Wild!), das "
+     "nicht übernommen werden kann.",
+     "Error 366! The track model <N> holds a visual for an expansion pack (Soaked! or Wild!), which cannot be taken "
+     "over."},
+    {367,
+     "Fehler 367! Das Schienen-Modell <N> enthält eine Shape mit Support-Meshes ('<Name>'), die nicht übernommen "
+     "werden kann.",
+     "Error 367! The track model <N> holds a shape with support meshes ('<Name>'), which cannot be taken over."},
     {374, "Fehler 374! <N> enthält keine Symbolliste.", "Error 374! <N> includes no Symbollist."},
     // Structure takeovers.
     {375, "Fehler 375! In einer BoneShape-Struktur (:bsh) fehlen die Texturen.",

@@ -1,6 +1,7 @@
 #pragma once
 // The messages of the model takeover of the track builder: the reading and checks of a section's model pair
-// (331 to 374), the structure takeovers (375 to 380, 950 to 954) and the two damaged-model messages (364, 365).
+// (331 to 374), the structure takeovers (375 to 380, 950 to 954), the two damaged-model messages (364, 365) and
+// the two layouts of "Importer" that the takeover refuses (366, 367).
 // Texts hold markers that ModellMeldungText fills in: <N> (the model's name), <Position> (a pair address),
 // <Name>, <F>, <L> (the face-limit message). Markers are replaced in one pass from left to right, so a name
 // that itself looks like a marker is inserted unchanged.

@@ -88,6 +88,11 @@ struct ModellGrenzen {
 
   // Limits and message numbers of the structure takeovers.
   int MeldungVisualOhneShape = 380;          // a visual entry whose shape kind is neither 0 nor 3
+  // Layouts of "Importer" that the takeover cannot write consistently, refused instead (<N>; 367 also <Name>,
+  // the shape's structure name): a visual whose flag word announces an expansion pack's longer record, and a
+  // shape that holds support meshes (more meshes in all, offset 36, than it names at offset 32).
+  int MeldungErweiterungsVisual = 366;
+  int MeldungSupportMeshes = 367;
   int MeldungStaticShapeOhneMeshes = 378;
   int MeldungStaticShapeEffectPoints = 379;
   int MeldungBoneShapeOhneMeshes = 375;

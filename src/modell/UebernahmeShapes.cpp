@@ -1,7 +1,7 @@
 // StaticShape and BoneShape: a record with a bounding box, a list of meshes and (BoneShape) its bones. The
 // record, its mesh address list and its mesh records go to slot 9; a BoneShape's bone list and matrix lists and
 // every mesh's vertices and indices go to slot 5. The bounding box is computed again from the vertices, and each
-// shape is held to a face limit computed from that box.
+// shape is held to a face limit computed from that box. A shape with support meshes is refused.
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -91,17 +91,25 @@ bool MeshSchreiben(UebernahmeLauf& lauf, const UebernahmeForm& form, const Shape
   if (!lauf.Gehe(mesh) || !lauf.Woerter(w, 10)) return false;
   const std::uint32_t v = w[6];
   const std::uint32_t i = w[7];
+  // Whole faces only: of each index list (one, or three with the index-list flag, each of i indices in the model)
+  // the first i / 3 faces are copied, and the record names the number of indices copied per list.
+  const std::uint32_t ganz = i / 3 * 3;
   if (!lauf.W32(Daten, w[0]) || !lauf.SymbolFeld(Daten, mesh + 4) || !lauf.SymbolFeld(Daten, mesh + 8) ||
       !lauf.W32(Daten, w[3]) || !lauf.W32(Daten, w[4] == form.FuenftesWortAlt ? form.FuenftesWortNeu : w[4]) ||
-      !lauf.W32(Daten, w[5]) || !lauf.W32(Daten, v) || !lauf.W32(Daten, i))
+      !lauf.W32(Daten, w[5]) || !lauf.W32(Daten, v) || !lauf.W32(Daten, ganz))
     return false;
   const std::int64_t anfang = ovl::SlotPosition(lauf.k.ws, Common);
   const std::uint64_t vertexbytes = std::uint64_t{v} * art.Vertex;
   if (!lauf.Zeiger(Daten, Common, anfang) || !lauf.Zeiger(Daten, Common, anfang + static_cast<std::int64_t>(vertexbytes)))
     return false;
-  // Whole faces only: one list of i indices, or three lists with the index-list flag.
-  const std::uint64_t indexbytes = std::uint64_t{i / 3} * 3 * art.Indexbytes * (w[3] != 0 ? 3 : 1);
-  return lauf.Gehe(w[8]) && lauf.Kopieren(Common, vertexbytes) && lauf.Gehe(w[9]) && lauf.Kopieren(Common, indexbytes);
+  if (!lauf.Gehe(w[8]) || !lauf.Kopieren(Common, vertexbytes)) return false;
+  const std::uint64_t listenbytes = std::uint64_t{i} * art.Indexbytes;
+  const int listen = w[3] != 0 ? 3 : 1;
+  for (int l = 0; l < listen; ++l)
+    if (!lauf.Gehe(w[9] + listenbytes * static_cast<std::uint64_t>(l)) ||
+        !lauf.Kopieren(Common, std::uint64_t{ganz} * art.Indexbytes))
+      return false;
+  return true;
 }
 
 bool ShapeSchreiben(ModellKontext& k, const UebernahmeForm& form, const ModellNamenseintrag& eintrag,
@@ -119,8 +127,14 @@ bool ShapeSchreiben(ModellKontext& k, const UebernahmeForm& form, const ModellNa
   const std::uint32_t n = w[8];
   if (n == 0) return lauf.Stopp(art.MeldungOhneMeshes);
   if (!lauf.Woerter(w + 9, art.Rekord / 4 - 9)) return false;
+  // Offset 32 counts the meshes without support, offset 36 all meshes. A shape with support meshes (more in all)
+  // lists them among its meshes; taking n of them would lose the others while the record keeps their count and
+  // totals, so the takeover refuses it.
+  if (w[9] > n) return lauf.Stopp(k.Grenzen.MeldungSupportMeshes, {{"<Name>", eintrag.Name}});
+  // The list is sized only once the model is known to hold n addresses there.
+  if (!lauf.Gehe(w[10]) || !lauf.Vorhanden(n, 4)) return false;
   std::vector<std::uint32_t> meshes(n);
-  if (!lauf.Gehe(w[10]) || !lauf.Vorhanden(n, 4) || !lauf.Woerter(meshes.data(), n)) return false;
+  if (!lauf.Woerter(meshes.data(), n)) return false;
 
   Box box;
   if (!BoxMessen(lauf, form, art, meshes, box)) return false;

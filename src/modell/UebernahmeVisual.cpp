@@ -1,6 +1,7 @@
 // SceneryItemVisual: a 52-byte header, a list of entry pointers and the entries, each naming one shape and a
 // list of animations through Symbols. The entries are laid out behind the list in model order, each directly
-// followed by its animation list, whatever their place in the model.
+// followed by its animation list, whatever their place in the model. A visual whose flag word announces the longer
+// record of an expansion pack is refused before anything of its record is written.
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -18,6 +19,11 @@ constexpr std::uint32_t VisualKopf = 52;
 constexpr std::uint32_t EintragGroesse = 72;
 constexpr float Sichtweite = 1000.0f;
 constexpr float SichtweiteGrenze = 1001.0f;
+// Flag-word bits of a visual made for an expansion pack ("Soaked!" and "Wild!"). Such a visual is a longer record:
+// a proxy reference at offset 52 (and for "Wild!" a further word at 56) before its entry pointer list. Written in
+// the 52-byte layout with the flag kept, a game that honours the flag would take the first entry pointer for the
+// proxy, so the takeover refuses it.
+constexpr std::uint32_t ErweiterungsFlags = 0x01000000u | 0x02000000u;
 
 // The entry's fields from offset 24 on that every entry gets: 0, 0, then the floats 1, 1, 0, 1, 0, 1.
 bool FesteFelderSchreiben(UebernahmeLauf& lauf) {
@@ -73,6 +79,7 @@ bool SceneryItemVisualSchreiben(ModellKontext& k, const UebernahmeForm& form, co
 
   std::uint32_t kopf[13];
   if (!lauf.Gehe(eintrag.Datenzeiger) || !lauf.Woerter(kopf, 13)) return false;
+  if ((kopf[0] & ErweiterungsFlags) != 0) return lauf.Stopp(k.Grenzen.MeldungErweiterungsVisual);
   const std::uint32_t e = kopf[5];
   for (int i = 0; i < 6; ++i)
     if (!lauf.W32(Daten, kopf[i])) return false;

@@ -108,6 +108,29 @@ TEST_F(WagenModellGrenzen, ShapeWithoutBones) {
   EXPECT_EQ(static_cast<std::int32_t>(Slot(9).size()), shape9 + 48);
 }
 
+TEST_F(WagenModellGrenzen, ExpansionVisualAndSupportMeshesAreRefused) {
+  Wagenbauplan b;
+  b.Erweiterung = 0x01000000;
+  const std::int32_t visual9 = ovl::SlotPosition(ws, 9);
+  EXPECT_EQ(Ergebnis(b), "Fehler 199! Das Modell Wagen1 enthält ein Visual für ein Erweiterungspaket (Soaked! oder "
+                         "Wild!), das nicht übernommen werden kann.");
+  // Stopped after the visual's directory entries, before its record.
+  EXPECT_EQ(ovl::SlotPosition(ws, 9), visual9);
+  form.Optionen().SpracheEnglisch = 1;
+  b.Erweiterung = 0x02000000;
+  EXPECT_EQ(Ergebnis(b), "Error 199! The model Wagen1 holds a visual for an expansion pack (Soaked! or Wild!), which "
+                         "cannot be taken over.");
+  b.Erweiterung = 0;
+  b.SupportMesh = true;
+  EXPECT_EQ(Ergebnis(b), "Error 200! The model Wagen1 holds a shape with support meshes ('Wagen1Body:bsh'), which "
+                         "cannot be taken over.");
+  form.Optionen().SpracheEnglisch = 0;
+  EXPECT_EQ(Ergebnis(b), "Fehler 200! Das Modell Wagen1 enthält eine Shape mit Support-Meshes ('Wagen1Body:bsh'), die "
+                         "nicht übernommen werden kann.");
+  // Stopped after the shape's directory entries, before its record.
+  EXPECT_EQ(static_cast<std::int32_t>(Slot(9).size()), shape9);
+}
+
 TEST_F(WagenModellGrenzen, FifthMeshWordAndDistance) {
   struct Fall {
     std::uint32_t wort, wortGeschrieben;

@@ -73,7 +73,7 @@ TEST_F(WagenModellStruktur, BoneShapeWithBonesMeshAndCommonData) {
   // Slot 5 block 1: bones (8), two matrix arrays (64 each), vertices (3 x 44), triangles (6).
   ASSERT_EQ(BlockStart(S5, 1), 0);
   Pruefen(S9, s,
-          {Fl(0), Fl(0), Fl(0), Fl(4), Fl(4), Fl(4), Wert(0x51), Wert(3), Wert(1), Wert(0x52), Zeiger(S9, s + 60),
+          {Fl(0), Fl(0), Fl(0), Fl(4), Fl(4), Fl(4), Wert(0x51), Wert(3), Wert(1), Wert(1), Zeiger(S9, s + 60),
            Wert(1), Zeiger(S5, 0), Zeiger(S5, 8), Zeiger(S5, 72), Zeiger(S9, mesh)});
   Pruefen(S9, mesh,
           {Wert(0x53), Sym("Lack:ftx"), Sym("Lack:txs"), Wert(0), Wert(36), Wert(0x54), Wert(3), Wert(3),

@@ -67,6 +67,11 @@ struct Wagenbauplan {
   std::string ShapeName;                 // empty: Name + "Body:bsh"
   bool MitVisual = true;
   bool MitSymbolen = true;
+  // Layouts of "Importer" the takeover refuses: the visual's flag bit of an expansion pack (0x01000000 "Soaked!",
+  // a 56-byte record with the proxy reference at 52; 0x02000000 "Wild!", 60 bytes with 0xFFFFFFFF at 56), and a
+  // support mesh listed before the shape's mesh (offset 32 then counts 1 mesh without support, offset 36 all 2).
+  std::uint32_t Erweiterung = 0;
+  bool SupportMesh = false;
 };
 
 // Pair addresses of the model's records, for checks.
@@ -93,6 +98,8 @@ inline Wagenmodell Bauen(const Wagenbauplan& b) {
   p.UniqueNamen.push_back({body, 0});
   for (const std::string& n : b.ZusatzNamen) p.UniqueNamen.push_back({n, 0});
   if (b.MitSymbolen) p.Symbole = {{0, body}, {0, "Fahrt:ban"}, {0, "Lack:ftx"}, {0, "Lack:txs"}};
+  if (b.MitSymbolen && b.Erweiterung != 0) p.Symbole.push_back({0, b.Name + "Proxy:mam"});
+  if (b.MitSymbolen && b.SupportMesh) p.Symbole.insert(p.Symbole.end(), {{0, "Lack:ftx"}, {0, "Lack:txs"}});
   p.WeitereStrings = {"Stufe1", "Bone1"};
   p.UniqueReferenzen = b.UniqueReferenzen;
 
@@ -153,11 +160,15 @@ inline Wagenmodell Bauen(const Wagenbauplan& b) {
   // Unique data: visual, BoneShape.
   const std::uint32_t u = p.Blockadresse(true, 2, 4);
   std::string ud;
+  const std::uint32_t kopf = (b.Erweiterung & 0x02000000u) != 0 ? 60 : (b.Erweiterung & 0x01000000u) != 0 ? 56 : 52;
   if (b.MitVisual) {
     m.Visual = u;
-    m.Stufe = u + 56;
+    m.Stufe = u + kopf + 4;
     m.Bezugsfeld = m.Stufe + 76;
-    ud += Le32(0x11) + Le32(0x12) + LeF32(1.5f) + LeF32(2.5f) + Le32(0x13) + Le32(1) + Le32(u + 52) + Woerter(6, 0x20);
+    ud += Le32(0x11 | b.Erweiterung) + Le32(0x12) + LeF32(1.5f) + LeF32(2.5f) + Le32(0x13) + Le32(1) + Le32(u + kopf) +
+          Woerter(6, 0x20);
+    if (kopf >= 56) ud += Le32(0);  // the proxy reference, filled through its Symbol
+    if (kopf >= 60) ud += Le32(0xFFFFFFFFu);
     ud += Le32(m.Stufe);
     ud += Le32(b.Art) + Le32(p.Adresse("Stufe1")) + Le32(0x31) + Le32(0x32) + Le32(0) + Le32(0x33) + Le32(0x34) +
           Le32(0x35) + Woerter(6, 0x40) + LeF32(b.Distanz) + Le32(1) + Le32(0x36) + Le32(m.Stufe + 72);
@@ -173,8 +184,11 @@ inline Wagenmodell Bauen(const Wagenbauplan& b) {
   const std::uint32_t dreieckbytes = 6 * (b.Indizes / 3) * (b.Flag ? 3 : 1);
   const std::uint32_t bones = dreiecke + dreieckbytes;
   ud += LeF32(-50) + LeF32(-50) + LeF32(-50) + LeF32(50) + LeF32(50) + LeF32(50);
-  ud += Le32(0x51) + Le32(b.Indizes) + Le32(b.Meshes) + Le32(0x52) + Le32(s + 60) + Le32(b.Bones) + Le32(bones) +
-        Le32(bones + 8 * b.Bones) + Le32(bones + 72 * b.Bones);
+  // With a support mesh the list of both meshes and the support mesh's record follow the model's other data.
+  const std::uint32_t supportListe = bones + 8 * b.Bones + 128 * b.Bones;
+  ud += Le32(0x51) + Le32(b.Indizes) + Le32(b.Meshes) + Le32(b.SupportMesh ? 2 : b.Meshes) +
+        Le32(b.SupportMesh ? supportListe : s + 60) + Le32(b.Bones) + Le32(bones) + Le32(bones + 8 * b.Bones) +
+        Le32(bones + 72 * b.Bones);
   ud += Le32(m.Mesh);
   ud += Le32(0x53) + Le32(0) + Le32(0) + Le32(b.Flag) + Le32(b.FuenftesWort) + Le32(0x54) + Le32(v) +
         Le32(b.Indizes) + Le32(vert) + Le32(dreiecke);
@@ -191,6 +205,11 @@ inline Wagenmodell Bauen(const Wagenbauplan& b) {
   ud += m.Vertices + m.Dreiecke;
   for (std::uint32_t i = 0; i < b.Bones; ++i) ud += Le32(p.Adresse("Bone1")) + Le32(0xFFFFFFFFu);
   ud += m.Matrix1 + m.Matrix2;
+  if (b.SupportMesh) {
+    ud += Le32(supportListe + 8) + Le32(m.Mesh);
+    ud += Le32(0x55) + Le32(0) + Le32(0) + Le32(b.Flag) + Le32(b.FuenftesWort) + Le32(0x56) + Le32(v) +
+          Le32(b.Indizes) + Le32(vert) + Le32(dreiecke);
+  }
   p.UniqueDaten = {ud};
   p.UniqueNamen[b.MitVisual ? 1 : 0].Daten = m.Shape;
   if (b.MitSymbolen) {
@@ -198,6 +217,12 @@ inline Wagenmodell Bauen(const Wagenbauplan& b) {
     p.Symbole[1].Feld = m.Bezugsfeld;
     p.Symbole[2].Feld = m.Mesh + 4;
     p.Symbole[3].Feld = m.Mesh + 8;
+    std::size_t weiter = 4;
+    if (b.Erweiterung != 0) p.Symbole[weiter++].Feld = m.Visual + 52;
+    if (b.SupportMesh) {
+      p.Symbole[weiter++].Feld = supportListe + 8 + 4;
+      p.Symbole[weiter].Feld = supportListe + 8 + 8;
+    }
   }
   return m;
 }

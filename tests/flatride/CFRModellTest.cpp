@@ -47,6 +47,11 @@ struct Rideangaben {
   std::string VisualName;  // empty: Name + ":svd"
   std::uint32_t ShapeIndizes = 3;
   std::uint32_t ShapeMeshes = 1;
+  // Layouts of "Importer" the stage refuses: support meshes listed before the shape's meshes (offset 32 counts
+  // ShapeMeshes, offset 36 all meshes), and the visual's flag bit of an expansion pack (0x01000000 "Soaked!", a
+  // 56-byte record with the proxy reference at 52; 0x02000000 "Wild!", 60 bytes with 0xFFFFFFFF at 56).
+  std::uint32_t SupportMeshes = 0;
+  std::uint32_t VisualErweiterung = 0;
   std::uint32_t ShapeBones = 1;
   std::uint32_t MeshWort16 = 12;
   std::vector<std::array<float, 3>> Positionen = {{0, 0, 0}, {10, 0, 0}, {0, 5, 2}};
@@ -96,7 +101,9 @@ Ridemodell RidemodellBauen(const Rideangaben& a) {
   for (const std::string& w : a.Weitere) p.CommonNamen.push_back({w, 0});
   p.UniqueNamen.insert(p.UniqueNamen.begin(), {{visual, 0}, {shape, 0}});
   p.Symbole = {{0, shape}, {0, "Anim1Idle:ban"}};
-  for (std::uint32_t i = 0; i < a.ShapeMeshes; ++i) {
+  if (a.VisualErweiterung != 0) p.Symbole.push_back({0, a.Name + "Proxy:mam"});
+  const std::uint32_t alleMeshes = a.ShapeMeshes + a.SupportMeshes;
+  for (std::uint32_t i = 0; i < alleMeshes; ++i) {
     p.Symbole.push_back({0, "Tex0:ftx"});
     p.Symbole.push_back({0, "Tex0:ftx"});
   }
@@ -116,8 +123,12 @@ Ridemodell RidemodellBauen(const Rideangaben& a) {
   p.Symbole[symbol++].Feld = stufe + 16;
   p.Symbole[symbol++].Feld = animFeld;
   const std::uint32_t stufenListe = b.Dazu(Le32(stufe));
-  adresse[visual] = b.Dazu(Le32(0x101) + Le32(0x102) + LeF32(1.5f) + LeF32(2.5f) + Le32(0x105) + Le32(1) +
-                           Le32(stufenListe) + Woerter(0x206, 6));
+  std::string erweiterung;
+  if (a.VisualErweiterung != 0) erweiterung += Le32(0);  // the proxy reference, filled through its Symbol
+  if ((a.VisualErweiterung & 0x02000000u) != 0) erweiterung += Le32(0xFFFFFFFFu);
+  adresse[visual] = b.Dazu(Le32(0x101 | a.VisualErweiterung) + Le32(0x102) + LeF32(1.5f) + LeF32(2.5f) +
+                           Le32(0x105) + Le32(1) + Le32(stufenListe) + Woerter(0x206, 6) + erweiterung);
+  if (a.VisualErweiterung != 0) p.Symbole[symbol++].Feld = adresse[visual] + 52;
 
   // The BoneShape: meshes of three vertices and one triangle each, bones named "Root".
   for (const auto& pos : a.Positionen) {
@@ -129,8 +140,9 @@ Ridemodell RidemodellBauen(const Rideangaben& a) {
   const std::uint32_t vertices = b.Dazu(m.Vertices);
   const std::uint32_t dreieck = b.Dazu(Le16(0) + Le16(1) + Le16(2) + Le16(0));
   std::string meshliste;
-  for (std::uint32_t i = 0; i < a.ShapeMeshes; ++i) {
-    const std::uint32_t mesh = b.Dazu(Le32(0x401) + Le32(0) + Le32(0) + Le32(0) + Le32(a.MeshWort16) + Le32(0x402) +
+  for (std::uint32_t i = 0; i < alleMeshes; ++i) {
+    const std::uint32_t erstes = i < a.SupportMeshes ? 0x411 : 0x401;
+    const std::uint32_t mesh = b.Dazu(Le32(erstes) + Le32(0) + Le32(0) + Le32(0) + Le32(a.MeshWort16) + Le32(0x402) +
                                       Le32(v) + Le32(3) + Le32(vertices) + Le32(dreieck));
     p.Symbole[symbol++].Feld = mesh + 4;
     p.Symbole[symbol++].Feld = mesh + 8;
@@ -142,7 +154,7 @@ Ridemodell RidemodellBauen(const Rideangaben& a) {
   const std::uint32_t boneliste = b.Dazu(bones + Le32(0));
   const std::uint32_t matrizen = b.Dazu(std::string(64 * std::size_t{a.ShapeBones} + 4, '\x3F'));
   adresse[shape] = b.Dazu(Woerter(std::bit_cast<std::uint32_t>(-7.0f), 6) + Le32(0x601) + Le32(a.ShapeIndizes) +
-                          Le32(a.ShapeMeshes) + Le32(0x602) + Le32(meshes) + Le32(a.ShapeBones) + Le32(boneliste) +
+                          Le32(a.ShapeMeshes) + Le32(alleMeshes) + Le32(meshes) + Le32(a.ShapeBones) + Le32(boneliste) +
                           Le32(matrizen) + Le32(matrizen));
 
   // Animations: one bone each; the idle animation's counts and duration are the test's.
@@ -620,6 +632,26 @@ TEST(CFRModell, ShapeWithoutMeshesOrBonesStops) {
   EXPECT_EQ(StufeMit(a, nachrichten), 0);
   EXPECT_EQ(nachrichten,
             std::vector<std::string>{"Fehler 535! In einer BoneShape-Struktur (:bsh) fehlen die EffectBones."});
+}
+
+TEST(CFRModell, ExpansionVisualAndSupportMeshesAreRefused) {
+  std::vector<std::string> nachrichten;
+  Rideangaben a;
+  a.VisualErweiterung = 0x01000000;
+  EXPECT_EQ(StufeMit(a, nachrichten), 0);
+  EXPECT_EQ(nachrichten, std::vector<std::string>{"Fehler 532! Das Modell Karussell enthält ein Visual für ein "
+                                                  "Erweiterungspaket (Soaked! oder Wild!), das nicht übernommen werden "
+                                                  "kann."});
+  a.VisualErweiterung = 0x02000000;
+  EXPECT_EQ(StufeMit(a, nachrichten), 0);
+  EXPECT_EQ(nachrichten.size(), 1u);
+  EXPECT_EQ(nachrichten.back().rfind("Fehler 532! ", 0), 0u);
+  a = {};
+  a.SupportMeshes = 1;
+  EXPECT_EQ(StufeMit(a, nachrichten), 0);
+  EXPECT_EQ(nachrichten, std::vector<std::string>{"Fehler 538! Das Modell Karussell enthält eine Shape mit "
+                                                  "Support-Meshes ('KarussellShape:bsh'), die nicht übernommen werden "
+                                                  "kann."});
 }
 
 TEST(CFRModell, KeyframesPerSecondOfTheRideAnimations) {

@@ -139,4 +139,39 @@ TEST_F(Abschnitt, FieldWithoutSymbolStopsWithAMessage) {
   EXPECT_FALSE(std::filesystem::exists(ausgabe + "/Curve45_data.unique.ovl"));
 }
 
+// Two layouts that "Importer" writes and the takeover cannot write consistently: the section stops with the
+// layout's message naming the model, and no data pair is written.
+TEST_F(Abschnitt, ExpansionVisualAndSupportMeshesStopTheSection) {
+  using testhilfe::Visualerweiterung;
+  const struct {
+    testhilfe::VollesSchienenmodell modell;
+    std::int32_t englisch;
+    std::string meldung;
+  } faelle[] = {
+      {testhilfe::ErweiterungsSchienenmodell("Curve45", Visualerweiterung::Soaked), 0,
+       "Fehler 366! Das Schienen-Modell Curve45 enthält ein Visual für ein Erweiterungspaket (Soaked! oder Wild!), "
+       "das nicht übernommen werden kann."},
+      {testhilfe::ErweiterungsSchienenmodell("Curve45", Visualerweiterung::Wild), 1,
+       "Error 366! The track model Curve45 holds a visual for an expansion pack (Soaked! or Wild!), which cannot be "
+       "taken over."},
+      {testhilfe::SupportSchienenmodell("Curve45"), 0,
+       "Fehler 367! Das Schienen-Modell Curve45 enthält eine Shape mit Support-Meshes ('Curve45Shape:shs'), die nicht "
+       "übernommen werden kann."},
+      {testhilfe::SupportSchienenmodell("Curve45"), 1,
+       "Error 367! The track model Curve45 holds a shape with support meshes ('Curve45Shape:shs'), which cannot be "
+       "taken over."},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.meldung);
+    const std::size_t vorher = ui.Nachrichten().size();
+    form.Optionen().SpracheEnglisch = f.englisch;
+    f.modell.Paar.Schreiben(tmp.pfad(), "Curve45");
+    EXPECT_EQ(modell::SchienenAbschnittUebernehmen(form, ws, ausgabe, "Curve45", referenz), 0);
+    ASSERT_EQ(ui.Nachrichten().size(), vorher + 1);
+    EXPECT_EQ(ui.Nachrichten().back(), f.meldung);
+    EXPECT_FALSE(std::filesystem::exists(ausgabe + "/Curve45_data.common.ovl"));
+    EXPECT_FALSE(std::filesystem::exists(ausgabe + "/Curve45_data.unique.ovl"));
+  }
+}
+
 }  // namespace

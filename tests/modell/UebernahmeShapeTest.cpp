@@ -3,7 +3,11 @@
 // message; the checks in their order; the car's form and limits.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -71,7 +75,7 @@ TEST(UebernahmeStaticShape, ZweiMeshesGenauNachLayout) {
   u.bild.String("Curve45:shs");
   const std::string v1 = Vertex36(1, 2, 3, 11) + Vertex36(-1, 5, 0, 12);
   const std::string v2 = Vertex36(0.5f, -4, 10, 21);
-  const std::string i1 = Indizes(5, 100);   // 5 indices: one whole face is copied
+  const std::string i1 = Indizes(5, 100);   // 5 indices: one whole face is copied, and named as 3
   const std::string i2 = Indizes(10, 200);  // flag: three lists of 3, the tenth stays behind
   const std::uint32_t a2v = u.bild.Daten(v2);
   const std::uint32_t a2i = u.bild.Daten(i2);
@@ -80,7 +84,7 @@ TEST(UebernahmeStaticShape, ZweiMeshesGenauNachLayout) {
   const std::uint32_t a1i = u.bild.Daten(i1);
   const std::uint32_t m1 = Mesh(u.bild, 0x41, 0, 12, 2, 5, a1v, a1i);
   const std::uint32_t liste = u.bild.Daten(W({m1, m2}));
-  u.Name("Curve45:shs", u.bild.Daten(Staticrekord(3, 8, 2, 7, liste, 0)));
+  u.Name("Curve45:shs", u.bild.Daten(Staticrekord(3, 8, 2, 1, liste, 0)));
   u.Symbol(m1 + 4, "T1:ftx");
   u.Symbol(m1 + 8, "R1:txs");
   u.Symbol(m2 + 4, "T2:ftx");
@@ -90,9 +94,9 @@ TEST(UebernahmeStaticShape, ZweiMeshesGenauNachLayout) {
   EXPECT_EQ(u.Slot(StrukturdatenUnique).size(), 144u);
   u.Pruefen(StrukturdatenUnique, 0,
             Felder({{Fl(-1), Fl(-4), Fl(0), Fl(1), Fl(5), Fl(10)},
-                    {Wert(3), Wert(8), Wert(2), Wert(7), Zeiger(StrukturdatenUnique, 56), Wert(0), Wert(0), Wert(0)},
+                    {Wert(3), Wert(8), Wert(2), Wert(1), Zeiger(StrukturdatenUnique, 56), Wert(0), Wert(0), Wert(0)},
                     {Zeiger(StrukturdatenUnique, 64), Zeiger(StrukturdatenUnique, 104)},
-                    {Wert(0x41), Sym("T1:ftx"), Sym("R1:txs"), Wert(0), Wert(20), Wert(0xA1), Wert(2), Wert(5),
+                    {Wert(0x41), Sym("T1:ftx"), Sym("R1:txs"), Wert(0), Wert(20), Wert(0xA1), Wert(2), Wert(3),
                      Zeiger(StrukturdatenCommon, 0), Zeiger(StrukturdatenCommon, 72)},
                     {Wert(0x42), Sym("T2:ftx"), Sym("R2:txs"), Wert(2), Wert(13), Wert(0xA2), Wert(1), Wert(3),
                      Zeiger(StrukturdatenCommon, 84), Zeiger(StrukturdatenCommon, 120)}}),
@@ -227,7 +231,7 @@ TEST(UebernahmeBoneShape, EinMeshDreiBonesGenauNachLayout) {
   const std::uint32_t root = u.bild.String("Root");
   const std::uint32_t arm = u.bild.String("Arm");
   const std::string verts = Vertex44(-2, 0, 1, 10) + Vertex44(3, 4, -1, 20);
-  const std::string idx = Indizes16(12, 7);  // i = 4: one face, three lists with the flag
+  const std::string idx = Indizes16(12, 7);  // i = 4: three lists of 4 with the flag, one face of each
   const std::string mat1 = Matrizen(3, 1);
   const std::string mat2 = Matrizen(3, 1000);
   const std::uint32_t av = u.bild.Daten(verts);
@@ -250,11 +254,13 @@ TEST(UebernahmeBoneShape, EinMeshDreiBonesGenauNachLayout) {
                     {Wert(2), Wert(4), Wert(1), Wert(1), Zeiger(StrukturdatenUnique, 60), Wert(3)},
                     {Zeiger(StrukturdatenCommon, 0), Zeiger(StrukturdatenCommon, 24), Zeiger(StrukturdatenCommon, 216)},
                     {Zeiger(StrukturdatenUnique, 64)},
-                    {Wert(0x41), Sym("T:ftx"), Sym("R:txs"), Wert(1), Wert(20), Wert(0xA1), Wert(2), Wert(4),
+                    {Wert(0x41), Sym("T:ftx"), Sym("R:txs"), Wert(1), Wert(20), Wert(0xA1), Wert(2), Wert(3),
                      Zeiger(StrukturdatenCommon, 408), Zeiger(StrukturdatenCommon, 496)}}),
             0);
   u.Pruefen(StrukturdatenCommon, 0, {Dekl("Root"), Wert(0xFFFFFFFF), Dekl("Arm"), Wert(0), Dekl("Root"), Wert(1)});
-  EXPECT_EQ(AlsHex(u.Bytes(StrukturdatenCommon, 24, 10000)), AlsHex(mat1 + mat2 + verts + idx.substr(0, 18)));
+  // Each list's first face, from where that list begins in the model.
+  EXPECT_EQ(AlsHex(u.Bytes(StrukturdatenCommon, 24, 10000)),
+            AlsHex(mat1 + mat2 + verts + idx.substr(0, 6) + idx.substr(8, 6) + idx.substr(16, 6)));
   u.Pruefen(ovl::StructureDirectoryUnique, 0,
             {Wert(1), Zeiger(StrukturdatenUnique, 0), Wert(0), Zeiger(ovl::NamensverzeichnisUnique, 0), Wert(2)});
   // Two bones of one name share one string.
@@ -350,6 +356,129 @@ TEST(UebernahmeStaticShape, KoordinateOhneZahlwertNurMitDerWagenregelAlsMinimum)
     EXPECT_EQ(std::isnan(lowX), wagenregel);
     EXPECT_EQ(highX, 1.0f);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// --- Layouts and counts that must not reach the output ---
+
+// A shape of the given kind whose list names two meshes, a support mesh first, with 1 mesh without support at
+// offset 32 and 2 meshes in all at offset 36.
+void ShapeMitSupportMesh(Uebernahmeumgebung& u, bool bone) {
+  const std::string name = bone ? "Curve45:bsh" : "Curve45:shs";
+  u.bild.String(name);
+  const std::string stuetze = bone ? Vertex44(0, 0, -5, 1) + Vertex44(1, 0, -5, 2) + Vertex44(0, 1, 0, 3)
+                                   : Vertex36(0, 0, -5, 1) + Vertex36(1, 0, -5, 2) + Vertex36(0, 1, 0, 3);
+  const std::string bett = bone ? Vertex44(0, 0, 0, 4) + Vertex44(10, 0, 0, 5) + Vertex44(0, 5, 2, 6)
+                                : Vertex36(0, 0, 0, 4) + Vertex36(10, 0, 0, 5) + Vertex36(0, 5, 2, 6);
+  const std::string idx = bone ? Indizes16(3, 0) : Indizes(3, 0);
+  const std::uint32_t m1 = Mesh(u.bild, 1, 0, 12, 3, 3, u.bild.Daten(stuetze), u.bild.Daten(idx));
+  const std::uint32_t m2 = Mesh(u.bild, 2, 0, 12, 3, 3, u.bild.Daten(bett), u.bild.Daten(idx));
+  const std::uint32_t liste = u.bild.Daten(W({m1, m2}));
+  if (bone) {
+    const std::uint32_t bones = u.bild.Daten(W({0, 0xFFFFFFFF}) + Matrizen(2, 0));
+    u.Name(name,
+           u.bild.Daten(F({-50, -50, -50, 50, 50, 50}) + W({6, 6, 1, 2, liste, 1, bones, bones + 8, bones + 8})));
+  } else {
+    u.Name(name, u.bild.Daten(Staticrekord(6, 6, 1, 2, liste, 0)));
+  }
+  for (std::uint32_t m : {m1, m2}) {
+    u.Symbol(m + 4, "T:ftx");
+    u.Symbol(m + 8, "R:txs");
+  }
+}
+
+TEST(UebernahmeShapes, ShapeMitSupportMeshesWirdAbgelehnt) {
+  for (bool bone : {false, true}) {
+    for (std::int32_t englisch : {0, 1}) {
+      SCOPED_TRACE(std::to_string(bone) + " " + std::to_string(englisch));
+      Uebernahmeumgebung u;
+      u.opt.SpracheEnglisch = englisch;
+      ShapeMitSupportMesh(u, bone);
+      modell::ModellKontext& k = u.Kontext();
+      ASSERT_TRUE(ovl::BlockOeffnen(k.ws, StrukturdatenUnique) && ovl::BlockOeffnen(k.ws, StrukturdatenCommon));
+      EXPECT_FALSE(bone ? modell::BoneShapePass(k, modell::SchienenUebernahmeForm())
+                        : modell::StaticShapePass(k, modell::SchienenUebernahmeForm()));
+      const std::string name = bone ? "Curve45:bsh" : "Curve45:shs";
+      ASSERT_EQ(u.Nachrichten().size(), 1u);
+      EXPECT_EQ(u.Nachrichten()[0],
+                englisch ? "Error 367! The track model Curve45 holds a shape with support meshes ('" + name +
+                               "'), which cannot be taken over."
+                         : "Fehler 367! Das Schienen-Modell Curve45 enthält eine Shape mit Support-Meshes ('" + name +
+                               "'), die nicht übernommen werden kann.");
+      // The directory entries stand; nothing of the record, its meshes or their data.
+      EXPECT_EQ(u.Slot(ovl::NamensverzeichnisUnique).size(), 12u);
+      EXPECT_TRUE(u.Slot(StrukturdatenUnique).empty());
+      EXPECT_TRUE(u.Slot(StrukturdatenCommon).empty());
+      EXPECT_TRUE(u.Slot(ovl::Symbolliste).empty());
+    }
+  }
+}
+
+// The index count of a mesh record names the indices copied: whole faces of each list, each list taken from
+// where it begins in the model (i indices apart).
+TEST(UebernahmeStaticShape, IndexanzahlNenntDieKopiertenIndizes) {
+  const struct {
+    std::uint32_t i, flag, geschrieben;
+  } faelle[] = {{7, 0, 6}, {7, 2, 6}, {6, 2, 6}, {8, 1, 6}, {2, 0, 0}, {2, 2, 0}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.i) + " " + std::to_string(f.flag));
+    Uebernahmeumgebung u;
+    u.bild.String("Curve45:shs");
+    const std::string verts = Vertex36(0, 0, 0, 1) + Vertex36(1, 1, 1, 2);
+    const std::string idx = Indizes(3 * f.i, 500);
+    const std::uint32_t mesh = Mesh(u.bild, 1, f.flag, 0, 2, f.i, u.bild.Daten(verts), u.bild.Daten(idx));
+    u.Name("Curve45:shs", u.bild.Daten(Staticrekord(2, f.i, 1, 1, u.bild.Daten(W({mesh})), 0)));
+    u.Symbol(mesh + 4, "T:ftx");
+    u.Symbol(mesh + 8, "R:txs");
+    ASSERT_TRUE(StaticShapesTakeover(u));
+    u.Pruefen(StrukturdatenUnique, 60 + 24, {Wert(2), Wert(f.geschrieben)});
+    std::string erwartet;
+    for (std::uint32_t l = 0; l < (f.flag != 0 ? 3u : 1u); ++l) erwartet += idx.substr(4 * f.i * l, 4 * f.geschrieben);
+    EXPECT_EQ(AlsHex(u.Bytes(StrukturdatenCommon, 72, 10000)), AlsHex(erwartet));
+  }
+}
+
+// A mesh count far beyond the model's bytes is refused as a damaged model before anything is sized from it. The
+// takeover runs in a child process whose address space is held to 1 GB above what it uses, so a list sized from
+// the count (16 GB for 2^32 - 1 meshes) fails there instead of filling the machine's memory.
+#ifndef __SANITIZE_ADDRESS__
+bool StaticPass(modell::ModellKontext& k) { return modell::StaticShapePass(k, modell::SchienenUebernahmeForm()); }
+bool BonePass(modell::ModellKontext& k) { return modell::BoneShapePass(k, modell::SchienenUebernahmeForm()); }
+
+void MitBegrenztemSpeicher(bool (*lauf)(modell::ModellKontext&), modell::ModellKontext& k, Uebernahmeumgebung& u) {
+  long seiten = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld", &seiten) != 1) seiten = 0;
+    std::fclose(statm);
+  }
+  const rlim_t grenze = static_cast<rlim_t>(seiten) * 4096 + (rlim_t{1} << 30);
+  const rlimit neu{grenze, grenze};
+  ::setrlimit(RLIMIT_AS, &neu);
+  const bool ok = lauf(k);
+  const auto n = u.Nachrichten();
+  std::_Exit(!ok && n.size() == 1 && n[0].rfind("Fehler 364! ", 0) == 0 ? 0 : 1);
+}
+#endif
+
+TEST(UebernahmeShapes, RiesigeMeshanzahlWirdVorDemAnlegenGeprueft) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer cannot run with a limited address space";
+#else
+  for (bool bone : {false, true}) {
+    SCOPED_TRACE(bone);
+    Uebernahmeumgebung u;
+    const std::string name = bone ? "Curve45:bsh" : "Curve45:shs";
+    u.bild.String(name);
+    const std::uint32_t liste = u.bild.Daten(W({0, 0, 0, 0}));
+    u.Name(name, u.bild.Daten(F({0, 0, 0, 0, 0, 0}) + W({3, 3, 0xFFFFFFFF, 0xFFFFFFFF, liste, 1, 0, 0, 0})));
+    modell::ModellKontext& k = u.Kontext();
+    ASSERT_TRUE(ovl::BlockOeffnen(k.ws, StrukturdatenUnique) && ovl::BlockOeffnen(k.ws, StrukturdatenCommon));
+    EXPECT_EXIT(MitBegrenztemSpeicher(bone ? BonePass : StaticPass, k, u), ::testing::ExitedWithCode(0), "");
+  }
+#endif
 }
 
 }  // namespace

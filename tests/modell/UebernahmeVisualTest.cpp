@@ -184,4 +184,51 @@ TEST(UebernahmeVisual, FehlendesSymbolUndBeschaedigtesModellStoppenMitMeldung) {
   }
 }
 
+// A visual whose flag word announces an expansion pack's longer record (a proxy reference at 52 and, for "Wild!",
+// a further word at 56, the entry list behind them) is refused under the builder's number before any of its record
+// is written; other flag bits are copied as they stand.
+TEST(UebernahmeVisual, ErweiterungsVisualWirdAbgelehnt) {
+  const struct {
+    std::uint32_t flag;
+    std::uint32_t kopf;  // bytes of the model's record before its entry list
+    bool abgelehnt;
+  } faelle[] = {
+      {0x01000000, 56, true}, {0x02000000, 60, true}, {0x03000000, 60, true},
+      {0x02000005, 60, true}, {0x00F00077, 52, false}, {0x04000000, 52, false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.flag);
+    Visualmodell v;
+    v.u.bild.String("Curve45:svd");
+    const std::uint32_t name = v.u.bild.String("Curve45LOD");
+    const std::uint32_t e = v.u.bild.Daten(Eintrag(0, name, 500.0f, 0, 0));
+    v.u.Symbol(e + 8, "Curve45:shs");
+    const std::uint32_t visual = v.u.bild.Ende();
+    std::string rekord = W({f.flag, 12, 13, 14, 15, 1, visual + f.kopf, 21, 22, 23, 24, 25, 26});
+    if (f.kopf >= 56) rekord += W({0});  // the proxy reference
+    if (f.kopf >= 60) rekord += W({0xFFFFFFFF});
+    v.u.bild.Daten(rekord + W({e}));
+    v.u.Symbol(visual + 52, "Curve45Proxy:mam");
+    v.u.Name("Curve45:svd", visual);
+    modell::ModellKontext& k = v.u.Kontext();
+    ASSERT_TRUE(ovl::BlockOeffnen(k.ws, StrukturdatenUnique));
+    const bool ok = modell::SceneryItemVisualPass(k, modell::SchienenUebernahmeForm());
+    if (!f.abgelehnt) {
+      EXPECT_TRUE(ok);
+      EXPECT_TRUE(v.u.Nachrichten().empty());
+      v.u.Pruefen(StrukturdatenUnique, 0, {Wert(f.flag)});
+      continue;
+    }
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(v.u.Nachrichten().size(), 1u);
+    EXPECT_EQ(v.u.Nachrichten()[0],
+              "Fehler 366! Das Schienen-Modell Curve45 enthält ein Visual für ein Erweiterungspaket (Soaked! oder "
+              "Wild!), das nicht übernommen werden kann.");
+    // Its directory entries stand, nothing of its record.
+    EXPECT_EQ(v.u.Slot(ovl::NamensverzeichnisUnique).size(), 12u);
+    EXPECT_TRUE(v.u.Slot(StrukturdatenUnique).empty());
+    EXPECT_TRUE(v.u.Slot(ovl::Symbolliste).empty());
+  }
+}
+
 }  // namespace

@@ -121,36 +121,72 @@ Modellpaar GueltigesSchienenmodell(const std::string& name) {
   return p;
 }
 
-VollesSchienenmodell VollstaendigesSchienenmodell(const std::string& name) {
+namespace {
+
+// The full track model, laid out with running addresses; `erweiterung` adds the longer visual record of an
+// expansion pack, `support` puts a support mesh before the shape's mesh.
+VollesSchienenmodell Schienenmodell(const std::string& name, Visualerweiterung erweiterung, bool support) {
   VollesSchienenmodell m;
   Modellpaar& p = m.Paar;
+  const std::string proxy = name + "Proxy:mam";
   p.CommonNamen = {{name + "SplineL:spl", 0}};
   p.UniqueNamen = {{name + ":svd", 0}, {name + "Shape:shs", 0}};
-  p.Symbole = {{0, name + "Shape:shs"}, {0, "Rail:ftx"}, {0, "Rail2:txs"}};
+  p.Symbole = {{0, name + "Shape:shs"}};
+  const std::uint32_t meshes = support ? 2 : 1;
+  for (std::uint32_t k = 0; k < meshes; ++k) {
+    p.Symbole.push_back({0, "Rail:ftx"});
+    p.Symbole.push_back({0, "Rail2:txs"});
+  }
+  if (erweiterung != Visualerweiterung::Keine) p.Symbole.push_back({0, proxy});
   p.WeitereStrings = {name + "Shape"};
   p.UniqueReferenzen = {"Texture"};
   p.UniqueDaten = {""};
   const std::uint32_t u = p.Blockadresse(true, 2, 4);
+  // "Soaked!" adds the proxy reference at 52, "Wild!" a further word at 56.
+  const std::uint32_t flag = erweiterung == Visualerweiterung::Soaked ? 0x01000000u
+                             : erweiterung == Visualerweiterung::Wild ? 0x02000000u
+                                                                       : 0u;
+  const std::uint32_t kopf = erweiterung == Visualerweiterung::Soaked ? 56
+                             : erweiterung == Visualerweiterung::Wild ? 60
+                                                                       : 52;
   m.Visual = u;
-  const std::uint32_t eintrag = u + 56;
-  m.Shape = u + 128;
+  const std::uint32_t eintrag = u + kopf + 4;
+  m.Shape = eintrag + 72;
   const std::uint32_t s = m.Shape;
+  const std::uint32_t meshrekorde = s + 56 + 4 * meshes;
 
   std::string d;
-  // Visual: five words, E = 1, the entry list, six words; the list; the entry (72 bytes, no animations).
-  d += Le32(0x101) + Le32(0x102) + Le32(0x103) + Le32(0x104) + Le32(0x105) + Le32(1) + Le32(u + 52);
+  // Visual: five words, E = 1, the entry list, six words, the expansion's words; the list; the entry (72 bytes, no
+  // animations).
+  d += Le32(0x101 | flag) + Le32(0x102) + Le32(0x103) + Le32(0x104) + Le32(0x105) + Le32(1) + Le32(u + kopf);
   for (std::uint32_t w = 0x201; w <= 0x206; ++w) d += Le32(w);
+  if (kopf >= 56) d += Le32(0);  // the proxy reference, filled through its Symbol
+  if (kopf >= 60) d += Le32(0xFFFFFFFFu);
   d += Le32(eintrag);
   d += Le32(0) + Le32(p.Adresse(name + "Shape")) + Le32(0) + Le32(0x301) + Le32(0) + Le32(0x302);
   for (int i = 0; i < 8; ++i) d += Le32(0x55555555);
   d += LeF32(500.0f) + Le32(0) + Le32(0x303) + Le32(0);
-  // StaticShape: a stored box the takeover ignores, totals, one mesh, the mesh list, no effect points.
+  // StaticShape: a stored box the takeover ignores, totals, the mesh count (without support meshes) and the count
+  // of all meshes, the mesh list, no effect points.
   for (int i = 0; i < 6; ++i) d += LeF32(-1.0f);
-  d += Le32(3) + Le32(3) + Le32(1) + Le32(1) + Le32(s + 56) + Le32(0) + Le32(0) + Le32(0);
-  d += Le32(s + 60);
-  // Mesh: first word, the two reference fields, one index list, fifth word 12, sixth word, v = 3, i = 3.
-  d += Le32(0x401) + Le32(0) + Le32(0) + Le32(0) + Le32(12) + Le32(0x402) + Le32(3) + Le32(3) + Le32(s + 100) +
-       Le32(s + 208);
+  d += Le32(3 * meshes) + Le32(3 * meshes) + Le32(1) + Le32(meshes) + Le32(s + 56) + Le32(0) + Le32(0) + Le32(0);
+  for (std::uint32_t k = 0; k < meshes; ++k) d += Le32(meshrekorde + 40 * k);
+  // Meshes: first word, the two reference fields, one index list, fifth word 12, sixth word, v = 3, i = 3. The
+  // support mesh (a post below the track bed) comes first.
+  const std::uint32_t daten = meshrekorde + 40 * meshes;
+  std::string stuetze;
+  const float pfosten[3][3] = {{0, 0, -5}, {1, 0, -5}, {0, 1, 0}};
+  for (const auto& pos : pfosten) {
+    for (float f : pos) stuetze += LeF32(f);
+    stuetze += LeF32(1) + LeF32(0) + LeF32(0) + Le32(0x00FF00FFu) + LeF32(0) + LeF32(0);
+  }
+  const std::uint32_t bett = support ? daten + 108 + 12 : daten;
+  if (support)
+    d += Le32(0x501) + Le32(0) + Le32(0) + Le32(0) + Le32(12) + Le32(0x502) + Le32(3) + Le32(3) + Le32(daten) +
+         Le32(daten + 108);
+  d += Le32(0x401) + Le32(0) + Le32(0) + Le32(0) + Le32(12) + Le32(0x402) + Le32(3) + Le32(3) + Le32(bett) +
+       Le32(bett + 108);
+  if (support) d += stuetze + Le32(0) + Le32(1) + Le32(2);
   const float positionen[3][3] = {{0, 0, 0}, {10, 0, 0}, {0, 5, 2}};
   for (int v = 0; v < 3; ++v) {
     for (float f : positionen[v]) m.Vertices += LeF32(f);
@@ -163,10 +199,28 @@ VollesSchienenmodell VollstaendigesSchienenmodell(const std::string& name) {
   p.UniqueDaten = {d};
   p.UniqueNamen[0].Daten = u;
   p.UniqueNamen[1].Daten = s;
-  p.Symbole[0].Feld = eintrag + 8;
-  p.Symbole[1].Feld = s + 60 + 4;
-  p.Symbole[2].Feld = s + 60 + 8;
+  std::size_t symbol = 0;
+  p.Symbole[symbol++].Feld = eintrag + 8;
+  for (std::uint32_t k = 0; k < meshes; ++k) {
+    p.Symbole[symbol++].Feld = meshrekorde + 40 * k + 4;
+    p.Symbole[symbol++].Feld = meshrekorde + 40 * k + 8;
+  }
+  if (erweiterung != Visualerweiterung::Keine) p.Symbole[symbol].Feld = u + 52;
   return m;
+}
+
+}  // namespace
+
+VollesSchienenmodell VollstaendigesSchienenmodell(const std::string& name) {
+  return Schienenmodell(name, Visualerweiterung::Keine, false);
+}
+
+VollesSchienenmodell ErweiterungsSchienenmodell(const std::string& name, Visualerweiterung erweiterung) {
+  return Schienenmodell(name, erweiterung, false);
+}
+
+VollesSchienenmodell SupportSchienenmodell(const std::string& name) {
+  return Schienenmodell(name, Visualerweiterung::Keine, true);
 }
 
 }  // namespace testhilfe

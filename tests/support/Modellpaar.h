@@ -74,4 +74,14 @@ struct VollesSchienenmodell {
 };
 VollesSchienenmodell VollstaendigesSchienenmodell(const std::string& name);
 
+// The same model in two layouts that "Importer" also writes:
+// - a visual for an expansion pack: the flag word holds 0x01000000 ("Soaked!", a 56-byte record with the proxy
+//   reference at offset 52, filled through a Symbol naming "<name>Proxy:mam") or 0x02000000 ("Wild!", 60 bytes,
+//   0xFFFFFFFF at offset 56), and the entry pointer list lies behind the longer record;
+// - a StaticShape with a support mesh: two meshes, the support mesh (three vertices of its own, one face) first,
+//   1 at offset 32 (meshes without support) and 2 at offset 36 (all meshes), totals 6 and 6.
+enum class Visualerweiterung { Keine, Soaked, Wild };
+VollesSchienenmodell ErweiterungsSchienenmodell(const std::string& name, Visualerweiterung erweiterung);
+VollesSchienenmodell SupportSchienenmodell(const std::string& name);
+
 }  // namespace testhilfe
