@@ -110,9 +110,12 @@ std::int32_t SchienenpaarErstellen(shell::TForm1& form, const SchienenDaten& sch
   for (int k = 1; k <= ovl::OvlSlotAnzahl; ++k) plattform::DateiLoeschen(ovl::OvlSlotDateiPfad(opt.TempOrdner, k));
   plattform::OrdnerEntfernen(opt.TempOrdner);
 
-  // 5. The shared texture pairs that the "_data" pairs may reference; a missing one is passed over.
-  for (const char* datei : SchienenTexturdateien)
-    plattform::DateiKopieren(opt.SchienenDatenOrdner + datei, ausgabe + "\\" + datei, true);
+  // 5. The shared texture pairs that the "_data" pairs may reference; a missing one is passed over, one that
+  // did not arrive is reported.
+  if (!ovl::TexturdateienKopieren(form.ui(), opt.SpracheEnglisch, opt.SchienenDatenOrdner, ausgabe,
+                                  {SchienenTexturdateien[0], SchienenTexturdateien[1], SchienenTexturdateien[2],
+                                   SchienenTexturdateien[3]}))
+    return 0;
   return 1;
 }
 
