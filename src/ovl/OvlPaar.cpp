@@ -6,6 +6,7 @@
 
 #include "ovl/OvlLeser.h"
 #include "ovl/OvlMeldungen.h"
+#include "shell/DatendateiSchreiben.h"
 
 namespace ovl {
 
@@ -276,6 +277,10 @@ bool OvlPaarSchreiben(OvlArbeitsbereich& ws, const OvlPaarBeschreibung& paar) {
     plattform::DateiLoeschen(uniqueTemp);
     return false;
   };
+  // A read-only output is left alone, as the data-file writers leave theirs, and before anything is written, so
+  // a pair is never half replaced.
+  for (const std::string* ziel : {&paar.CommonPfad, &paar.UniquePfad})
+    if (shell::DateiSchreibgeschuetzt(*ziel)) return Stopp(ws, 938, *ziel);
 
   {
     plattform::BinaerDatei common;
@@ -322,12 +327,16 @@ bool OvlPaarSchreiben(OvlArbeitsbereich& ws, const OvlPaarBeschreibung& paar) {
       return aufraeumen();
     }
   }
-  if (plattform::DateiErsetzen(commonTemp, paar.CommonPfad) != plattform::ERROR_SUCCESS) {
-    Stopp(ws, 938, paar.CommonPfad);
-    return aufraeumen();
-  }
+  // Both files are complete; the unique file is renamed first and the common file last, so a new common file
+  // (the one the builders, installers and readers look at first) always stands beside its own unique file. An
+  // interruption between the two renames leaves the old common file beside the new unique one; building again
+  // repairs it.
   if (plattform::DateiErsetzen(uniqueTemp, paar.UniquePfad) != plattform::ERROR_SUCCESS) {
     Stopp(ws, 938, paar.UniquePfad);
+    return aufraeumen();
+  }
+  if (plattform::DateiErsetzen(commonTemp, paar.CommonPfad) != plattform::ERROR_SUCCESS) {
+    Stopp(ws, 938, paar.CommonPfad);
     return aufraeumen();
   }
   return true;

@@ -385,6 +385,57 @@ TEST_F(Paar, EineNichtSchreibbareAusgabeStopptMit938UndLaesstDasAltePaarStehen) 
   EXPECT_EQ(ui.Nachrichten().size(), 1u);
 }
 
+// A read-only output is refused before anything is written; the old pair and its mode stay.
+TEST_F(Paar, EineSchreibgeschuetzteAusgabeStopptMit938) {
+  ZweiStrukturenBauen();
+  OvlPaarBeschreibung paar = Beschreibung();
+  testhilfe::DateiSchreibenBinaer(plattform::NativerPfad(paar.CommonPfad), "alt-c");
+  testhilfe::DateiSchreibenBinaer(plattform::NativerPfad(paar.UniquePfad), "alt-u");
+  const auto nurLesen = std::filesystem::perms::owner_read;
+  std::filesystem::permissions(plattform::NativerPfad(paar.UniquePfad), nurLesen);
+  EXPECT_FALSE(OvlPaarFertigstellen(ws, paar));
+  EXPECT_EQ(ui.Nachrichten(), std::vector<std::string>{OvlMeldungText(938, 0, {{"<Datei>", paar.UniquePfad}})});
+  EXPECT_EQ(ovltest::Datei(paar.CommonPfad), "alt-c");
+  EXPECT_EQ(ovltest::Datei(paar.UniquePfad), "alt-u");
+  EXPECT_EQ(std::filesystem::status(plattform::NativerPfad(paar.UniquePfad)).permissions() &
+                std::filesystem::perms::all,
+            nurLesen);
+  EXPECT_FALSE(ovltest::Existiert(paar.CommonPfad + ".tmp"));
+}
+
+// Links at the temporary names and at the outputs are replaced, never written through.
+TEST_F(Paar, VerknuepfungenAnDenAusgabenWerdenErsetzt) {
+  ZweiStrukturenBauen();
+  OvlPaarBeschreibung paar = Beschreibung();
+  testhilfe::TempVerzeichnis woanders;
+  testhilfe::DateiSchreibenBinaer(woanders.pfad() / "a", "fremd a");
+  testhilfe::DateiSchreibenBinaer(woanders.pfad() / "b", "fremd b");
+  std::filesystem::create_symlink(woanders.pfad() / "a", plattform::NativerPfad(paar.CommonPfad + ".tmp"));
+  std::filesystem::create_symlink(woanders.pfad() / "b", plattform::NativerPfad(paar.UniquePfad));
+  ASSERT_TRUE(OvlPaarFertigstellen(ws, paar)) << ::testing::PrintToString(ui.Nachrichten());
+  EXPECT_EQ(ovltest::Datei((woanders.pfad() / "a").string()), "fremd a");
+  EXPECT_EQ(ovltest::Datei((woanders.pfad() / "b").string()), "fremd b");
+  EXPECT_FALSE(std::filesystem::is_symlink(plattform::NativerPfad(paar.UniquePfad)));
+  EXPECT_EQ(ovltest::Datei(paar.CommonPfad).substr(0, 4), "FGRK");
+  EXPECT_EQ(ovltest::Datei(paar.UniquePfad).substr(0, 4), "FGRK");
+  EXPECT_FALSE(ovltest::Existiert(paar.CommonPfad + ".tmp"));
+}
+
+// Both files are complete before either is renamed, and the unique file is renamed first: when the common
+// file's rename fails (a folder stands there), the new unique file is in place and the common name unchanged.
+TEST_F(Paar, DieUniqueDateiWirdVorDerCommonDateiUmbenannt) {
+  ZweiStrukturenBauen();
+  OvlPaarBeschreibung paar = Beschreibung();
+  testhilfe::DateiSchreibenBinaer(plattform::NativerPfad(paar.CommonPfad) / "darin", "x");
+  testhilfe::DateiSchreibenBinaer(plattform::NativerPfad(paar.UniquePfad), "alt-u");
+  EXPECT_FALSE(OvlPaarFertigstellen(ws, paar));
+  EXPECT_EQ(ui.Nachrichten(), std::vector<std::string>{OvlMeldungText(938, 0, {{"<Datei>", paar.CommonPfad}})});
+  EXPECT_EQ(ovltest::Datei(paar.UniquePfad).substr(0, 4), "FGRK");
+  EXPECT_TRUE(std::filesystem::is_directory(plattform::NativerPfad(paar.CommonPfad)));
+  EXPECT_FALSE(ovltest::Existiert(paar.CommonPfad + ".tmp"));
+  EXPECT_FALSE(ovltest::Existiert(paar.UniquePfad + ".tmp"));
+}
+
 TEST_F(Paar, FehlendeOderZuKurzeExtradatenStoppenMit937) {
   for (const std::string& inhalt : {std::string(), Hex("10000000 616263")}) {
     ASSERT_TRUE(Zuruecksetzen());
