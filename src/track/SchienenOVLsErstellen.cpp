@@ -91,6 +91,11 @@ std::int32_t SchienenpaarErstellen(shell::TForm1& form, const SchienenDaten& sch
                                    const shell::GemeinsameWerte& gemeinsam, ovl::OvlArbeitsbereich& ws) {
   if (!AbschnitteZulaessig(form, schienen, bahn)) return 0;
   const shell::Programmoptionen& opt = form.Optionen();
+  // The sound becomes a reference into the game's folders.
+  if (!TrackSoundZulaessig(schienen.TrackSound)) {
+    form.ui().Nachricht(Meldung940Text(schienen.TrackSound, opt.SpracheEnglisch));
+    return 0;
+  }
   const std::string ausgabe = Ausgabeordner(opt.SchienenDatenOrdner, schienen);
   // 3. The track pair.
   ovl::OvlPaarBeschreibung paar;
