@@ -281,6 +281,11 @@ bool OvlPaarSchreiben(OvlArbeitsbereich& ws, const OvlPaarBeschreibung& paar) {
   // a pair is never half replaced.
   for (const std::string* ziel : {&paar.CommonPfad, &paar.UniquePfad})
     if (shell::DateiSchreibgeschuetzt(*ziel)) return Stopp(ws, 938, *ziel);
+  // The string table shares the common file's file type 0 with the texture blocks, and three directory blocks
+  // share the unique file's file type 2 with the structure blocks: a file type of more than 250 blocks is one no
+  // reader takes (ours included), so such a pair is not written.
+  if (1 + ws.SlotAktuellerBlock[Texturpixel] > MaxBloeckeProSlot) return Stopp(ws, 934, paar.CommonPfad);
+  if (3 + ws.SlotAktuellerBlock[StrukturdatenUnique] > MaxBloeckeProSlot) return Stopp(ws, 934, paar.UniquePfad);
 
   {
     plattform::BinaerDatei common;

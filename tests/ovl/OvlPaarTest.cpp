@@ -436,6 +436,38 @@ TEST_F(Paar, DieUniqueDateiWirdVorDerCommonDateiUmbenannt) {
   EXPECT_FALSE(ovltest::Existiert(paar.UniquePfad + ".tmp"));
 }
 
+// File type 0 of the common file holds the string table and the texture blocks, file type 2 of the unique file
+// three directory blocks and the structure blocks: at most 250 blocks each, the bound every reader keeps.
+TEST_F(Paar, MehrAls250BloeckeEinesDateitypsStoppenMit934) {
+  struct Fall {
+    int slot;
+    int bloecke;
+    bool geht;
+  };
+  const Fall faelle[] = {{Texturpixel, 249, true}, {Texturpixel, 250, false},
+                         {StrukturdatenUnique, 247, true}, {StrukturdatenUnique, 248, false}};
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(std::to_string(fall.slot) + "/" + std::to_string(fall.bloecke));
+    ASSERT_TRUE(Zuruecksetzen());
+    ZweiStrukturenBauen();
+    while (ws.SlotAktuellerBlock[fall.slot] < fall.bloecke) {
+      ASSERT_TRUE(BlockOeffnen(ws, fall.slot));
+      ASSERT_TRUE(SlotU32Schreiben(ws, fall.slot, 0));
+    }
+    OvlPaarBeschreibung paar = Beschreibung();
+    std::filesystem::remove(plattform::NativerPfad(paar.CommonPfad));
+    std::filesystem::remove(plattform::NativerPfad(paar.UniquePfad));
+    const std::size_t vorher = ui.Nachrichten().size();
+    EXPECT_EQ(OvlPaarFertigstellen(ws, paar), fall.geht);
+    EXPECT_EQ(ovltest::Existiert(paar.CommonPfad), fall.geht);
+    if (!fall.geht) {
+      ASSERT_EQ(ui.Nachrichten().size(), vorher + 1);
+      EXPECT_EQ(ui.Nachrichten().back(), OvlMeldungText(934, 0));
+      EXPECT_FALSE(ovltest::Existiert(paar.UniquePfad));
+    }
+  }
+}
+
 TEST_F(Paar, FehlendeOderZuKurzeExtradatenStoppenMit937) {
   for (const std::string& inhalt : {std::string(), Hex("10000000 616263")}) {
     ASSERT_TRUE(Zuruecksetzen());
