@@ -36,10 +36,13 @@ if compgen -G "fuzz/*.cpp" >/dev/null; then
     # Absolute paths: a target may change its own current folder.
     korpus="$PWD/build-fuzz/corpus-$name"
     mkdir -p "$korpus"
+    # The committed inputs that once showed a fault seed the run (read only; new finds go to the build folder).
+    saat=()
+    if [ -d "$PWD/fuzz/corpus/$name" ]; then saat=("$PWD/fuzz/corpus/$name"); fi
     echo "-- $name"
     protokoll="$PWD/build-fuzz/$name.log"
     if ! "$PWD/build-fuzz/$name" -max_total_time="${VELMONTARIS_FUZZ_SECONDS:-15}" -rss_limit_mb=2048 "$korpus" \
-        >"$protokoll" 2>&1; then
+        "${saat[@]}" >"$protokoll" 2>&1; then
       tail -n 80 "$protokoll"
       echo "fuzz target $name failed"
       exit 1

@@ -40,16 +40,6 @@ bool ModelleUebernehmen(shell::TForm1& form, const WagenDaten& wagen, ovl::OvlAr
   return true;
 }
 
-// Step 10, companions: the shared texture pairs that exist beside the data file, each replacing its copy.
-void TexturpaareKopieren(const std::string& datenOrdner, const std::string& ausgabeordner) {
-  for (const char* paar : SharedTexturPaare)
-    for (const char* endung : {".common.ovl", ".unique.ovl"}) {
-      const std::string datei = std::string(paar) + endung;
-      if (plattform::DateiExistiert(datenOrdner + datei))
-        plattform::DateiKopieren(datenOrdner + datei, ausgabeordner + "\\" + datei, true);
-    }
-}
-
 }  // namespace
 
 bool WagenPaarErstellen(ovl::OvlArbeitsbereich& ws, const shell::Programmoptionen& opt, const std::string& wagenName,
@@ -66,8 +56,12 @@ bool WagenPaarErstellen(ovl::OvlArbeitsbereich& ws, const shell::Programmoptione
   if (!ovl::OvlPaarFertigstellen(ws, paar)) return false;
   // Step 10, clean-up: the working files go; failures here are not reported.
   ovl::ArbeitsdateienLoeschen(opt.TempOrdner, true, false);
-  TexturpaareKopieren(opt.WagenDatenOrdner, ausgabeordner);
-  return true;
+  // Step 10, companions: the shared texture pairs that exist beside the data file, each replacing its copy; one
+  // that did not arrive is reported.
+  return ovl::TexturdateienKopieren(*ws.ui, opt.SpracheEnglisch, opt.WagenDatenOrdner,
+                                    ausgabeordner,
+                                    {"Texture.common.ovl", "Texture.unique.ovl", "Textures.common.ovl",
+                                     "Textures.unique.ovl", "CustomLogo.common.ovl", "CustomLogo.unique.ovl"});
 }
 
 std::vector<ovl::OvlLoader> WagenLoaderTabelle() {

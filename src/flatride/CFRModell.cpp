@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "ovl/Ausgaberahmen.h"
 #include "ovl/BahnStrukturbild.h"
 #include "ovl/OvlLeser.h"
 #include "ovl/Spline.h"
@@ -206,9 +207,12 @@ std::int32_t CFRModellOVLErstellen(shell::TForm1& form, const CFRDaten& cfr, con
     return 0;
   }
   TempDateienEntfernen(opt.TempOrdner);
-  // Each shared texture file is copied whether or not the model refers to it; a missing one is skipped.
-  for (const char* datei : SharedTexturDateien)
-    plattform::DateiKopieren(datenOrdner + datei, ausgabeordner + "\\" + datei, true);
+  // Each shared texture file is copied whether or not the model refers to it; a missing one is skipped, one that
+  // did not arrive is reported.
+  if (!ovl::TexturdateienKopieren(ui, opt.SpracheEnglisch, datenOrdner, ausgabeordner,
+                                  {SharedTexturDateien[0], SharedTexturDateien[1], SharedTexturDateien[2],
+                                   SharedTexturDateien[3], SharedTexturDateien[4], SharedTexturDateien[5]}))
+    return 0;
   return 1;
 }
 

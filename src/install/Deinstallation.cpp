@@ -21,7 +21,8 @@ void TForm3::Deinstallieren(Objektart art) {
   // The list of the tab only ever holds such names; a list left from another tab (after a folder that could not
   // be read) or a name with a separator must not lead the deletion anywhere else.
   const std::string_view praefix = art == Objektart::Schienen ? "TrackQBV_" : "QBV_";
-  if (!Beginnt(n, praefix) || n.find('.') != std::string::npos || !SichererName(n) || IstVerknuepfung(f)) {
+  if (!Beginnt(n, praefix) || n.find('.') != std::string::npos || !SichererName(n) ||
+      !OrdnerImSpiel(form1_.Daten.Optionen.RCT3Pfad, std::string(Elternordner(art)).substr(1) + n)) {
     Melden(728, {{"<N>", n}});
     return;
   }

@@ -51,8 +51,16 @@ void Installieren(shell::TForm1& form1, Objektart art, const std::string& datenO
     Installierknopf(form1, art).Enabled = false;
     return;
   }
-  // Only the flat ride's parent folder is made here; the game brings the others.
-  if (art == Objektart::Flatride) plattform::OrdnerAnlegen(optionen.RCT3Pfad + "\\Style\\Custom");
+  // Only the flat ride's parent folder is made here; the game brings the others. A link on the way would make
+  // it elsewhere.
+  if (art == Objektart::Flatride) {
+    if (!OrdnerImSpiel(optionen.RCT3Pfad, "Style\\Custom")) {
+      InstallMeldungZeigen(form1.ui(), optionen.SpracheEnglisch, 722, {{"<N>", name}});
+      Installierknopf(form1, art).Enabled = false;
+      return;
+    }
+    plattform::OrdnerAnlegen(optionen.RCT3Pfad + "\\Style\\Custom");
+  }
 
   const std::string ziel = optionen.RCT3Pfad + Elternordner(art) + name;
   switch (ZielordnerVorbereiten(form1, art, ziel)) {
@@ -69,7 +77,7 @@ void Installieren(shell::TForm1& form1, Objektart art, const std::string& datenO
   for (const Objektdatei& datei : Objektdateien(art, name, sektionen)) {
     const plattform::Fehlercode code = InsSpielKopieren(quelle + "\\" + datei.name, ziel + "\\" + datei.name);
     const bool fehlt = code != plattform::ERROR_SUCCESS &&
-                       (datei.noetig || plattform::DateiExistiert(quelle + "\\" + datei.name));
+                       (datei.noetig || plattform::EintragExistiert(quelle + "\\" + datei.name));
     if (fehlt && ersteFehlende.empty()) ersteFehlende = datei.name;
   }
   if (!ersteFehlende.empty()) {
@@ -121,18 +129,47 @@ bool IstVerknuepfung(const std::string& pfadText) {
   return !fehler && status.type() == std::filesystem::file_type::symlink;
 }
 
+bool OrdnerImSpiel(const std::string& spielordner, const std::string& unterpfad) {
+  std::string pfad = spielordner;
+  std::string::size_type anfang = 0;
+  while (anfang <= unterpfad.size()) {
+    std::string::size_type ende = unterpfad.find('\\', anfang);
+    if (ende == std::string::npos) ende = unterpfad.size();
+    if (ende > anfang) {
+      pfad += "\\" + unterpfad.substr(anfang, ende - anfang);
+      std::error_code fehler;
+      const auto status = std::filesystem::symlink_status(plattform::NativerPfad(pfad), fehler);
+      if (fehler || status.type() == std::filesystem::file_type::not_found) return true;
+      if (status.type() != std::filesystem::file_type::directory) return false;
+    }
+    anfang = ende + 1;
+  }
+  return true;
+}
+
 plattform::Fehlercode InsSpielKopieren(const std::string& quelle, const std::string& ziel) {
-  // Only when there is a source to copy, so a missing optional file leaves the game's entry as it was.
-  if (IstVerknuepfung(ziel) && plattform::DateiExistiert(quelle)) plattform::DateiLoeschen(ziel);
+  // The copy replaces whatever stands at the name (a link too) and refuses a source that is no regular file.
   return plattform::DateiKopieren(quelle, ziel, /*ueberschreiben=*/true);
 }
 
 bool OptionalKopieren(const std::string& quelle, const std::string& ziel) {
-  return InsSpielKopieren(quelle, ziel) == plattform::ERROR_SUCCESS || !plattform::DateiExistiert(quelle);
+  // Anything at the source's name that did not arrive (a FIFO, a device, a dangling link) counts as not copied.
+  return InsSpielKopieren(quelle, ziel) == plattform::ERROR_SUCCESS || !plattform::EintragExistiert(quelle);
 }
 
 Zielordner ZielordnerVorbereiten(shell::TForm1& form1, Objektart art, const std::string& ziel) {
   const shell::Programmoptionen& optionen = form1.Daten.Optionen;
+  // Every folder from the game folder down must be a real folder of the game: a link among the parent folders
+  // would place the object wherever it leads, a link in place of the object's folder would be filled through.
+  const std::string::size_type trenner = ziel.find_last_of("\\/");
+  const std::string name = trenner == std::string::npos ? ziel : ziel.substr(trenner + 1);
+  const std::string unterpfad = ziel.compare(0, optionen.RCT3Pfad.size(), optionen.RCT3Pfad) == 0
+                                    ? ziel.substr(optionen.RCT3Pfad.size())
+                                    : ziel;
+  if (!OrdnerImSpiel(optionen.RCT3Pfad, unterpfad)) {
+    InstallMeldungZeigen(form1.ui(), optionen.SpracheEnglisch, 722, {{"<N>", name}});
+    return Zielordner::NichtAngelegt;
+  }
   const plattform::Fehlercode code = plattform::OrdnerAnlegen(ziel);
   if (code == plattform::ERROR_SUCCESS) return Zielordner::Weiter;
   if (code != plattform::ERROR_ALREADY_EXISTS) {
@@ -141,9 +178,7 @@ Zielordner ZielordnerVorbereiten(shell::TForm1& form1, Objektart art, const std:
     return Zielordner::NichtAngelegt;
   }
   if (IstVerknuepfung(ziel)) {
-    const std::string::size_type trenner = ziel.find_last_of("\\/");
-    InstallMeldungZeigen(form1.ui(), optionen.SpracheEnglisch, 722,
-                         {{"<N>", trenner == std::string::npos ? ziel : ziel.substr(trenner + 1)}});
+    InstallMeldungZeigen(form1.ui(), optionen.SpracheEnglisch, 722, {{"<N>", name}});
     return Zielordner::NichtAngelegt;
   }
   // The question is asked once for the folder, never per file.

@@ -31,20 +31,26 @@ std::vector<Objektdatei> Objektdateien(Objektart art, const std::string& n, cons
 // Creates the object's folder T in the game and settles what an existing one means. Weiter: T is there and may
 // be filled. NichtAngelegt: the folder message of the kind (717..720) with the last-error code was shown.
 // Abgelehnt: T existed, Ueberschreiben is 0 and the user did not answer Yes to the kind's overwrite question.
-// An existing T that is a link is not filled (message 722 and NichtAngelegt): the copies would land wherever it
-// leads, outside the game's object folders.
+// A T that is a link, or a parent folder below the game folder that is one, is not filled (message 722 and
+// NichtAngelegt, checked before anything is made): the copies would land wherever it leads, outside the game.
 enum class Zielordner { Weiter, NichtAngelegt, Abgelehnt };
 Zielordner ZielordnerVorbereiten(shell::TForm1& form1, Objektart art, const std::string& ziel);
+
+// Whether every component of `unterpfad` ("tracks\TrackedRides\N", components separated by "\") below the game
+// folder that exists is a real folder, not a link or a file: what the tool installs into or deletes from stays
+// inside the game folder. Missing components are left to the folder creation that follows.
+bool OrdnerImSpiel(const std::string& spielordner, const std::string& unterpfad);
 
 // Whether the entry at a path text is itself a symbolic link (not followed).
 bool IstVerknuepfung(const std::string& pfadText);
 
 // Copies a file into an object folder of the game, replacing a file of the same name. A link standing under
-// that name is replaced by the file, never written through, so nothing outside the object folder changes.
+// that name is replaced by the file, never written through, so nothing outside the object folder changes; a
+// source that is no regular file (a FIFO, a device, a link to one) is not copied.
 plattform::Fehlercode InsSpielKopieren(const std::string& quelle, const std::string& ziel);
 
-// Copies an optional file (a shared texture pair) into the game. False only when the source is there and the
-// copy failed: a missing optional file is no fault, a texture that exists but did not arrive is.
+// Copies an optional file (a shared texture pair) into the game. False only when something stands at the source
+// name and the copy failed: a missing optional file is no fault, a texture that exists but did not arrive is.
 bool OptionalKopieren(const std::string& quelle, const std::string& ziel);
 
 // The click handlers' work of BahnOVLsInstallierenButton, SchienenOVLsInstallierenButton,

@@ -2,6 +2,7 @@
 
 #include "ovl/OvlArbeitsbereich.h"
 #include "ovl/OvlLeser.h"
+#include "ovl/OvlMeldungen.h"
 #include "ovl/OvlPaar.h"
 #include "platform/Dateien.h"
 
@@ -25,6 +26,20 @@ bool AusgabeordnerBereit(shell::TForm1& form, const std::string& ordner, const s
   bool vorhanden = false;
   for (const std::string& datei : dateien) vorhanden = vorhanden || plattform::DateiExistiert(datei);
   return UeberschreibenErlaubt(form, vorhanden, frageDeutsch);
+}
+
+bool TexturdateienKopieren(plattform::Ui& ui, std::int32_t spracheEnglisch, const std::string& datenOrdner,
+                           const std::string& ausgabeordner, std::initializer_list<const char*> dateien) {
+  for (const char* datei : dateien) {
+    const std::string quelle = datenOrdner + datei;
+    if (!plattform::EintragExistiert(quelle)) continue;
+    const std::string ziel = ausgabeordner + "\\" + datei;
+    if (plattform::DateiKopieren(quelle, ziel, true) != plattform::ERROR_SUCCESS) {
+      OvlMeldungZeigen(ui, spracheEnglisch, 938, {{"<Datei>", ziel}});
+      return false;
+    }
+  }
+  return true;
 }
 
 void ArbeitsdateienLoeschen(const std::string& tempOrdner, bool hilfsdatei, bool icondatei) {

@@ -2,7 +2,9 @@
 // clean-up of the working files.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,14 @@ bool UeberschreibenErlaubt(shell::TForm1& form, bool vorhanden, const char* frag
 // message and the result is false; when it exists already, the overwrite question decides for `dateien`.
 bool AusgabeordnerBereit(shell::TForm1& form, const std::string& ordner, const std::vector<std::string>& dateien,
                          const char* frageDeutsch, const std::function<void()>& ordnerMeldung);
+
+// Copies the shared texture files of `datenOrdner` (ending with its separator) into `ausgabeordner`, each
+// replacing a file of the same name. A name with nothing at it is passed over; a texture that stands there but
+// did not arrive (a folder in the way, a full disk, a source that is no regular file) shows message 938 naming
+// the copy, and the result is false: the pairs that refer to it would be incomplete. The copies after a failed
+// one are not made.
+bool TexturdateienKopieren(plattform::Ui& ui, std::int32_t spracheEnglisch, const std::string& datenOrdner,
+                           const std::string& ausgabeordner, std::initializer_list<const char*> dateien);
 
 // The working files go, then the temp folder; a missing file is no error and nothing here is reported.
 void ArbeitsdateienLoeschen(const std::string& tempOrdner, bool hilfsdatei, bool icondatei);

@@ -6,6 +6,7 @@
 
 #include "ovl/OvlLeser.h"
 #include "ovl/OvlMeldungen.h"
+#include "shell/DatendateiSchreiben.h"
 
 namespace ovl {
 
@@ -276,6 +277,15 @@ bool OvlPaarSchreiben(OvlArbeitsbereich& ws, const OvlPaarBeschreibung& paar) {
     plattform::DateiLoeschen(uniqueTemp);
     return false;
   };
+  // A read-only output is left alone, as the data-file writers leave theirs, and before anything is written, so
+  // a pair is never half replaced.
+  for (const std::string* ziel : {&paar.CommonPfad, &paar.UniquePfad})
+    if (shell::DateiSchreibgeschuetzt(*ziel)) return Stopp(ws, 938, *ziel);
+  // The string table shares the common file's file type 0 with the texture blocks, and three directory blocks
+  // share the unique file's file type 2 with the structure blocks: a file type of more than 250 blocks is one no
+  // reader takes (ours included), so such a pair is not written.
+  if (1 + ws.SlotAktuellerBlock[Texturpixel] > MaxBloeckeProSlot) return Stopp(ws, 934, paar.CommonPfad);
+  if (3 + ws.SlotAktuellerBlock[StrukturdatenUnique] > MaxBloeckeProSlot) return Stopp(ws, 934, paar.UniquePfad);
 
   {
     plattform::BinaerDatei common;
@@ -322,12 +332,16 @@ bool OvlPaarSchreiben(OvlArbeitsbereich& ws, const OvlPaarBeschreibung& paar) {
       return aufraeumen();
     }
   }
-  if (plattform::DateiErsetzen(commonTemp, paar.CommonPfad) != plattform::ERROR_SUCCESS) {
-    Stopp(ws, 938, paar.CommonPfad);
-    return aufraeumen();
-  }
+  // Both files are complete; the unique file is renamed first and the common file last, so a new common file
+  // (the one the builders, installers and readers look at first) always stands beside its own unique file. An
+  // interruption between the two renames leaves the old common file beside the new unique one; building again
+  // repairs it.
   if (plattform::DateiErsetzen(uniqueTemp, paar.UniquePfad) != plattform::ERROR_SUCCESS) {
     Stopp(ws, 938, paar.UniquePfad);
+    return aufraeumen();
+  }
+  if (plattform::DateiErsetzen(commonTemp, paar.CommonPfad) != plattform::ERROR_SUCCESS) {
+    Stopp(ws, 938, paar.CommonPfad);
     return aufraeumen();
   }
   return true;

@@ -63,8 +63,9 @@ bool BubbleSortStrukturverzeichnis(OvlArbeitsbereich& ws, const std::string& slo
 bool NameGroesser(const std::string& a, const std::string& b);
 
 // Step 4: writes the common file from slots 1 to 5 and the unique file from slots 6 to 9. Each file is written
-// to a temporary file in its folder and renamed over the target only when both are complete; a failure leaves
-// an existing pair untouched. The trailer takes SpracheEnglisch and AddOns from the workspace's options.
+// to "<file>.tmp" in its folder and both are renamed over their targets (unique first, common last) only when
+// both are complete; a read-only target stops with 938 before anything is written; a failure before the renames
+// leaves an existing pair untouched. The trailer takes SpracheEnglisch and AddOns from the workspace's options.
 bool OvlPaarSchreiben(OvlArbeitsbereich& ws, const OvlPaarBeschreibung& paar);
 
 // Steps 1 to 4 in order.

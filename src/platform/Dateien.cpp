@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <mutex>
+#include <set>
 #include <utility>
 
 #include "platform/Codec.h"
@@ -31,14 +34,11 @@ bool IstOrdner(const fs::path& p) {
   return stat(p.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// Where a replacing write lands: through a symbolic link to the file it names, so the link stays a link.
-fs::path Ersetzungsziel(const fs::path& p) {
-  struct stat info {};
-  if (::lstat(p.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return p;
-  std::error_code fehler;
-  const fs::path ziel = fs::canonical(p, fehler);
-  return fehler ? p : ziel;
-}
+// The entry at a name itself, a link not followed.
+bool EintragStat(const fs::path& p, struct stat& info) { return ::lstat(p.c_str(), &info) == 0; }
+
+// A regular file whose owner may not write: the read-only attribute, which no write of ours overrides.
+bool Schreibgeschuetzt(const struct stat& info) { return S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) == 0; }
 
 // Windows tells a missing file (2) from a missing folder on the way to it (3).
 Fehlercode FehltCode(const fs::path& p) {
@@ -114,15 +114,117 @@ struct Tempdatei {
   fs::path pfad;
 };
 
+constexpr std::string_view TempPraefix = "~vtmp";
+constexpr std::string_view TempEndung = ".tmp";
+
+// The process id in a temporary name of ours ("~vtmp<pid>-<n>.tmp"), or 0 for any other name.
+pid_t TempProzess(std::string_view name) {
+  if (name.size() <= TempPraefix.size() + TempEndung.size() || name.substr(0, TempPraefix.size()) != TempPraefix ||
+      name.substr(name.size() - TempEndung.size()) != TempEndung)
+    return 0;
+  name = name.substr(TempPraefix.size(), name.size() - TempPraefix.size() - TempEndung.size());
+  const std::string_view::size_type strich = name.find('-');
+  if (strich == 0 || strich == std::string_view::npos || strich + 1 == name.size() || strich > 9) return 0;
+  pid_t pid = 0;
+  for (std::string_view::size_type i = 0; i < name.size(); ++i) {
+    if (i == strich) continue;
+    if (name[i] < '0' || name[i] > '9') return 0;
+    if (i < strich) pid = pid * 10 + (name[i] - '0');
+  }
+  return pid;
+}
+
+// Temporary files a killed write of ours left in `ordner`: those of this process id (a live write of this
+// process never leaves one behind between calls) and those of a process that no longer runs. Another running
+// copy of the program keeps its own. Each folder is looked through once per run, so writing many files into one
+// folder does not list it again for every file.
+void AlteTempdateienEntfernen(const fs::path& ordner) {
+  static std::mutex sperre;
+  static std::set<std::string> erledigt;
+  {
+    std::lock_guard<std::mutex> halten(sperre);
+    if (!erledigt.insert(ordner.string()).second) return;
+  }
+  const fs::path liste = ordner.empty() ? fs::path(".") : ordner;
+  DIR* verzeichnis = ::opendir(liste.c_str());
+  if (verzeichnis == nullptr) return;
+  const pid_t eigene = ::getpid();
+  std::vector<std::string> alt;
+  while (const dirent* eintrag = ::readdir(verzeichnis)) {
+    const pid_t pid = TempProzess(eintrag->d_name);
+    if (pid <= 0) continue;
+    if (pid != eigene && !(::kill(pid, 0) != 0 && errno == ESRCH)) continue;
+    alt.emplace_back(eintrag->d_name);
+  }
+  ::closedir(verzeichnis);
+  for (const std::string& name : alt) {
+    struct stat info {};
+    const fs::path pfad = liste / name;
+    if (EintragStat(pfad, info) && S_ISREG(info.st_mode)) ::unlink(pfad.c_str());
+  }
+}
+
 int TempAnlegen(const fs::path& ziel, Tempdatei& temp) {
   const fs::path ordner = ziel.parent_path();
+  AlteTempdateienEntfernen(ordner);
   for (int versuch = 0; versuch < 1000; ++versuch) {
     temp.pfad = ordner / ("~vtmp" + std::to_string(::getpid()) + "-" + std::to_string(versuch) + ".tmp");
-    temp.fd = ::open(temp.pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // A new name only: whatever stands there, a link included, is never opened.
+    temp.fd = ::open(temp.pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (temp.fd >= 0) return 0;
     if (errno != EEXIST) return errno;
   }
   return EEXIST;
+}
+
+// Opens an existing file for reading without blocking on a FIFO or a device, and keeps it only when it is a
+// regular file; -1 with errno set otherwise (EACCES for anything but a regular file or a link to one).
+int RegulaerOeffnen(const fs::path& p, int flags) {
+  const int fd = ::open(p.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    errno = EACCES;
+    return -1;
+  }
+  const int status = ::fcntl(fd, F_GETFL);
+  if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+  return fd;
+}
+
+// Where a replacing write may go: not onto a folder and not over a read-only file; 0 or the errno to report.
+int ErsetzenErlaubt(const fs::path& p) {
+  struct stat info {};
+  if (!EintragStat(p, info)) return 0;
+  if (S_ISDIR(info.st_mode)) return EISDIR;
+  if (Schreibgeschuetzt(info)) return EACCES;
+  return 0;
+}
+
+// A new file under a temporary name beside `p`, renamed over `p` at once: what stood there (a link, a FIFO, a
+// device node or an old file) is replaced, never opened. The replaced regular file's permissions stay. The
+// descriptor of the new file, or -1 with errno set.
+int ErsetzendAnlegen(const fs::path& p) {
+  if (const int fehlerNr = ErsetzenErlaubt(p); fehlerNr != 0) {
+    errno = fehlerNr;
+    return -1;
+  }
+  Tempdatei temp;
+  if (const int fehlerNr = TempAnlegen(p, temp); fehlerNr != 0) {
+    errno = fehlerNr;
+    return -1;
+  }
+  struct stat alt {};
+  if (EintragStat(p, alt) && S_ISREG(alt.st_mode)) ::fchmod(temp.fd, alt.st_mode & 07777);
+  if (::rename(temp.pfad.c_str(), p.c_str()) != 0) {
+    const int fehlerNr = errno;
+    ::close(temp.fd);
+    ::unlink(temp.pfad.c_str());
+    errno = fehlerNr == ENOENT ? EIO : fehlerNr;
+    return -1;
+  }
+  return temp.fd;
 }
 
 // Renames without replacing: EEXIST when the target exists. Falls back to a hard link where the file system
@@ -153,22 +255,21 @@ Fehlercode OrdnerEntfernen(const std::string& pfad) {
 
 Fehlercode DateiKopieren(const std::string& quelle, const std::string& ziel, bool ueberschreiben) {
   const fs::path q = NativerPfad(quelle);
-  const fs::path z = Ersetzungsziel(NativerPfad(ziel));
-  Deskriptor ein(::open(q.c_str(), O_RDONLY | O_CLOEXEC));
+  const fs::path z = NativerPfad(ziel);
+  // Only a regular file is copied: a FIFO would block the program and a device would give endless or no data.
+  Deskriptor ein(RegulaerOeffnen(q, O_RDONLY));
   if (!ein.gueltig()) return Abbilden(errno, q);
   struct stat quellInfo {};
   if (::fstat(ein.fd(), &quellInfo) != 0) return Abbilden(errno, q);
-  if (S_ISDIR(quellInfo.st_mode)) return ERROR_ACCESS_DENIED;
 
+  // The entry at the target name itself: a link there is replaced by the copy, never written through.
   struct stat zielInfo {};
-  if (::stat(z.c_str(), &zielInfo) == 0) {
+  if (EintragStat(z, zielInfo)) {
     if (!ueberschreiben) return ERROR_FILE_EXISTS;
     if (S_ISDIR(zielInfo.st_mode)) return ERROR_ACCESS_DENIED;
     if (zielInfo.st_dev == quellInfo.st_dev && zielInfo.st_ino == quellInfo.st_ino) return ERROR_SHARING_VIOLATION;
     // A read-only target is not replaced, as with the Windows read-only attribute.
-    if ((zielInfo.st_mode & S_IWUSR) == 0) return ERROR_ACCESS_DENIED;
-  } else if (!ueberschreiben && Existiert(z)) {
-    return ERROR_FILE_EXISTS;  // a dangling link still occupies the name
+    if (Schreibgeschuetzt(zielInfo)) return ERROR_ACCESS_DENIED;
   }
 
   Tempdatei temp;
@@ -248,8 +349,16 @@ Fehlercode DateiLoeschen(const std::string& pfad) {
 Fehlercode DateiKuerzen(const std::string& pfad, std::uint64_t neueLaenge) {
   const fs::path p = NativerPfad(pfad);
   if (neueLaenge > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) return ERROR_WRITE_FAULT;
-  if (::truncate(p.c_str(), static_cast<off_t>(neueLaenge)) == 0) return ERROR_SUCCESS;
-  return Abbilden(errno, p);
+  // The file itself: a link is not followed, and only a regular file is changed.
+  Deskriptor datei(RegulaerOeffnen(p, O_WRONLY | O_NOFOLLOW));
+  if (!datei.gueltig()) return Abbilden(errno == ELOOP ? EACCES : errno, p);
+  if (::ftruncate(datei.fd(), static_cast<off_t>(neueLaenge)) != 0) return Abbilden(errno, p);
+  return Abbilden(datei.Schliessen(), p);
+}
+
+bool EintragExistiert(const std::string& pfad) {
+  struct stat info {};
+  return EintragStat(NativerPfad(pfad), info);
 }
 
 bool DateiExistiert(const std::string& pfad) {
@@ -304,12 +413,12 @@ std::vector<Ordnereintrag> OrdnerAuflisten(const std::string& ordner) {
 
 std::optional<std::string> DateiLesen(const std::string& pfad) {
   const fs::path p = NativerPfad(pfad);
-  Deskriptor ein(::open(p.c_str(), O_RDONLY | O_CLOEXEC));
+  Deskriptor ein(RegulaerOeffnen(p, O_RDONLY));
   if (!ein.gueltig()) return std::nullopt;
   struct stat info {};
-  if (::fstat(ein.fd(), &info) != 0 || S_ISDIR(info.st_mode)) return std::nullopt;
+  if (::fstat(ein.fd(), &info) != 0) return std::nullopt;
   std::string inhalt;
-  if (S_ISREG(info.st_mode) && info.st_size > 0) inhalt.reserve(static_cast<std::size_t>(info.st_size));
+  if (info.st_size > 0) inhalt.reserve(static_cast<std::size_t>(info.st_size));
   char puffer[1 << 16];
   for (;;) {
     const ssize_t gelesen = ::read(ein.fd(), puffer, sizeof puffer);
@@ -323,27 +432,22 @@ std::optional<std::string> DateiLesen(const std::string& pfad) {
   return inhalt;
 }
 
-Fehlercode DateiSchreiben(const std::string& pfad, const std::string& inhalt) {
-  const fs::path p = NativerPfad(pfad);
-  Deskriptor aus(::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (!aus.gueltig()) return Abbilden(errno, p);
-  int fehlerNr = AllesSchreiben(aus.fd(), inhalt.data(), inhalt.size());
-  if (const int beimSchliessen = aus.Schliessen(); fehlerNr == 0) fehlerNr = beimSchliessen;
-  return Abbilden(fehlerNr, p);
-}
+namespace {
 
-Fehlercode DateiSicherSchreiben(const std::string& pfad, const std::string& inhalt) {
-  const fs::path p = Ersetzungsziel(NativerPfad(pfad));
-  if (IstOrdner(p)) return ERROR_ACCESS_DENIED;
+// The whole-file write of both functions below: a new file under a temporary name, renamed over the target when
+// complete.
+Fehlercode ErsetzendSchreiben(const std::string& pfad, const std::string& inhalt, bool sichern) {
+  const fs::path p = NativerPfad(pfad);
+  if (const int fehlerNr = ErsetzenErlaubt(p); fehlerNr != 0) return Abbilden(fehlerNr, p);
   Tempdatei temp;
   if (const int fehlerNr = TempAnlegen(p, temp); fehlerNr != 0) return Abbilden(fehlerNr, p);
   Deskriptor aus(temp.fd);
   int fehlerNr = AllesSchreiben(aus.fd(), inhalt.data(), inhalt.size());
-  if (fehlerNr == 0 && ::fsync(aus.fd()) != 0 && errno != EINVAL && errno != EROFS) fehlerNr = errno;
+  if (sichern && fehlerNr == 0 && ::fsync(aus.fd()) != 0 && errno != EINVAL && errno != EROFS) fehlerNr = errno;
   if (fehlerNr == 0) {
     // The replaced file keeps its permissions.
     struct stat alt {};
-    if (::stat(p.c_str(), &alt) == 0 && S_ISREG(alt.st_mode)) ::fchmod(aus.fd(), alt.st_mode & 07777);
+    if (EintragStat(p, alt) && S_ISREG(alt.st_mode)) ::fchmod(aus.fd(), alt.st_mode & 07777);
   }
   if (const int beimSchliessen = aus.Schliessen(); fehlerNr == 0) fehlerNr = beimSchliessen;
   if (fehlerNr == 0 && ::rename(temp.pfad.c_str(), p.c_str()) != 0) fehlerNr = errno;
@@ -352,6 +456,16 @@ Fehlercode DateiSicherSchreiben(const std::string& pfad, const std::string& inha
     return fehlerNr == ENOENT ? ERROR_WRITE_FAULT : Abbilden(fehlerNr, p);
   }
   return ERROR_SUCCESS;
+}
+
+}  // namespace
+
+Fehlercode DateiSchreiben(const std::string& pfad, const std::string& inhalt) {
+  return ErsetzendSchreiben(pfad, inhalt, /*sichern=*/false);
+}
+
+Fehlercode DateiSicherSchreiben(const std::string& pfad, const std::string& inhalt) {
+  return ErsetzendSchreiben(pfad, inhalt, /*sichern=*/true);
 }
 
 std::string AktuellerOrdner() {
@@ -395,34 +509,39 @@ bool BinaerDatei::Oeffnen(const std::string& pfad, Modus modus) {
   fehler_ = false;
   schreibfehler_ = false;
   richtung_ = Richtung::Keine;
-  int flags = O_CLOEXEC;
+  int flags = 0;
   const char* fmodus = "rb";
   switch (modus) {
     case Modus::Lesen:
-      flags |= O_RDONLY;
+      flags = O_RDONLY;
       fmodus = "rb";
       break;
     case Modus::Schreiben:
-      flags |= O_WRONLY | O_CREAT | O_TRUNC;
+      flags = O_WRONLY;
       fmodus = "wb";
       break;
     case Modus::LesenSchreiben:
-      flags |= O_RDWR;
+      flags = O_RDWR;
       fmodus = "r+b";
       break;
     case Modus::Anhaengen:
-      flags |= O_WRONLY | O_CREAT | O_APPEND;
+      flags = O_WRONLY | O_APPEND;
       fmodus = "ab";
       break;
   }
   const fs::path p = NativerPfad(pfad);
-  const int fd = ::open(p.c_str(), flags, 0666);
-  if (fd < 0) return false;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    ::close(fd);
-    return false;
+  int fd = -1;
+  if (modus == Modus::Schreiben) {
+    // A new file replaces whatever has the name, so a link there is never written through.
+    fd = ErsetzendAnlegen(p);
+  } else {
+    // Only a regular file, opened without blocking; a file that is written in place is never reached through a
+    // link.
+    if (modus != Modus::Lesen) flags |= O_NOFOLLOW;
+    fd = RegulaerOeffnen(p, flags);
+    if (fd < 0 && modus == Modus::Anhaengen && errno == ENOENT) fd = ErsetzendAnlegen(p);
   }
+  if (fd < 0) return false;
   datei_ = ::fdopen(fd, fmodus);
   if (datei_ == nullptr) {
     ::close(fd);

@@ -2,6 +2,14 @@
 // File functions with the observable behaviour of the Windows API the program was written against: calls
 // report success or failure, and a failure carries the Windows last-error code the program tests.
 // All path arguments are path texts (see Pfade.h).
+//
+// Files may come from folders that strangers prepared, so every function is safe by default: a write creates a
+// new file under a temporary name ("~vtmp<pid>-<n>.tmp", made exclusively, never through a link) beside the target
+// and renames it over the target, so a link, FIFO or device node standing at the target's name is replaced and
+// never written through; a read-only file (owner may not write) is never replaced (ERROR_ACCESS_DENIED). Before
+// its first write into a folder a run removes the temporary files that a killed write of this program left
+// there. A read opens only a regular file (or a link to one) and never blocks on a FIFO or a device; anything
+// else fails as a file that cannot be read.
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -28,19 +36,24 @@ inline constexpr Fehlercode ERROR_DIRECTORY = 267;
 Fehlercode OrdnerAnlegen(const std::string& pfad);
 // RemoveDirectory: only an empty folder (ERROR_DIR_NOT_EMPTY otherwise; ERROR_DIRECTORY for a file).
 Fehlercode OrdnerEntfernen(const std::string& pfad);
-// CopyFile: with ueberschreiben false an existing target fails with ERROR_FILE_EXISTS. The copy is written
-// beside the target and renamed onto it when complete, so a failed copy leaves the old target as it was.
-// Copying a file onto itself fails with ERROR_SHARING_VIOLATION (with overwriting) and leaves it untouched; a
-// target without write permission is not replaced (ERROR_ACCESS_DENIED), as with the read-only attribute.
+// CopyFile: with ueberschreiben false an existing target (a dangling link included) fails with
+// ERROR_FILE_EXISTS. The copy is written beside the target and renamed onto it when complete, so a failed copy
+// leaves the old target as it was and a link at the target is replaced, not followed. A source that is not a
+// regular file (FIFO, device, folder) fails with ERROR_ACCESS_DENIED without blocking. Copying a file onto
+// itself fails with ERROR_SHARING_VIOLATION (with overwriting) and leaves it untouched; a target without write
+// permission is not replaced (ERROR_ACCESS_DENIED), as with the read-only attribute.
 Fehlercode DateiKopieren(const std::string& quelle, const std::string& ziel, bool ueberschreiben);
 // MoveFile/rename: an existing target fails with ERROR_ALREADY_EXISTS.
 Fehlercode DateiUmbenennen(const std::string& alt, const std::string& neu);
 // Rename that replaces an existing target (the last step of an atomic save).
 Fehlercode DateiErsetzen(const std::string& quelle, const std::string& ziel);
 Fehlercode DateiLoeschen(const std::string& pfad);
+// Truncates a regular file in place; a link at the name is not followed (ERROR_ACCESS_DENIED).
 Fehlercode DateiKuerzen(const std::string& pfad, std::uint64_t neueLaenge);
 
-bool DateiExistiert(const std::string& pfad);   // a regular file
+bool DateiExistiert(const std::string& pfad);   // a regular file (also through a link)
+// Whether anything stands at the name: a file, folder, FIFO or device, or a link (also a dangling one).
+bool EintragExistiert(const std::string& pfad);
 bool OrdnerExistiert(const std::string& pfad);
 
 struct Ordnereintrag {
@@ -52,12 +65,12 @@ struct Ordnereintrag {
 // An empty result when the folder cannot be read.
 std::vector<Ordnereintrag> OrdnerAuflisten(const std::string& ordner);
 
-// Whole-file read; nullopt when the file cannot be opened or read (also for a folder).
+// Whole-file read; nullopt when the file cannot be opened or read (also for a folder, FIFO or device).
 std::optional<std::string> DateiLesen(const std::string& pfad);
-// Whole-file write that creates or replaces the file in place.
+// Whole-file write that creates or replaces the file (a temporary file renamed over the target).
 Fehlercode DateiSchreiben(const std::string& pfad, const std::string& inhalt);
-// Writes a temporary file in the same folder and renames it over the target only when it is complete, so a
-// failure never leaves a half file or destroys the old one.
+// Like DateiSchreiben, and the data reach the disk before the rename, so a failure or a crash never leaves a
+// half file or destroys the old one.
 Fehlercode DateiSicherSchreiben(const std::string& pfad, const std::string& inhalt);
 
 // The process's current folder as a path text (native, Windows-1252), and changing it.
@@ -67,7 +80,10 @@ Fehlercode AktuellenOrdnerSetzen(const std::string& pfad);
 // A buffered binary file with seek, standing in for the runtime's file streams.
 class BinaerDatei {
  public:
-  enum class Modus { Lesen, Schreiben /* create or truncate */, LesenSchreiben /* existing file */, Anhaengen };
+  // Lesen: an existing regular file. Schreiben: a new empty file under the name (made under a temporary name and
+  // renamed over the old entry at once; a read-only file is refused). LesenSchreiben and Anhaengen: an existing
+  // regular file that is not a link (Anhaengen makes a missing one as Schreiben does).
+  enum class Modus { Lesen, Schreiben, LesenSchreiben, Anhaengen };
   BinaerDatei() = default;
   ~BinaerDatei();
   BinaerDatei(const BinaerDatei&) = delete;

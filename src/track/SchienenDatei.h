@@ -48,6 +48,9 @@ std::string TrackSectionZeilenname(const shell::DatenZeichen& text, std::size_t 
 
 // Only A-Z, a-z, 0-9, '-' and '.'.
 bool TrackSectionNameZulaessig(std::string_view name);
+// The TrackSound becomes "..\..\TrackSounds\" + TrackSound in the track pair: the section-name characters
+// and no "..", so the reference cannot climb out of the game's sound folder.
+bool TrackSoundZulaessig(std::string_view trackSound);
 
 // Sorts sections 1 .. TrackSectionAnzahl by the exchange sort of the option AlphanumSort: names compared with
 // a-z taken as A-Z, byte by byte as unsigned values. An exchange swaps the names, the 25 columns and

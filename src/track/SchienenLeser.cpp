@@ -2,6 +2,7 @@
 // key table, the file-wide keys over the whole file and the section keys in each section's window.
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -94,6 +95,16 @@ class Leser {
     for (std::int32_t u = 1; u <= bahn_.TrackSectionAnzahl; ++u) {
       const std::string& name = bahn_.TrackSectionName[static_cast<std::size_t>(u)];
       if (!TrackSectionNameZulaessig(name)) return &name;
+    }
+    return nullptr;
+  }
+
+  // The first section name that an earlier one already has (letters compared without case), or nullptr.
+  const std::string* DoppelterName() const {
+    std::set<std::string> gesehen;
+    for (std::int32_t u = 1; u <= bahn_.TrackSectionAnzahl; ++u) {
+      const std::string& name = bahn_.TrackSectionName[static_cast<std::size_t>(u)];
+      if (!gesehen.insert(Grossbuchstaben(name)).second) return &name;
     }
     return nullptr;
   }
@@ -191,6 +202,10 @@ bool TrackSectionNameZulaessig(std::string_view name) {
   return true;
 }
 
+bool TrackSoundZulaessig(std::string_view trackSound) {
+  return TrackSectionNameZulaessig(trackSound) && trackSound.find("..") == std::string_view::npos;
+}
+
 void TrackSectionsSortieren(SchienenDaten& schienen, coaster::BahnDaten& bahn) {
   TrackSectionSpalten& tabelle = schienen.TrackSectionTabelle;
   PlaetzeSichern(tabelle, bahn);
@@ -236,6 +251,11 @@ std::int32_t QBVSchienenDatenLesenAuslagerung(shell::TForm1& form, SchienenDaten
     form.ui().Nachricht(modell::Meldung936Text(*name, sprache));
     return 0;
   }
+  // Two structures of one name in a pair: the game's name directory must be unique.
+  if (const std::string* name = leser.DoppelterName()) {
+    form.ui().Nachricht(Meldung930Text(*name, sprache));
+    return 0;
+  }
   schienen.SchienenOVLName = shell::InternerName(shell::Datendateiart::Schienen, pruefung.Dateinamenteil);
   if (pruefung.Dateinamenteil.size() < 4) {
     form.ui().Nachricht(Meldung320Text(pruefung.Dateinamenteil, sprache));
@@ -243,6 +263,10 @@ std::int32_t QBVSchienenDatenLesenAuslagerung(shell::TForm1& form, SchienenDaten
   }
 
   leser.DateiweiteWerte();
+  if (!TrackSoundZulaessig(schienen.TrackSound)) {
+    form.ui().Nachricht(Meldung940Text(schienen.TrackSound, sprache));
+    return 0;
+  }
   for (std::int32_t u = 1; u <= bahn.TrackSectionAnzahl; ++u) leser.Abschnittswerte(u);
 
   if (form.Daten.Optionen.AlphanumSort == 1 && bahn.TrackSectionAnzahl >= 2) TrackSectionsSortieren(schienen, bahn);

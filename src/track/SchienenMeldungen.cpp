@@ -33,4 +33,22 @@ std::string Meldung320Text(std::string_view namensteil, std::int32_t spracheEngl
                  "' ist zu kurz. Der Name muss vier oder mehr Buchstaben/Ziffern enthalten.");
 }
 
+std::string Meldung930Text(std::string_view abschnittsname, std::int32_t spracheEnglisch) {
+  if (spracheEnglisch == 1) {
+    return Zitiert("Error 930! The TrackSectionName '", abschnittsname,
+                   "' occurs more than once. Every TrackSectionName must be unique.");
+  }
+  return Zitiert("Fehler 930! Der TrackSectionName '", abschnittsname,
+                 "' kommt mehrfach vor. Jeder TrackSectionName darf nur einmal vorkommen.");
+}
+
+std::string Meldung940Text(std::string_view trackSound, std::int32_t spracheEnglisch) {
+  if (spracheEnglisch == 1) {
+    return Zitiert("Error 940! TrackSound '", trackSound,
+                   "' includes special characters or '..'. Only A-Z, a-z, 0-9, Minus, Dot are allowed.");
+  }
+  return Zitiert("Fehler 940! TrackSound '", trackSound,
+                 "' enthält Sonderzeichen oder '..'. Nur A-Z, a-z, 0-9, Minus, Punkt sind erlaubt.");
+}
+
 }  // namespace track

@@ -16,5 +16,11 @@ std::span<const shell::Meldungstext> SchienenMeldungen();
 // 320: the name part is shorter than four characters; quotes it.
 std::string Meldung320Text(std::string_view namensteil, std::int32_t spracheEnglisch);
 // 936: a section name holds a character other than A-Z, a-z, 0-9, '-', '.'; quotes the name.
+// 930: a section name stands twice (letters compared without case, as the game's file names and name directory
+// do); quotes it.
+std::string Meldung930Text(std::string_view abschnittsname, std::int32_t spracheEnglisch);
+// 940: the TrackSound, which becomes part of a reference into the game's folders, breaks the section-name rule
+// or holds ".."; quotes it.
+std::string Meldung940Text(std::string_view trackSound, std::int32_t spracheEnglisch);
 
 }  // namespace track

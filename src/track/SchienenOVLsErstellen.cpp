@@ -91,6 +91,11 @@ std::int32_t SchienenpaarErstellen(shell::TForm1& form, const SchienenDaten& sch
                                    const shell::GemeinsameWerte& gemeinsam, ovl::OvlArbeitsbereich& ws) {
   if (!AbschnitteZulaessig(form, schienen, bahn)) return 0;
   const shell::Programmoptionen& opt = form.Optionen();
+  // The sound becomes a reference into the game's folders.
+  if (!TrackSoundZulaessig(schienen.TrackSound)) {
+    form.ui().Nachricht(Meldung940Text(schienen.TrackSound, opt.SpracheEnglisch));
+    return 0;
+  }
   const std::string ausgabe = Ausgabeordner(opt.SchienenDatenOrdner, schienen);
   // 3. The track pair.
   ovl::OvlPaarBeschreibung paar;
@@ -110,9 +115,12 @@ std::int32_t SchienenpaarErstellen(shell::TForm1& form, const SchienenDaten& sch
   for (int k = 1; k <= ovl::OvlSlotAnzahl; ++k) plattform::DateiLoeschen(ovl::OvlSlotDateiPfad(opt.TempOrdner, k));
   plattform::OrdnerEntfernen(opt.TempOrdner);
 
-  // 5. The shared texture pairs that the "_data" pairs may reference; a missing one is passed over.
-  for (const char* datei : SchienenTexturdateien)
-    plattform::DateiKopieren(opt.SchienenDatenOrdner + datei, ausgabe + "\\" + datei, true);
+  // 5. The shared texture pairs that the "_data" pairs may reference; a missing one is passed over, one that
+  // did not arrive is reported.
+  if (!ovl::TexturdateienKopieren(form.ui(), opt.SpracheEnglisch, opt.SchienenDatenOrdner, ausgabe,
+                                  {SchienenTexturdateien[0], SchienenTexturdateien[1], SchienenTexturdateien[2],
+                                   SchienenTexturdateien[3]}))
+    return 0;
   return 1;
 }
 

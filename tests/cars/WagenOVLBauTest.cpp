@@ -2,6 +2,7 @@
 // model is taken over per slot, the cars refer to the taken-over visuals, and a stop in a model keeps the pair
 // of an earlier build.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -118,6 +119,34 @@ TEST_F(GanzerBau, DefaultFrontCarModelMustExist) {
   EXPECT_NE(u.ui.Nachrichten()[0].find("BeispielWagenModell"), std::string::npos) << u.ui.Nachrichten()[0];
   Modell("BeispielWagenModell");
   EXPECT_EQ(cars::WagenOVLsErstellenAuslagerung(*u.form, w, ws), 1);
+}
+
+// A shared texture that stands beside the data file but cannot be copied (a folder in its place, or a source
+// that is no regular file) is reported and the build gives 0; a link in the output folder is replaced.
+TEST_F(GanzerBau, AFailedTextureCopyIsReported) {
+  Modell("Koerper");
+  w.ModellnameTeilA[cars::FrontCar] = "Koerper";
+  u.optionen().Ueberschreiben = 1;
+  testhilfe::TempVerzeichnis woanders;
+  u.temp.Datei("Texture.common.ovl", "tc");
+  u.temp.Datei("Texture.unique.ovl", "tu");
+  testhilfe::DateiSchreibenBinaer(woanders.pfad() / "fremd", "fremd");
+  fs::create_directories(Ausgabe() / "Texture.unique.ovl");
+  fs::create_symlink(woanders.pfad() / "fremd", Ausgabe() / "Texture.common.ovl");
+  EXPECT_EQ(cars::WagenOVLsErstellenAuslagerung(*u.form, w, ws), 0);
+  EXPECT_EQ(testhilfe::DateiLesenBinaer(woanders.pfad() / "fremd"), "fremd");
+  EXPECT_EQ(testhilfe::DateiLesenBinaer(Ausgabe() / "Texture.common.ovl"), "tc");
+  ASSERT_EQ(u.ui.Nachrichten().size(), 1u);
+  EXPECT_NE(u.ui.Nachrichten()[0].find("938"), std::string::npos);
+  EXPECT_NE(u.ui.Nachrichten()[0].find("Texture.unique.ovl"), std::string::npos);
+
+  // A FIFO as source neither blocks nor passes as missing.
+  fs::remove_all(Ausgabe() / "Texture.unique.ovl");
+  fs::remove(u.temp.pfad() / "Texture.unique.ovl");
+  ASSERT_EQ(::mkfifo((u.temp.pfad() / "Texture.unique.ovl").c_str(), 0666), 0);
+  EXPECT_EQ(cars::WagenOVLsErstellenAuslagerung(*u.form, w, ws), 0);
+  ASSERT_EQ(u.ui.Nachrichten().size(), 2u);
+  EXPECT_NE(u.ui.Nachrichten()[1].find("Texture.unique.ovl"), std::string::npos);
 }
 
 }  // namespace

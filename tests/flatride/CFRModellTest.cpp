@@ -445,6 +445,20 @@ TEST(CFRModell, SharedTextureReferenceListsAllThreePairsAndEveryPresentPairIsCop
   }
 }
 
+// A shared texture that stands beside the data file but did not arrive is reported; the build gives 0.
+TEST(CFRModell, AFailedTextureCopyIsReported) {
+  Stufe s;
+  s.Modell(RidemodellBauen(Rideangaben{}));
+  s.u.temp.Datei("Texture.common.ovl", "tc");
+  s.u.temp.Datei("CustomLogo.unique.ovl", "lu");
+  fs::create_directories(s.Ausgabe() / "CustomLogo.unique.ovl");
+  EXPECT_EQ(s.Lauf(), 0);
+  EXPECT_EQ(testhilfe::DateiLesenBinaer(s.Ausgabe() / "Texture.common.ovl"), "tc");
+  ASSERT_EQ(s.Nachrichten().size(), 1u);
+  EXPECT_NE(s.Nachrichten()[0].find("938"), std::string::npos);
+  EXPECT_NE(s.Nachrichten()[0].find("CustomLogo.unique.ovl"), std::string::npos);
+}
+
 TEST(CFRModell, StructuresOfOtherKindsPassAndAreNotTakenOver) {
   Stufe s;
   Rideangaben a;

@@ -222,4 +222,18 @@ TEST_F(DeinstallationTest, SectionNamesWithoutASeparatorAreDeleted) {
   EXPECT_TRUE(ui.Nachrichten().empty());
 }
 
+// A parent folder of the game that is a link leads the deletion elsewhere: nothing is deleted.
+TEST_F(DeinstallationTest, ALinkAmongTheGameParentFoldersDeletesNothing) {
+  testhilfe::TempVerzeichnis woanders;
+  Dateien(woanders.pfad() / "QBV_Fremd", {"QBV_Fremd.common.ovl", "QBV_Fremd.unique.ovl"});
+  installtest::fs::remove_all(Cars());
+  installtest::fs::create_directory_symlink(woanders.pfad(), Cars());
+  Fenster(1);
+  Waehlen(form3->DeinstallWagenTab, "QBV_Fremd");
+  form3->WagenDeinstallButton.Click();
+  EXPECT_EQ(Inhalt(woanders.pfad() / "QBV_Fremd"), (Namen{"QBV_Fremd.common.ovl", "QBV_Fremd.unique.ovl"}));
+  EXPECT_EQ(ui.Nachrichten(), (std::vector<std::string>{"Error 728! QBV_Fremd is no QBV-folder inside the RCT3 "
+                                                        "directory (invalid name or link). Nothing has been deleted."}));
+}
+
 }  // namespace

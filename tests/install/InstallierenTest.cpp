@@ -2,6 +2,7 @@
 #include "install/Installieren.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <optional>
 #include <vector>
@@ -374,6 +375,63 @@ TEST_F(InstallierenTest, ATextureThatIsThereButNotCopiedIsReported) {
   EXPECT_EQ(ui.Nachrichten(), (std::vector<std::string>{"Error 721! Textures.common.ovl could not be "
                                                         "copied/installed. The object in RCT3 is incomplete."}));
   EXPECT_FALSE(Knopf(Objektart::Flatride).Enabled);
+}
+
+// A prepared output folder whose texture is a link to a device, with a link at the game-side name leading to a
+// file elsewhere: the file elsewhere keeps its bytes, the game's link is not followed and the texture that did
+// not arrive is reported.
+TEST_F(InstallierenTest, ADeviceOrFifoAsSourceIsReportedAndNothingIsWrittenThrough) {
+  testhilfe::TempVerzeichnis woanders;
+  Datei(woanders.pfad() / "Fremd.ovl", "fremd");
+  Starten(/*englisch=*/0, /*ueberschreiben=*/1);
+  SpielordnerAnlegen();
+  Vorbereiten(Objektart::Wagen, "QBV_W");
+  Quelle("QBV_W", Paar("QBV_W"));
+  installtest::fs::create_symlink("/dev/null", daten.pfad() / "QBV_W" / "Texture.common.ovl");
+  ASSERT_EQ(::mkfifo((daten.pfad() / "QBV_W" / "Texture.unique.ovl").c_str(), 0666), 0);
+  const path ziel = Zielordner(Objektart::Wagen, "QBV_W");
+  installtest::fs::create_directories(ziel);
+  installtest::fs::create_symlink(woanders.pfad() / "Fremd.ovl", ziel / "Texture.common.ovl");
+  Installieren(Objektart::Wagen);
+  EXPECT_EQ(Lesen(woanders.pfad() / "Fremd.ovl"), "fremd");
+  EXPECT_EQ(Inhalt(woanders.pfad()), (std::set<std::string>{"Fremd.ovl"}));
+  EXPECT_EQ(Inhalt(ziel), Vereinigt({Paar("QBV_W"), {"Texture.common.ovl"}}));
+  EXPECT_EQ(ui.Nachrichten(), (std::vector<std::string>{"Fehler 721! Texture.common.ovl konnte nicht "
+                                                        "kopiert/installiert werden. Das Objekt ist in RCT3 "
+                                                        "unvollständig."}));
+}
+
+// A game parent folder ("tracks\TrackedRides", "Cars\TrackedRideCars", "Style") that is a link leads the
+// install elsewhere: refused with 722 before anything is made or copied.
+TEST_F(InstallierenTest, ALinkAmongTheGameParentFoldersRefusesTheInstall) {
+  struct Fall {
+    Objektart art;
+    const char* name;
+    path link;  // relative to the game folder
+  };
+  const Fall faelle[] = {{Objektart::Bahn, "QBV_R", path("tracks") / "TrackedRides"},
+                         {Objektart::Wagen, "QBV_W", path("Cars")},
+                         {Objektart::Flatride, "CFR_F", path("Style")}};
+  Starten(/*englisch=*/1, /*ueberschreiben=*/1);
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    installtest::fs::remove_all(Spiel());
+    SpielordnerAnlegen();
+    testhilfe::TempVerzeichnis woanders;
+    installtest::fs::remove_all(Spiel() / fall.link);
+    installtest::fs::create_directory_symlink(woanders.pfad(), Spiel() / fall.link);
+    const std::size_t vorher = ui.Nachrichten().size();
+    Vorbereiten(fall.art, fall.name);
+    Quelle(fall.name, Vereinigt({Paar(fall.name), Paar("Style")}));
+    Installieren(fall.art);
+    EXPECT_TRUE(Inhalt(woanders.pfad()).empty());
+    const std::vector<std::string> alle = ui.Nachrichten();
+    EXPECT_EQ(std::vector<std::string>(alle.begin() + static_cast<std::ptrdiff_t>(vorher), alle.end()),
+              (std::vector<std::string>{"Error 722! " + std::string(fall.name) +
+                                        " is no valid object folder inside the RCT3 directory (invalid name or "
+                                        "link). Nothing has been installed."}));
+    EXPECT_FALSE(Knopf(fall.art).Enabled);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Installing prepared folders from the install tab: the kind test of a "QBV_" folder, the section list of a
 // track type, and the copies with their messages. The .ovl files are written byte by byte by the test helper.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -343,6 +344,45 @@ TEST_F(OrdnerInstallationTest, ATextureThatIsThereButNotCopiedIsReportedInsteadO
                 "unvollständig.",
                 "Fehler 721! Textures.unique.ovl konnte nicht kopiert/installiert werden. Das Objekt ist in RCT3 "
                 "unvollständig."}));
+}
+
+// A FIFO in a prepared folder never freezes the install, and a texture that is a link to a device is reported,
+// not passed over as missing.
+TEST_F(OrdnerInstallationTest, AFifoOrDeviceInAPreparedFolderIsReportedWithoutBlocking) {
+  SpielordnerAnlegen();
+  Vorbereitet("QBV_Wagen", "common", Unique("RideTrain", "rit"));
+  ASSERT_EQ(::mkfifo((start.pfad() / "QBV_Wagen" / "Texture.common.ovl").c_str(), 0666), 0);
+  Vorbereitet("TrackQBV_T", TrackCommon({}), "unique");
+  installtest::fs::create_symlink("/dev/zero", start.pfad() / "TrackQBV_T" / "Textures.unique.ovl");
+  Fenster(/*englisch=*/1, /*ueberschreiben=*/1);
+  Installieren("QBV_Wagen");
+  Installieren("TrackQBV_T");
+  EXPECT_FALSE(installtest::fs::exists(Cars() / "QBV_Wagen" / "Texture.common.ovl"));
+  EXPECT_FALSE(installtest::fs::exists(Tracks() / "TrackQBV_T" / "Textures.unique.ovl"));
+  EXPECT_EQ(ui.Nachrichten(),
+            (std::vector<std::string>{
+                "Error 721! Texture.common.ovl could not be copied/installed. The object in RCT3 is incomplete.",
+                "Error 721! Textures.unique.ovl could not be copied/installed. The object in RCT3 is incomplete."}));
+}
+
+// A link among the game's parent folders leads the install elsewhere: refused with 722, nothing made there.
+TEST_F(OrdnerInstallationTest, ALinkAmongTheGameParentFoldersRefusesTheInstall) {
+  testhilfe::TempVerzeichnis woanders;
+  SpielordnerAnlegen();
+  installtest::fs::remove_all(Spiel() / "tracks" / "TrackedRides");
+  installtest::fs::create_directory_symlink(woanders.pfad(), Spiel() / "tracks" / "TrackedRides");
+  Vorbereitet("QBV_Test", "neu", Unique("TrackedRide", "trr"));
+  Vorbereitet("TrackQBV_T", TrackCommon({}), "unique");
+  Fenster(/*englisch=*/1, /*ueberschreiben=*/1);
+  Installieren("QBV_Test");
+  Installieren("TrackQBV_T");
+  EXPECT_TRUE(Inhalt(woanders.pfad()).empty());
+  EXPECT_EQ(ui.Nachrichten(),
+            (std::vector<std::string>{
+                "Error 722! QBV_Test is no valid object folder inside the RCT3 directory (invalid name or link). "
+                "Nothing has been installed.",
+                "Error 722! TrackQBV_T is no valid object folder inside the RCT3 directory (invalid name or link). "
+                "Nothing has been installed."}));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "ovl/OvlPaar.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <functional>
 #include <random>
@@ -348,25 +351,47 @@ TEST_F(Paar, DieSortierungBetrifftCommonUndUniqueGetrenntUndDieRelocationsBleibe
 
 // ---- Failures: a message, result false, nothing reported as built, every file closed ----
 
-TEST_F(Paar, EinSlotDerNichtGeschriebenWerdenKannStopptMit937UndEsEntstehtKeinPaar) {
-  ArbeitsbereichSchliessen(ws);
-  const std::string slot3 = ws.OvlSlotDateiName[NamensverzeichnisCommon];
-  std::filesystem::remove(plattform::NativerPfad(slot3));
-  std::filesystem::create_symlink("/dev/full", plattform::NativerPfad(slot3));
-  ASSERT_TRUE(Zuruecksetzen());
-  std::int32_t start = 0;
-  for (int i = 0; i < 2000; ++i) {  // more than a stream buffer, so that a write reaches /dev/full
-    if (!StrukturAnlegen(ws, OvlDatei::Common, 2, "s" + std::to_string(i) + ":spl", 0, i == 0, start)) break;
-    if (!SlotU32Schreiben(ws, StrukturdatenCommon, 0)) break;
+// Files may grow to `grenze` bytes only while it lives, so writes beyond fail (EFBIG) even for root.
+class Dateigrenze {
+ public:
+  explicit Dateigrenze(rlim_t grenze) {
+    vorherSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &vorher_);
+    rlimit neu = vorher_;
+    neu.rlim_cur = grenze;
+    setrlimit(RLIMIT_FSIZE, &neu);
   }
+  ~Dateigrenze() {
+    setrlimit(RLIMIT_FSIZE, &vorher_);
+    std::signal(SIGXFSZ, vorherSignal_);
+  }
+  Dateigrenze(const Dateigrenze&) = delete;
+  Dateigrenze& operator=(const Dateigrenze&) = delete;
+
+ private:
+  rlimit vorher_{};
+  void (*vorherSignal_)(int);
+};
+
+TEST_F(Paar, EinSlotDerNichtGeschriebenWerdenKannStopptMit937UndEsEntstehtKeinPaar) {
+  // 2000 entries make the common structure directory (slot 4, 20 bytes each) the only slot beyond 30000 bytes.
+  const std::string slot4 = ws.OvlSlotDateiName[StructureDirectoryCommon];
   const int vorher = ovltest::OffeneDateien();
   OvlPaarBeschreibung paar = Beschreibung();
-  EXPECT_FALSE(OvlPaarFertigstellen(ws, paar));
+  {
+    Dateigrenze grenze(30000);
+    std::int32_t start = 0;
+    for (int i = 0; i < 2000; ++i) {
+      if (!StrukturAnlegen(ws, OvlDatei::Common, 2, "s" + std::to_string(i) + ":spl", 0, i == 0, start)) break;
+      if (!SlotU32Schreiben(ws, StrukturdatenCommon, 0)) break;
+    }
+    EXPECT_FALSE(OvlPaarFertigstellen(ws, paar));
+  }
   EXPECT_TRUE(ws.Abgebrochen);
   EXPECT_LE(ovltest::OffeneDateien(), vorher);
   for (int k = 1; k <= OvlSlotAnzahl; ++k) EXPECT_FALSE(ws.OvlSlotDatei[k].IstOffen());
   ASSERT_EQ(ui.Nachrichten().size(), 1u);
-  EXPECT_EQ(ui.Nachrichten()[0], OvlMeldungText(937, 0, {{"<Datei>", slot3}}));
+  EXPECT_EQ(ui.Nachrichten()[0], OvlMeldungText(937, 0, {{"<Datei>", slot4}}));
   EXPECT_FALSE(ovltest::Existiert(paar.CommonPfad));
   EXPECT_FALSE(ovltest::Existiert(paar.UniquePfad));
 }
@@ -388,6 +413,89 @@ TEST_F(Paar, EineNichtSchreibbareAusgabeStopptMit938UndLaesstDasAltePaarStehen) 
   // A stopped build refuses the next steps without another message.
   EXPECT_FALSE(OvlPaarSchreiben(ws, Beschreibung()));
   EXPECT_EQ(ui.Nachrichten().size(), 1u);
+}
+
+// A read-only output is refused before anything is written; the old pair and its mode stay.
+TEST_F(Paar, EineSchreibgeschuetzteAusgabeStopptMit938) {
+  ZweiStrukturenBauen();
+  OvlPaarBeschreibung paar = Beschreibung();
+  testhilfe::DateiSchreibenBinaer(plattform::NativerPfad(paar.CommonPfad), "alt-c");
+  testhilfe::DateiSchreibenBinaer(plattform::NativerPfad(paar.UniquePfad), "alt-u");
+  const auto nurLesen = std::filesystem::perms::owner_read;
+  std::filesystem::permissions(plattform::NativerPfad(paar.UniquePfad), nurLesen);
+  EXPECT_FALSE(OvlPaarFertigstellen(ws, paar));
+  EXPECT_EQ(ui.Nachrichten(), std::vector<std::string>{OvlMeldungText(938, 0, {{"<Datei>", paar.UniquePfad}})});
+  EXPECT_EQ(ovltest::Datei(paar.CommonPfad), "alt-c");
+  EXPECT_EQ(ovltest::Datei(paar.UniquePfad), "alt-u");
+  EXPECT_EQ(std::filesystem::status(plattform::NativerPfad(paar.UniquePfad)).permissions() &
+                std::filesystem::perms::all,
+            nurLesen);
+  EXPECT_FALSE(ovltest::Existiert(paar.CommonPfad + ".tmp"));
+}
+
+// Links at the temporary names and at the outputs are replaced, never written through.
+TEST_F(Paar, VerknuepfungenAnDenAusgabenWerdenErsetzt) {
+  ZweiStrukturenBauen();
+  OvlPaarBeschreibung paar = Beschreibung();
+  testhilfe::TempVerzeichnis woanders;
+  testhilfe::DateiSchreibenBinaer(woanders.pfad() / "a", "fremd a");
+  testhilfe::DateiSchreibenBinaer(woanders.pfad() / "b", "fremd b");
+  std::filesystem::create_symlink(woanders.pfad() / "a", plattform::NativerPfad(paar.CommonPfad + ".tmp"));
+  std::filesystem::create_symlink(woanders.pfad() / "b", plattform::NativerPfad(paar.UniquePfad));
+  ASSERT_TRUE(OvlPaarFertigstellen(ws, paar)) << ::testing::PrintToString(ui.Nachrichten());
+  EXPECT_EQ(ovltest::Datei((woanders.pfad() / "a").string()), "fremd a");
+  EXPECT_EQ(ovltest::Datei((woanders.pfad() / "b").string()), "fremd b");
+  EXPECT_FALSE(std::filesystem::is_symlink(plattform::NativerPfad(paar.UniquePfad)));
+  EXPECT_EQ(ovltest::Datei(paar.CommonPfad).substr(0, 4), "FGRK");
+  EXPECT_EQ(ovltest::Datei(paar.UniquePfad).substr(0, 4), "FGRK");
+  EXPECT_FALSE(ovltest::Existiert(paar.CommonPfad + ".tmp"));
+}
+
+// Both files are complete before either is renamed, and the unique file is renamed first: when the common
+// file's rename fails (a folder stands there), the new unique file is in place and the common name unchanged.
+TEST_F(Paar, DieUniqueDateiWirdVorDerCommonDateiUmbenannt) {
+  ZweiStrukturenBauen();
+  OvlPaarBeschreibung paar = Beschreibung();
+  testhilfe::DateiSchreibenBinaer(plattform::NativerPfad(paar.CommonPfad) / "darin", "x");
+  testhilfe::DateiSchreibenBinaer(plattform::NativerPfad(paar.UniquePfad), "alt-u");
+  EXPECT_FALSE(OvlPaarFertigstellen(ws, paar));
+  EXPECT_EQ(ui.Nachrichten(), std::vector<std::string>{OvlMeldungText(938, 0, {{"<Datei>", paar.CommonPfad}})});
+  EXPECT_EQ(ovltest::Datei(paar.UniquePfad).substr(0, 4), "FGRK");
+  EXPECT_TRUE(std::filesystem::is_directory(plattform::NativerPfad(paar.CommonPfad)));
+  EXPECT_FALSE(ovltest::Existiert(paar.CommonPfad + ".tmp"));
+  EXPECT_FALSE(ovltest::Existiert(paar.UniquePfad + ".tmp"));
+}
+
+// File type 0 of the common file holds the string table and the texture blocks, file type 2 of the unique file
+// three directory blocks and the structure blocks: at most 250 blocks each, the bound every reader keeps.
+TEST_F(Paar, MehrAls250BloeckeEinesDateitypsStoppenMit934) {
+  struct Fall {
+    int slot;
+    int bloecke;
+    bool geht;
+  };
+  const Fall faelle[] = {{Texturpixel, 249, true}, {Texturpixel, 250, false},
+                         {StrukturdatenUnique, 247, true}, {StrukturdatenUnique, 248, false}};
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(std::to_string(fall.slot) + "/" + std::to_string(fall.bloecke));
+    ASSERT_TRUE(Zuruecksetzen());
+    ZweiStrukturenBauen();
+    while (ws.SlotAktuellerBlock[fall.slot] < fall.bloecke) {
+      ASSERT_TRUE(BlockOeffnen(ws, fall.slot));
+      ASSERT_TRUE(SlotU32Schreiben(ws, fall.slot, 0));
+    }
+    OvlPaarBeschreibung paar = Beschreibung();
+    std::filesystem::remove(plattform::NativerPfad(paar.CommonPfad));
+    std::filesystem::remove(plattform::NativerPfad(paar.UniquePfad));
+    const std::size_t vorher = ui.Nachrichten().size();
+    EXPECT_EQ(OvlPaarFertigstellen(ws, paar), fall.geht);
+    EXPECT_EQ(ovltest::Existiert(paar.CommonPfad), fall.geht);
+    if (!fall.geht) {
+      ASSERT_EQ(ui.Nachrichten().size(), vorher + 1);
+      EXPECT_EQ(ui.Nachrichten().back(), OvlMeldungText(934, 0));
+      EXPECT_FALSE(ovltest::Existiert(paar.UniquePfad));
+    }
+  }
 }
 
 TEST_F(Paar, FehlendeOderZuKurzeExtradatenStoppenMit937) {

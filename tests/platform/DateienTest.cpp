@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <type_traits>
@@ -247,15 +250,21 @@ TEST_F(DateienTest, GanzeDateiLesenUndSchreiben) {
   EXPECT_EQ(DateiSchreiben(T("fehlt\\x.bin"), "x"), ERROR_PATH_NOT_FOUND);
 }
 
-TEST_F(DateienTest, VolleFestplatte) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  EXPECT_EQ(DateiSchreiben("/dev/full", "x"), ERROR_DISK_FULL);
-  BinaerDatei datei;
-  ASSERT_TRUE(datei.Oeffnen("/dev/full", BinaerDatei::Modus::Schreiben));
-  EXPECT_TRUE(datei.Schreiben("gepuffert"));  // still in the buffer
-  EXPECT_FALSE(datei.Schliessen());
-  EXPECT_TRUE(datei.Fehler());
-  EXPECT_FALSE(datei.IstOffen());
+// A write that fails late (a buffered write at closing) is reported; the old file stays. Writes replace the
+// entry at their name, so this is tried with a size limit, never on a device of the system.
+TEST_F(DateienTest, SpaeterSchreibfehler) {
+  ordner_.Datei("voll.bin", "alt");
+  {
+    Dateigrenze grenze(4);
+    EXPECT_EQ(DateiSchreiben(T("voll.bin"), "zu lang"), ERROR_WRITE_FAULT);
+    BinaerDatei datei;
+    ASSERT_TRUE(datei.Oeffnen(T("neu.bin"), BinaerDatei::Modus::Schreiben));
+    EXPECT_TRUE(datei.Schreiben("gepuffert"));  // still in the buffer
+    EXPECT_FALSE(datei.Schliessen());
+    EXPECT_TRUE(datei.Fehler());
+    EXPECT_FALSE(datei.IstOffen());
+  }
+  EXPECT_EQ(Inhalt(P("voll.bin")), "alt");
 }
 
 TEST_F(DateienTest, ZugriffVerweigert) {
@@ -295,16 +304,109 @@ TEST_F(DateienTest, SicherSchreibenBehaeltRechte) {
   EXPECT_EQ(fs::status(P("skript.sh")).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
-TEST_F(DateienTest, ErsetzenDurchVerknuepfungBehaeltSie) {
-  ordner_.Datei("echt/daten.txt", "alt");
-  ordner_.Datei("quelle.txt", "kopie");
-  fs::create_symlink(P("echt/daten.txt"), P("link.txt"));
-  EXPECT_EQ(DateiSicherSchreiben(T("link.txt"), "neu"), ERROR_SUCCESS);
-  EXPECT_TRUE(fs::is_symlink(P("link.txt")));
-  EXPECT_EQ(Inhalt(P("echt/daten.txt")), "neu");
-  EXPECT_EQ(DateiKopieren(T("quelle.txt"), T("link.txt"), true), ERROR_SUCCESS);
-  EXPECT_TRUE(fs::is_symlink(P("link.txt")));
-  EXPECT_EQ(Inhalt(P("echt/daten.txt")), "kopie");
+// A link at the target's name is replaced by the new file; the file it points at stays as it was.
+TEST_F(DateienTest, SchreibenErsetztVerknuepfungStattHindurchzuschreiben) {
+  struct Fall {
+    const char* name;
+    std::function<bool(const std::string&)> schreiben;
+  };
+  const std::vector<Fall> faelle = {
+      {"SicherSchreiben", [](const std::string& z) { return DateiSicherSchreiben(z, "neu") == ERROR_SUCCESS; }},
+      {"Schreiben", [](const std::string& z) { return DateiSchreiben(z, "neu") == ERROR_SUCCESS; }},
+      {"Kopieren", [this](const std::string& z) { return DateiKopieren(T("quelle.txt"), z, true) == ERROR_SUCCESS; }},
+      {"BinaerDatei",
+       [](const std::string& z) {
+         BinaerDatei d;
+         return d.Oeffnen(z, BinaerDatei::Modus::Schreiben) && d.Schreiben(std::string("neu")) && d.Schliessen();
+       }},
+  };
+  ordner_.Datei("quelle.txt", "neu");
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    fs::remove_all(P("aussen"));
+    fs::remove(P("link.txt"));
+    ordner_.Datei("aussen/geheim.txt", "geheim");
+    fs::create_symlink(P("aussen/geheim.txt"), P("link.txt"));
+    EXPECT_TRUE(fall.schreiben(T("link.txt")));
+    EXPECT_FALSE(fs::is_symlink(P("link.txt")));
+    EXPECT_EQ(Inhalt(P("link.txt")), "neu");
+    EXPECT_EQ(Inhalt(P("aussen/geheim.txt")), "geheim");
+  }
+  // A dangling link is replaced too, and nothing appears where it pointed.
+  fs::remove(P("link.txt"));
+  fs::create_symlink(P("aussen/neu.txt"), P("link.txt"));
+  EXPECT_EQ(DateiSchreiben(T("link.txt"), "x"), ERROR_SUCCESS);
+  EXPECT_FALSE(fs::exists(P("aussen/neu.txt")));
+  // Without overwriting, a link occupies the name.
+  fs::remove(P("link.txt"));
+  fs::create_symlink(P("aussen/geheim.txt"), P("link.txt"));
+  EXPECT_EQ(DateiKopieren(T("quelle.txt"), T("link.txt"), false), ERROR_FILE_EXISTS);
+  EXPECT_EQ(Inhalt(P("aussen/geheim.txt")), "geheim");
+}
+
+// A FIFO never blocks a read or a copy, and a device is no file to copy; writing over a FIFO replaces it.
+TEST_F(DateienTest, KeinBlockierenUndNurRegulaereDateien) {
+  ASSERT_EQ(::mkfifo(P("fifo").c_str(), 0666), 0);
+  fs::create_symlink("/dev/null", P("null.ovl"));
+  fs::create_symlink(P("fifo"), P("fifolink.ovl"));
+  for (const char* name : {"fifo", "null.ovl", "fifolink.ovl"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(DateiLesen(T(name)), std::nullopt);
+    BinaerDatei d;
+    EXPECT_FALSE(d.Oeffnen(T(name), BinaerDatei::Modus::Lesen));
+    EXPECT_EQ(DateiKopieren(T(name), T("kopie.ovl"), true), ERROR_ACCESS_DENIED);
+    EXPECT_FALSE(fs::exists(P("kopie.ovl")));
+  }
+  EXPECT_FALSE(DateiExistiert(T("null.ovl")));
+  EXPECT_TRUE(EintragExistiert(T("null.ovl")));
+  EXPECT_TRUE(EintragExistiert(T("fifo")));
+  EXPECT_FALSE(EintragExistiert(T("fehlt.ovl")));
+
+  EXPECT_EQ(DateiSchreiben(T("fifo"), "daten"), ERROR_SUCCESS);
+  EXPECT_TRUE(fs::is_regular_file(P("fifo")));
+  EXPECT_EQ(Inhalt(P("fifo")), "daten");
+}
+
+// Files written in place (patches, truncation) are never reached through a link.
+TEST_F(DateienTest, InPlatzAendernFolgtKeinerVerknuepfung) {
+  ordner_.Datei("aussen.txt", "0123456789");
+  fs::create_symlink(P("aussen.txt"), P("link.txt"));
+  EXPECT_EQ(DateiKuerzen(T("link.txt"), 2), ERROR_ACCESS_DENIED);
+  BinaerDatei d;
+  EXPECT_FALSE(d.Oeffnen(T("link.txt"), BinaerDatei::Modus::LesenSchreiben));
+  EXPECT_FALSE(d.Oeffnen(T("link.txt"), BinaerDatei::Modus::Anhaengen));
+  EXPECT_EQ(Inhalt(P("aussen.txt")), "0123456789");
+  EXPECT_EQ(DateiKuerzen(T("aussen.txt"), 2), ERROR_SUCCESS);
+  EXPECT_EQ(Inhalt(P("aussen.txt")), "01");
+}
+
+// The read-only attribute holds for every write: the file stays as it was, with its mode.
+TEST_F(DateienTest, SchreibgeschuetztBleibt) {
+  ordner_.Datei("rein.txt", "alt");
+  fs::permissions(P("rein.txt"), fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(DateiSicherSchreiben(T("rein.txt"), "neu"), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(DateiSchreiben(T("rein.txt"), "neu"), ERROR_ACCESS_DENIED);
+  BinaerDatei d;
+  EXPECT_FALSE(d.Oeffnen(T("rein.txt"), BinaerDatei::Modus::Schreiben));
+  EXPECT_EQ(Inhalt(P("rein.txt")), "alt");
+  EXPECT_EQ(fs::status(P("rein.txt")).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(Namen(ordner_.pfad()), std::vector<std::string>{"rein.txt"});
+}
+
+// Temporary files that a killed write left behind go before the first write into their folder; those of a
+// running process stay.
+TEST_F(DateienTest, AlteTempdateienWerdenEntfernt) {
+  const pid_t kind = ::fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(kind, nullptr, 0), kind);
+  const std::string tot = "~vtmp" + std::to_string(kind) + "-0.tmp";
+  const std::string eigen = "~vtmp" + std::to_string(::getpid()) + "-7.tmp";
+  const std::string lebt = "~vtmp1-0.tmp";
+  for (const std::string& name : {tot, eigen, lebt, std::string("~vtmpx-0.tmp"), std::string("~vtmp5.tmp")})
+    ordner_.Datei("ziel/" + name, "rest");
+  EXPECT_EQ(DateiSicherSchreiben(T("ziel\\a.txt"), "neu"), ERROR_SUCCESS);
+  EXPECT_EQ(Namen(P("ziel")), (std::vector<std::string>{"a.txt", "~vtmp1-0.tmp", "~vtmp5.tmp", "~vtmpx-0.tmp"}));
 }
 
 TEST_F(DateienTest, TextEndetBeimErstenNul) {

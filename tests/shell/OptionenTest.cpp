@@ -492,6 +492,28 @@ TEST_F(OptionenTest, FailedWriteIsReportedInTheChosenLanguageAndKeepsTheFirstSta
   ErwarteErststart(form1, true);
 }
 
+// A read-only options file is left alone, as the data-file writers leave theirs: message 222, file and mode kept.
+TEST_F(OptionenTest, AReadOnlyOptionsFileIsNotReplaced) {
+  OptionsDatei(Gut());
+  const std::filesystem::path datei = start.pfad() / "Velmontaris_Options.txt";
+  const auto nurLesen = std::filesystem::perms::owner_read | std::filesystem::perms::group_read;
+  std::filesystem::permissions(datei, nurLesen);
+  shell::TForm1 form1(ui, shell::OptionenEinlesen);
+  shell::TForm2 form2(form1);
+  const std::size_t vorher = ui.Nachrichten().size();
+  OptionenZeigen(ui, form1, form2, [](shell::TForm2& f) {
+    f.UeberschreibenCheckBox.SetChecked(!f.UeberschreibenCheckBox.Checked());
+    f.OkayButton.Click();
+    EXPECT_EQ(f.ModalResult, 0) << "the window stays open";
+    f.CancelButton.Click();
+  });
+  const std::vector<std::string> nachrichten = ui.Nachrichten();
+  ASSERT_EQ(nachrichten.size(), vorher + 1);
+  EXPECT_EQ(nachrichten.back().rfind("Fehler 222! Velmontaris_Options.txt konnte nicht geschrieben werden.", 0), 0u);
+  EXPECT_EQ(Geschrieben(), Gut());
+  EXPECT_EQ(std::filesystem::status(datei).permissions() & std::filesystem::perms::all, nurLesen);
+}
+
 TEST_F(OptionenTest, GameFolderTooLongForTheFileIsRefusedAtOk) {
   OptionsDatei(Gut());
   const std::string alteDatei = Gut();

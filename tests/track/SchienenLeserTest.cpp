@@ -60,7 +60,7 @@ TEST(SchienenLeser, AlleSchluesselDeutsch) {
   EXPECT_EQ(u.gemeinsam.DefaultRecolorNr2, -3);
   EXPECT_EQ(u.gemeinsam.DefaultRecolorNr3, 21);
   EXPECT_EQ(u.gemeinsam.SIDSceneryType, 2147483647);
-  EXPECT_EQ(Namen(u.bahn), (std::vector<std::string>{"Station1", "Lift", "Curve-01.b", "Station1", "a.b"}));
+  EXPECT_EQ(Namen(u.bahn), (std::vector<std::string>{"Station1", "Lift", "Curve-01.b", "Station4", "a.b"}));
   EXPECT_EQ(Schluesselspalten(u.schienen, 1), (Spalten{-2, 3, 4, -5, 7, 2, 1, 6, 1}));
   EXPECT_EQ(Schluesselspalten(u.schienen, 2), (Spalten{4, 8, 1, 0, 0, 0, 0, 3, 0}));
   EXPECT_EQ(Schluesselspalten(u.schienen, 3), (Spalten{0, 0, 0, 0, -1, 0, -2147483647 - 1, 0, 1}));
@@ -241,11 +241,11 @@ TEST(SchienenLeser, Abschnittsfenster) {
   // A section line that opens nothing does not end the window.
   EXPECT_EQ(Schluesselspalten(u.schienen, 2), (Spalten{0, 3, 0, 0, 7, 1, 0, 0, 0}));
 
-  // A repeated name: each section has its own window and values.
+  // Names that differ in one character: each section has its own window and values.
   ASSERT_EQ(u.AblegenUndLesen("QBV_SchienenDaten_Abcd.txt",
-                              Datei({"TrackSectionName A1", "Extratyp 1", "TrackSectionName A1", "Extratyp 2"})),
+                              Datei({"TrackSectionName A1", "Extratyp 1", "TrackSectionName A2", "Extratyp 2"})),
             1);
-  EXPECT_EQ(Namen(u.bahn), (std::vector<std::string>{"A1", "A1"}));
+  EXPECT_EQ(Namen(u.bahn), (std::vector<std::string>{"A1", "A2"}));
   EXPECT_EQ(u.schienen.TrackSectionTabelle.Extratyp[1], 1);
   EXPECT_EQ(u.schienen.TrackSectionTabelle.Extratyp[2], 2);
   EXPECT_TRUE(u.ui.Nachrichten().empty());
@@ -499,8 +499,8 @@ TEST(SchienenLeser, Sortierung) {
     std::vector<std::string> sortiert;
   };
   const Fall faelle[] = {
-      {{"b", "A", "a"}, {"A", "a", "b"}},
-      {{"B", "b", "a"}, {"a", "b", "B"}},
+      {{"b", "A", "c"}, {"A", "b", "c"}},
+      {{"B", "c", "a"}, {"a", "B", "c"}},
       {{"x.2", "x-2", "x2"}, {"x-2", "x.2", "x2"}},
       {{"ab", "a", "B", "9z"}, {"9z", "a", "ab", "B"}},
       {{"Single"}, {"Single"}},
@@ -533,19 +533,57 @@ TEST(SchienenLeser, Sortierung) {
   }
 }
 
-// The rich fixture sorted: the exchange sort leaves the two sections named Station1 in swapped order.
+// The rich fixture sorted: the names in upper-case order, each section's columns moved along.
 TEST(SchienenLeser, SortierungGleicherNamen) {
   Umgebung u;
   u.optionen().AlphanumSort = 1;
   ASSERT_EQ(u.AblegenUndLesen("QBV_SchienenDaten_AlleDeutsch.txt",
                               schienentest::Fixture("QBV_SchienenDaten_AlleDeutsch.txt")),
             1);
-  EXPECT_EQ(Namen(u.bahn), (std::vector<std::string>{"a.b", "Curve-01.b", "Lift", "Station1", "Station1"}));
+  EXPECT_EQ(Namen(u.bahn), (std::vector<std::string>{"a.b", "Curve-01.b", "Lift", "Station1", "Station4"}));
   EXPECT_EQ(Schluesselspalten(u.schienen, 1), Null);
   EXPECT_EQ(Schluesselspalten(u.schienen, 2), (Spalten{0, 0, 0, 0, -1, 0, -2147483647 - 1, 0, 1}));
   EXPECT_EQ(Schluesselspalten(u.schienen, 3), (Spalten{4, 8, 1, 0, 0, 0, 0, 3, 0}));
-  EXPECT_EQ(Schluesselspalten(u.schienen, 4), (Spalten{0, 0, 0, 44, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(Schluesselspalten(u.schienen, 5), (Spalten{-2, 3, 4, -5, 7, 2, 1, 6, 1}));
+  EXPECT_EQ(Schluesselspalten(u.schienen, 4), (Spalten{-2, 3, 4, -5, 7, 2, 1, 6, 1}));
+  EXPECT_EQ(Schluesselspalten(u.schienen, 5), (Spalten{0, 0, 0, 44, 0, 0, 0, 0, 0}));
+}
+
+// A section name that stands twice, also in other case, stops the read with 930 quoting the second one; the
+// names stay as found.
+TEST(SchienenLeser, DoppelteAbschnittsnamen) {
+  for (std::int32_t englisch : {0, 1}) {
+    Umgebung u;
+    u.optionen().SpracheEnglisch = englisch;
+    EXPECT_EQ(u.AblegenUndLesen("QBV_SchienenDaten_Abcd.txt",
+                                Datei({"TrackSectionName Curve", "TrackSectionName Lift", "TrackSectionName cURVE"})),
+              0);
+    EXPECT_EQ(u.ui.Nachrichten(),
+              std::vector<std::string>{englisch == 1 ? "Error 930! The TrackSectionName 'cURVE' occurs more than "
+                                                       "once. Every TrackSectionName must be unique."
+                                                     : "Fehler 930! Der TrackSectionName 'cURVE' kommt mehrfach vor. "
+                                                       "Jeder TrackSectionName darf nur einmal vorkommen."});
+  }
+}
+
+// The TrackSound becomes a reference below the game's sound folder: only the section-name characters, no "..".
+TEST(SchienenLeser, TrackSoundNachDerNamensregel) {
+  EXPECT_TRUE(track::TrackSoundZulaessig("Steel"));
+  EXPECT_TRUE(track::TrackSoundZulaessig("Wood-2.a"));
+  for (const char* sound : {"..\\..\\Evil", "..", "a..b", "a/b", "a\\b", "Stahl_1", "x\xE4"})
+    EXPECT_FALSE(track::TrackSoundZulaessig(sound)) << sound;
+  for (std::int32_t englisch : {0, 1}) {
+    Umgebung u;
+    u.optionen().SpracheEnglisch = englisch;
+    EXPECT_EQ(u.AblegenUndLesen("QBV_SchienenDaten_Abcd.txt",
+                                Datei({"TrackSound ..\\..\\Evil", "TrackSectionName A1"})),
+              0);
+    EXPECT_EQ(u.ui.Nachrichten(),
+              std::vector<std::string>{englisch == 1
+                                           ? "Error 940! TrackSound '..\\..\\Evil' includes special characters or "
+                                             "'..'. Only A-Z, a-z, 0-9, Minus, Dot are allowed."
+                                           : "Fehler 940! TrackSound '..\\..\\Evil' enthält Sonderzeichen oder '..'. "
+                                             "Nur A-Z, a-z, 0-9, Minus, Punkt sind erlaubt."});
+  }
 }
 
 // The main window's read button: a read enables the track's write and build buttons and disables the read,

@@ -84,6 +84,31 @@ TEST(SchienenOVLsErstellen, OneSectionGivesItsDataPairAndTheTrackPair) {
   EXPECT_FALSE(fs::exists(b.temp.pfad() / "Temp"));
 }
 
+// A prepared output folder with links at the names the build writes: the links are replaced, the files they
+// lead to keep their bytes. A texture that cannot be copied (a folder in its place) is reported and the build
+// gives 0, so the install is not offered for a track whose data pairs refer to a missing texture.
+TEST(SchienenOVLsErstellen, LinksInTheOutputFolderAreReplacedAndAFailedTextureCopyIsReported) {
+  Abschnitte b({"Curve3"});
+  b.form->Optionen().Ueberschreiben = 1;
+  testhilfe::TempVerzeichnis woanders;
+  testhilfe::DateiSchreibenBinaer(woanders.pfad() / "a", "fremd a");
+  testhilfe::DateiSchreibenBinaer(woanders.pfad() / "b", "fremd b");
+  testhilfe::DateiSchreibenBinaer(b.temp.pfad() / "daten" / "Texture.common.ovl", "shared");
+  testhilfe::DateiSchreibenBinaer(b.temp.pfad() / "daten" / "Textures.common.ovl", "shared 2");
+  fs::create_directories(b.Ausgabe("Textures.common.ovl"));
+  fs::create_symlink(woanders.pfad() / "a", b.Ausgabe("TrackQBV_Wood.common.ovl"));
+  fs::create_symlink(woanders.pfad() / "b", b.Ausgabe("Texture.common.ovl"));
+  EXPECT_EQ(b.Bauen(), 0);
+  EXPECT_EQ(testhilfe::DateiLesenBinaer(woanders.pfad() / "a"), "fremd a");
+  EXPECT_EQ(testhilfe::DateiLesenBinaer(woanders.pfad() / "b"), "fremd b");
+  EXPECT_FALSE(fs::is_symlink(b.Ausgabe("TrackQBV_Wood.common.ovl")));
+  EXPECT_EQ(testhilfe::DateiLesenBinaer(b.Ausgabe("Texture.common.ovl")), "shared");
+  const std::vector<std::string> meldungen = b.NeueMeldungen();
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].rfind("Fehler 938! Die Datei ", 0), 0u) << meldungen[0];
+  EXPECT_NE(meldungen[0].find("Textures.common.ovl konnte nicht geschrieben werden."), std::string::npos);
+}
+
 TEST(SchienenOVLsErstellen, RebuildAsksOncePerExistingPair) {
   Abschnitte b({"Aa11", "Bb22", "Cc33"});
   ASSERT_EQ(b.Bauen(), 1);
