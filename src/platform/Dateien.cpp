@@ -138,12 +138,14 @@ int UmbenennenOhneErsetzen(const fs::path& alt, const fs::path& neu) {
 
 Fehlercode OrdnerAnlegen(const std::string& pfad) {
   const fs::path p = NativerPfad(pfad);
+  const EintragsAenderung aenderung(p);
   if (::mkdir(p.c_str(), 0777) == 0) return ERROR_SUCCESS;
   return Abbilden(errno, p);
 }
 
 Fehlercode OrdnerEntfernen(const std::string& pfad) {
   const fs::path p = NativerPfad(pfad);
+  const EintragsAenderung aenderung(p);
   if (::rmdir(p.c_str()) == 0) return ERROR_SUCCESS;
   const int fehlerNr = errno;
   if (fehlerNr == EEXIST) return ERROR_DIR_NOT_EMPTY;
@@ -154,6 +156,7 @@ Fehlercode OrdnerEntfernen(const std::string& pfad) {
 Fehlercode DateiKopieren(const std::string& quelle, const std::string& ziel, bool ueberschreiben) {
   const fs::path q = NativerPfad(quelle);
   const fs::path z = Ersetzungsziel(NativerPfad(ziel));
+  const EintragsAenderung aenderung(z);
   Deskriptor ein(::open(q.c_str(), O_RDONLY | O_CLOEXEC));
   if (!ein.gueltig()) return Abbilden(errno, q);
   struct stat quellInfo {};
@@ -214,6 +217,7 @@ Fehlercode DateiKopieren(const std::string& quelle, const std::string& ziel, boo
 Fehlercode DateiUmbenennen(const std::string& alt, const std::string& neu) {
   const fs::path a = NativerPfad(alt);
   fs::path n = NativerPfad(neu);
+  const EintragsAenderung aenderungAlt(a), aenderungNeu(n);
   if (!Existiert(a)) return FehltCode(a);
   if (n == a) {
     // The new text names the same entry, in the same or another case: renaming only the case is allowed.
@@ -231,6 +235,7 @@ Fehlercode DateiUmbenennen(const std::string& alt, const std::string& neu) {
 Fehlercode DateiErsetzen(const std::string& quelle, const std::string& ziel) {
   const fs::path q = NativerPfad(quelle);
   const fs::path z = NativerPfad(ziel);
+  const EintragsAenderung aenderungQuelle(q), aenderungZiel(z);
   if (!Existiert(q)) return FehltCode(q);
   if (::rename(q.c_str(), z.c_str()) == 0) return ERROR_SUCCESS;
   const int fehlerNr = errno;
@@ -241,6 +246,7 @@ Fehlercode DateiErsetzen(const std::string& quelle, const std::string& ziel) {
 
 Fehlercode DateiLoeschen(const std::string& pfad) {
   const fs::path p = NativerPfad(pfad);
+  const EintragsAenderung aenderung(p);
   if (::unlink(p.c_str()) == 0) return ERROR_SUCCESS;
   return Abbilden(errno, p);
 }
@@ -325,6 +331,7 @@ std::optional<std::string> DateiLesen(const std::string& pfad) {
 
 Fehlercode DateiSchreiben(const std::string& pfad, const std::string& inhalt) {
   const fs::path p = NativerPfad(pfad);
+  const EintragsAenderung aenderung(p);
   Deskriptor aus(::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (!aus.gueltig()) return Abbilden(errno, p);
   int fehlerNr = AllesSchreiben(aus.fd(), inhalt.data(), inhalt.size());
@@ -334,6 +341,7 @@ Fehlercode DateiSchreiben(const std::string& pfad, const std::string& inhalt) {
 
 Fehlercode DateiSicherSchreiben(const std::string& pfad, const std::string& inhalt) {
   const fs::path p = Ersetzungsziel(NativerPfad(pfad));
+  const EintragsAenderung aenderung(p);
   if (IstOrdner(p)) return ERROR_ACCESS_DENIED;
   Tempdatei temp;
   if (const int fehlerNr = TempAnlegen(p, temp); fehlerNr != 0) return Abbilden(fehlerNr, p);
@@ -416,6 +424,7 @@ bool BinaerDatei::Oeffnen(const std::string& pfad, Modus modus) {
       break;
   }
   const fs::path p = NativerPfad(pfad);
+  const EintragsAenderung aenderung(p, (flags & O_CREAT) != 0);
   const int fd = ::open(p.c_str(), flags, 0666);
   if (fd < 0) return false;
   struct stat info {};
