@@ -16,6 +16,7 @@
 
 #include "coaster/BahnDaten.h"
 #include "ovl/OvlArbeitsbereich.h"
+#include "platform/Pfade.h"
 #include "platform/StilleUi.h"
 #include "shell/GemeinsameWerte.h"
 #include "shell/Main.h"
@@ -105,6 +106,7 @@ void BM_SchienenBauUeberAlteAusgabe(benchmark::State& state) {
     return;
   }
   double bau = 0;
+  const std::uint64_t listungenVorher = plattform::OrdnerlistungenBisher();
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     if (!bauen()) {
@@ -121,6 +123,8 @@ void BM_SchienenBauUeberAlteAusgabe(benchmark::State& state) {
     kopie += Sekunden(start);
     fs::remove_all(ziel);
   }
+  state.counters["Ordnerlistungen"] =
+      static_cast<double>(plattform::OrdnerlistungenBisher() - listungenVorher) / static_cast<double>(state.iterations());
   bau /= static_cast<double>(state.iterations());
   kopie /= 3;
   state.counters["Abschnitte"] = abschnitte;

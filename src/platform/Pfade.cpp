@@ -258,9 +258,13 @@ EintragsAenderung::~EintragsAenderung() {
     const std::string name = nativ_.filename().string();
     Indexspeicher& speicher = Speicher();
     const std::lock_guard<std::mutex> gesperrt(speicher.sperre);
-    // A folder that was itself removed or replaced loses its index.
+    // A folder that was itself removed or replaced loses its index (one the program only tried to create again
+    // keeps it).
     if (const auto eigener = speicher.ordner.find(nativ_.native()); eigener != speicher.ordner.end()) {
-      speicher.ordner.erase(eigener);
+      const std::optional<Ordnerstand> jetzt = StandVon(nativ_);
+      if (!jetzt || jetzt->geraet != eigener->second.stand.geraet || jetzt->knoten != eigener->second.stand.knoten) {
+        speicher.ordner.erase(eigener);
+      }
     }
     const auto it = speicher.ordner.find(ordner.native());
     if (it == speicher.ordner.end() || name.empty()) return;

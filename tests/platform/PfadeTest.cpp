@@ -198,6 +198,8 @@ TEST_F(PfadeTest, GenauePfadeUndEigeneAenderungenListenDenOrdnerNichtNeu) {
   constexpr int Anzahl = 400;
   for (int i = 0; i < Anzahl; ++i) {
     const std::string text = "C:\\TEMP\\Teil" + std::to_string(i) + ".TMP";
+    // As a build does before each section: the folder exists already.
+    ASSERT_EQ(plattform::OrdnerAnlegen("C:\\Temp"), plattform::ERROR_ALREADY_EXISTS);
     ASSERT_EQ(NativerPfad(text), ordner / ("Teil" + std::to_string(i) + ".TMP"));
     ASSERT_EQ(plattform::DateiSchreiben("C:\\Temp\\teil" + std::to_string(i) + ".tmp", "x"), plattform::ERROR_SUCCESS);
     ASSERT_EQ(NativerPfad(text), ordner / ("teil" + std::to_string(i) + ".tmp"));
@@ -213,6 +215,16 @@ TEST_F(PfadeTest, GenauePfadeUndEigeneAenderungenListenDenOrdnerNichtNeu) {
     }
   }
   EXPECT_LT(plattform::OrdnerlistungenBisher() - anfang, static_cast<std::uint64_t>(Anzahl / 4));
+  // A folder the program removes and makes again is listed again.
+  ASSERT_EQ(plattform::OrdnerAnlegen("C:\\Temp\\Unter"), plattform::ERROR_SUCCESS);
+  ASSERT_EQ(plattform::DateiSchreiben("C:\\Temp\\Unter\\Alt.txt", "a"), plattform::ERROR_SUCCESS);
+  EXPECT_EQ(NativerPfad("C:\\temp\\unter\\alt.TXT"), ordner / "Unter/Alt.txt");
+  ASSERT_EQ(plattform::DateiLoeschen("C:\\Temp\\Unter\\Alt.txt"), plattform::ERROR_SUCCESS);
+  ASSERT_EQ(plattform::OrdnerEntfernen("C:\\Temp\\Unter"), plattform::ERROR_SUCCESS);
+  ASSERT_EQ(plattform::OrdnerAnlegen("C:\\Temp\\Unter"), plattform::ERROR_SUCCESS);
+  ::close(::open((ordner / "Unter/Neu.txt").c_str(), O_WRONLY | O_CREAT, 0666));
+  EXPECT_EQ(NativerPfad("C:\\temp\\unter\\alt.TXT"), ordner / "Unter/alt.TXT");
+  EXPECT_EQ(NativerPfad("C:\\temp\\unter\\NEU.TXT"), ordner / "Unter/Neu.txt");
   // A case-only rename is seen under its new name.
   ASSERT_EQ(plattform::DateiUmbenennen("C:\\Temp\\fertig0.dat", "C:\\Temp\\FERTIG0.DAT"), plattform::ERROR_SUCCESS);
   EXPECT_EQ(NativerPfad("C:\\temp\\Fertig0.Dat"), ordner / "FERTIG0.DAT");
