@@ -14,6 +14,8 @@
 #include "shell/Hauptdaten.h"
 #include "shell/Sammler.h"
 
+#include "bench_bezug.h"
+
 namespace {
 
 // Answers the open dialog with one file; nothing else is expected.
@@ -87,7 +89,9 @@ void BM_SchienendateiPruefenUndSammeln(benchmark::State& state) {
   const shell::Sammlerart dezimal{shell::Datendateiart::Schienen, shell::Werttyp::Dezimalwert};
   std::int64_t summe = 0;
 
+  benchhilfe::Stoppuhr uhr;
   for (auto _ : state) {
+    uhr.Start();
     const shell::Strukturergebnis ergebnis = shell::Strukturpruefung(*daten, ui, shell::Datendateiart::Schienen);
     if (ergebnis.Ergebnis != 1) {
       state.SkipWithError("structure check refused the file");
@@ -128,7 +132,9 @@ void BM_SchienendateiPruefenUndSammeln(benchmark::State& state) {
       shell::SammelnDeutschDannEnglisch(*daten, ui, dezimal, fenster, "Ueberhoehung", {"Banking"});
     }
     benchmark::DoNotOptimize(summe);
+    uhr.Stopp();
   }
+  state.counters["xLesen"] = uhr.Mittel() / benchhilfe::GanzLesenSekunden(datei.string());
   std::filesystem::current_path(vorher);
   std::filesystem::remove_all(ordner);
   state.counters["Zeilen"] = daten->Datendateien.ZeilenAnzahl;

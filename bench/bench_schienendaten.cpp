@@ -19,6 +19,8 @@
 #include "track/SchienenDatei.h"
 #include "track/SchienenDaten.h"
 
+#include "bench_bezug.h"
+
 namespace {
 
 constexpr int Abschnitte = 4999;
@@ -82,13 +84,17 @@ struct Umgebung {
 void BM_SchienenDatenLesen4999Abschnitte(benchmark::State& state) {
   Umgebung u;
   u.form->Optionen().AlphanumSort = static_cast<std::int32_t>(state.range(0));
+  benchhilfe::Stoppuhr uhr;
   for (auto _ : state) {
+    uhr.Start();
     if (track::QBVSchienenDatenLesenAuslagerung(*u.form, u.schienen, u.bahn, u.gemeinsam) != 1) {
       state.SkipWithError("the file was not read");
       break;
     }
     benchmark::DoNotOptimize(u.schienen.TrackSectionTabelle.Extratyp.data());
+    uhr.Stopp();
   }
+  state.counters["xLesen"] = uhr.Mittel() / benchhilfe::GanzLesenSekunden(u.datei);
   state.counters["Abschnitte"] = u.bahn.TrackSectionAnzahl;
   state.counters["Meldungen"] = u.ui.nachrichten;
 }

@@ -2,9 +2,11 @@
 // when the file has none, from the key's default.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 #include <utility>
 
 #include "coaster/BahnDatei.h"
@@ -13,6 +15,7 @@
 #include "shell/Datendatei.h"
 #include "shell/Main.h"
 #include "shell/Sammler.h"
+#include "shell/Tauschsortierung.h"
 
 namespace coaster {
 
@@ -53,21 +56,12 @@ void TrackSectionsSortieren(BahnDaten& bahn) {
   auto& namen = bahn.TrackSectionName;
   const std::int32_t n = std::min<std::int32_t>(bahn.TrackSectionAnzahl, static_cast<std::int32_t>(namen.size()) - 1);
   if (n < 2) return;
-  // The exchange sort runs over places holding the numbers of the names, with the compared forms made once;
-  // the names are put in their new order at the end.
-  std::vector<std::string> gross(static_cast<std::size_t>(n) + 1);
-  std::vector<std::int32_t> platz(static_cast<std::size_t>(n) + 1);
-  for (std::int32_t i = 1; i <= n; ++i) {
-    gross[i] = Grossbuchstaben(namen[i]);
-    platz[i] = i;
-  }
-  for (std::int32_t i = 1; i <= n - 1; ++i) {
-    for (std::int32_t j = i + 1; j <= n; ++j) {
-      if (Vergleich(gross[platz[i]], gross[platz[j]]) > 0) std::swap(platz[i], platz[j]);
-    }
-  }
+  // The exchange sort's order, over the compared forms made once; the names are put in their new order at the end.
+  std::vector<std::string> gross(static_cast<std::size_t>(n));
+  for (std::int32_t i = 1; i <= n; ++i) gross[static_cast<std::size_t>(i - 1)] = Grossbuchstaben(namen[i]);
+  const std::vector<std::size_t> platz = shell::Tauschsortierung(gross, std::less<std::string>());
   std::vector<std::string> alt(namen.begin() + 1, namen.begin() + 1 + n);
-  for (std::int32_t i = 1; i <= n; ++i) namen[i] = std::move(alt[platz[i] - 1]);
+  for (std::int32_t i = 1; i <= n; ++i) namen[i] = std::move(alt[platz[static_cast<std::size_t>(i - 1)]]);
 }
 
 std::int32_t KostenAusDezimalwert(double wert) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 
 #include "ovl/OvlMeldungen.h"
@@ -92,6 +93,41 @@ bool WortSchreiben(OvlArbeitsbereich& ws, int k, std::uint32_t wert, std::size_t
 
 }  // namespace
 
+bool Slotpuffer::Oeffnen(const std::string&, plattform::BinaerDatei::Modus modus) {
+  using Modus = plattform::BinaerDatei::Modus;
+  if (modus == Modus::Schreiben) {
+    inhalt_.clear();
+    angelegt_ = true;
+  }
+  if (!angelegt_) return false;
+  position_ = modus == Modus::Anhaengen ? inhalt_.size() : 0;
+  offen_ = true;
+  return true;
+}
+
+std::size_t Slotpuffer::Lesen(void* ziel, std::size_t n) {
+  if (!offen_ || position_ >= inhalt_.size()) return 0;
+  const std::size_t anzahl = std::min(n, inhalt_.size() - position_);
+  std::memcpy(ziel, inhalt_.data() + position_, anzahl);
+  position_ += anzahl;
+  return anzahl;
+}
+
+bool Slotpuffer::Schreiben(const void* quelle, std::size_t n) {
+  if (!offen_) return false;
+  if (n == 0) return true;
+  if (inhalt_.size() < position_ + n) inhalt_.resize(position_ + n);
+  std::memcpy(inhalt_.data() + position_, quelle, n);
+  position_ += n;
+  return true;
+}
+
+bool Slotpuffer::Setzen(std::uint64_t position) {
+  if (!offen_ || position > inhalt_.size()) return false;
+  position_ = static_cast<std::size_t>(position);
+  return true;
+}
+
 std::string OvlSlotDateiPfad(const std::string& tempOrdner, int k) {
   return tempOrdner + "\\_TempOVLFile" + std::to_string(k) + ".ovl";
 }
@@ -130,6 +166,12 @@ bool ArbeitsbereichZuruecksetzen(OvlArbeitsbereich& ws, const shell::Programmopt
   ws.DeklarationOffset.assign(1, 0);
   ws.DeklarationIndex.clear();
 
+  // The slots live in memory, but the build's other working files (the help file, the icon's data) go into the
+  // temp folder: without it the build stops here, as it did when the slots were files.
+  if (!plattform::OrdnerExistiert(opt.TempOrdner)) {
+    SlotdateiFehler(ws, 1);
+    return false;
+  }
   for (int k = 1; k <= OvlSlotAnzahl; ++k) {
     if (!ws.OvlSlotDatei[k].Oeffnen(ws.OvlSlotDateiName[k], plattform::BinaerDatei::Modus::Schreiben)) {
       SlotdateiFehler(ws, k);
@@ -248,7 +290,7 @@ bool SymbolAnzahlEintragen(OvlArbeitsbereich& ws, int verzeichnisSlot) {
     Stopp(ws, 0);
     return false;
   }
-  plattform::BinaerDatei& datei = ws.OvlSlotDatei[verzeichnisSlot];
+  Slotpuffer& datei = ws.OvlSlotDatei[verzeichnisSlot];
   const auto anzahl = static_cast<std::uint32_t>(ws.SymbolAnzahl);
   const unsigned char bytes[4] = {static_cast<unsigned char>(anzahl), static_cast<unsigned char>(anzahl >> 8),
                                   static_cast<unsigned char>(anzahl >> 16), static_cast<unsigned char>(anzahl >> 24)};
@@ -314,7 +356,7 @@ bool Datenin1000erSchrittenkopieren(OvlArbeitsbereich& ws, int k, int b, const s
     Stopp(ws, 0);
     return false;
   }
-  plattform::BinaerDatei& slot = ws.OvlSlotDatei[k];
+  Slotpuffer& slot = ws.OvlSlotDatei[k];
   if (!slot.Oeffnen(pfad, plattform::BinaerDatei::Modus::Lesen) ||
       !slot.Setzen(static_cast<std::uint64_t>(ws.SlotBlockStart[k][b]))) {
     Stopp(ws, 937, {{"<Datei>", pfad}});

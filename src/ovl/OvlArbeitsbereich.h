@@ -1,16 +1,18 @@
 #pragma once
 // The OVL writer workspace that every builder (coaster, track, car, flat ride) writes its pair through.
 //
-// A build writes the records of both files of the pair into nine slot files in the temp folder. Pointer fields
-// are written as numbered placeholders (the pointer's number); the fix-up in OvlPaar.h later replaces each by
-// its pair address and assembles the two .ovl files from the slots.
+// A build writes the records of both files of the pair into nine slots. Pointer fields are written as numbered
+// placeholders (the pointer's number); the fix-up in OvlPaar.h later replaces each by its pair address and
+// assembles the two .ovl files from the slots. The slots are kept in memory (each under the name of the slot
+// file it stands for, which the messages show): a build of many sections writes, reads back and patches them
+// once per section, and files would make that a dozen file creations, openings and removals per section.
 //
 // Every operation returns true while the build may go on. The first fault (a capacity reached, a slot file that
 // cannot be opened or written) shows its numbered message, closes the slot files and leaves the workspace
 // `Abgebrochen`; from then on every operation does nothing and returns false, and the fix-up and assembly
 // refuse to run. A builder may therefore check the results after each phase instead of after each call, and
 // returns 0 as soon as it sees false. A builder that stops for a reason of its own calls
-// `ArbeitsbereichSchliessen` so that the restart can delete the slot files.
+// `ArbeitsbereichSchliessen`.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -44,6 +46,31 @@ inline constexpr std::int32_t MaxRelocationsProSlot = 110000;
 inline constexpr std::int32_t MaxPointer = 220000;
 inline constexpr std::int32_t MaxDeklarationen = 50000;
 
+// One slot in memory, with the file operations the workspace and the assembly use: open (writing empties it and
+// keeps its memory for the next build), read and write at a position, close. A slot is readable once it has
+// been opened for writing. The name given to `Oeffnen` is not touched on disk.
+class Slotpuffer {
+ public:
+  bool Oeffnen(const std::string& name, plattform::BinaerDatei::Modus modus);
+  bool IstOffen() const { return offen_; }
+  bool Schliessen() {
+    offen_ = false;
+    return true;
+  }
+  std::size_t Lesen(void* ziel, std::size_t n);
+  bool Schreiben(const void* quelle, std::size_t n);
+  bool Schreiben(const std::string& bytes) { return Schreiben(bytes.data(), bytes.size()); }
+  bool Setzen(std::uint64_t position);
+  // Everything written so far.
+  const std::string& Inhalt() const { return inhalt_; }
+
+ private:
+  std::string inhalt_;
+  std::size_t position_ = 0;
+  bool offen_ = false;
+  bool angelegt_ = false;
+};
+
 // Which file of the pair a structure belongs to.
 enum class OvlDatei { Common, Unique };
 
@@ -54,8 +81,8 @@ struct OvlArbeitsbereich {
   OvlArbeitsbereich(const OvlArbeitsbereich&) = delete;
   OvlArbeitsbereich& operator=(const OvlArbeitsbereich&) = delete;
 
-  std::array<plattform::BinaerDatei, 10> OvlSlotDatei;  // the open slot files
-  std::array<std::string, 10> OvlSlotDateiName;          // TempOrdner + "\_TempOVLFile<k>.ovl"
+  std::array<Slotpuffer, 10> OvlSlotDatei;               // the slots
+  std::array<std::string, 10> OvlSlotDateiName;          // TempOrdner + "\_TempOVLFile<k>.ovl", the slots' names
   std::array<std::int32_t, 10> SlotAktuellerBlock{};     // blocks opened so far; 0 = no block
   std::array<std::array<std::int32_t, MaxBloeckeProSlot + 1>, 10> SlotBlockStart{};   // [k][b], b = 0..250
   std::array<std::array<std::int32_t, MaxBloeckeProSlot + 1>, 10> SlotBlockLaenge{};  // [k][b], b = 0..250
@@ -88,13 +115,12 @@ struct OvlArbeitsbereich {
 // TempOrdner + "\_TempOVLFile<k>.ovl".
 std::string OvlSlotDateiPfad(const std::string& tempOrdner, int k);
 
-// Start state of a build: names and creates the nine slot files (emptied) in opt.TempOrdner, clears the
-// counts and tables, opens block 1 of slots 1, 3, 4, 6, 7 and 8. The temp folder must exist. False (message
-// 937, nothing left open) when a slot file cannot be created.
+// Start state of a build: names the nine slots after their files in opt.TempOrdner and opens them empty, clears
+// the counts and tables, opens block 1 of slots 1, 3, 4, 6, 7 and 8. The temp folder must exist (the build's
+// other working files go there): false (message 937 about slot 1, nothing left open) when it does not.
 bool ArbeitsbereichZuruecksetzen(OvlArbeitsbereich& ws, const shell::Programmoptionen& opt, plattform::Ui& ui);
 
-// Closes every slot file that is open (a stop of the builder's own, before it returns 0). False when a buffered
-// write failed.
+// Closes every slot that is open (a stop of the builder's own, before it returns 0).
 bool ArbeitsbereichSchliessen(OvlArbeitsbereich& ws);
 
 // Start of the current block plus its length: where the next byte of slot k goes; 0 for a slot without block.
@@ -149,9 +175,9 @@ bool StrukturAnlegen(OvlArbeitsbereich& ws, OvlDatei datei, std::uint32_t loader
                      const std::optional<std::string>& name, std::uint32_t extradatenFlag, bool neuerBlock,
                      std::int32_t& datenStart);
 
-// Appends block b of slot k (read from the file at `pfad`) to `ausgabe` in steps of at most 1000 bytes. A slot
-// file that cannot be opened or read stops the build (message 937); a failed write into `ausgabe` returns
-// false without a message (the caller names its own file).
+// Appends block b of slot k (`pfad` is its name) to `ausgabe` in steps of at most 1000 bytes. A slot that was
+// never written or is shorter than its blocks stops the build (message 937); a failed write into `ausgabe`
+// returns false without a message (the caller names its own file).
 bool Datenin1000erSchrittenkopieren(OvlArbeitsbereich& ws, int k, int b, const std::string& pfad,
                                     plattform::BinaerDatei& ausgabe);
 

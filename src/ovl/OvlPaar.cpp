@@ -37,8 +37,8 @@ void U32Setzen(std::string& bytes, std::size_t p, std::uint32_t wert) {
 
 std::string U32(std::uint32_t wert) { return LongIntToStr(static_cast<std::int32_t>(wert)); }
 
-// Reads the first `laenge` bytes of a slot file; false when it cannot be opened or is shorter.
-bool SlotLesen(plattform::BinaerDatei& datei, const std::string& pfad, std::size_t laenge, std::string& bytes) {
+// Reads the first `laenge` bytes of a slot; false when it cannot be opened or is shorter.
+bool SlotLesen(Slotpuffer& datei, const std::string& pfad, std::size_t laenge, std::string& bytes) {
   bytes.assign(laenge, '\0');
   const bool ok = datei.Oeffnen(pfad, plattform::BinaerDatei::Modus::Lesen) &&
                   datei.Lesen(bytes.data(), laenge) == laenge;
@@ -46,8 +46,8 @@ bool SlotLesen(plattform::BinaerDatei& datei, const std::string& pfad, std::size
   return ok && zu;
 }
 
-// Overwrites the start of an existing slot file with `bytes`; the rest of the file stays.
-bool SlotUeberschreiben(plattform::BinaerDatei& datei, const std::string& pfad, const std::string& bytes) {
+// Overwrites the start of an existing slot with `bytes`; the rest of it stays.
+bool SlotUeberschreiben(Slotpuffer& datei, const std::string& pfad, const std::string& bytes) {
   const bool ok = datei.Oeffnen(pfad, plattform::BinaerDatei::Modus::LesenSchreiben) && datei.Setzen(0) &&
                   datei.Schreiben(bytes);
   const bool zu = datei.Schliessen();

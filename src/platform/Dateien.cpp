@@ -240,12 +240,14 @@ int UmbenennenOhneErsetzen(const fs::path& alt, const fs::path& neu) {
 
 Fehlercode OrdnerAnlegen(const std::string& pfad) {
   const fs::path p = NativerPfad(pfad);
+  const EintragsAenderung aenderung(p);
   if (::mkdir(p.c_str(), 0777) == 0) return ERROR_SUCCESS;
   return Abbilden(errno, p);
 }
 
 Fehlercode OrdnerEntfernen(const std::string& pfad) {
   const fs::path p = NativerPfad(pfad);
+  const EintragsAenderung aenderung(p);
   if (::rmdir(p.c_str()) == 0) return ERROR_SUCCESS;
   const int fehlerNr = errno;
   if (fehlerNr == EEXIST) return ERROR_DIR_NOT_EMPTY;
@@ -256,6 +258,7 @@ Fehlercode OrdnerEntfernen(const std::string& pfad) {
 Fehlercode DateiKopieren(const std::string& quelle, const std::string& ziel, bool ueberschreiben) {
   const fs::path q = NativerPfad(quelle);
   const fs::path z = NativerPfad(ziel);
+  const EintragsAenderung aenderung(z);
   // Only a regular file is copied: a FIFO would block the program and a device would give endless or no data.
   Deskriptor ein(RegulaerOeffnen(q, O_RDONLY));
   if (!ein.gueltig()) return Abbilden(errno, q);
@@ -315,6 +318,7 @@ Fehlercode DateiKopieren(const std::string& quelle, const std::string& ziel, boo
 Fehlercode DateiUmbenennen(const std::string& alt, const std::string& neu) {
   const fs::path a = NativerPfad(alt);
   fs::path n = NativerPfad(neu);
+  const EintragsAenderung aenderungAlt(a), aenderungNeu(n);
   if (!Existiert(a)) return FehltCode(a);
   if (n == a) {
     // The new text names the same entry, in the same or another case: renaming only the case is allowed.
@@ -332,6 +336,7 @@ Fehlercode DateiUmbenennen(const std::string& alt, const std::string& neu) {
 Fehlercode DateiErsetzen(const std::string& quelle, const std::string& ziel) {
   const fs::path q = NativerPfad(quelle);
   const fs::path z = NativerPfad(ziel);
+  const EintragsAenderung aenderungQuelle(q), aenderungZiel(z);
   if (!Existiert(q)) return FehltCode(q);
   if (::rename(q.c_str(), z.c_str()) == 0) return ERROR_SUCCESS;
   const int fehlerNr = errno;
@@ -342,6 +347,7 @@ Fehlercode DateiErsetzen(const std::string& quelle, const std::string& ziel) {
 
 Fehlercode DateiLoeschen(const std::string& pfad) {
   const fs::path p = NativerPfad(pfad);
+  const EintragsAenderung aenderung(p);
   if (::unlink(p.c_str()) == 0) return ERROR_SUCCESS;
   return Abbilden(errno, p);
 }
@@ -438,6 +444,7 @@ namespace {
 // complete.
 Fehlercode ErsetzendSchreiben(const std::string& pfad, const std::string& inhalt, bool sichern) {
   const fs::path p = NativerPfad(pfad);
+  const EintragsAenderung aenderung(p);
   if (const int fehlerNr = ErsetzenErlaubt(p); fehlerNr != 0) return Abbilden(fehlerNr, p);
   Tempdatei temp;
   if (const int fehlerNr = TempAnlegen(p, temp); fehlerNr != 0) return Abbilden(fehlerNr, p);
@@ -530,6 +537,7 @@ bool BinaerDatei::Oeffnen(const std::string& pfad, Modus modus) {
       break;
   }
   const fs::path p = NativerPfad(pfad);
+  const EintragsAenderung aenderung(p, modus == Modus::Schreiben || modus == Modus::Anhaengen);
   int fd = -1;
   if (modus == Modus::Schreiben) {
     // A new file replaces whatever has the name, so a link there is never written through.

@@ -1,13 +1,17 @@
 #include "platform/Pfade.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Codec.h"
@@ -46,18 +50,128 @@ std::u32string Gefaltet(const std::u32string& text) {
   return ergebnis;
 }
 
+// What tells whether a folder's entries may have changed since it was listed: an entry created, renamed or
+// removed sets the folder's change times (and on most file systems its size).
+struct Ordnerstand {
+  dev_t geraet = 0;
+  ino_t knoten = 0;
+  timespec geaendert{};  // mtime
+  timespec status{};     // ctime
+  off_t groesse = 0;
+
+  bool operator==(const Ordnerstand& b) const {
+    return geraet == b.geraet && knoten == b.knoten && geaendert.tv_sec == b.geaendert.tv_sec &&
+           geaendert.tv_nsec == b.geaendert.tv_nsec && status.tv_sec == b.status.tv_sec &&
+           status.tv_nsec == b.status.tv_nsec && groesse == b.groesse;
+  }
+};
+
+std::optional<Ordnerstand> StandVon(const fs::path& ordner) {
+  struct stat info {};
+  if (::stat(ordner.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
+  return Ordnerstand{info.st_dev, info.st_ino, info.st_mtim, info.st_ctim, info.st_size};
+}
+
+bool Vor(const timespec& a, const timespec& b) {
+  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+// The clock the file system takes its change times from (it reads the coarse clock, never ahead of it).
+timespec Grobzeit() {
+  timespec jetzt{};
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &jetzt);
+  return jetzt;
+}
+
+// The names of one folder by their upper-case form.
+struct Ordnerindex {
+  Ordnerstand stand;
+  // The folder was changed in the same clock tick as it was listed: a later change in that tick would leave
+  // its times as they are, so the index is not trusted and the folder is listed again on its next use.
+  bool unsicher = true;
+  // The folder's state right after the program's own last change of it. A change in the same tick by another
+  // process could hide behind it as behind any look-up made a moment earlier; the program's own changes
+  // therefore never make a listing untrusted.
+  std::optional<Ordnerstand> eigenerStand;
+  std::unordered_map<std::u32string, std::vector<std::string>> namen;  // upper case -> names (UTF-8)
+};
+
+// More folders than this and the indexes start over (a build touches a handful).
+constexpr std::size_t HoechstensOrdner = 256;
+
+struct Indexspeicher {
+  std::mutex sperre;
+  std::unordered_map<std::string, Ordnerindex> ordner;  // by native folder path
+  std::uint64_t listungen = 0;
+};
+
+Indexspeicher& Speicher() {
+  static Indexspeicher speicher;
+  return speicher;
+}
+
+void NameEintragen(Ordnerindex& index, std::string name) {
+  std::vector<std::string>& namen = index.namen[Gefaltet(Utf8ZuUnicode(name))];
+  if (std::find(namen.begin(), namen.end(), name) == namen.end()) namen.push_back(std::move(name));
+}
+
+void NameAustragen(Ordnerindex& index, const std::string& name) {
+  const auto it = index.namen.find(Gefaltet(Utf8ZuUnicode(name)));
+  if (it == index.namen.end()) return;
+  std::erase(it->second, name);
+  if (it->second.empty()) index.namen.erase(it);
+}
+
+// Lists `ordner` into `index`; false when it cannot be read. The folder's state is taken before and after: a
+// folder that changed meanwhile is listed again (a few times, then the listing is kept but not trusted).
+bool Auflisten(const fs::path& ordner, Ordnerindex& index, std::uint64_t& listungen) {
+  for (int versuch = 0; versuch < 3; ++versuch) {
+    const timespec beginn = Grobzeit();
+    const std::optional<Ordnerstand> vorher = StandVon(ordner);
+    if (!vorher) return false;
+    index.namen.clear();
+    std::error_code fehler;
+    for (fs::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
+      NameEintragen(index, it->path().filename().string());
+    }
+    ++listungen;
+    if (fehler) return false;
+    const std::optional<Ordnerstand> nachher = StandVon(ordner);
+    if (!nachher) return false;
+    index.stand = *nachher;
+    index.unsicher = !(Vor(nachher->geaendert, beginn) && Vor(nachher->status, beginn)) &&
+                     !(index.eigenerStand && *index.eigenerStand == *nachher);
+    if (*vorher == *nachher) return true;
+  }
+  index.unsicher = true;
+  return true;
+}
+
 // The name of an entry of `ordner` equal to `gesucht` (UTF-8) ignoring case; the first by byte order when
 // several are, so the choice does not depend on the order the file system lists them in.
 std::optional<std::string> OhneGrossKleinSuchen(const fs::path& ordner, const std::string& gesucht) {
   const std::u32string ziel = Gefaltet(Utf8ZuUnicode(gesucht));
-  std::optional<std::string> treffer;
-  std::error_code fehler;
-  for (fs::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
-    std::string name = it->path().filename().string();
-    if (Gefaltet(Utf8ZuUnicode(name)) != ziel) continue;
-    if (!treffer || name < *treffer) treffer = std::move(name);
+  Indexspeicher& speicher = Speicher();
+  const std::lock_guard<std::mutex> gesperrt(speicher.sperre);
+  const std::optional<Ordnerstand> stand = StandVon(ordner);
+  auto it = speicher.ordner.find(ordner.native());
+  if (!stand) {
+    if (it != speicher.ordner.end()) speicher.ordner.erase(it);
+    return std::nullopt;
   }
-  return treffer;
+  if (it == speicher.ordner.end() || it->second.unsicher || !(it->second.stand == *stand)) {
+    if (it == speicher.ordner.end()) {
+      if (speicher.ordner.size() >= HoechstensOrdner) speicher.ordner.clear();
+      it = speicher.ordner.try_emplace(ordner.native()).first;
+    }
+    if (!Auflisten(ordner, it->second, speicher.listungen)) {
+      speicher.ordner.erase(it);
+      return std::nullopt;
+    }
+  }
+  const auto treffer = it->second.namen.find(ziel);
+  if (treffer == it->second.namen.end()) return std::nullopt;
+  return *std::min_element(treffer->second.begin(), treffer->second.end());
 }
 
 fs::path HeimOrdner() {
@@ -135,6 +249,49 @@ fs::path NativerPfad(const std::string& pfadText) {
     teile.push_back(std::move(name));
   }
   return aktuell;
+}
+
+EintragsAenderung::~EintragsAenderung() {
+  if (!aktiv_) return;
+  try {
+    const fs::path ordner = nativ_.parent_path();
+    const std::string name = nativ_.filename().string();
+    Indexspeicher& speicher = Speicher();
+    const std::lock_guard<std::mutex> gesperrt(speicher.sperre);
+    // A folder that was itself removed or replaced loses its index (one the program only tried to create again
+    // keeps it).
+    if (const auto eigener = speicher.ordner.find(nativ_.native()); eigener != speicher.ordner.end()) {
+      const std::optional<Ordnerstand> jetzt = StandVon(nativ_);
+      if (!jetzt || jetzt->geraet != eigener->second.stand.geraet || jetzt->knoten != eigener->second.stand.knoten) {
+        speicher.ordner.erase(eigener);
+      }
+    }
+    const auto it = speicher.ordner.find(ordner.native());
+    if (it == speicher.ordner.end() || name.empty()) return;
+    const std::optional<Ordnerstand> stand = StandVon(ordner);
+    if (!stand) {
+      speicher.ordner.erase(it);
+      return;
+    }
+    if (Existiert(nativ_)) {
+      NameEintragen(it->second, name);
+    } else {
+      NameAustragen(it->second, name);
+    }
+    it->second.stand = *stand;
+    it->second.eigenerStand = *stand;
+  } catch (...) {
+    // Without memory the indexes are dropped; the next look-up lists the folder again.
+    Indexspeicher& speicher = Speicher();
+    const std::lock_guard<std::mutex> gesperrt(speicher.sperre);
+    speicher.ordner.clear();
+  }
+}
+
+std::uint64_t OrdnerlistungenBisher() {
+  Indexspeicher& speicher = Speicher();
+  const std::lock_guard<std::mutex> gesperrt(speicher.sperre);
+  return speicher.listungen;
 }
 
 std::string PfadText(const fs::path& nativ) { return Utf8ZuCp1252(nativ.string()); }

@@ -2,6 +2,7 @@
 // Windows path texts as the program builds them ("C:\Programme\...", start folder + "\Temp") and the native
 // paths of this system. The program stores and shows the texts unchanged; only a file function turns one into
 // a native path, at the moment it touches the file system.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -16,7 +17,29 @@ std::filesystem::path WinePrefix();
 // - a relative text is taken against the process's current folder;
 // - every component that does not exist with the exact case is matched case-insensitively against what
 //   exists, as Windows does; components that match nothing are kept as written.
+// The case-insensitive match uses an index of each folder's names, built by listing the folder once and used
+// while the folder's change time and size stay as they were; a folder changed by another process is listed
+// again. An existing exact path never lists its folder.
 std::filesystem::path NativerPfad(const std::string& pfadText);
+
+// Tells the folder index that the program itself has just created, renamed or removed the entry `nativ` (or
+// tried to): its name is looked at again and the folder's new change time taken over, so that the program's
+// own writes do not make the folder be listed again. Made for the file functions: construct one over the
+// native path before the change; its end reports the path as it stands then (also on every early return).
+class EintragsAenderung {
+ public:
+  explicit EintragsAenderung(const std::filesystem::path& nativ, bool aktiv = true) : nativ_(nativ), aktiv_(aktiv) {}
+  ~EintragsAenderung();
+  EintragsAenderung(const EintragsAenderung&) = delete;
+  EintragsAenderung& operator=(const EintragsAenderung&) = delete;
+
+ private:
+  const std::filesystem::path& nativ_;
+  bool aktiv_;
+};
+
+// Counts the folder listings the look-up has made so far (for tests of when it lists).
+std::uint64_t OrdnerlistungenBisher();
 
 // The text of a native path as the program keeps it (UTF-8 of the file system turned into Windows-1252).
 std::string PfadText(const std::filesystem::path& nativ);

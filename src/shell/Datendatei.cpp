@@ -1,5 +1,7 @@
 #include "shell/Datendatei.h"
 
+#include <algorithm>
+
 #include "platform/Dateien.h"
 #include "platform/Ui.h"
 #include "shell/DatendateiMeldungen.h"
@@ -79,7 +81,7 @@ const Datendatei& DatendateiVon(Datendateiart art) { return Arten[static_cast<st
 
 DatenZeichen DatenZeichenAufbauen(std::string_view dateiinhalt) {
   DatenZeichen zeichen(dateiinhalt.size() + DatenZeichenAnhang, 0);
-  for (std::size_t i = 0; i < dateiinhalt.size(); ++i) zeichen[i] = static_cast<unsigned char>(dateiinhalt[i]);
+  std::copy(dateiinhalt.begin(), dateiinhalt.end(), zeichen.begin());
   const std::size_t ende = dateiinhalt.size();
   zeichen[ende] = CR;
   zeichen[ende + 1] = LF;
@@ -160,7 +162,9 @@ Strukturergebnis Strukturpruefung(Hauptdatensatz& daten, plattform::Ui& ui, Date
   }
 
   // 4. The new buffer replaces the kind's old one, whatever follows.
+  // The old buffer goes first, so that the file's bytes are held at most twice while it loads.
   DatenZeichen& puffer = daten.Datendateien.*(datei.Puffer);
+  DatenZeichen().swap(puffer);
   puffer = DatenZeichenAufbauen(*inhalt);
   const std::size_t groesse = inhalt->size();
   inhalt.reset();

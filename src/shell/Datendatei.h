@@ -19,9 +19,10 @@ class TForm1;
 struct Hauptdatensatz;
 struct Programmoptionen;
 
-// A loaded data file: one value 0..255 per file byte, then CR, LF, 48 zeros, CR, LF, 48 zeros. The tail lets
-// every scan along a line stop at a CR, also when the file's last line has no CR LF.
-using DatenZeichen = std::vector<std::uint32_t>;
+// A loaded data file: its bytes, then CR, LF, 48 zeros, CR, LF, 48 zeros. The tail lets every scan along a line
+// stop at a CR, also when the file's last line has no CR LF. One byte per file byte keeps the largest files
+// small enough to scan at memory speed.
+using DatenZeichen = std::vector<std::uint8_t>;
 inline constexpr std::size_t DatenZeichenAnhang = 100;
 
 // Room of the line table: entries 1 .. 155000 (element 0 unused).

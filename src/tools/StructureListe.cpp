@@ -2,12 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/Codec.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
+#include "shell/Tauschsortierung.h"
 #include "tools/Tools.h"
 
 namespace tools {
@@ -25,6 +29,13 @@ constexpr std::array<const char*, 11> Spielsets = {
     "Style\\Themed\\Spooky",   "Style\\Themed\\WildWest"};
 
 char32_t Gross(char c) { return plattform::UnicodeGross(plattform::Cp1252ZuUnicode(static_cast<unsigned char>(c))); }
+
+// The form a name is compared in ignoring case: its characters in upper case.
+std::u32string OhneGross(const std::string& text) {
+  std::u32string form(text.size(), U'\0');
+  for (std::size_t i = 0; i < text.size(); ++i) form[i] = Gross(text[i]);
+  return form;
+}
 
 // Comparison ignoring case: negative, 0 or positive.
 int VergleichOhneGross(const std::string& a, const std::string& b) {
@@ -181,19 +192,33 @@ StructureLesen StructureDatLesen(const std::string& pfad, std::vector<SceneryObj
 }
 
 void SceneryObjekteSortieren(std::vector<SceneryObjekt>& objekte) {
+  // Two exchange sorts: the objects by set name, then the object names among the places of each set name
+  // (the same bytes), the rest of the objects staying where they are. Both compare ignoring case; the compared
+  // forms are made once.
   const std::size_t n = objekte.size();
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    for (std::size_t j = i + 1; j < n; ++j) {
-      if (VergleichOhneGross(objekte[i].Setname, objekte[j].Setname) > 0) std::swap(objekte[i], objekte[j]);
-    }
+  const auto kleiner = [](const std::u32string& a, const std::u32string& b) { return a < b; };
+  std::vector<std::u32string> form(n);
+  for (std::size_t i = 0; i < n; ++i) form[i] = OhneGross(objekte[i].Setname);
+  {
+    const std::vector<std::size_t> platz = shell::Tauschsortierung(form, kleiner);
+    std::vector<SceneryObjekt> alt = std::move(objekte);
+    objekte.clear();
+    objekte.reserve(n);
+    for (const std::size_t p : platz) objekte.push_back(std::move(alt[p]));
   }
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    for (std::size_t j = i + 1; j < n; ++j) {
-      if (objekte[i].Setname == objekte[j].Setname &&
-          VergleichOhneGross(objekte[i].Objektname, objekte[j].Objektname) > 0) {
-        std::swap(objekte[i].Objektname, objekte[j].Objektname);
-      }
+  // The places of each set name, in order.
+  std::map<std::string, std::vector<std::size_t>> plaetze;
+  for (std::size_t i = 0; i < n; ++i) plaetze[objekte[i].Setname].push_back(i);
+  for (const auto& [set, orte] : plaetze) {
+    if (orte.size() < 2) continue;
+    form.assign(orte.size(), {});
+    std::vector<std::string> namen(orte.size());
+    for (std::size_t k = 0; k < orte.size(); ++k) {
+      form[k] = OhneGross(objekte[orte[k]].Objektname);
+      namen[k] = std::move(objekte[orte[k]].Objektname);
     }
+    const std::vector<std::size_t> platz = shell::Tauschsortierung(form, kleiner);
+    for (std::size_t k = 0; k < orte.size(); ++k) objekte[orte[k]].Objektname = std::move(namen[platz[k]]);
   }
 }
 

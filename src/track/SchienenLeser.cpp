@@ -2,6 +2,7 @@
 // key table, the file-wide keys over the whole file and the section keys in each section's window.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <span>
 #include <string>
@@ -12,6 +13,7 @@
 #include "shell/Datendatei.h"
 #include "shell/Main.h"
 #include "shell/Sammler.h"
+#include "shell/Tauschsortierung.h"
 #include "track/SchienenDatei.h"
 #include "track/SchienenMeldungen.h"
 #include "track/SchienenSchluessel.h"
@@ -52,11 +54,13 @@ std::string Grossbuchstaben(std::string_view name) {
   return gross;
 }
 
-// Puts places 1 .. n of `spalte` into the order `platz` gives (new place i takes old place platz[i]).
+// Puts places 1 .. n of `spalte` into the order `platz` gives (new place i takes old place platz[i-1]+1).
 template <class T>
-void Umordnen(std::vector<T>& spalte, const std::vector<std::int32_t>& platz, std::int32_t n) {
+void Umordnen(std::vector<T>& spalte, const std::vector<std::size_t>& platz, std::int32_t n) {
   std::vector<T> alt(spalte.begin() + 1, spalte.begin() + 1 + n);
-  for (std::int32_t i = 1; i <= n; ++i) spalte[static_cast<std::size_t>(i)] = std::move(alt[platz[i] - 1]);
+  for (std::int32_t i = 1; i <= n; ++i) {
+    spalte[static_cast<std::size_t>(i)] = std::move(alt[platz[static_cast<std::size_t>(i - 1)]]);
+  }
 }
 
 // One read in progress: the main window (buffer, line table, result area, options) and the records.
@@ -211,20 +215,13 @@ void TrackSectionsSortieren(SchienenDaten& schienen, coaster::BahnDaten& bahn) {
   PlaetzeSichern(tabelle, bahn);
   const std::int32_t n = std::min<std::int32_t>(bahn.TrackSectionAnzahl, TrackSectionPlaetze - 1);
   if (n < 2) return;
-  // The exchange sort runs over places holding the numbers of the sections, with the compared forms made once;
-  // names and columns are put in their new order at the end.
-  std::vector<std::string> gross(static_cast<std::size_t>(n) + 1);
-  std::vector<std::int32_t> platz(static_cast<std::size_t>(n) + 1);
+  // The exchange sort's order, over the compared forms made once (std::string compares its bytes as unsigned
+  // values; a name that ends first is the smaller); names and columns are put in their new order at the end.
+  std::vector<std::string> gross(static_cast<std::size_t>(n));
   for (std::int32_t i = 1; i <= n; ++i) {
-    gross[i] = Grossbuchstaben(bahn.TrackSectionName[static_cast<std::size_t>(i)]);
-    platz[i] = i;
+    gross[static_cast<std::size_t>(i - 1)] = Grossbuchstaben(bahn.TrackSectionName[static_cast<std::size_t>(i)]);
   }
-  for (std::int32_t i = 1; i <= n - 1; ++i) {
-    for (std::int32_t j = i + 1; j <= n; ++j) {
-      // std::string compares its bytes as unsigned values; a name that ends first is the smaller.
-      if (gross[platz[i]].compare(gross[platz[j]]) > 0) std::swap(platz[i], platz[j]);
-    }
-  }
+  const std::vector<std::size_t> platz = shell::Tauschsortierung(gross, std::less<std::string>());
   Umordnen(bahn.TrackSectionName, platz, n);
   for (const Abschnittsschluessel& s : AbschnittsSchluesselTabelle) Umordnen(tabelle.*(s.spalte), platz, n);
   for (const FesteSpalte& f : FesteSpaltenTabelle) Umordnen(tabelle.*(f.spalte), platz, n);

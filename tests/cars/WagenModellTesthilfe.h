@@ -282,8 +282,7 @@ class Wagenumgebung : public ::testing::Test {
   const std::string& Slot(int k) {
     if (!geschlossen) {
       ovl::ArbeitsbereichSchliessen(ws);
-      for (int s = 1; s <= 9; ++s)
-        slots[s] = testhilfe::DateiLesenBinaer(tmp.pfad() / "Temp" / ("_TempOVLFile" + std::to_string(s) + ".ovl"));
+      for (int s = 1; s <= 9; ++s) slots[s] = ws.OvlSlotDatei[static_cast<std::size_t>(s)].Inhalt();
       geschlossen = true;
     }
     return slots[k];

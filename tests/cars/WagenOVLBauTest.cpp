@@ -94,9 +94,10 @@ TEST_F(GanzerBau, StopInAModelKeepsTheEarlierPair) {
   EXPECT_EQ(testhilfe::DateiLesenBinaer(Unique()), unique);
   for (int k = 1; k <= 9; ++k) {
     EXPECT_FALSE(ws.OvlSlotDatei[k].IstOffen()) << k;
-    EXPECT_TRUE(fs::exists(u.temp.pfad() / "Temp" / ("_TempOVLFile" + std::to_string(k) + ".ovl"))) << k;
   }
-  EXPECT_GT(fs::file_size(u.temp.pfad() / "Temp/_TempOVLFile9.ovl"), 240u + 188u);
+  // The slots are kept in memory: the stop leaves them with what was written, and no slot file on disk.
+  EXPECT_GT(ws.OvlSlotDatei[9].Inhalt().size(), 240u + 188u);
+  EXPECT_FALSE(fs::exists(u.temp.pfad() / "Temp/_TempOVLFile9.ovl"));
 }
 
 TEST_F(GanzerBau, SecondBuildReplacesThePair) {

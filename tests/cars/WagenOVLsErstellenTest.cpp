@@ -25,11 +25,8 @@ struct Bau : ::testing::Test {
     u.optionen().TempOrdner = u.temp.text() + "/Temp";
   }
   std::int32_t Erstellen(const cars::WagenDaten& w) { return cars::WagenOVLsErstellenAuslagerung(*u.form, w, ws); }
-  // The size of slot file k left in the temp folder (-1 when missing).
-  std::int64_t SlotGroesse(int k) const {
-    const fs::path f = temp() / ("_TempOVLFile" + std::to_string(k) + ".ovl");
-    return fs::exists(f) ? static_cast<std::int64_t>(fs::file_size(f)) : -1;
-  }
+  // The size of slot k (the slots are kept in memory).
+  std::int64_t SlotGroesse(int k) const { return static_cast<std::int64_t>(ws.OvlSlotDatei[k].Inhalt().size()); }
 };
 
 cars::WagenDaten MitWagen(std::initializer_list<int> slots) {
@@ -81,7 +78,7 @@ TEST_F(Bau, CarNameChecksStopAfterTheWorkingFilesAreMade) {
       EXPECT_EQ(Erstellen(w), 0);
       ASSERT_EQ(u.ui.Nachrichten().size(), vorher + 1);
       EXPECT_EQ(u.ui.Nachrichten().back(), englisch ? f.englisch : f.deutsch);
-      // The nine slot files exist, empty and closed; no pair was written.
+      // The nine slots are empty and closed; no pair was written.
       for (int k = 1; k <= 9; ++k) EXPECT_EQ(SlotGroesse(k), 0) << k;
       for (int k = 1; k <= 9; ++k) EXPECT_FALSE(ws.OvlSlotDatei[k].IstOffen()) << k;
       EXPECT_FALSE(fs::exists(ausgabe(w) / "QBV_Holzwagen.common.ovl"));

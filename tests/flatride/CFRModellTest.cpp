@@ -765,7 +765,7 @@ TEST(CFRModell, StopLeavesAnEarlierPairAndTheWorkingFiles) {
   EXPECT_EQ(testhilfe::DateiLesenBinaer(s.Ausgabe() / "CFR_Karussell.unique.ovl"), "alt-u");
   EXPECT_FALSE(fs::exists(s.Ausgabe() / "Texture.common.ovl"));
   EXPECT_TRUE(fs::exists(fs::path(s.Temp) / "_TempOVLHelp.ovl"));
-  EXPECT_TRUE(fs::exists(fs::path(s.Temp) / "_TempOVLFile9.ovl"));
+  EXPECT_FALSE(s.ws.OvlSlotDatei[9].Inhalt().empty());  // the slots are kept in memory
   // Every slot file is closed: the workspace holds none open.
   for (int k = 1; k <= ovl::OvlSlotAnzahl; ++k) EXPECT_FALSE(s.ws.OvlSlotDatei[static_cast<std::size_t>(k)].IstOffen()) << k;
 }

@@ -165,10 +165,10 @@ TEST_F(Datenpaar, RefusedModelStopsBeforeAnyWrite) {
   EXPECT_EQ(ui.Nachrichten()[0].substr(0, 12), "Fehler 353! ");
   EXPECT_EQ(Ausgabe("Kurve_data.common.ovl"), "alt");
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(ausgabe) / "Kurve_data.unique.ovl"));
-  // The slot files stay (empty) for the restart to remove, and none is left open.
+  // The slots (in memory) are empty, and none is left open.
   for (int k = 1; k <= 9; ++k) {
     EXPECT_FALSE(ws.OvlSlotDatei[static_cast<std::size_t>(k)].IstOffen()) << k;
-    EXPECT_EQ(std::filesystem::file_size(temp / ("_TempOVLFile" + std::to_string(k) + ".ovl")), 0u) << k;
+    EXPECT_TRUE(ws.OvlSlotDatei[static_cast<std::size_t>(k)].Inhalt().empty()) << k;
   }
 }
 

@@ -79,7 +79,7 @@ modell::ModellKontext& Uebernahmeumgebung::Kontext() {
 std::string Uebernahmeumgebung::Slot(int k) {
   if (!geschlossen_) {
     ovl::ArbeitsbereichSchliessen(ws);
-    for (int s = 1; s <= 9; ++s) slots_[s] = DateiLesenBinaer(temp_.pfad() / ("_TempOVLFile" + std::to_string(s) + ".ovl"));
+    for (int s = 1; s <= 9; ++s) slots_[s] = ws.OvlSlotDatei[static_cast<std::size_t>(s)].Inhalt();
     geschlossen_ = true;
   }
   return slots_[k];

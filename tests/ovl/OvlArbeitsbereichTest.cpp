@@ -189,10 +189,11 @@ TEST_F(Arbeitsbereich, DatenIn1000erSchrittenKopierenKopiertGenauDenBlock) {
   }
 }
 
-TEST_F(Arbeitsbereich, EinFehlenderSlotBeimKopierenStopptMitMeldung) {
+// The slots live in memory; what can still go wrong is a block recorded longer than the bytes written.
+TEST_F(Arbeitsbereich, EinSlotKuerzerAlsSeinBlockStopptBeimKopierenMitMeldung) {
   ASSERT_TRUE(SlotSchreiben(ws, Deklarationen, "abc"));
   ArbeitsbereichSchliessen(ws);
-  std::filesystem::remove(plattform::NativerPfad(ws.OvlSlotDateiName[1]));
+  ws.SlotBlockLaenge[Deklarationen][1] = 4;
   plattform::BinaerDatei aus;
   ASSERT_TRUE(aus.Oeffnen(temp.text() + "/kopie.bin", plattform::BinaerDatei::Modus::Schreiben));
   EXPECT_FALSE(Datenin1000erSchrittenkopieren(ws, Deklarationen, 1, ws.OvlSlotDateiName[1], aus));

@@ -351,50 +351,34 @@ TEST_F(Paar, DieSortierungBetrifftCommonUndUniqueGetrenntUndDieRelocationsBleibe
 
 // ---- Failures: a message, result false, nothing reported as built, every file closed ----
 
-// Files may grow to `grenze` bytes only while it lives, so writes beyond fail (EFBIG) even for root.
-class Dateigrenze {
- public:
-  explicit Dateigrenze(rlim_t grenze) {
-    vorherSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &vorher_);
-    rlimit neu = vorher_;
-    neu.rlim_cur = grenze;
-    setrlimit(RLIMIT_FSIZE, &neu);
+// The slots are kept in memory: a file in the place of a slot file (here one that fails every write) is neither
+// written nor needed, and no slot file appears in the temp folder.
+TEST_F(Paar, DieSlotsBrauchenKeineSlotdateien) {
+  ArbeitsbereichSchliessen(ws);
+  const std::string slot3 = ws.OvlSlotDateiName[NamensverzeichnisCommon];
+  std::filesystem::remove(plattform::NativerPfad(slot3));
+  std::filesystem::create_symlink("/dev/full", plattform::NativerPfad(slot3));
+  ASSERT_TRUE(Zuruecksetzen());
+  std::int32_t start = 0;
+  for (int i = 0; i < 2000; ++i) {  // more than a stream buffer would hold
+    ASSERT_TRUE(StrukturAnlegen(ws, OvlDatei::Common, 2, "s" + std::to_string(i) + ":spl", 0, i == 0, start));
+    ASSERT_TRUE(SlotU32Schreiben(ws, StrukturdatenCommon, 0));
   }
-  ~Dateigrenze() {
-    setrlimit(RLIMIT_FSIZE, &vorher_);
-    std::signal(SIGXFSZ, vorherSignal_);
-  }
-  Dateigrenze(const Dateigrenze&) = delete;
-  Dateigrenze& operator=(const Dateigrenze&) = delete;
-
- private:
-  rlimit vorher_{};
-  void (*vorherSignal_)(int);
-};
-
-TEST_F(Paar, EinSlotDerNichtGeschriebenWerdenKannStopptMit937UndEsEntstehtKeinPaar) {
-  // 2000 entries make the common structure directory (slot 4, 20 bytes each) the only slot beyond 30000 bytes.
-  const std::string slot4 = ws.OvlSlotDateiName[StructureDirectoryCommon];
   const int vorher = ovltest::OffeneDateien();
   OvlPaarBeschreibung paar = Beschreibung();
-  {
-    Dateigrenze grenze(30000);
-    std::int32_t start = 0;
-    for (int i = 0; i < 2000; ++i) {
-      if (!StrukturAnlegen(ws, OvlDatei::Common, 2, "s" + std::to_string(i) + ":spl", 0, i == 0, start)) break;
-      if (!SlotU32Schreiben(ws, StrukturdatenCommon, 0)) break;
+  EXPECT_TRUE(OvlPaarFertigstellen(ws, paar));
+  EXPECT_EQ(ovltest::OffeneDateien(), vorher);
+  EXPECT_TRUE(ui.Nachrichten().empty());
+  EXPECT_TRUE(ovltest::Existiert(paar.CommonPfad));
+  EXPECT_TRUE(ovltest::Existiert(paar.UniquePfad));
+  EXPECT_TRUE(std::filesystem::is_symlink(plattform::NativerPfad(slot3)));
+  for (int k = 1; k <= OvlSlotAnzahl; ++k) {
+    if (k != NamensverzeichnisCommon) {
+      EXPECT_FALSE(ovltest::Existiert(ws.OvlSlotDateiName[k])) << k;
     }
-    EXPECT_FALSE(OvlPaarFertigstellen(ws, paar));
   }
-  EXPECT_TRUE(ws.Abgebrochen);
-  EXPECT_LE(ovltest::OffeneDateien(), vorher);
-  for (int k = 1; k <= OvlSlotAnzahl; ++k) EXPECT_FALSE(ws.OvlSlotDatei[k].IstOffen());
-  ASSERT_EQ(ui.Nachrichten().size(), 1u);
-  EXPECT_EQ(ui.Nachrichten()[0], OvlMeldungText(937, 0, {{"<Datei>", slot4}}));
-  EXPECT_FALSE(ovltest::Existiert(paar.CommonPfad));
-  EXPECT_FALSE(ovltest::Existiert(paar.UniquePfad));
 }
+
 
 TEST_F(Paar, EineNichtSchreibbareAusgabeStopptMit938UndLaesstDasAltePaarStehen) {
   ZweiStrukturenBauen();
@@ -515,11 +499,12 @@ TEST_F(Paar, FehlendeOderZuKurzeExtradatenStoppenMit937) {
   }
 }
 
-TEST_F(Paar, EinGeloeschterSlotVorDemZusammensetzenStopptMit937) {
+// A slot shorter than the blocks recorded for it cannot be assembled.
+TEST_F(Paar, EinZuKurzerSlotVorDemZusammensetzenStopptMit937) {
   ZweiStrukturenBauen();
   ASSERT_TRUE(SlotDateienSchliessen(ws));
   ASSERT_TRUE(PointerAufloesung(ws));
-  std::filesystem::remove(plattform::NativerPfad(ws.OvlSlotDateiName[StrukturdatenUnique]));
+  ws.SlotBlockLaenge[StrukturdatenUnique][ws.SlotAktuellerBlock[StrukturdatenUnique]] += 4;
   OvlPaarBeschreibung paar = Beschreibung();
   EXPECT_FALSE(OvlPaarSchreiben(ws, paar));
   EXPECT_EQ(ui.Nachrichten(),

@@ -36,7 +36,7 @@ class OvlTest : public ::testing::Test {
   }
 
   bool Zuruecksetzen() { return ovl::ArbeitsbereichZuruecksetzen(ws, opt, ui); }
-  std::string Slot(int k) { return Datei(ws.OvlSlotDateiName[k]); }
+  std::string Slot(int k) { return ws.OvlSlotDatei[k].Inhalt(); }
 
   testhilfe::TempVerzeichnis temp;
   testhilfe::ScriptedUi ui;

@@ -108,7 +108,7 @@ struct PeepFall : ::testing::Test {
   }
   // The bytes of slot 5 from the start of its last block.
   std::string Slot5() {
-    const std::string alles = plattform::DateiLesen(ovl::OvlSlotDateiPfad(temp.text(), 5)).value_or("");
+    const std::string& alles = ws.OvlSlotDatei[5].Inhalt();
     return alles.substr(static_cast<std::size_t>(ws.SlotBlockStart[5][ws.SlotAktuellerBlock[5]]));
   }
 };

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/Dateien.h"
@@ -158,6 +165,96 @@ TEST_F(PfadeTest, MeldungenZeigenPfadeInEinerSchreibweise) {
       {"/", "/"},
   };
   for (const Fall& f : faelle) EXPECT_EQ(plattform::PfadeZurAnzeige(f.meldung), f.gezeigt) << f.meldung;
+}
+
+// Another process changes the folder: a child created with fork that only makes the system calls.
+void AlsAndererProzess(const std::function<void()>& aenderung) {
+  const pid_t kind = ::fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    aenderung();
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+}
+
+TEST_F(PfadeTest, AendernAndererProzesseZwischenZweiSuchenWerdenGesehen) {
+  const fs::path ordner = wurzel_ / "drive_c/Temp";
+  // Each round right after the look-up, so that some fall into the clock tick of the listing.
+  for (int runde = 0; runde < 30; ++runde) {
+    const std::string name = "neu" + std::to_string(runde) + ".txt";
+    const std::string gross = "C:\\TEMP\\NEU" + std::to_string(runde) + ".TXT";
+    ASSERT_EQ(NativerPfad(gross), ordner / ("NEU" + std::to_string(runde) + ".TXT"));
+    const std::string ziel = (ordner / name).string();
+    AlsAndererProzess([&] { ::close(::open(ziel.c_str(), O_WRONLY | O_CREAT, 0666)); });
+    ASSERT_EQ(NativerPfad(gross), ordner / name) << runde;
+  }
+  // Renamed and removed by another process.
+  const std::string alt = (ordner / "neu0.txt").string(), neu = (ordner / "Anders.txt").string();
+  AlsAndererProzess([&] { ::rename(alt.c_str(), neu.c_str()); });
+  EXPECT_EQ(NativerPfad("C:\\temp\\NEU0.TXT"), ordner / "NEU0.TXT");
+  EXPECT_EQ(NativerPfad("C:\\temp\\anders.TXT"), ordner / "Anders.txt");
+  AlsAndererProzess([&] { ::unlink(neu.c_str()); });
+  EXPECT_EQ(NativerPfad("C:\\temp\\anders.TXT"), ordner / "anders.TXT");
+  // A folder replaced by another of the same name.
+  const std::string unter = (ordner / "Unter").string();
+  ::mkdir(unter.c_str(), 0777);
+  ::close(::open((unter + "/a.txt").c_str(), O_WRONLY | O_CREAT, 0666));
+  EXPECT_EQ(NativerPfad("C:\\temp\\unter\\A.TXT"), ordner / "Unter/a.txt");
+  AlsAndererProzess([&] {
+    ::unlink((unter + "/a.txt").c_str());
+    ::rmdir(unter.c_str());
+    ::mkdir(unter.c_str(), 0777);
+    ::close(::open((unter + "/B.txt").c_str(), O_WRONLY | O_CREAT, 0666));
+  });
+  EXPECT_EQ(NativerPfad("C:\\temp\\unter\\A.TXT"), ordner / "Unter/A.TXT");
+  EXPECT_EQ(NativerPfad("C:\\temp\\unter\\b.TXT"), ordner / "Unter/B.txt");
+}
+
+TEST_F(PfadeTest, GenauePfadeUndEigeneAenderungenListenDenOrdnerNichtNeu) {
+  const fs::path ordner = wurzel_ / "drive_c/Temp";
+  // Existing exact paths never list.
+  const std::uint64_t anfang = plattform::OrdnerlistungenBisher();
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(NativerPfad("C:\\Temp\\x.txt"), ordner / "x.txt");
+  EXPECT_EQ(plattform::OrdnerlistungenBisher(), anfang);
+
+  // The program's own writes, renames and removals keep the index current without listing the folder for each
+  // name that does not exist yet. Listings happen only while the folder was changed in the clock tick of the
+  // last listing, which a loop of tiny writes can hit a few times, not once per name.
+  constexpr int Anzahl = 400;
+  for (int i = 0; i < Anzahl; ++i) {
+    const std::string text = "C:\\TEMP\\Teil" + std::to_string(i) + ".TMP";
+    // As a build does before each section: the folder exists already.
+    ASSERT_EQ(plattform::OrdnerAnlegen("C:\\Temp"), plattform::ERROR_ALREADY_EXISTS);
+    ASSERT_EQ(NativerPfad(text), ordner / ("Teil" + std::to_string(i) + ".TMP"));
+    ASSERT_EQ(plattform::DateiSchreiben("C:\\Temp\\teil" + std::to_string(i) + ".tmp", "x"), plattform::ERROR_SUCCESS);
+    ASSERT_EQ(NativerPfad(text), ordner / ("teil" + std::to_string(i) + ".tmp"));
+    if (i % 2 == 0) {
+      ASSERT_EQ(plattform::DateiUmbenennen(text, "C:\\Temp\\Fertig" + std::to_string(i) + ".dat"),
+                plattform::ERROR_SUCCESS);
+      ASSERT_EQ(NativerPfad(text), ordner / ("Teil" + std::to_string(i) + ".TMP"));
+      ASSERT_EQ(NativerPfad("C:\\temp\\FERTIG" + std::to_string(i) + ".DAT"),
+                ordner / ("Fertig" + std::to_string(i) + ".dat"));
+    } else {
+      ASSERT_EQ(plattform::DateiLoeschen(text), plattform::ERROR_SUCCESS);
+      ASSERT_EQ(NativerPfad(text), ordner / ("Teil" + std::to_string(i) + ".TMP"));
+    }
+  }
+  EXPECT_LT(plattform::OrdnerlistungenBisher() - anfang, static_cast<std::uint64_t>(Anzahl / 4));
+  // A folder the program removes and makes again is listed again.
+  ASSERT_EQ(plattform::OrdnerAnlegen("C:\\Temp\\Unter"), plattform::ERROR_SUCCESS);
+  ASSERT_EQ(plattform::DateiSchreiben("C:\\Temp\\Unter\\Alt.txt", "a"), plattform::ERROR_SUCCESS);
+  EXPECT_EQ(NativerPfad("C:\\temp\\unter\\alt.TXT"), ordner / "Unter/Alt.txt");
+  ASSERT_EQ(plattform::DateiLoeschen("C:\\Temp\\Unter\\Alt.txt"), plattform::ERROR_SUCCESS);
+  ASSERT_EQ(plattform::OrdnerEntfernen("C:\\Temp\\Unter"), plattform::ERROR_SUCCESS);
+  ASSERT_EQ(plattform::OrdnerAnlegen("C:\\Temp\\Unter"), plattform::ERROR_SUCCESS);
+  ::close(::open((ordner / "Unter/Neu.txt").c_str(), O_WRONLY | O_CREAT, 0666));
+  EXPECT_EQ(NativerPfad("C:\\temp\\unter\\alt.TXT"), ordner / "Unter/alt.TXT");
+  EXPECT_EQ(NativerPfad("C:\\temp\\unter\\NEU.TXT"), ordner / "Unter/Neu.txt");
+  // A case-only rename is seen under its new name.
+  ASSERT_EQ(plattform::DateiUmbenennen("C:\\Temp\\fertig0.dat", "C:\\Temp\\FERTIG0.DAT"), plattform::ERROR_SUCCESS);
+  EXPECT_EQ(NativerPfad("C:\\temp\\Fertig0.Dat"), ordner / "FERTIG0.DAT");
 }
 
 TEST(Pfadteile, OrdnerUndDateiname) {

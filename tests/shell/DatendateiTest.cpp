@@ -204,6 +204,19 @@ TEST(Datendatei, KopfsummenZaehlenDiePositionen1Bis389UndJedeFuenfte) {
   EXPECT_EQ(shell::KopfsummeJedes5Byte(hoch), 78 * 255);
 }
 
+// The buffer holds each file byte as one byte: every value 0 .. 255 reads back as itself, and the memory it takes
+// is the file's size and the tail.
+TEST(Datendatei, DatenZeichenHaltenJedesByteAlsEinByte) {
+  std::string inhalt;
+  for (int runde = 0; runde < 4096; ++runde) {
+    for (int b = 0; b < 256; ++b) inhalt.push_back(static_cast<char>(b));
+  }
+  const shell::DatenZeichen zeichen = shell::DatenZeichenAufbauen(inhalt);
+  ASSERT_EQ(zeichen.size(), inhalt.size() + shell::DatenZeichenAnhang);
+  for (std::size_t i = 0; i < inhalt.size(); ++i) ASSERT_EQ(zeichen[i], static_cast<unsigned char>(inhalt[i])) << i;
+  EXPECT_LE(zeichen.capacity() * sizeof(shell::DatenZeichen::value_type), 2 * inhalt.size());
+}
+
 TEST(Datendatei, DatenZeichenMitAnhang) {
   const shell::DatenZeichen zeichen = shell::DatenZeichenAufbauen("a\xE9");
   ASSERT_EQ(zeichen.size(), 102u);

@@ -1,8 +1,13 @@
 // The Structure.dat scenery lister: scan, sorts, list text and the button's messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
 
+#include "platform/Codec.h"
 #include "platform/Dateien.h"
 #include "support/OvlTestpaar.h"
 #include "support/ScriptedUi.h"
@@ -294,3 +299,58 @@ TEST_F(StructureListeTest, ListFileLosesExactlyFourCharacters) {
 }
 
 }  // namespace
+
+namespace {
+
+// The two exchange sorts as written plainly, comparing ignoring case character by character.
+int WoertlichVergleich(const std::string& a, const std::string& b) {
+  const auto gross = [](char c) {
+    return plattform::UnicodeGross(plattform::Cp1252ZuUnicode(static_cast<unsigned char>(c)));
+  };
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+    if (gross(a[i]) != gross(b[i])) return gross(a[i]) < gross(b[i]) ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+void WoertlichSortieren(std::vector<tools::SceneryObjekt>& o) {
+  for (std::size_t i = 0; i + 1 < o.size(); ++i) {
+    for (std::size_t j = i + 1; j < o.size(); ++j) {
+      if (WoertlichVergleich(o[i].Setname, o[j].Setname) > 0) std::swap(o[i], o[j]);
+    }
+  }
+  for (std::size_t i = 0; i + 1 < o.size(); ++i) {
+    for (std::size_t j = i + 1; j < o.size(); ++j) {
+      if (o[i].Setname == o[j].Setname && WoertlichVergleich(o[i].Objektname, o[j].Objektname) > 0) {
+        std::swap(o[i].Objektname, o[j].Objektname);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+TEST(SceneryObjekteSortieren, ZufaelligeListenMitGleichenNamenWieDieWoertlichenSortierungen) {
+  std::mt19937 zufall(12);
+  // Names that differ only in case (also in the accented letters of Windows-1252) compare equal.
+  const std::vector<std::string> sets = {"Trees", "TREES", "trees", "Rocks", "rocks", "\xE9t\xE9", "\xC9T\xC9", "A"};
+  const std::vector<std::string> namen = {"Oak", "oak", "OAK", "Elm", "elm", "\xE4x", "\xC4X", "b", "B", "z"};
+  for (const std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{7}, std::size_t{60}, std::size_t{5000}}) {
+    for (int runde = 0; runde < (n < 100 ? 50 : 1); ++runde) {
+      std::vector<tools::SceneryObjekt> objekte(n);
+      for (std::size_t i = 0; i < n; ++i) {
+        objekte[i].Setname = sets[std::uniform_int_distribution<std::size_t>(0, sets.size() - 1)(zufall)];
+        objekte[i].Pfad = "P" + std::to_string(i);
+        objekte[i].Objektname = namen[std::uniform_int_distribution<std::size_t>(0, namen.size() - 1)(zufall)];
+      }
+      std::vector<tools::SceneryObjekt> erwartet = objekte;
+      WoertlichSortieren(erwartet);
+      tools::SceneryObjekteSortieren(objekte);
+      for (std::size_t i = 0; i < n; ++i) {
+        ASSERT_EQ(objekte[i].Pfad, erwartet[i].Pfad) << n << " " << i;
+        ASSERT_EQ(objekte[i].Setname, erwartet[i].Setname) << n << " " << i;
+        ASSERT_EQ(objekte[i].Objektname, erwartet[i].Objektname) << n << " " << i;
+      }
+    }
+  }
+}

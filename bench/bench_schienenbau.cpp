@@ -1,0 +1,143 @@
+// The whole track build (a "_data" pair per section, then the track pair) of 2000 and 4000 sections with complete
+// section models from the test writer, run over the output of a first build, as a user rebuilds. The reference in the same run is copying the folder that holds the
+// inputs and outputs (the work of `cp -r`: every file read and written once); the counter "xKopie" is the
+// build's time over the copy's, and "xProAbschnitt" the time per section relative to the 2000-section run.
+#ifdef VELMONTARIS_BENCH_TESTSCHREIBER
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "coaster/BahnDaten.h"
+#include "ovl/OvlArbeitsbereich.h"
+#include "platform/Pfade.h"
+#include "platform/StilleUi.h"
+#include "shell/GemeinsameWerte.h"
+#include "shell/Main.h"
+#include "track/SchienenDaten.h"
+#include "track/SchienenOVLsErstellen.h"
+
+#include "support/Modellpaar.h"
+#include "support/SchienenOVLTestmodell.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Copies every file below `quelle` to `ziel` through read and write, as cp -r does.
+void OrdnerKopieren(const fs::path& quelle, const fs::path& ziel) {
+  static char puffer[1 << 17];
+  fs::create_directories(ziel);
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(quelle)) {
+    const fs::path z = ziel / fs::relative(e.path(), quelle);
+    if (e.is_directory()) {
+      fs::create_directory(z);
+      continue;
+    }
+    const int ein = ::open(e.path().c_str(), O_RDONLY | O_CLOEXEC);
+    const int aus = ::open(z.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    for (ssize_t n; (n = ::read(ein, puffer, sizeof puffer)) > 0;) {
+      if (::write(aus, puffer, static_cast<std::size_t>(n)) != n) break;
+    }
+    ::close(ein);
+    ::close(aus);
+  }
+}
+
+double Sekunden(const std::chrono::steady_clock::time_point& seit) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - seit).count();
+}
+
+// A section model the builder takes over for real, with a spline of its own in the last data block of the
+// unique file.
+void ModellSchreiben(const fs::path& ordner, const std::string& name) {
+  testhilfe::VollesSchienenmodell m = testhilfe::VollstaendigesSchienenmodell(name);
+  testhilfe::SchienenTestspline s;
+  s.name = name + "SplineL:spl";
+  s.n = 5;
+  s.grenze = 5.5f;
+  m.Paar.UniqueDaten.push_back(testhilfe::SchienenTestsplineBytes(s, 0));
+  const std::uint32_t adresse = m.Paar.Blockadresse(true, 2, 3 + static_cast<int>(m.Paar.UniqueDaten.size()));
+  m.Paar.UniqueDaten.back() = testhilfe::SchienenTestsplineBytes(s, adresse);
+  for (testhilfe::Modellname& n : m.Paar.CommonNamen)
+    if (n.Name == s.name) n.Daten = adresse;
+  m.Paar.Schreiben(ordner, name);
+}
+
+std::map<int, double> sekundenProAbschnitt;
+
+void BM_SchienenBauUeberAlteAusgabe(benchmark::State& state) {
+  const int abschnitte = static_cast<int>(state.range(0));
+  const fs::path basis = fs::temp_directory_path() / ("velmontaris_bench_schienenbau_" + std::to_string(::getpid()));
+  const std::string ordner = (basis / "daten").string() + "/";
+  fs::create_directories(basis / "daten");
+  plattform::StilleUi ui;
+  ui.antwort = true;
+  shell::TForm1 form(ui);
+  form.Optionen().SchienenDatenOrdner = ordner;
+  form.Optionen().TempOrdner = (basis / "Temp").string();
+  form.Optionen().Ueberschreiben = 1;
+  auto schienen = std::make_unique<track::SchienenDaten>();
+  schienen->SchienenOVLName = "TrackQBV_Bench";
+  schienen->TrackSound = "Steel";
+  auto bahn = std::make_unique<coaster::BahnDaten>();
+  bahn->TrackSectionAnzahl = abschnitte;
+  for (int k = 1; k <= abschnitte; ++k) {
+    const std::string name = "Section" + std::to_string(k);
+    bahn->TrackSectionName[static_cast<std::size_t>(k)] = name;
+    schienen->TrackSectionTabelle.ObjektFlags[static_cast<std::size_t>(k)] = track::ObjektFlagsWert;
+    ModellSchreiben(basis / "daten", name);
+  }
+  shell::GemeinsameWerte gemeinsam;
+  gemeinsam.SIDSceneryType = 18;
+  auto ws = std::make_unique<ovl::OvlArbeitsbereich>();
+  auto bauen = [&] {
+    return track::SchienenOVLsErstellenAuslagerung(form, *schienen, *bahn, gemeinsam, *ws) == 1 && ui.nachrichten == 0;
+  };
+  if (!bauen()) {  // the first build makes the output the measured ones write over
+    state.SkipWithError("build failed");
+    fs::remove_all(basis);
+    return;
+  }
+  double bau = 0;
+  const std::uint64_t listungenVorher = plattform::OrdnerlistungenBisher();
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!bauen()) {
+      state.SkipWithError("build failed");
+      break;
+    }
+    bau += Sekunden(start);
+  }
+  double kopie = 0;
+  for (int i = 0; i < 3; ++i) {
+    const fs::path ziel = basis / ("kopie" + std::to_string(i));
+    const auto start = std::chrono::steady_clock::now();
+    OrdnerKopieren(basis / "daten", ziel);
+    kopie += Sekunden(start);
+    fs::remove_all(ziel);
+  }
+  state.counters["Ordnerlistungen"] =
+      static_cast<double>(plattform::OrdnerlistungenBisher() - listungenVorher) / static_cast<double>(state.iterations());
+  bau /= static_cast<double>(state.iterations());
+  kopie /= 3;
+  state.counters["Abschnitte"] = abschnitte;
+  state.counters["Modellbytes"] = static_cast<double>(fs::file_size(basis / "daten" / "Section1.common.ovl") +
+                                                      fs::file_size(basis / "daten" / "Section1.unique.ovl"));
+  state.counters["xKopie"] = bau / kopie;
+  sekundenProAbschnitt[abschnitte] = bau / abschnitte;
+  if (abschnitte != 2000 && sekundenProAbschnitt.count(2000) != 0) {
+    state.counters["xProAbschnitt"] = (bau / abschnitte) / sekundenProAbschnitt[2000];
+  }
+  fs::remove_all(basis);
+}
+BENCHMARK(BM_SchienenBauUeberAlteAusgabe)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+#endif

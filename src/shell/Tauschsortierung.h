@@ -1,0 +1,111 @@
+#pragma once
+// The order the simple exchange sort gives
+//
+//   for i in 0 .. n-2: for j in i+1 .. n-1: if a[i] > a[j] then swap a[i], a[j]
+//
+// computed in O(n log n). Where no two keys are equal that is the one sorted order. Keys that compare equal come
+// out in the order the exchange sort leaves them in, which is not their input order (the sort is not stable).
+//
+// Why the order of equal keys can be had without running the sort: take the keys equal to some v (V) and those
+// smaller (S); the larger ones never decide anything for V. A pass of the sort carries the running minimum along,
+// and the first key that is smaller than it takes over while the old one moves into its place. Seen from V this
+// means: every S (in input order) is taken out of the list once, and at that moment the V keys standing before
+// it (all earlier S are gone) turn by one, the first of them going to their end. After the last S the V keys
+// keep their order. So the V keys end as a queue that grows at its end as they appear in the input and turns
+// by one at every S in between.
+#include <algorithm>
+#include <cstddef>
+#include <numeric>
+#include <vector>
+
+namespace shell {
+
+namespace tauschsortierung_intern {
+
+// Counts over places 0 .. n-1 (Fenwick tree): add at a place, sum up to a place, the k-th set place.
+class Zaehlbaum {
+ public:
+  explicit Zaehlbaum(std::size_t n) : baum_(n + 1, 0) {}
+  void Addieren(std::size_t platz, long wert) {
+    for (std::size_t i = platz + 1; i < baum_.size(); i += i & (~i + 1)) baum_[i] += wert;
+  }
+  // Sum over places 0 .. platz-1.
+  long SummeVor(std::size_t platz) const {
+    long summe = 0;
+    for (std::size_t i = platz; i > 0; i -= i & (~i + 1)) summe += baum_[i];
+    return summe;
+  }
+  // The place where the running sum first exceeds k (k counted from 0); every count 0 or 1.
+  std::size_t KterPlatz(long k) const {
+    std::size_t platz = 0;
+    std::size_t schritt = 1;
+    while (schritt * 2 < baum_.size()) schritt *= 2;
+    for (; schritt > 0; schritt /= 2) {
+      if (platz + schritt < baum_.size() && baum_[platz + schritt] <= k) {
+        platz += schritt;
+        k -= baum_[platz];
+      }
+    }
+    return platz;
+  }
+
+ private:
+  std::vector<long> baum_;
+};
+
+}  // namespace tauschsortierung_intern
+
+// The numbers (0-based input places) of the keys in the order the exchange sort above leaves them; `kleiner`
+// is the strict order the sort compares with (a[i] > a[j] means kleiner(a[j], a[i])).
+template <typename Schluessel, typename Kleiner>
+std::vector<std::size_t> Tauschsortierung(const std::vector<Schluessel>& schluessel, Kleiner kleiner) {
+  using tauschsortierung_intern::Zaehlbaum;
+  const std::size_t n = schluessel.size();
+  std::vector<std::size_t> nach(n);
+  std::iota(nach.begin(), nach.end(), std::size_t{0});
+  // Sorted by key, equal keys by input place: each run of equal keys then lists its places in input order.
+  std::stable_sort(nach.begin(), nach.end(),
+                   [&](std::size_t a, std::size_t b) { return kleiner(schluessel[a], schluessel[b]); });
+
+  Zaehlbaum kleinere(n);  // the places of the keys smaller than the run in hand
+  std::vector<std::size_t> drehungen;
+  std::vector<std::size_t> einfuegeStelle;
+  std::vector<std::size_t> lauf;
+  for (std::size_t anfang = 0; anfang < n;) {
+    std::size_t ende = anfang + 1;
+    while (ende < n && !kleiner(schluessel[nach[anfang]], schluessel[nach[ende]])) ++ende;
+    const std::size_t m = ende - anfang;
+    if (m > 1) {
+      // The queue of the run lives in a list `lauf` read from place `vorn` round to the place before it; a key
+      // joins at the queue's end, which is list place `vorn`, and a turn moves `vorn` on by one.
+      einfuegeStelle.assign(m, 0);
+      std::size_t vorn = 0;
+      for (std::size_t k = 0; k < m; ++k) {
+        const std::size_t platz = nach[anfang + k];
+        einfuegeStelle[k] = vorn;
+        vorn = (vorn + 1) % (k + 1);
+        const std::size_t bis = k + 1 < m ? nach[anfang + k + 1] : n;
+        const long zwischen = kleinere.SummeVor(bis) - kleinere.SummeVor(platz + 1);
+        vorn = (vorn + static_cast<std::size_t>(zwischen) % (k + 1)) % (k + 1);
+      }
+      // Where each key ends in the list once all have joined: the later ones first, each taking the free place
+      // that was its insertion place.
+      Zaehlbaum frei(m);
+      for (std::size_t k = 0; k < m; ++k) frei.Addieren(k, 1);
+      lauf.assign(m, 0);
+      for (std::size_t k = m; k-- > 0;) {
+        const std::size_t ziel = frei.KterPlatz(static_cast<long>(einfuegeStelle[k]));
+        frei.Addieren(ziel, -1);
+        lauf[ziel] = nach[anfang + k];
+      }
+      for (std::size_t k = 0; k < m; ++k) nach[anfang + k] = lauf[(vorn + k) % m];
+      for (std::size_t k = 0; k < m; ++k) kleinere.Addieren(lauf[k], 1);
+    } else {
+      kleinere.Addieren(nach[anfang], 1);
+    }
+    anfang = ende;
+  }
+  return nach;
+}
+
+}  // namespace shell
