@@ -13,13 +13,13 @@ namespace {
 
 constexpr shell::Meldungstext Tabelle[] = {
     // The cost list must hold only texts the cost boxes would hold, so no later step meets a cost it cannot read.
-    {MeldungKostenUngueltig,
+    {FehlerKostenUngueltig,
      "Fehler 751! '<Wert>' ist kein gültiger Wert für die Sektionskosten. Erlaubt sind Ziffern, ein '-' am "
      "Anfang und ein Dezimaltrennzeichen (z. B. 10 oder 12,5). Der bisherige Wert bleibt erhalten.",
      "Error 751! '<Wert>' is no valid value for the section costs. Allowed are digits, a leading '-' and one "
      "decimal separator (e.g. 10 or 12.5). The previous value is kept."},
     // The ride record holds at most ten extra track types; the choice stops there, not the save.
-    {MeldungZuVieleZusatztypen,
+    {FehlerZuVieleZusatztypen,
      "Fehler 752! Es können höchstens 10 Zusatz-Streckentypen gewählt werden. Geben Sie zuerst einen gewählten "
      "Typ zurück.",
      "Error 752! At most 10 additional track types can be chosen. Please give back a chosen type first."},
@@ -229,7 +229,7 @@ void Abschnittswahl::SelZusatzTrackListeDblClick() { Zurueckgeben(Zusatztypen())
 void Abschnittswahl::lstZusatzTrackListeDblClick() {
   if (Aktuell(listen_.lstZusatzTrackListe) < 0) return;
   if (listen_.SelZusatzTrackListe.Items.size() >= static_cast<std::size_t>(coaster::ZusatzTrackTypMax)) {
-    Melden(MeldungZuVieleZusatztypen);
+    Melden(FehlerZuVieleZusatztypen);
     return;
   }
   Waehlen(Zusatztypen());
@@ -244,7 +244,7 @@ void Abschnittswahl::lstStreckensektionskostenDblClick() {
       ui_.Eingabe("Neuer Wert", "Bitte geben Sie die Sektionskosten ein:", bisher);
   if (!eingabe) return;
   if (!KostenGueltig(*eingabe, dezimaltrenner_)) {
-    Melden(MeldungKostenUngueltig, *eingabe);
+    Melden(FehlerKostenUngueltig, *eingabe);
     return;
   }
   // The box is modal, but the list is looked at again rather than trusting the position across it.

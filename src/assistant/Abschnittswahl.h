@@ -24,8 +24,8 @@
 namespace assistant {
 
 // Message numbers of this part of the assistant.
-inline constexpr int MeldungKostenUngueltig = 751;    // a typed section cost is no number
-inline constexpr int MeldungZuVieleZusatztypen = 752;  // an eleventh extra track type
+inline constexpr int FehlerKostenUngueltig = 751;    // a typed section cost is no number
+inline constexpr int FehlerZuVieleZusatztypen = 752;  // an eleventh extra track type
 
 std::span<const shell::Meldungstext> AbschnittswahlMeldungstabelle();
 

@@ -6,7 +6,16 @@
 namespace assistant {
 
 TForm4::TForm4(shell::TForm1& form1, coaster::BahnDaten& bahn, plattform::Zahlenformat& zahlen)
-    : Form("Form4"), form1_(form1), bahn_(bahn), zahlen_(zahlen) {
+    : Form("Form4"),
+      form1_(form1),
+      bahn_(bahn),
+      zahlen_(zahlen),
+      // A given-back entry goes in through its list's own sorted insert, so each available list keeps the one
+      // order it was filled in.
+      abschnittswahl_(Listen{txtWagentypen, lstSelWagen, txtStreckensektionen, lstSelSektionen,
+                             lstStreckensektionskosten, lstZusatzTrackListe, SelZusatzTrackListe},
+                      form1.ui(), TrackListe.Items,
+                      [](plattform::ListBox& liste, const std::string& eintrag) { liste.Add(eintrag); }) {
   Caption = "Velmontaris Assistent";
   ClientWidth = 748;
   ClientHeight = 523;
@@ -108,6 +117,7 @@ void TForm4::Entwurf() {
   Anlegen(Button1, &GroupBox8, 10, 364, 130, 28, "");
   Anlegen(TrackListe, &TabSheet2, 0, 0, 10, 10, "");
   TrackListe.Visible = false;
+  PopupMenu1.Alignment = plattform::PopupAusrichtung::Mitte;
 
   // General settings.
   Anlegen(GroupBox12, &TabSheet3, 8, 8, 420, 402, "");
@@ -234,6 +244,9 @@ void TForm4::FesteListen() {
   for (const std::string& icon : Icons()) lstIcons.Add(icon);
   for (std::size_t i = 0; i < 10; ++i) lstKategorie.Add(KategorieLayout(i));
   for (const std::string& wagen : Wagentypen()) txtWagentypen.Add(wagen);
+  TrackListe.Items = TrackListe::Spiel().Eintraege();
+  for (const std::string& sektion : TrackListe::Spiel().VerschiedeneSektionen()) txtStreckensektionen.Add(sektion);
+  MenuBauen(PopupMenu1.Items, PopupMenu1Punkte());
   for (const std::string& typ : Streckentypen()) {
     lstStreckentypen.Items.push_back(typ);
     lstZusatzTrackListe.Add(typ);
@@ -258,10 +271,36 @@ void TForm4::Handler() {
   btnAchterbahn.OnClick = [this] { btnAchterbahnClick(); };
   btnThemenfahrt.OnClick = [this] { btnThemenfahrtClick(); };
   chkAddOn.OnClick = [this] { chkAddOnClick(); };
+  Button1.OnClick = [this] { Button1Click(); };
+  btnInsertTrackSections.OnClick = [this] { btnInsertTrackSectionsClick(); };
+  txtWagentypen.OnDblClick = [this] { txtWagentypenDblClick(); };
+  lstSelWagen.OnDblClick = [this] { lstSelWagenDblClick(); };
+  lstSelWagen.OnMouseUp = [this](plattform::Maustaste taste) { lstSelWagenMouseUp(taste); };
+  txtStreckensektionen.OnDblClick = [this] { txtStreckensektionenDblClick(); };
+  lstSelSektionen.OnDblClick = [this] { lstSelSektionenDblClick(); };
+  lstSelSektionen.OnMouseUp = [this](plattform::Maustaste taste) { lstSelSektionenMouseUp(taste); };
+  lstSelSektionen.OnClick = [this] { lstSelSektionenClick(); };
+  lstStreckensektionskosten.OnClick = [this] { lstStreckensektionskostenClick(); };
+  lstStreckensektionskosten.OnDblClick = [this] { lstStreckensektionskostenDblClick(); };
+  lstZusatzTrackListe.OnDblClick = [this] { lstZusatzTrackListeDblClick(); };
+  SelZusatzTrackListe.OnDblClick = [this] { SelZusatzTrackListeDblClick(); };
+  SelZusatzTrackListe.OnMouseUp = [this](plattform::Maustaste taste) { SelZusatzTrackListeMouseUp(taste); };
+  lstPreStart.OnClickCheck = [this] { lstPreStartClickCheck(); };
+  lstPreStart.OnMouseUp = [this](plattform::Maustaste taste) { lstPreStartMouseUp(taste); };
+  lstBahnStartArt.OnMouseUp = [this](plattform::Maustaste taste) { lstBahnStartArtMouseUp(taste); };
   for (plattform::Edit* box : Zahlenfelder()) {
     box->OnKeyPress = [this, box](char& taste) {
       if (!CheckInput(*box, taste)) taste = '\0';
     };
+  }
+}
+
+void TForm4::MenuBauen(plattform::MenuItem& ziel, const std::vector<MenuPunkt>& punkte) {
+  for (const MenuPunkt& punkt : punkte) {
+    plattform::MenuItem& item = ziel.Add(punkt.Name, punkt.Caption);
+    // A leaf chooses its block; a submenu opens its items; the two items without caption do nothing.
+    if (punkt.IstBlatt()) item.OnClick = [this, first = punkt.First, end = punkt.End] { SelectTrackSection(first, end); };
+    MenuBauen(item, punkt.Untermenue);
   }
 }
 

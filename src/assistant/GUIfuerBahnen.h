@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assistant/Abschnittswahl.h"
 #include "coaster/BahnDaten.h"
 #include "platform/Steuerelemente.h"
 #include "platform/Zahlen.h"
@@ -50,6 +51,31 @@ class TForm4 : public plattform::Form {
   void btnAchterbahnClick();
   void btnThemenfahrtClick();
   void chkAddOnClick();
+
+  // Track types and sections: Button1 opens PopupMenu1 at the mouse cursor; a track type of the menu chooses
+  // its block of TrackListe; the paste button chooses the sections named on the clipboard.
+  void Button1Click();
+  void SelectTrackSection(int first, int end);
+  void btnInsertTrackSectionsClick();
+  void AddSections();
+
+  // List editing: double-clicks move the current entry within its pair, a right release over a chosen list
+  // gives up all of it, the cost list follows the chosen sections, and lstPreStart keeps one check.
+  void txtWagentypenDblClick();
+  void lstSelWagenDblClick();
+  void lstSelWagenMouseUp(plattform::Maustaste taste);
+  void txtStreckensektionenDblClick();
+  void lstSelSektionenDblClick();
+  void lstSelSektionenMouseUp(plattform::Maustaste taste);
+  void lstSelSektionenClick();
+  void lstStreckensektionskostenClick();
+  void lstStreckensektionskostenDblClick();
+  void lstZusatzTrackListeDblClick();
+  void SelZusatzTrackListeDblClick();
+  void SelZusatzTrackListeMouseUp(plattform::Maustaste taste);
+  void lstPreStartClickCheck();
+  void lstPreStartMouseUp(plattform::Maustaste taste);
+  void lstBahnStartArtMouseUp(plattform::Maustaste taste);
 
   // Operations.
   void LanguageData(std::int32_t sprache);
@@ -126,11 +152,10 @@ class TForm4 : public plattform::Form {
   plattform::ListBox lstStreckensektionskosten{"lstStreckensektionskosten"};
   plattform::Button btnInsertTrackSections{"btnInsertTrackSections"};
   plattform::Button Button1{"Button1"};
-  // The hidden track-type table and the track-type menu; the section choice fills and wires them.
+  // The hidden track-type table (filled once from the embedded section table, never written afterwards) and
+  // the track-type menu.
   plattform::ListBox TrackListe{"TrackListe"};
-  struct Popupmenue {
-    std::string Name = "PopupMenu1";
-  } PopupMenu1;
+  plattform::PopupMenu PopupMenu1{"PopupMenu1"};
 
   // General settings.
   plattform::GroupBox GroupBox12{"GroupBox12"};
@@ -271,6 +296,8 @@ class TForm4 : public plattform::Form {
   void Entwurf();
   void FesteListen();
   void Handler();
+  // Builds the items of PopupMenu1 below `ziel` from the menu's description.
+  void MenuBauen(plattform::MenuItem& ziel, const std::vector<MenuPunkt>& punkte);
   // Conversions under the window's decimal separator.
   std::string Dezimaltext(double wert) const;
   std::string Festkommatext(int ganz, int tausendstel) const;  // "16" + separator + "000"
@@ -281,7 +308,6 @@ class TForm4 : public plattform::Form {
   // Chooses a default: removes the first entry equal without regard to case from `verfuegbar`, then appends
   // `name` to `gewaehlt`.
   static void VorgabeWaehlen(plattform::ListBox& verfuegbar, plattform::ListBox& gewaehlt, const std::string& name);
-  static void AlleZurueck(plattform::ListBox& gewaehlt, plattform::ListBox& verfuegbar);
   void Vorgaben();
   void Bewertungsvorgabe(const int (*werte)[3]);
   // Asks for a name until it passes `pruefen` (which gives the refused part) or the user cancels.
@@ -292,6 +318,8 @@ class TForm4 : public plattform::Form {
   shell::TForm1& form1_;
   coaster::BahnDaten& bahn_;
   plattform::Zahlenformat& zahlen_;
+  // The moves of the three list pairs; built after the list boxes it works on.
+  Abschnittswahl abschnittswahl_;
 };
 
 }  // namespace assistant

@@ -219,6 +219,9 @@ void TForm4::LanguageData(std::int32_t sprache) {
   Memo1.Lines.clear();
   for (const Text& zeile : Ueber) Memo1.Lines.emplace_back(t(zeile));
   Label1.Caption = englisch ? "donate" : "Spenden";
+
+  // The list editing's messages and its cost check follow the language and its separator.
+  abschnittswahl_.SpracheSetzen(sprache, zahlen_.Dezimaltrenner);
 }
 
 const char* KategorieLayout(std::size_t i) { return Kategorien[i].deutsch; }

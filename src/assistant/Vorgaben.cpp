@@ -24,25 +24,19 @@ void TForm4::FormCreate() {
   BahnNeustart();
 }
 
-void TForm4::AlleZurueck(plattform::ListBox& gewaehlt, plattform::ListBox& verfuegbar) {
-  for (const std::string& eintrag : gewaehlt.Items) verfuegbar.Add(eintrag);
-  gewaehlt.Clear();
-}
-
 void TForm4::VorgabeWaehlen(plattform::ListBox& verfuegbar, plattform::ListBox& gewaehlt, const std::string& name) {
   verfuegbar.Delete(verfuegbar.IndexOfOhneGrossKlein(name));
   gewaehlt.Add(name);
 }
 
 void TForm4::BahnReset() {
-  AlleZurueck(lstSelWagen, txtWagentypen);
+  abschnittswahl_.AlleWagenZurueckgeben();
   lstStreckentypen.Auswaehlen(0);
-  AlleZurueck(lstSelSektionen, txtStreckensektionen);
-  lstStreckensektionskosten.Clear();
+  abschnittswahl_.AlleSektionenZurueckgeben();  // empties the cost list with the chosen sections
   for (int i = 0; i < static_cast<int>(lstStationstyp.Items.size()); ++i) lstStationstyp.SetSelected(i, false);
   for (int i = 0; i < static_cast<int>(lstBahnStartArt.Items.size()); ++i) lstBahnStartArt.SetChecked(i, false);
   for (int i = 0; i < static_cast<int>(lstPreStart.Items.size()); ++i) lstPreStart.SetChecked(i, false);
-  AlleZurueck(SelZusatzTrackListe, lstZusatzTrackListe);
+  abschnittswahl_.AlleZusatztypenZurueckgeben();
 }
 
 void TForm4::BahnNeustart() {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -15,6 +16,10 @@ namespace gui {
 
 QString Text(const std::string& cp1252);
 std::string Cp1252(const QString& text);
+
+// Builds a popup menu model as a QMenu with its submenus (FormAnsichtZusatz.cpp). Triggering an item stores it in
+// `gewaehlt`; the caller clicks it once the menu has closed.
+QMenu* PopupMenueBauen(const plattform::PopupMenu& menue, QWidget* parent, plattform::MenuItem*& gewaehlt);
 
 // The widgets of one form, built inside a host widget.
 class FormAnsicht : public QObject {

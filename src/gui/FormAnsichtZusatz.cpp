@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -58,7 +59,33 @@ void MausLoslassen(QAbstractItemView* liste, std::function<void(plattform::Maust
   }));
 }
 
+// The items of a menu model below `ziel`: a submenu for an item with items, an action for every other one.
+void MenuePunkteBauen(QMenu* ziel, const plattform::MenuItem& wurzel, plattform::MenuItem*& gewaehlt) {
+  for (const std::unique_ptr<plattform::MenuItem>& item : wurzel.Items()) {
+    if (!item->Visible) continue;
+    if (item->Count() > 0) {
+      QMenu* unter = ziel->addMenu(Text(item->Caption));
+      unter->setObjectName(QString::fromStdString(item->Name()));
+      unter->setEnabled(item->Enabled);
+      MenuePunkteBauen(unter, *item, gewaehlt);
+      continue;
+    }
+    QAction* aktion = ziel->addAction(Text(item->Caption));
+    aktion->setObjectName(QString::fromStdString(item->Name()));
+    aktion->setEnabled(item->Enabled);
+    plattform::MenuItem* model = item.get();
+    QObject::connect(aktion, &QAction::triggered, ziel, [&gewaehlt, model] { gewaehlt = model; });
+  }
+}
+
 }  // namespace
+
+QMenu* PopupMenueBauen(const plattform::PopupMenu& menue, QWidget* parent, plattform::MenuItem*& gewaehlt) {
+  auto* qmenue = new QMenu(parent);
+  qmenue->setObjectName(QString::fromStdString(menue.Name()));
+  MenuePunkteBauen(qmenue, menue.Items, gewaehlt);
+  return qmenue;
+}
 
 QWidget* FormAnsicht::ZusatzWidget(plattform::Steuerelement* element, QWidget* parent) {
   switch (element->art()) {
@@ -202,10 +229,10 @@ void FormAnsicht::ListeErweitern(QListWidget* liste, plattform::ListBox* model) 
       Ausloesen([model, zeile] { model->Klicken(zeile); });
     });
   } else {
-    // The click handler runs when the user changed the selection.
-    connect(liste, &QListWidget::itemClicked, this, [this, model, liste](QListWidgetItem* item) {
-      if (!model->OnClick) return;
-      const int zeile = liste->row(item);
+    // The click handler runs when the user changed the selection, with the mouse or the keys; the refresh from
+    // the model sets the row with signals blocked, so only the user's changes arrive here.
+    connect(liste, &QListWidget::currentRowChanged, this, [this, model](int zeile) {
+      if (!model->OnClick || zeile < 0) return;
       Ausloesen([model, zeile] { model->Klicken(zeile); });
     });
   }

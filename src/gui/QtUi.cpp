@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QUrl>
+#include <memory>
 
 #include "gui/FormAnsicht.h"
 #include "gui/Meldungsfenster.h"
@@ -68,6 +70,22 @@ int QtUi::ModalZeigen(plattform::Form& form) {
   form.BeimSchliessen();
   FormAnsicht::AlleAktualisieren();
   return form.ModalResult;
+}
+
+plattform::Bildschirmpunkt QtUi::Mauszeiger() {
+  const QPoint punkt = QCursor::pos();
+  return {punkt.x(), punkt.y()};
+}
+
+void QtUi::PopupZeigen(plattform::PopupMenu& menue, plattform::Bildschirmpunkt punkt) {
+  plattform::MenuItem* gewaehlt = nullptr;
+  const std::unique_ptr<QMenu> qmenue(PopupMenueBauen(menue, besitzer_, gewaehlt));
+  QPoint ort(punkt.x, punkt.y);
+  const int breite = qmenue->sizeHint().width();
+  if (menue.Alignment == plattform::PopupAusrichtung::Mitte) ort.rx() -= breite / 2;
+  if (menue.Alignment == plattform::PopupAusrichtung::Rechts) ort.rx() -= breite;
+  qmenue->exec(ort);
+  if (gewaehlt != nullptr) gewaehlt->Click();
 }
 
 }  // namespace gui

@@ -25,6 +25,8 @@ class QtUi : public plattform::Ui {
   std::string Zwischenablage() override;
   void WebseiteOeffnen(const std::string& adresse) override;
   int ModalZeigen(plattform::Form& form) override;
+  plattform::Bildschirmpunkt Mauszeiger() override;
+  void PopupZeigen(plattform::PopupMenu& menue, plattform::Bildschirmpunkt punkt) override;
 
  private:
   bool Englisch() const { return englisch_ && englisch_(); }

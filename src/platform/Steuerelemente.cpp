@@ -189,6 +189,19 @@ void PageControl::Wechseln(TabSheet* seite) {
   if (aktiv_ != vorher && OnChange) OnChange();
 }
 
+MenuItem& MenuItem::Add(std::string name, std::string caption) {
+  items_.push_back(std::make_unique<MenuItem>(std::move(name), std::move(caption)));
+  return *items_.back();
+}
+
+MenuItem* MenuItem::Finden(const std::string& name) {
+  if (name_ == name) return this;
+  for (const std::unique_ptr<MenuItem>& item : items_) {
+    if (MenuItem* gefunden = item->Finden(name)) return gefunden;
+  }
+  return nullptr;
+}
+
 Steuerelement* Form::Finden(const std::string& name) const {
   for (Steuerelement* element : steuerelemente_) {
     if (element->Name() == name) return element;

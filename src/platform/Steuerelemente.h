@@ -3,6 +3,7 @@
 // front end walks Form::Steuerelemente() and draws each one at its position. Behaviour lives in the handlers.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -342,6 +343,53 @@ class PageControl : public Steuerelement {
  private:
   std::vector<TabSheet*> seiten_;
   TabSheet* aktiv_ = nullptr;
+};
+
+// An item of a menu: its component name, its caption and the items of its submenu. A click runs the handler of
+// an enabled item; an item without a handler (a submenu, an item left without action) does nothing.
+class MenuItem {
+ public:
+  explicit MenuItem(std::string name = {}, std::string caption = {})
+      : Caption(std::move(caption)), name_(std::move(name)) {}
+  MenuItem(const MenuItem&) = delete;
+  MenuItem& operator=(const MenuItem&) = delete;
+
+  const std::string& Name() const { return name_; }
+  std::string Caption;  // Windows-1252; the same in both languages unless a window sets it
+  bool Enabled = true;
+  bool Visible = true;
+  std::function<void()> OnClick;
+
+  // Appends an item to this item's submenu; the item stays at its address while the menu lives.
+  MenuItem& Add(std::string name, std::string caption);
+  const std::vector<std::unique_ptr<MenuItem>>& Items() const { return items_; }
+  int Count() const { return static_cast<int>(items_.size()); }
+  // This item or the first one below it with the component name `name`, nullptr when none is.
+  MenuItem* Finden(const std::string& name);
+  void Click() {
+    if (Enabled && OnClick) OnClick();
+  }
+
+ private:
+  std::string name_;
+  std::vector<std::unique_ptr<MenuItem>> items_;
+};
+
+// Where a popup menu lies against the point it opens at: its top left corner there, its top edge centred on
+// it, or its top right corner there.
+enum class PopupAusrichtung { Links, Mitte, Rechts };
+
+// A popup menu: never drawn with the window; Ui::PopupZeigen shows it at a point of the screen, and the item the
+// user chooses is clicked.
+class PopupMenu {
+ public:
+  explicit PopupMenu(std::string name) : Items(name) {}
+  PopupMenu(const PopupMenu&) = delete;
+  PopupMenu& operator=(const PopupMenu&) = delete;
+
+  const std::string& Name() const { return Items.Name(); }
+  PopupAusrichtung Alignment = PopupAusrichtung::Links;
+  MenuItem Items;  // the top items are its submenu
 };
 
 class Form {

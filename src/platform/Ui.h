@@ -7,6 +7,13 @@
 namespace plattform {
 
 class Form;
+class PopupMenu;
+
+// A point on the screen, in pixels.
+struct Bildschirmpunkt {
+  int x = 0;
+  int y = 0;
+};
 
 class Ui {
  public:
@@ -34,6 +41,14 @@ class Ui {
   virtual void WebseiteOeffnen(const std::string& adresse) = 0;
   // Shows a window modally and returns its modal result when it closes.
   virtual int ModalZeigen(Form& form) = 0;
+  // The mouse cursor's position on the screen. By default the screen's origin.
+  virtual Bildschirmpunkt Mauszeiger() { return {}; }
+  // Shows a popup menu at a point of the screen until the user chooses an item or closes it; a chosen item is
+  // clicked after the menu has closed. By default nothing is shown and nothing chosen.
+  virtual void PopupZeigen(PopupMenu& menue, Bildschirmpunkt punkt) {
+    (void)menue;
+    (void)punkt;
+  }
 };
 
 // An open dialog as the program's readers use it: shows the dialog and, when a file was chosen, leaves the

@@ -1,14 +1,28 @@
 // The window, its texts in both languages, the defaults of a new ride and the reset of the lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "AssistentTesthilfe.h"
+#include "assistant/TrackListe.h"
 
 namespace {
 
 using assistenttest::Assistent;
+
+// How many entries equal `name` when letter case is ignored.
+long Varianten(const std::vector<std::string>& liste, const std::string& name) {
+  return std::count_if(liste.begin(), liste.end(),
+                       [&name](const std::string& e) { return plattform::GleichOhneGrossKlein(e, name); });
+}
+
+void SortiertOhneGrossKlein(const std::vector<std::string>& liste) {
+  for (std::size_t i = 1; i < liste.size(); ++i) {
+    ASSERT_LE(plattform::ItemVergleich(plattform::Sortierung::OhneGrossKlein, liste[i - 1], liste[i]), 0) << i;
+  }
+}
 
 std::vector<std::string> Tabs(const assistant::TForm4& f) {
   std::vector<std::string> tabs;
@@ -130,9 +144,26 @@ TEST(AssistentFenster, FixedListsHoldTheirEntries) {
   }
   EXPECT_EQ(f.lstIcons.Items[67], "QBV");
   EXPECT_EQ(f.lstStationstyp.Items[12], "Standard");
-  // The section names come with the track table; until then nothing is available.
-  EXPECT_TRUE(f.txtStreckensektionen.Items.empty());
+  // The hidden table holds every block; the available sections are its distinct names, sorted without regard
+  // to case, less the one variant of each default section that the new ride chose.
   EXPECT_FALSE(f.TrackListe.Visible);
+  EXPECT_EQ(f.TrackListe.Items, assistant::TrackListe::Spiel().Eintraege());
+  const std::vector<std::string> alle = assistant::TrackListe::Spiel().VerschiedeneSektionen();
+  ASSERT_EQ(alle.size(), 1504U);  // the names of the embedded table (see its note)
+  EXPECT_EQ(Varianten(alle, "stationmiddle"), 2);
+  EXPECT_EQ(Varianten(alle, "straight"), 2);
+  EXPECT_EQ(f.txtStreckensektionen.Items.size(), 1502U);
+  SortiertOhneGrossKlein(f.txtStreckensektionen.Items);
+  std::vector<std::string> zusammen = f.txtStreckensektionen.Items;
+  zusammen.insert(zusammen.end(), {"StationMiddle", "Straight"});
+  std::vector<std::string> erwartet = alle;
+  for (std::vector<std::string>* liste : {&zusammen, &erwartet}) {
+    for (std::string& name : *liste) std::transform(name.begin(), name.end(), name.begin(), ::tolower);
+    std::sort(liste->begin(), liste->end());
+  }
+  EXPECT_EQ(zusammen, erwartet);
+  EXPECT_EQ(Varianten(f.txtStreckensektionen.Items, "stationmiddle"), 1);
+  EXPECT_EQ(Varianten(f.txtStreckensektionen.Items, "straight"), 1);
 }
 
 struct Vorgabe {
@@ -248,8 +279,14 @@ TEST(AssistentFenster, NewRideReturnsChosenEntriesToTheirSortedPlaces) {
   EXPECT_FALSE(f.lstBahnStartArt.Checked(9));
   EXPECT_EQ(f.lstStreckentypen.ItemIndex, 0);
   EXPECT_EQ(f.lstStreckensektionskosten.Items, (std::vector<std::string>{"10", "10"}));
-  // The two default sections went back to the available list and were chosen again.
-  EXPECT_EQ(f.txtStreckensektionen.Items, std::vector<std::string>{});
+  // The two default sections went back to the available list, and one entry equal to each without regard to
+  // case was chosen again: the layout's other variant, so only the lower-case names stay available.
+  EXPECT_EQ(f.txtStreckensektionen.Items.size(), 1502U);
+  SortiertOhneGrossKlein(f.txtStreckensektionen.Items);
+  for (const char* name : {"stationmiddle", "straight"}) {
+    EXPECT_EQ(Varianten(f.txtStreckensektionen.Items, name), 1) << name;
+    EXPECT_NE(f.txtStreckensektionen.IndexOf(name), -1) << name;
+  }
   EXPECT_EQ(f.lstSelSektionen.Items, (std::vector<std::string>{"stationmiddle", "straight"}));
 }
 
@@ -262,7 +299,11 @@ TEST(AssistentFenster, ResetEmptiesEveryChoiceAndLeavesOtherControlsAlone) {
   EXPECT_TRUE(f.lstSelWagen.Items.empty());
   EXPECT_TRUE(f.lstSelSektionen.Items.empty());
   EXPECT_TRUE(f.lstStreckensektionskosten.Items.empty());
-  EXPECT_EQ(f.txtStreckensektionen.Items, (std::vector<std::string>{"stationmiddle", "straight"}));
+  // The two chosen defaults are back beside the layout's variants, in their sorted places.
+  EXPECT_EQ(f.txtStreckensektionen.Items.size(), 1504U);
+  SortiertOhneGrossKlein(f.txtStreckensektionen.Items);
+  EXPECT_EQ(Varianten(f.txtStreckensektionen.Items, "stationmiddle"), 2);
+  EXPECT_EQ(Varianten(f.txtStreckensektionen.Items, "straight"), 2);
   EXPECT_EQ(f.txtWagentypen.Items.size(), 158U);
   EXPECT_EQ(f.lstStreckentypen.ItemIndex, 0);
   EXPECT_EQ(f.lstStationstyp.SelCount(), 0);

@@ -111,15 +111,7 @@ TEST_F(AssistentFensterGuiTest, OpensWithToolBarAndEightPagesInBothLanguages) {
 
 TEST_F(AssistentFensterGuiTest, ListEventsKeysAndChecksReachTheModel) {
   Erzeugen(0);
-  // A move between the car lists, as the list editing wires it: the double click selects, then moves.
-  form4->txtWagentypen.OnDblClick = [this] {
-    plattform::ListBox& von = form4->txtWagentypen;
-    if (von.ItemIndex < 0) return;
-    form4->lstSelWagen.Add(von.Items[static_cast<std::size_t>(von.ItemIndex)]);
-    von.Delete(von.ItemIndex);
-  };
-  std::vector<plattform::Maustaste> losgelassen;
-  form4->lstSelWagen.OnMouseUp = [&losgelassen](plattform::Maustaste t) { losgelassen.push_back(t); };
+  // A move between the car lists: the double click selects the item under the mouse, then moves it.
   gui::FormDialog dialog(*form4);
   dialog.show();
   auto* verfuegbar = dialog.findChild<QListWidget*>("txtWagentypen");
@@ -135,8 +127,28 @@ TEST_F(AssistentFensterGuiTest, ListEventsKeysAndChecksReachTheModel) {
   EXPECT_TRUE(verfuegbar->findItems("Alpine", Qt::MatchExactly).isEmpty());
   QMouseEvent rechts(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::NoButton,
                      Qt::NoModifier);
+  // Releasing the left button over the chosen cars does nothing, the right one gives them all back.
+  QMouseEvent links(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(gewaehlt->viewport(), &links);
+  EXPECT_EQ(gewaehlt->count(), 2);
   QApplication::sendEvent(gewaehlt->viewport(), &rechts);
-  EXPECT_EQ(losgelassen, std::vector<plattform::Maustaste>{plattform::Maustaste::Rechts});
+  EXPECT_TRUE(form4->lstSelWagen.Items.empty());
+  EXPECT_EQ(gewaehlt->count(), 0);
+  EXPECT_EQ(verfuegbar->count(), 158);
+  EXPECT_EQ(verfuegbar->findItems("Alpine", Qt::MatchExactly).size(), 1);
+
+  // A selection the user changes in the chosen sections selects the same cost, and the other way round.
+  auto* sektionen = dialog.findChild<QListWidget*>("lstSelSektionen");
+  auto* kostenliste = dialog.findChild<QListWidget*>("lstStreckensektionskosten");
+  ASSERT_NE(sektionen, nullptr);
+  ASSERT_NE(kostenliste, nullptr);
+  sektionen->setCurrentRow(1);
+  EXPECT_EQ(form4->lstStreckensektionskosten.ItemIndex, 1);
+  EXPECT_EQ(kostenliste->currentRow(), 1);
+  kostenliste->setCurrentRow(0);
+  EXPECT_EQ(form4->lstSelSektionen.ItemIndex, 0);
+  EXPECT_EQ(sektionen->currentRow(), 0);
 
   // Keys through the number filter: a letter is dropped, '-' goes in front.
   auto* kosten = dialog.findChild<QLineEdit*>("txtKostenBasis");

@@ -19,6 +19,7 @@ const char* Name(ScriptedUi::Aufruf aufruf) {
     case ScriptedUi::Aufruf::Zwischenablage: return "Zwischenablage";
     case ScriptedUi::Aufruf::WebseiteOeffnen: return "WebseiteOeffnen";
     case ScriptedUi::Aufruf::ModalZeigen: return "ModalZeigen";
+    case ScriptedUi::Aufruf::PopupZeigen: return "PopupZeigen";
   }
   return "?";
 }
@@ -61,6 +62,11 @@ ScriptedUi& ScriptedUi::ErwarteWebseite() {
 }
 ScriptedUi& ScriptedUi::ErwarteModal(std::function<void(plattform::Form&)> waehrendAnzeige) {
   skript_.push_back({Aufruf::ModalZeigen, false, std::nullopt, std::move(waehrendAnzeige)});
+  return *this;
+}
+
+ScriptedUi& ScriptedUi::ErwartePopup(std::string punkt) {
+  skript_.push_back({Aufruf::PopupZeigen, false, std::move(punkt), {}});
   return *this;
 }
 
@@ -145,6 +151,18 @@ int ScriptedUi::ModalZeigen(plattform::Form& form) {
   if (antwort->modal) antwort->modal(form);
   form.BeimSchliessen();
   return form.ModalResult;
+}
+
+void ScriptedUi::PopupZeigen(plattform::PopupMenu& menue, plattform::Bildschirmpunkt punkt) {
+  protokoll_.push_back({Aufruf::PopupZeigen, menue.Name(), std::to_string(punkt.x) + "," + std::to_string(punkt.y)});
+  auto antwort = Naechste(Aufruf::PopupZeigen, menue.Name());
+  if (!antwort || !antwort->text || antwort->text->empty()) return;
+  plattform::MenuItem* gewaehlt = menue.Items.Finden(*antwort->text);
+  if (gewaehlt == nullptr || gewaehlt == &menue.Items) {
+    ADD_FAILURE() << "ScriptedUi: the popup menu " << menue.Name() << " has no item " << *antwort->text;
+    return;
+  }
+  gewaehlt->Click();
 }
 
 }  // namespace testhilfe

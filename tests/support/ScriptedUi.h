@@ -14,12 +14,12 @@ namespace testhilfe {
 class ScriptedUi : public plattform::Ui {
  public:
   enum class Aufruf { Nachricht, JaNein, OkAbbrechen, OeffnenDialog, Eingabe, ZwischenablageSetzen, Zwischenablage,
-                      WebseiteOeffnen, ModalZeigen };
+                      WebseiteOeffnen, ModalZeigen, PopupZeigen };
 
   struct Protokolleintrag {
     Aufruf aufruf;
     std::string text;   // message text, question, dialog pattern, input prompt, clipboard text, address, form name
-    std::string titel;  // title, initial folder, input title
+    std::string titel;  // title, initial folder, input title, popup position "x,y"
   };
 
   ~ScriptedUi() override;
@@ -36,7 +36,12 @@ class ScriptedUi : public plattform::Ui {
   // A modal window: the callback runs while the form is "shown" (to click its buttons), then the form's
   // ModalResult is returned.
   ScriptedUi& ErwarteModal(std::function<void(plattform::Form&)> waehrendAnzeige = {});
+  // A popup menu: the item with the component name `punkt` is chosen (clicked after the menu closed); an empty
+  // name closes the menu without a choice.
+  ScriptedUi& ErwartePopup(std::string punkt);
   void NachrichtenVerbieten() { nachrichtenErlaubt_ = false; }
+  // Where the mouse cursor stands.
+  plattform::Bildschirmpunkt Mausposition{};
 
   // What was shown.
   const std::vector<Protokolleintrag>& Protokoll() const { return protokoll_; }
@@ -54,6 +59,8 @@ class ScriptedUi : public plattform::Ui {
   std::string Zwischenablage() override;
   void WebseiteOeffnen(const std::string& adresse) override;
   int ModalZeigen(plattform::Form& form) override;
+  plattform::Bildschirmpunkt Mauszeiger() override { return Mausposition; }
+  void PopupZeigen(plattform::PopupMenu& menue, plattform::Bildschirmpunkt punkt) override;
 
  private:
   struct Antwort {
