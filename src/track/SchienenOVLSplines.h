@@ -13,6 +13,12 @@ namespace track {
 
 inline constexpr std::uint32_t SplineLoaderIndexSchienen = 2;
 
+// The splines of section <N>'s model pair that the third pass copies (the ":spl" names of its name list), read
+// through the reader core into the help file of `tempOrdner`; 0 when the pair cannot be read (the model
+// takeover reports that when it comes to the section).
+std::int32_t AbschnittSplineAnzahl(const std::string& abschnitt, const std::string& datenOrdner,
+                                   const std::string& tempOrdner);
+
 // Reads the model pair <N>.common.ovl / <N>.unique.ovl of every section from `datenOrdner` (ending in a
 // separator) into the help file of ws.TempOrdner and copies each of its splines in name-list order. False after
 // one message (the reading's 331, 332, 333, 334, 336, 337, 354, 355, 374, 937, 939; 364 for a spline that

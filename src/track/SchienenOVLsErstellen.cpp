@@ -1,10 +1,12 @@
 #include "track/SchienenOVLsErstellen.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "modell/ModellMeldungen.h"
 #include "ovl/Ausgaberahmen.h"
 #include "ovl/OvlLeser.h"
+#include "ovl/OvlMeldungen.h"
 #include "platform/Dateien.h"
 #include "shell/Datendatei.h"
 #include "shell/DatendateiMeldungen.h"
@@ -71,7 +73,32 @@ bool SchienenpaarSchreiben(shell::TForm1& form, const SchienenDaten& schienen, c
   return geschrieben;
 }
 
+// Pointers per structure as the passes write them. A named structure: its name text, the name entry's data
+// pointer, the directory entry's data and name pointers. A Symbol: its field, its name text, its directory entry.
+constexpr std::int64_t PointerJeStruktur = 4;
+constexpr std::int64_t PointerJeSymbol = 3;
+// SceneryItem: structure, tile and visual pointers, data path, the visual's Symbol; then the tile record's pointer.
+constexpr std::int64_t PointerJeSceneryItem = PointerJeStruktur + 2 + 1 + PointerJeSymbol + 1;
+// TrackSection: structure, name text, one Symbol each (the SceneryItem, four splines, two water splines).
+constexpr std::int64_t TrackSectionPointer(std::uint32_t symbole) { return PointerJeStruktur + 1 + PointerJeSymbol * symbole; }
+// Spline: structure, then the node, length and segment-data pointers.
+constexpr std::int64_t PointerJeSpline = PointerJeStruktur + 3;
+
 }  // namespace
+
+std::int64_t SchienenpaarPointerBedarf(const SchienenDaten& schienen, const coaster::BahnDaten& bahn,
+                                       const std::string& datenOrdner, const std::string& tempOrdner) {
+  std::unordered_map<std::string, std::int32_t> splines;  // a model used by several sections is read once
+  std::int64_t bedarf = 0;
+  for (std::int32_t u = 1; u <= bahn.TrackSectionAnzahl; ++u) {
+    const std::string& name = bahn.TrackSectionName[static_cast<std::size_t>(u)];
+    auto [eintrag, neu] = splines.try_emplace(name, 0);
+    if (neu) eintrag->second = AbschnittSplineAnzahl(name, datenOrdner, tempOrdner);
+    bedarf += PointerJeSceneryItem + TrackSectionPointer(TrackSectionSymbolanzahl(schienen, u)) +
+              PointerJeSpline * eintrag->second;
+  }
+  return bedarf;
+}
 
 std::string Ausgabeordner(const std::string& schienenDatenOrdner, const SchienenDaten& schienen) {
   return schienenDatenOrdner + schienen.SchienenOVLName;
@@ -129,6 +156,17 @@ std::int32_t SchienenOVLsErstellenAuslagerung(shell::TForm1& form, const Schiene
                                               ovl::OvlArbeitsbereich& ws) {
   const shell::Programmoptionen& opt = form.Optionen();
   if (!AbschnitteZulaessig(form, schienen, bahn)) return 0;
+
+  // The track pair comes last, after minutes of "_data" pairs: a track whose pointers cannot fit in the
+  // workspace stops now, with the message the workspace would show when its last pointer is reached.
+  plattform::OrdnerAnlegen(opt.TempOrdner);
+  const bool passt = SchienenpaarPointerBedarf(schienen, bahn, opt.SchienenDatenOrdner, opt.TempOrdner) < ovl::MaxPointer;
+  plattform::DateiLoeschen(ovl::OvlHilfsdateiPfad(opt.TempOrdner));
+  if (!passt) {
+    plattform::OrdnerEntfernen(opt.TempOrdner);
+    ovl::OvlMeldungZeigen(form.ui(), opt.SpracheEnglisch, 932);
+    return 0;
+  }
 
   // 1. The output folder; an existing one is used as it is. One that cannot be made shows up as a data pair
   // that cannot be written.

@@ -40,7 +40,14 @@ inline constexpr const char* SchienenTexturdateien[] = {"Texture.common.ovl", "T
 std::int32_t SchienenpaarErstellen(shell::TForm1& form, const SchienenDaten& schienen, const coaster::BahnDaten& bahn,
                                    const shell::GemeinsameWerte& gemeinsam, ovl::OvlArbeitsbereich& ws);
 
-// The build button's operation. 1 when every "_data" pair and the track pair are written, the working files
+// The pointers the track pair will make: per section the SceneryItem and the TrackSection exactly as their
+// passes write them, plus those of every spline in the section's model pair (read from `datenOrdner` through the
+// help file of `tempOrdner`; a pair that cannot be read counts no splines).
+std::int64_t SchienenpaarPointerBedarf(const SchienenDaten& schienen, const coaster::BahnDaten& bahn,
+                                       const std::string& datenOrdner, const std::string& tempOrdner);
+
+// The build button's operation. A track whose pair would need more pointers than the workspace holds stops
+// with message 932 before the first "_data" pair is written. 1 when every "_data" pair and the track pair are written, the working files
 // removed and the texture pairs copied; 0 when it stopped after a numbered message, or without one when the
 // user declined an overwrite question. What was written before a stop stays; a pair is replaced only by its
 // complete new version.

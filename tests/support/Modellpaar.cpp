@@ -124,12 +124,15 @@ Modellpaar GueltigesSchienenmodell(const std::string& name) {
 namespace {
 
 // The full track model, laid out with running addresses; `erweiterung` adds the longer visual record of an
-// expansion pack, `support` puts a support mesh before the shape's mesh.
-VollesSchienenmodell Schienenmodell(const std::string& name, Visualerweiterung erweiterung, bool support) {
+// expansion pack, `support` puts a support mesh before the shape's mesh, `splineR` adds the name of a right
+// spline (its record address is the caller's to fill in, as that of the left one).
+VollesSchienenmodell Schienenmodell(const std::string& name, Visualerweiterung erweiterung, bool support,
+                                    bool splineR = false) {
   VollesSchienenmodell m;
   Modellpaar& p = m.Paar;
   const std::string proxy = name + "Proxy:mam";
   p.CommonNamen = {{name + "SplineL:spl", 0}};
+  if (splineR) p.CommonNamen.push_back({name + "SplineR:spl", 0});
   p.UniqueNamen = {{name + ":svd", 0}, {name + "Shape:shs", 0}};
   p.Symbole = {{0, name + "Shape:shs"}};
   const std::uint32_t meshes = support ? 2 : 1;
@@ -217,6 +220,10 @@ VollesSchienenmodell VollstaendigesSchienenmodell(const std::string& name) {
 
 VollesSchienenmodell ErweiterungsSchienenmodell(const std::string& name, Visualerweiterung erweiterung) {
   return Schienenmodell(name, erweiterung, false);
+}
+
+VollesSchienenmodell ZweiSplineSchienenmodell(const std::string& name) {
+  return Schienenmodell(name, Visualerweiterung::Keine, false, true);
 }
 
 VollesSchienenmodell SupportSchienenmodell(const std::string& name) {

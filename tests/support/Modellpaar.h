@@ -83,5 +83,7 @@ VollesSchienenmodell VollstaendigesSchienenmodell(const std::string& name);
 enum class Visualerweiterung { Keine, Soaked, Wild };
 VollesSchienenmodell ErweiterungsSchienenmodell(const std::string& name, Visualerweiterung erweiterung);
 VollesSchienenmodell SupportSchienenmodell(const std::string& name);
+// The full track model with a second spline name, "<name>SplineR:spl", whose record address is left 0.
+VollesSchienenmodell ZweiSplineSchienenmodell(const std::string& name);
 
 }  // namespace testhilfe

@@ -16,16 +16,18 @@ namespace fs = std::filesystem;
 using schienenovltest::Bau;
 
 // A complete model of section `name` (visual, StaticShape, shared textures) whose spline name leads to a real
-// spline in a data block of its own at the end of the unique file.
-void VollesModell(Bau& b, const std::string& name, std::uint8_t muster = 1) {
-  testhilfe::VollesSchienenmodell m = testhilfe::VollstaendigesSchienenmodell(name);
+// spline in a data block of its own at the end of the unique file; with `zweiSplines` a right spline name leads
+// to the same record.
+void VollesModell(Bau& b, const std::string& name, std::uint8_t muster = 1, bool zweiSplines = false) {
+  testhilfe::VollesSchienenmodell m =
+      zweiSplines ? testhilfe::ZweiSplineSchienenmodell(name) : testhilfe::VollstaendigesSchienenmodell(name);
   testhilfe::SchienenTestspline s = schienenovltest::Spline(name + "SplineL:spl", 5, 1, muster);
   m.Paar.UniqueDaten.push_back(testhilfe::SchienenTestsplineBytes(s, 0));  // placeholder of the same size
   const std::uint32_t adresse =
       m.Paar.Blockadresse(true, 2, 3 + static_cast<int>(m.Paar.UniqueDaten.size()));
   m.Paar.UniqueDaten.back() = testhilfe::SchienenTestsplineBytes(s, adresse);
   for (testhilfe::Modellname& n : m.Paar.CommonNamen)
-    if (n.Name == name + "SplineL:spl") n.Daten = adresse;
+    if (n.Name == name + "SplineL:spl" || n.Name == name + "SplineR:spl") n.Daten = adresse;
   m.Paar.Schreiben(b.temp.pfad() / "daten", name);
 }
 
@@ -81,6 +83,47 @@ TEST(SchienenOVLsErstellen, OneSectionGivesItsDataPairAndTheTrackPair) {
   EXPECT_EQ(p.U32(spline + 4), spline + 32);
 
   EXPECT_EQ(testhilfe::DateiLesenBinaer(b.Ausgabe("Texture.common.ovl")), "shared");
+  EXPECT_FALSE(fs::exists(b.temp.pfad() / "Temp"));
+}
+
+// The count made before the first phase is exactly what the track pair then makes, for a section with and one
+// without water splines, with one spline and with two.
+TEST(SchienenOVLsErstellen, PointerNeedCountedBeforehandIsWhatTheTrackPairMakes) {
+  Abschnitte b({"Curve3", "Straight"});
+  VollesModell(b, "Straight", 1, true);
+  b.schienen.TrackSectionTabelle.WaterSplineFlag[2] = 1;
+  const std::string tempOrdner = (b.temp.pfad() / "Zaehlen").string();
+  fs::create_directories(tempOrdner);
+  const std::int64_t bedarf =
+      track::SchienenpaarPointerBedarf(b.schienen, b.bahn, b.form->Optionen().SchienenDatenOrdner, tempOrdner);
+  ASSERT_EQ(b.Bauen(), 1) << ::testing::PrintToString(b.NeueMeldungen());
+  EXPECT_EQ(bedarf, b.ws->PointerAnzahl);
+}
+
+// A legal section count whose track pair cannot fit in the workspace stops with 932 before any data pair is
+// written, and leaves neither the output folder nor the temp folder; one section fewer fits. The sections share
+// one model with two splines, so its pair is counted once.
+TEST(SchienenOVLsErstellen, TrackWhosePointersCannotFitStopsWith932BeforeTheFirstDataPair) {
+  Abschnitte b({"Curve3"});
+  VollesModell(b, "Curve3", 1, true);
+  const std::string daten = b.form->Optionen().SchienenDatenOrdner;
+  const std::string tempOrdner = (b.temp.pfad() / "Zaehlen").string();
+  fs::create_directories(tempOrdner);
+  const std::int64_t jeAbschnitt = track::SchienenpaarPointerBedarf(b.schienen, b.bahn, daten, tempOrdner);
+  ASSERT_GT(jeAbschnitt, 0);
+  const std::int64_t passend = (ovl::MaxPointer - 1) / jeAbschnitt;  // the most sections that fit
+  ASSERT_LT(passend + 1, track::TrackSectionPlaetze);
+  while (b.bahn.TrackSectionAnzahl < passend) b.Abschnitt("Curve3");
+  EXPECT_LT(track::SchienenpaarPointerBedarf(b.schienen, b.bahn, daten, tempOrdner), ovl::MaxPointer);
+  b.Abschnitt("Curve3");
+  EXPECT_GE(track::SchienenpaarPointerBedarf(b.schienen, b.bahn, daten, tempOrdner), ovl::MaxPointer);
+
+  EXPECT_EQ(b.Bauen(), 0);
+  EXPECT_EQ(b.NeueMeldungen(),
+            (std::vector<std::string>{"Fehler 932! PointerAnzahl groesser als 220000. Bitte Orvane kontaktieren."}));
+  EXPECT_TRUE(b.Fragen().empty());
+  EXPECT_FALSE(fs::exists(b.Ausgabe("Curve3_data.common.ovl")));
+  EXPECT_FALSE(fs::exists(b.temp.pfad() / "daten" / "TrackQBV_Wood"));
   EXPECT_FALSE(fs::exists(b.temp.pfad() / "Temp"));
 }
 
