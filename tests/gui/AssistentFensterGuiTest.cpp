@@ -16,6 +16,7 @@
 #include <iterator>
 #include <memory>
 
+#include "GuiAnwendung.h"
 #include "assistant/GUIfuerBahnen.h"
 #include "coaster/BahnDatei.h"
 #include "gui/FormAnsicht.h"
@@ -26,10 +27,7 @@ namespace {
 
 class AssistentFensterGuiTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (QApplication::instance() == nullptr) eigeneAnwendung_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { eigeneAnwendung_.reset(); }
+  testhilfe::GuiAnwendung qtAnwendung;  // first, so that it goes last
 
   void Erzeugen(std::int32_t englisch) {
     form1 = std::make_unique<shell::TForm1>(ui, [englisch](shell::TForm1& f) {
@@ -49,12 +47,6 @@ class AssistentFensterGuiTest : public ::testing::Test {
   plattform::Zahlenformat zahlen;
   std::unique_ptr<shell::TForm1> form1;
   std::unique_ptr<assistant::TForm4> form4;
-
- private:
-  static inline int argc_ = 1;
-  static inline char name_[] = "tests_gui";
-  static inline char* argv_[] = {name_, nullptr};
-  std::unique_ptr<QApplication> eigeneAnwendung_;
 };
 
 void Tippen(QWidget* ziel, Qt::Key taste, const QString& text) {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "GuiAnwendung.h"
 #include "app/Anwendung.h"
 #include "assistant/GUIfuerBahnen.h"
 #include "gui/QtUi.h"
@@ -26,21 +27,12 @@ namespace {
 
 class AssistentMenueGuiTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (QApplication::instance() == nullptr) eigeneAnwendung_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { eigeneAnwendung_.reset(); }
+  testhilfe::GuiAnwendung qtAnwendung;  // first, so that it goes last
 
   testhilfe::TempVerzeichnis start;
   testhilfe::OrdnerWechsel wechsel{start.pfad()};
   testhilfe::TempVerzeichnis prefix;
   testhilfe::UmgebungSetzen wine{"WINEPREFIX", prefix.text()};
-
- private:
-  static inline int argc_ = 1;
-  static inline char name_[] = "tests_gui";
-  static inline char* argv_[] = {name_, nullptr};
-  std::unique_ptr<QApplication> eigeneAnwendung_;
 };
 
 QStringList Eintraege(const QListWidget* liste) {

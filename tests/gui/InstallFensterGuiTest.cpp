@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "GuiAnwendung.h"
 #include "gui/FormAnsicht.h"
 #include "install/Install.h"
 #include "support/ScriptedUi.h"
@@ -19,10 +20,7 @@ namespace {
 
 class InstallFensterGuiTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (QApplication::instance() == nullptr) eigeneAnwendung_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { eigeneAnwendung_.reset(); }
+  testhilfe::GuiAnwendung qtAnwendung;  // first, so that it goes last
 
   std::unique_ptr<shell::TForm1> Hauptfenster(std::int32_t englisch) {
     return std::make_unique<shell::TForm1>(ui, [englisch](shell::TForm1& f) {
@@ -37,12 +35,6 @@ class InstallFensterGuiTest : public ::testing::Test {
   testhilfe::TempVerzeichnis prefix;
   testhilfe::UmgebungSetzen wine{"WINEPREFIX", prefix.text()};
   testhilfe::ScriptedUi ui;
-
- private:
-  static inline int argc_ = 1;
-  static inline char name_[] = "tests_gui";
-  static inline char* argv_[] = {name_, nullptr};
-  std::unique_ptr<QApplication> eigeneAnwendung_;
 };
 
 TEST_F(InstallFensterGuiTest, OpensWithItsCaptionsInBothLanguages) {

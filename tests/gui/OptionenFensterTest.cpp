@@ -13,6 +13,7 @@
 #include <iterator>
 #include <memory>
 
+#include "GuiAnwendung.h"
 #include "gui/FormAnsicht.h"
 #include "shell/Optionen.h"
 #include "support/ScriptedUi.h"
@@ -22,11 +23,7 @@ namespace {
 
 class OptionenFensterTest : public ::testing::Test {
  protected:
-  // One application object per process: reuse one that exists, else keep one for this test only.
-  void SetUp() override {
-    if (QApplication::instance() == nullptr) eigeneAnwendung_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { eigeneAnwendung_.reset(); }
+  testhilfe::GuiAnwendung qtAnwendung;  // first, so that it goes last
 
   void OptionsDatei(const std::string& inhalt) { start.Datei("Velmontaris_Options.txt", inhalt); }
   std::string Geschrieben() const {
@@ -39,12 +36,6 @@ class OptionenFensterTest : public ::testing::Test {
   testhilfe::TempVerzeichnis prefix;
   testhilfe::UmgebungSetzen wine{"WINEPREFIX", prefix.text()};
   testhilfe::ScriptedUi ui;
-
- private:
-  static inline int argc_ = 1;
-  static inline char name_[] = "tests_gui";
-  static inline char* argv_[] = {name_, nullptr};
-  std::unique_ptr<QApplication> eigeneAnwendung_;
 };
 
 struct Erwartung {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "GuiAnwendung.h"
 #include "gui/FormAnsicht.h"
 #include "gui/QtUi.h"
 #include "shell/Main.h"
@@ -21,22 +22,12 @@ namespace {
 
 class ToolsFensterTest : public ::testing::Test {
  protected:
-  // One application object per process: reuse one that exists, else keep one for this test only.
-  void SetUp() override {
-    if (QApplication::instance() == nullptr) eigeneAnwendung_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { eigeneAnwendung_.reset(); }
+  testhilfe::GuiAnwendung qtAnwendung;  // first, so that it goes last
 
   testhilfe::TempVerzeichnis start;
   testhilfe::OrdnerWechsel wechsel{start.pfad()};
   testhilfe::TempVerzeichnis prefix;
   testhilfe::UmgebungSetzen wine{"WINEPREFIX", prefix.text()};
-
- private:
-  static inline int argc_ = 1;
-  static inline char name_[] = "tests_gui";
-  static inline char* argv_[] = {name_, nullptr};
-  std::unique_ptr<QApplication> eigeneAnwendung_;
 };
 
 QString Button(QWidget& fenster, const char* name) {
