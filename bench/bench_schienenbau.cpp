@@ -34,8 +34,10 @@ namespace fs = std::filesystem;
 void OrdnerKopieren(const fs::path& quelle, const fs::path& ziel) {
   static char puffer[1 << 17];
   fs::create_directories(ziel);
+  const std::size_t laenge = quelle.native().size();
   for (const fs::directory_entry& e : fs::recursive_directory_iterator(quelle)) {
-    const fs::path z = ziel / fs::relative(e.path(), quelle);
+    // The path below `quelle`, taken from the text (fs::relative would resolve every component on disk).
+    const fs::path z = ziel / fs::path(e.path().native().substr(laenge + 1));
     if (e.is_directory()) {
       fs::create_directory(z);
       continue;

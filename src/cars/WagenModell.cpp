@@ -89,17 +89,11 @@ modell::UebernahmeForm FormBauen() {
   return f;
 }
 
-// The help file could not be opened for reading: the working-file message.
-bool HilfsdateiFehler(modell::ModellKontext& k) {
-  ovl::OvlMeldungZeigen(k.ui, k.SpracheEnglisch, 937, {{"<Datei>", k.Modell.HilfsdateiPfad}});
-  return false;
-}
-
 bool SplineSchreiben(modell::ModellKontext& k, const modell::ModellNamenseintrag& eintrag) {
   std::int32_t start = 0;
   if (!ovl::StrukturAnlegen(k.ws, ovl::OvlDatei::Common, LoaderSpline, eintrag.Name, 0, false, start)) return false;
   ovl::OvlLeseDatei hilfe;
-  if (!hilfe.Oeffnen(k.Modell.HilfsdateiPfad)) return HilfsdateiFehler(k);
+  hilfe.ImSpeicherOeffnen(k.Modell.HilfsdateiPfad, k.Modell.Hilfsdaten);
   // nullopt for counts or pointers beyond the model and for a spline without a segment count.
   const std::optional<ovl::Strukturbild> bild = ovl::GelesenerSpline(hilfe, eintrag.Datenzeiger, start);
   hilfe.Schliessen();

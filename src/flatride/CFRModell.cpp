@@ -157,14 +157,7 @@ bool CFRSplineGewaehlt(const std::string& name) {
 bool CFRSplinesUebernehmen(modell::ModellKontext& k) {
   if (k.ws.Abgebrochen) return false;
   ovl::OvlLeseDatei hilfe;
-  if (!hilfe.Oeffnen(k.Modell.HilfsdateiPfad)) {
-    ovl::OvlLeseStatus fehler;
-    fehler.Ergebnis = ovl::OvlLeseErgebnis::HilfsdateiFehler;
-    fehler.Teil = ovl::OvlLeseTeil::Hilfsdatei;
-    fehler.Datei = k.Modell.HilfsdateiPfad;
-    ovl::OvlLesefehlerMelden(k.ui, k.SpracheEnglisch, fehler);
-    return false;
-  }
+  hilfe.ImSpeicherOeffnen(k.Modell.HilfsdateiPfad, k.Modell.Hilfsdaten);
   for (const modell::ModellNamenseintrag& eintrag : k.Modell.Namensliste)
     if (CFRSplineGewaehlt(eintrag.Name) && !SplineKopieren(k, hilfe, eintrag.Name, eintrag.Datenzeiger)) return false;
   return true;

@@ -30,31 +30,21 @@ ovl::OvlLeseStatus ModellNamenLesen(const std::string& commonPfad, const std::st
   if (!status.Ok()) return status;
 
   ovl::OvlBlockMap common;
-  {
-    plattform::BinaerDatei hilfsdatei;
-    if (!hilfsdatei.Oeffnen(hilfsdateiPfad, plattform::BinaerDatei::Modus::Schreiben)) {
-      ovl::OvlLeseStatus fehler;
-      fehler.Ergebnis = ovl::OvlLeseErgebnis::HilfsdateiFehler;
-      fehler.Teil = ovl::OvlLeseTeil::Hilfsdatei;
-      fehler.Datei = hilfsdateiPfad;
-      return fehler;
-    }
-    std::uint32_t adresse = 0;
-    status = ovl::OvlBlockpassMitKopie(datei, kopf, hilfsdatei, adresse, common);
-    datei.Schliessen();
-    if (!hilfsdatei.Schliessen() && status.Ok()) {
-      status.Ergebnis = ovl::OvlLeseErgebnis::HilfsdateiFehler;
-      status.Teil = ovl::OvlLeseTeil::Hilfsdatei;
-      status.Datei = hilfsdateiPfad;
-    }
-    if (!status.Ok()) return status;
+  std::string hilfsdaten;
+  std::uint32_t adresse = 0;
+  status = ovl::OvlBlockpassMitKopie(datei, kopf, hilfsdaten, adresse, common);
+  datei.Schliessen();
+  if (status.Ergebnis == ovl::OvlLeseErgebnis::HilfsdateiFehler) {
+    status.Teil = ovl::OvlLeseTeil::Hilfsdatei;
+    status.Datei = hilfsdateiPfad;
   }
+  if (!status.Ok()) return status;
 
   ovl::OvlStringtabelle tabelle;
-  status = ovl::OvlStringtabelleLesen(hilfsdateiPfad, common, tabelle);
+  status = ovl::OvlStringtabelleLesen(hilfsdateiPfad, hilfsdaten, common, tabelle);
   if (!status.Ok()) return status;
   ovl::OvlNamensliste liste;
-  status = ovl::OvlNamenslisteLesen(hilfsdateiPfad, common, ovl::OvlBlockMap{}, tabelle, liste);
+  status = ovl::OvlNamenslisteLesen(hilfsdateiPfad, hilfsdaten, common, ovl::OvlBlockMap{}, tabelle, liste);
   if (!status.Ok()) return status;
   for (const ovl::OvlNamenseintrag& eintrag : liste) namen.push_back(eintrag.Name);
   return status;

@@ -15,7 +15,8 @@ namespace flatride {
 inline constexpr std::uint32_t FlatrideModellBlockGrenze = 50;
 
 // Reads the names of the common file's name directory in directory order (a name pointer that does not start
-// a string gives an empty name). The help file `hilfsdateiPfad` receives the file's blocks. The status says
+// a string gives an empty name). The file's blocks go into a help file in memory, which a status names
+// `hilfsdateiPfad`. The status says
 // which read failed: NichtGeoeffnet, VersionAbgelehnt, BlockanzahlUeberGrenze, LeereStringtabelle, Beschaedigt
 // or HilfsdateiFehler; every file is closed on return.
 ovl::OvlLeseStatus ModellNamenLesen(const std::string& commonPfad, const std::string& hilfsdateiPfad,

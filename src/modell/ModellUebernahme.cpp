@@ -129,13 +129,7 @@ int NamenPruefen(const ModellGrenzen& g, const ModellTabellen& modell, std::int3
 OvlLeseStatus SymbollisteLesen(ModellTabellen& modell) {
   const ovl::OvlBlockEintrag block = modell.Unique.Block(2, 3);
   ovl::OvlLeseDatei hilfe;
-  if (!hilfe.Oeffnen(modell.HilfsdateiPfad)) {
-    OvlLeseStatus status;
-    status.Ergebnis = OvlLeseErgebnis::HilfsdateiFehler;
-    status.Teil = OvlLeseTeil::Hilfsdatei;
-    status.Datei = modell.HilfsdateiPfad;
-    return status;
-  }
+  hilfe.ImSpeicherOeffnen(modell.HilfsdateiPfad, modell.Hilfsdaten);
   if (!hilfe.Setzen(block.Start)) return hilfe.Status(OvlLeseErgebnis::Beschaedigt);
   const std::uint32_t anzahl = block.Groesse / 12;
   if (hilfe.Rest() / 12 < anzahl) return hilfe.Status(OvlLeseErgebnis::Beschaedigt);
@@ -155,11 +149,6 @@ OvlLeseStatus SymbollisteLesen(ModellTabellen& modell) {
 // harmless: the name is always followed by a file ending.)
 bool NameSicher(const std::string& name) {
   return !name.empty() && name.find_first_of("\\/:") == std::string::npos;
-}
-
-void TempDateienEntfernen(const std::string& tempOrdner) {
-  plattform::DateiLoeschen(ovl::OvlHilfsdateiPfad(tempOrdner));
-  for (int k = 1; k <= ovl::OvlSlotAnzahl; ++k) plattform::DateiLoeschen(ovl::OvlSlotDateiPfad(tempOrdner, k));
 }
 
 }  // namespace
@@ -202,6 +191,7 @@ bool ModellpaarLesen(plattform::Ui& ui, std::int32_t spracheEnglisch, const Mode
   if (!LesestatusMelden(ui, spracheEnglisch, grenzen, modellname, status)) return false;
 
   modell.Hilfsdateigroesse = paar.Hilfsdateigroesse;
+  modell.Hilfsdaten = std::move(paar.Hilfsdaten);
   modell.Common = std::move(paar.Common);
   modell.Unique = std::move(paar.Unique);
   modell.Deklarationen = std::move(paar.Stringtabelle);
@@ -292,7 +282,6 @@ int ModellAbschnittUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, 
     ovl::ArbeitsbereichSchliessen(ws);
     return 0;
   }
-  TempDateienEntfernen(opt.TempOrdner);
   return 1;
 }
 

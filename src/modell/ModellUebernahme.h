@@ -138,6 +138,7 @@ struct ModellTabellen {
   std::string Modellname;      // <N>
   std::string HilfsdateiPfad;  // TempOrdner + "\_TempOVLHelp.ovl"
   std::uint32_t Hilfsdateigroesse = 0;  // the size of the model's pair address space
+  std::string Hilfsdaten;               // the help file's bytes (the model's pair address space)
   ovl::OvlBlockMap Common;     // the OvlBlockMap of each file
   ovl::OvlBlockMap Unique;
   ModellDeklarationen Deklarationen;

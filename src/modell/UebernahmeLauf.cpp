@@ -10,9 +10,8 @@ namespace modell {
 
 bool UebernahmeLauf::Oeffnen() {
   if (k.ws.Abgebrochen) return false;
-  if (datei_.Oeffnen(k.Modell.HilfsdateiPfad)) return true;
-  ovl::OvlMeldungZeigen(k.ui, k.SpracheEnglisch, 937, {{"<Datei>", k.Modell.HilfsdateiPfad}});
-  return false;
+  datei_.ImSpeicherOeffnen(k.Modell.HilfsdateiPfad, k.Modell.Hilfsdaten);
+  return true;
 }
 
 bool UebernahmeLauf::Gehe(std::uint64_t adresse) { return datei_.Setzen(adresse) || Beschaedigt(adresse); }

@@ -19,7 +19,8 @@ class UebernahmeLauf {
 
   ModellKontext& k;
 
-  // Opens the help file (message 937 when it cannot be opened). It is closed by the destructor or a stop.
+  // Opens the help file (held in memory); false only when the build has already stopped. It is closed by the
+  // destructor or a stop.
   bool Oeffnen();
   void Schliessen() { datei_.Schliessen(); }
   // Bounded reads of the help file; a read past its end stops with MeldungBeschaedigt.

@@ -14,27 +14,66 @@ namespace ovl {
 bool OvlLeseDatei::Oeffnen(const std::string& pfad) {
   Schliessen();
   pfad_ = pfad;
-  if (!datei_.Oeffnen(pfad, plattform::BinaerDatei::Modus::Lesen)) return false;
-  groesse_ = datei_.Groesse();
-  return true;
+  switch (plattform::DateiGanzLesen(pfad, GanzLesenHoechstens, eigene_)) {
+    case plattform::GanzLesenErgebnis::Gelesen:
+      speicher_ = &eigene_;
+      groesse_ = eigene_.size();
+      return true;
+    case plattform::GanzLesenErgebnis::ZuGross:
+      if (!datei_.Oeffnen(pfad, plattform::BinaerDatei::Modus::Lesen)) return false;
+      groesse_ = datei_.Groesse();
+      return true;
+    case plattform::GanzLesenErgebnis::Fehler:
+      break;
+  }
+  return false;
+}
+
+OvlLeseDatei::OvlLeseDatei(OvlLeseDatei&& andere) noexcept { *this = std::move(andere); }
+
+OvlLeseDatei& OvlLeseDatei::operator=(OvlLeseDatei&& andere) noexcept {
+  if (this == &andere) return *this;
+  datei_ = std::move(andere.datei_);
+  const bool eigene = andere.speicher_ == &andere.eigene_;
+  eigene_ = std::move(andere.eigene_);
+  speicher_ = eigene ? &eigene_ : andere.speicher_;
+  pfad_ = std::move(andere.pfad_);
+  groesse_ = andere.groesse_;
+  position_ = andere.position_;
+  andere.speicher_ = nullptr;
+  andere.groesse_ = 0;
+  andere.position_ = 0;
+  return *this;
+}
+
+void OvlLeseDatei::ImSpeicherOeffnen(const std::string& pfad, const std::string& bytes) {
+  Schliessen();
+  pfad_ = pfad;
+  speicher_ = &bytes;
+  groesse_ = bytes.size();
 }
 
 void OvlLeseDatei::Schliessen() {
   datei_.Schliessen();
+  speicher_ = nullptr;
+  std::string().swap(eigene_);
   groesse_ = 0;
   position_ = 0;
 }
 
 bool OvlLeseDatei::Setzen(std::uint64_t position) {
-  if (!datei_.IstOffen() || position > groesse_ || !datei_.Setzen(position)) return false;
+  if (!IstOffen() || position > groesse_) return false;
+  if (speicher_ == nullptr && !datei_.Setzen(position)) return false;
   position_ = position;
   return true;
 }
 
 bool OvlLeseDatei::Lesen(void* ziel, std::size_t n) {
-  if (!datei_.IstOffen() || n > Rest()) return false;
+  if (!IstOffen() || n > Rest()) return false;
   if (n == 0) return true;
-  if (datei_.Lesen(ziel, n) != n) {
+  if (speicher_ != nullptr) {
+    std::memcpy(ziel, speicher_->data() + position_, n);
+  } else if (datei_.Lesen(ziel, n) != n) {
     // The file changed under us or could not be read: treat what is left as missing.
     datei_.Setzen(position_);
     groesse_ = position_;
@@ -75,12 +114,34 @@ bool OvlLeseDatei::Ueberspringen(std::uint64_t n) {
 
 OvlLeseErgebnis OvlLeseDatei::KopierenNach(plattform::BinaerDatei& ziel, std::uint64_t n) {
   if (n > Rest()) return OvlLeseErgebnis::Beschaedigt;
+  if (speicher_ != nullptr) {
+    if (!ziel.Schreiben(speicher_->data() + position_, static_cast<std::size_t>(n)))
+      return OvlLeseErgebnis::HilfsdateiFehler;
+    position_ += n;
+    return OvlLeseErgebnis::Erfolg;
+  }
   unsigned char puffer[1000];
   while (n > 0) {
     const std::size_t schritt = static_cast<std::size_t>(std::min<std::uint64_t>(n, sizeof puffer));
     if (!Lesen(puffer, schritt)) return OvlLeseErgebnis::Beschaedigt;
     if (!ziel.Schreiben(puffer, schritt)) return OvlLeseErgebnis::HilfsdateiFehler;
     n -= schritt;
+  }
+  return OvlLeseErgebnis::Erfolg;
+}
+
+OvlLeseErgebnis OvlLeseDatei::KopierenNach(std::string& ziel, std::uint64_t n) {
+  if (n > Rest()) return OvlLeseErgebnis::Beschaedigt;
+  const std::size_t alt = ziel.size();
+  try {
+    ziel.resize(alt + static_cast<std::size_t>(n));
+  } catch (const std::exception&) {
+    // Memory for the help file is what disk space was for a help file on disk.
+    return OvlLeseErgebnis::HilfsdateiFehler;
+  }
+  if (!Lesen(ziel.data() + alt, static_cast<std::size_t>(n))) {
+    ziel.resize(alt);
+    return OvlLeseErgebnis::Beschaedigt;
   }
   return OvlLeseErgebnis::Erfolg;
 }
@@ -108,8 +169,8 @@ bool String16Ueberspringen(OvlLeseDatei& datei) {
   return datei.LeseU16(laenge) && datei.Ueberspringen(laenge);
 }
 
-// One block pass; copies into `hilfsdatei` when it is given.
-OvlLeseStatus Blockpass(OvlLeseDatei& datei, const OvlKopf& kopf, plattform::BinaerDatei* hilfsdatei,
+// One block pass; copies into `hilfsdaten` when it is given.
+OvlLeseStatus Blockpass(OvlLeseDatei& datei, const OvlKopf& kopf, std::string* hilfsdaten,
                         std::uint32_t& adresse, OvlBlockMap& map) {
   for (auto& typ : map.Bloecke) typ.clear();
   for (int typ = 0; typ < 9; ++typ) {
@@ -123,8 +184,8 @@ OvlLeseStatus Blockpass(OvlLeseDatei& datei, const OvlKopf& kopf, plattform::Bin
           static_cast<std::uint64_t>(adresse) + groesse > std::numeric_limits<std::uint32_t>::max())
         return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, feld);
       map.Bloecke[typ].push_back({groesse, adresse});
-      if (hilfsdatei != nullptr) {
-        const OvlLeseErgebnis kopie = datei.KopierenNach(*hilfsdatei, groesse);
+      if (hilfsdaten != nullptr) {
+        const OvlLeseErgebnis kopie = datei.KopierenNach(*hilfsdaten, groesse);
         if (kopie != OvlLeseErgebnis::Erfolg) return datei.Status(kopie);
       } else if (!datei.Ueberspringen(groesse)) {
         return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, feld);
@@ -185,9 +246,9 @@ OvlBlockEintrag OvlBlockMap::Block(int typ, int b) const {
   return Bloecke[typ][static_cast<std::size_t>(b) - 1];
 }
 
-OvlLeseStatus OvlBlockpassMitKopie(OvlLeseDatei& datei, const OvlKopf& kopf, plattform::BinaerDatei& hilfsdatei,
+OvlLeseStatus OvlBlockpassMitKopie(OvlLeseDatei& datei, const OvlKopf& kopf, std::string& hilfsdaten,
                                    std::uint32_t& adresse, OvlBlockMap& map) {
-  return Blockpass(datei, kopf, &hilfsdatei, adresse, map);
+  return Blockpass(datei, kopf, &hilfsdaten, adresse, map);
 }
 
 OvlLeseStatus OvlBlockpassOhneKopie(OvlLeseDatei& datei, const OvlKopf& kopf, OvlBlockMap& map) {
@@ -212,8 +273,8 @@ const std::string& OvlStringtabelle::Text(std::uint32_t offset) const {
   return i == 0 ? leer : texte_[i - 1];
 }
 
-OvlLeseStatus OvlStringtabelleLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& common,
-                                    OvlStringtabelle& tabelle) {
+OvlLeseStatus OvlStringtabelleLesen(const std::string& hilfsdateiPfad, const std::string& hilfsdaten,
+                                    const OvlBlockMap& common, OvlStringtabelle& tabelle) {
   tabelle = OvlStringtabelle{};
   const OvlBlockEintrag block = common.Block(0, 1);
   OvlLeseStatus status;
@@ -224,10 +285,7 @@ OvlLeseStatus OvlStringtabelleLesen(const std::string& hilfsdateiPfad, const Ovl
     return status;
   }
   OvlLeseDatei datei;
-  if (!datei.Oeffnen(hilfsdateiPfad)) {
-    status.Ergebnis = OvlLeseErgebnis::HilfsdateiFehler;
-    return status;
-  }
+  datei.ImSpeicherOeffnen(hilfsdateiPfad, hilfsdaten);
   // The block must lie inside the help file before anything is allocated for it.
   const bool imBereich = std::uint64_t{block.Start} + block.Groesse <= datei.Groesse() && datei.Setzen(block.Start);
   std::string bytes;
@@ -275,8 +333,9 @@ OvlLeseStatus NamenLesen(OvlLeseDatei& datei, const OvlBlockEintrag& block, cons
 
 }  // namespace
 
-OvlLeseStatus OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& common,
-                                  const OvlBlockMap& unique, const OvlStringtabelle& tabelle, OvlNamensliste& liste) {
+OvlLeseStatus OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const std::string& hilfsdaten,
+                                  const OvlBlockMap& common, const OvlBlockMap& unique, const OvlStringtabelle& tabelle,
+                                  OvlNamensliste& liste) {
   liste.clear();
   const OvlBlockEintrag c = common.Block(2, 1);
   const OvlBlockEintrag u = unique.Block(2, 1);
@@ -285,10 +344,7 @@ OvlLeseStatus OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const OvlBl
   status.Datei = hilfsdateiPfad;
   if (c.Groesse / 12 == 0 && u.Groesse / 12 == 0) return status;
   OvlLeseDatei datei;
-  if (!datei.Oeffnen(hilfsdateiPfad)) {
-    status.Ergebnis = OvlLeseErgebnis::HilfsdateiFehler;
-    return status;
-  }
+  datei.ImSpeicherOeffnen(hilfsdateiPfad, hilfsdaten);
   for (const OvlBlockEintrag& block : {c, u}) {
     OvlLeseStatus teil = NamenLesen(datei, block, tabelle, liste);
     if (!teil.Ok()) {
@@ -316,10 +372,9 @@ OvlLeseStatus DateiOeffnenUndPruefen(OvlLeseDatei& datei, const std::string& pfa
   return status;
 }
 
-OvlLeseStatus BloeckeKopieren(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKopf& kopf,
-                              plattform::BinaerDatei& hilfsdatei, const std::string& hilfsdateiPfad,
-                              std::uint32_t& adresse, OvlBlockMap& map) {
-  OvlLeseStatus status = OvlBlockpassMitKopie(datei, kopf, hilfsdatei, adresse, map);
+OvlLeseStatus BloeckeKopieren(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKopf& kopf, std::string& hilfsdaten,
+                              const std::string& hilfsdateiPfad, std::uint32_t& adresse, OvlBlockMap& map) {
+  OvlLeseStatus status = OvlBlockpassMitKopie(datei, kopf, hilfsdaten, adresse, map);
   status.Teil = teil;
   if (status.Ergebnis == OvlLeseErgebnis::HilfsdateiFehler) {
     status.Teil = OvlLeseTeil::Hilfsdatei;
@@ -335,35 +390,26 @@ OvlLeseStatus BloeckeKopieren(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKo
 OvlLeseStatus OvlPaarEinlesen(const std::string& commonPfad, const std::string& uniquePfad,
                               const std::string& hilfsdateiPfad, std::uint32_t grenze, OvlGelesenesPaar& paar) {
   paar = OvlGelesenesPaar{};
-  OvlLeseStatus hilfsfehler;
-  hilfsfehler.Ergebnis = OvlLeseErgebnis::HilfsdateiFehler;
-  hilfsfehler.Teil = OvlLeseTeil::Hilfsdatei;
-  hilfsfehler.Datei = hilfsdateiPfad;
-
   OvlLeseDatei datei;
   OvlLeseStatus status = DateiOeffnenUndPruefen(datei, commonPfad, OvlLeseTeil::Common, grenze, paar.CommonKopf);
   if (!status.Ok()) return status;
-  plattform::BinaerDatei hilfsdatei;
-  if (!hilfsdatei.Oeffnen(hilfsdateiPfad, plattform::BinaerDatei::Modus::Schreiben)) return hilfsfehler;
   std::uint32_t adresse = 0;
-  status =
-      BloeckeKopieren(datei, OvlLeseTeil::Common, paar.CommonKopf, hilfsdatei, hilfsdateiPfad, adresse, paar.Common);
+  status = BloeckeKopieren(datei, OvlLeseTeil::Common, paar.CommonKopf, paar.Hilfsdaten, hilfsdateiPfad, adresse,
+                           paar.Common);
   if (!status.Ok()) return status;
 
   status = DateiOeffnenUndPruefen(datei, uniquePfad, OvlLeseTeil::Unique, grenze, paar.UniqueKopf);
   if (!status.Ok()) return status;
-  status = BloeckeKopieren(datei, OvlLeseTeil::Unique, paar.UniqueKopf, hilfsdatei, hilfsdateiPfad, adresse,
+  status = BloeckeKopieren(datei, OvlLeseTeil::Unique, paar.UniqueKopf, paar.Hilfsdaten, hilfsdateiPfad, adresse,
                            paar.Unique);
   if (!status.Ok()) return status;
-  // The help file must hold exactly the pair's blocks, or no pointer into it means what it says.
-  if (hilfsdatei.Groesse() != adresse || !hilfsdatei.Schliessen()) return hilfsfehler;
   paar.Hilfsdateigroesse = adresse;
 
-  status = OvlStringtabelleLesen(hilfsdateiPfad, paar.Common, paar.Stringtabelle);
+  status = OvlStringtabelleLesen(hilfsdateiPfad, paar.Hilfsdaten, paar.Common, paar.Stringtabelle);
   const bool leer = status.Ergebnis == OvlLeseErgebnis::LeereStringtabelle;
   if (!status.Ok() && !leer) return status;
-  OvlLeseStatus namen =
-      OvlNamenslisteLesen(hilfsdateiPfad, paar.Common, paar.Unique, paar.Stringtabelle, paar.Namensliste);
+  OvlLeseStatus namen = OvlNamenslisteLesen(hilfsdateiPfad, paar.Hilfsdaten, paar.Common, paar.Unique,
+                                            paar.Stringtabelle, paar.Namensliste);
   if (!namen.Ok()) return namen;
   return status;
 }

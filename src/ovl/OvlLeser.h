@@ -3,10 +3,11 @@
 // icon pairs). Every builder's reader uses it with a block bound of its own (50 for the coaster's reads, 250
 // for the track takeover).
 //
-// The usual road: OvlPaarEinlesen walks the common file's header, copies its blocks into the help file
-// "_TempOVLHelp.ovl", does the same for the unique file, and reads back the string table and the name list.
-// The help file then holds the pair address space: a pointer read from the pair is a byte position in it
-// (follow it with an OvlLeseDatei opened on the help file).
+// The usual road: OvlPaarEinlesen walks the common file's header, copies its blocks into the help file, does the
+// same for the unique file, and reads back the string table and the name list. The help file then holds the
+// pair address space: a pointer read from the pair is a byte position in it (follow it with an OvlLeseDatei
+// opened on the help file). The help file is held in memory (OvlGelesenesPaar::Hilfsdaten), one model at a
+// time; messages still name it by its path in the temp folder, "_TempOVLHelp.ovl".
 //
 // Nothing is trusted: every count, size, offset and length is checked against the file it is read from, and
 // the help file against the pair, before it is used. A file that ends too early or holds an impossible value
@@ -44,12 +45,23 @@ struct OvlLeseStatus {
 };
 
 // A read-only file with bounded little-endian reads. The position is tracked here; a read that would go past
-// the end reads nothing, leaves the position unchanged and returns false.
+// the end reads nothing, leaves the position unchanged and returns false. A file of up to
+// `GanzLesenHoechstens` bytes is read whole when it is opened (models are small, and every seek on an open file
+// would be a call into the system); a larger one is read from the disk as it goes. The help file's bytes held in
+// memory are read through the same interface (ImSpeicherOeffnen).
 class OvlLeseDatei {
  public:
+  static constexpr std::uint64_t GanzLesenHoechstens = 64u << 20;
+
+  OvlLeseDatei() = default;
+  OvlLeseDatei(OvlLeseDatei&& andere) noexcept;
+  OvlLeseDatei& operator=(OvlLeseDatei&& andere) noexcept;
+
   bool Oeffnen(const std::string& pfad);
+  // Reads `bytes` (which must outlive the reading) under the name `pfad`, the name the messages give.
+  void ImSpeicherOeffnen(const std::string& pfad, const std::string& bytes);
   void Schliessen();
-  bool IstOffen() const { return datei_.IstOffen(); }
+  bool IstOffen() const { return speicher_ != nullptr || datei_.IstOffen(); }
   const std::string& Pfad() const { return pfad_; }
   std::uint64_t Groesse() const { return groesse_; }
   std::uint64_t Position() const { return position_; }
@@ -62,15 +74,18 @@ class OvlLeseDatei {
   bool LeseU32(std::uint32_t& wert);
   bool LeseF32(float& wert);
   bool Ueberspringen(std::uint64_t n);
-  // Copies n bytes to `ziel` in steps of at most 1000 bytes: Erfolg, Beschaedigt when fewer than n bytes
-  // remain (nothing is copied then), HilfsdateiFehler when `ziel` cannot be written.
+  // Copies n bytes to `ziel`: Erfolg, Beschaedigt when fewer than n bytes remain (nothing is copied then),
+  // HilfsdateiFehler when `ziel` cannot be written (or, for memory, not grow).
   OvlLeseErgebnis KopierenNach(plattform::BinaerDatei& ziel, std::uint64_t n);
+  OvlLeseErgebnis KopierenNach(std::string& ziel, std::uint64_t n);
 
   // A status for this file at the current position.
   OvlLeseStatus Status(OvlLeseErgebnis ergebnis) const;
 
  private:
-  plattform::BinaerDatei datei_;
+  plattform::BinaerDatei datei_;  // a file too large to be read whole
+  std::string eigene_;            // the bytes of a file read whole
+  const std::string* speicher_ = nullptr;  // the bytes read from: eigene_ or the caller's
   std::string pfad_;
   std::uint64_t groesse_ = 0;
   std::uint64_t position_ = 0;
@@ -107,11 +122,11 @@ struct OvlBlockMap {
   OvlBlockEintrag Block(int typ, int b) const;
 };
 
-// Block pass with copy: appends every block of the file to `hilfsdatei` (open for writing) and fills `map`;
+// Block pass with copy: appends every block of the file to the help file's bytes and fills `map`;
 // `adresse` is the running pair address (0 for the common file, continued for the unique file). Leaves the
 // file at its relocation count. Beschaedigt when a block reaches past the end of the file or the pair address
 // space would exceed 32 bits; HilfsdateiFehler when the help file cannot be written.
-OvlLeseStatus OvlBlockpassMitKopie(OvlLeseDatei& datei, const OvlKopf& kopf, plattform::BinaerDatei& hilfsdatei,
+OvlLeseStatus OvlBlockpassMitKopie(OvlLeseDatei& datei, const OvlKopf& kopf, std::string& hilfsdaten,
                                    std::uint32_t& adresse, OvlBlockMap& map);
 // Block pass without copy: reads past every block, with addresses counted from 0 for this file.
 OvlLeseStatus OvlBlockpassOhneKopie(OvlLeseDatei& datei, const OvlKopf& kopf, OvlBlockMap& map);
@@ -127,16 +142,18 @@ class OvlStringtabelle {
   std::size_t Anzahl() const { return texte_.size(); }
 
  private:
-  friend OvlLeseStatus OvlStringtabelleLesen(const std::string&, const OvlBlockMap&, OvlStringtabelle&);
+  friend OvlLeseStatus OvlStringtabelleLesen(const std::string&, const std::string&, const OvlBlockMap&,
+                                             OvlStringtabelle&);
   std::uint32_t anfang_ = 0;
   std::vector<std::uint32_t> index_;  // per byte of the table: 0, or 1 + the index of the text starting there
   std::vector<std::string> texte_;
 };
 
-// Reads the string table from the help file. LeereStringtabelle when the block is missing or has size 0;
-// Beschaedigt when the block reaches past the end of the help file.
-OvlLeseStatus OvlStringtabelleLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& common,
-                                    OvlStringtabelle& tabelle);
+// Reads the string table from the help file (`hilfsdaten`, named `hilfsdateiPfad` in a status).
+// LeereStringtabelle when the block is missing or has size 0; Beschaedigt when the block reaches past the end
+// of the help file.
+OvlLeseStatus OvlStringtabelleLesen(const std::string& hilfsdateiPfad, const std::string& hilfsdaten,
+                                    const OvlBlockMap& common, OvlStringtabelle& tabelle);
 
 struct OvlNamenseintrag {
   std::string Name;               // the string table's text at the name pointer
@@ -147,9 +164,9 @@ using OvlNamensliste = std::vector<OvlNamenseintrag>;
 
 // Reads both name directories (block 1 of file type 2 of each file; size / 12 entries, the rest ignored).
 // Beschaedigt when a directory block reaches past the end of the help file.
-OvlLeseStatus OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& common,
-                                  const OvlBlockMap& unique, const OvlStringtabelle& tabelle,
-                                  OvlNamensliste& liste);
+OvlLeseStatus OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const std::string& hilfsdaten,
+                                  const OvlBlockMap& common, const OvlBlockMap& unique,
+                                  const OvlStringtabelle& tabelle, OvlNamensliste& liste);
 
 // The tag of a structure name: its last four characters (":spl"); empty for a name of fewer than four.
 std::string OvlTag(const std::string& name);
@@ -163,12 +180,14 @@ struct OvlGelesenesPaar {
   OvlBlockMap Common;
   OvlBlockMap Unique;
   std::uint32_t Hilfsdateigroesse = 0;  // the pair address space's size
+  std::string Hilfsdaten;               // the help file: the pair address space's bytes
   OvlStringtabelle Stringtabelle;
   OvlNamensliste Namensliste;
 };
 
 // The whole reading of a pair in the fixed order: common file (open, header walk, block pass with copy into the
-// newly created help file, close), unique file (the same, appending), string table, name list. The first
+// new help file, close), unique file (the same, appending), string table, name list. `hilfsdateiPfad` is the
+// name a status gives the help file. The first
 // failure ends the reading with every file closed; Teil says which file. An empty string table gives
 // LeereStringtabelle, with the name list read all the same (its names are then empty).
 OvlLeseStatus OvlPaarEinlesen(const std::string& commonPfad, const std::string& uniquePfad,

@@ -177,14 +177,7 @@ bool PeepSplinesSchreiben(OvlArbeitsbereich& ws, const coaster::BahnDaten& bahn,
     gesucht.push_back({bahn.PeepPathSplineName[static_cast<std::size_t>(k)], 154});
 
   OvlLeseDatei hilfe;
-  if (!hilfe.Oeffnen(hilfsdatei)) {
-    OvlLeseStatus fehler;
-    fehler.Ergebnis = OvlLeseErgebnis::HilfsdateiFehler;
-    fehler.Teil = OvlLeseTeil::Hilfsdatei;
-    fehler.Datei = hilfsdatei;
-    if (ws.ui != nullptr) OvlLesefehlerMelden(*ws.ui, ws.SpracheEnglisch, fehler);
-    return false;
-  }
+  hilfe.ImSpeicherOeffnen(hilfsdatei, paar.Hilfsdaten);
   bool erster = true;
   for (const Gesucht& g : gesucht) {
     const std::string name = g.name + ":spl";

@@ -417,24 +417,44 @@ std::vector<Ordnereintrag> OrdnerAuflisten(const std::string& ordner) {
   return ergebnis;
 }
 
-std::optional<std::string> DateiLesen(const std::string& pfad) {
-  const fs::path p = NativerPfad(pfad);
-  Deskriptor ein(RegulaerOeffnen(p, O_RDONLY));
-  if (!ein.gueltig()) return std::nullopt;
+GanzLesenErgebnis DateiGanzLesen(const std::string& pfad, std::uint64_t hoechstens, std::string& inhalt) {
+  inhalt.clear();
+  // A regular file never blocks, so the descriptor keeps O_NONBLOCK: one call fewer for every small file.
+  Deskriptor ein(::open(NativerPfad(pfad).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!ein.gueltig()) return GanzLesenErgebnis::Fehler;
   struct stat info {};
-  if (::fstat(ein.fd(), &info) != 0) return std::nullopt;
-  std::string inhalt;
-  if (info.st_size > 0) inhalt.reserve(static_cast<std::size_t>(info.st_size));
-  char puffer[1 << 16];
+  if (::fstat(ein.fd(), &info) != 0 || !S_ISREG(info.st_mode)) return GanzLesenErgebnis::Fehler;
+  const std::uint64_t groesse = static_cast<std::uint64_t>(info.st_size);
+  if (groesse > hoechstens) return GanzLesenErgebnis::ZuGross;
+  // One byte more than the size, so that the end is seen by the first read; a file that grows meanwhile is read
+  // on up to the bound.
+  std::size_t gefuellt = 0;
+  inhalt.resize(static_cast<std::size_t>(std::min<std::uint64_t>(groesse + 1, hoechstens + 1)));
   for (;;) {
-    const ssize_t gelesen = ::read(ein.fd(), puffer, sizeof puffer);
+    if (gefuellt == inhalt.size()) {
+      if (inhalt.size() > hoechstens) {
+        inhalt.clear();
+        return GanzLesenErgebnis::ZuGross;
+      }
+      inhalt.resize(static_cast<std::size_t>(std::min<std::uint64_t>(inhalt.size() * 2, hoechstens + 1)));
+    }
+    const ssize_t gelesen = ::read(ein.fd(), inhalt.data() + gefuellt, inhalt.size() - gefuellt);
     if (gelesen < 0) {
       if (errno == EINTR) continue;
-      return std::nullopt;
+      inhalt.clear();
+      return GanzLesenErgebnis::Fehler;
     }
     if (gelesen == 0) break;
-    inhalt.append(puffer, static_cast<std::size_t>(gelesen));
+    gefuellt += static_cast<std::size_t>(gelesen);
   }
+  inhalt.resize(gefuellt);
+  return GanzLesenErgebnis::Gelesen;
+}
+
+std::optional<std::string> DateiLesen(const std::string& pfad) {
+  std::string inhalt;
+  if (DateiGanzLesen(pfad, std::numeric_limits<std::size_t>::max() / 2, inhalt) != GanzLesenErgebnis::Gelesen)
+    return std::nullopt;
   return inhalt;
 }
 

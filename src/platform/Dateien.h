@@ -67,6 +67,10 @@ std::vector<Ordnereintrag> OrdnerAuflisten(const std::string& ordner);
 
 // Whole-file read; nullopt when the file cannot be opened or read (also for a folder, FIFO or device).
 std::optional<std::string> DateiLesen(const std::string& pfad);
+// Whole-file read of a file that holds at most `hoechstens` bytes: Gelesen with the bytes in `inhalt`; ZuGross
+// (nothing kept) for a larger one; Fehler when it cannot be opened or read (also for a folder, FIFO or device).
+enum class GanzLesenErgebnis { Gelesen, ZuGross, Fehler };
+GanzLesenErgebnis DateiGanzLesen(const std::string& pfad, std::uint64_t hoechstens, std::string& inhalt);
 // Whole-file write that creates or replaces the file (a temporary file renamed over the target).
 Fehlercode DateiSchreiben(const std::string& pfad, const std::string& inhalt);
 // Like DateiSchreiben, and the data reach the disk before the rename, so a failure or a crash never leaves a

@@ -224,29 +224,45 @@ fs::path NativerPfad(const std::string& pfadText) {
   }
 
   // ".." and "." are taken lexically, as Windows does before it touches the file system; ".." never climbs
-  // above the drive (or the root).
-  fs::path aktuell = wurzel;
-  for (const std::string& teil : teile) aktuell /= teil;
-  bool gibtEsNoch = Existiert(aktuell);  // only below an existing folder is case matching worth trying
+  // above the drive (or the root). Names are converted to the file system's UTF-8 here.
+  // Components of the current folder are taken as they are (they were read from the file system); only those
+  // from index `erste` on came from the text.
+  std::size_t erste = teile.size();
   for (const std::string& roh : Komponenten(rest)) {
     if (roh == ".") continue;
     if (roh == "..") {
       if (!teile.empty()) teile.pop_back();
-      aktuell = wurzel;
-      for (const std::string& teil : teile) aktuell /= teil;
-      gibtEsNoch = Existiert(aktuell);
+      erste = std::min(erste, teile.size());
       continue;
     }
-    std::string name = Cp1252ZuUtf8(roh);
-    if (gibtEsNoch && !Existiert(aktuell / name)) {
-      if (std::optional<std::string> treffer = OhneGrossKleinSuchen(aktuell, name)) {
-        name = std::move(*treffer);
-      } else {
-        gibtEsNoch = false;
-      }
+    teile.push_back(Cp1252ZuUtf8(roh));
+  }
+
+  // The longest prefix that exists with the exact case needs no matching: an existing path costs one status
+  // call, a new file in an existing folder two. Every shorter prefix of an existing one exists as well.
+  std::vector<fs::path> stufen;  // stufen[i]: wurzel with the first i components
+  stufen.reserve(teile.size() + 1);
+  stufen.push_back(wurzel);
+  for (const std::string& teil : teile) stufen.push_back(stufen.back() / teil);
+  std::size_t exakt = teile.size();
+  while (exakt > 0 && !Existiert(stufen[exakt])) --exakt;
+  if (exakt == teile.size() || exakt < erste || (exakt == 0 && !Existiert(wurzel))) return stufen.back();
+
+  // Below the exact prefix each component is matched against what exists; below one that matches nothing there
+  // is nothing to match, and the rest stays as written.
+  fs::path aktuell = stufen[exakt];
+  for (std::size_t i = exakt; i < teile.size(); ++i) {
+    const std::string& name = teile[i];
+    if (i > exakt && Existiert(aktuell / name)) {
+      aktuell /= name;
+      continue;
     }
-    aktuell /= name;
-    teile.push_back(std::move(name));
+    std::optional<std::string> treffer = OhneGrossKleinSuchen(aktuell, name);
+    if (!treffer) {
+      for (std::size_t j = i; j < teile.size(); ++j) aktuell /= teile[j];
+      return aktuell;
+    }
+    aktuell /= *treffer;
   }
   return aktuell;
 }

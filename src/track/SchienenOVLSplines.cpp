@@ -49,14 +49,7 @@ bool AbschnittSplinesSchreiben(plattform::Ui& ui, std::int32_t spracheEnglisch, 
   modell::ModellKontext k{ws, ui, spracheEnglisch, grenzen, modell, texturReferenz};
 
   ovl::OvlLeseDatei hilfe;
-  if (!hilfe.Oeffnen(modell.HilfsdateiPfad)) {
-    ovl::OvlLeseStatus fehler;
-    fehler.Ergebnis = ovl::OvlLeseErgebnis::HilfsdateiFehler;
-    fehler.Teil = ovl::OvlLeseTeil::Hilfsdatei;
-    fehler.Datei = modell.HilfsdateiPfad;
-    ovl::OvlLesefehlerMelden(ui, spracheEnglisch, fehler);
-    return false;
-  }
+  hilfe.ImSpeicherOeffnen(modell.HilfsdateiPfad, modell.Hilfsdaten);
   for (const modell::ModellNamenseintrag& eintrag : modell.Namensliste)
     if (ovl::OvlTag(eintrag.Name) == ":spl" && !SplineKopieren(k, hilfe, eintrag.Name, eintrag.Datenzeiger))
       return false;

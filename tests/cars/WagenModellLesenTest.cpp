@@ -108,7 +108,7 @@ TEST_F(WagenModellLesen, MissingFilesAndVersions) {
   EXPECT_EQ(ui.Nachrichten()[1],
             "Error 173! Halb.unique.ovl file not found.\r\nMaybe the model is in another folder than the "
             "WagenDaten.txt file?");
-  EXPECT_GT(std::filesystem::file_size(tmp.pfad() / "Temp" / "_TempOVLHelp.ovl"), 0u);
+  EXPECT_FALSE(std::filesystem::exists(tmp.pfad() / "Temp" / "_TempOVLHelp.ovl"));  // held in memory
 
   wagentest::Wagenmodell v = Bauen({});
   v.Paar.CommonVersion = 4;

@@ -34,7 +34,7 @@ struct GanzerBau : ::testing::Test {
   fs::path Ausgabe() const { return u.temp.pfad() / "QBV_Holzwagen"; }
   std::string Common() const { return (Ausgabe() / "QBV_Holzwagen.common.ovl").string(); }
   std::string Unique() const { return (Ausgabe() / "QBV_Holzwagen.unique.ovl").string(); }
-  bahntest::Bahnpaar Lesen() const { return bahntest::BahnpaarLesen(Common(), Unique(), u.temp.pfad()); }
+  bahntest::Bahnpaar Lesen() const { return bahntest::BahnpaarLesen(Common(), Unique()); }
   int Anzahl(const bahntest::Bahnpaar& p, const std::string& name) const {
     int n = 0;
     for (const auto* liste : {&p.namenCommon, &p.namenUnique})

@@ -47,7 +47,7 @@ struct Paarbau {
                     cars::WagenPaarErstellen(ws, opt, w.WagenName, Ausgabeordner(w), texturReferenz);
     if (!ok) return false;
     paar = bahntest::BahnpaarLesen(Ausgabeordner(w) + "/" + w.WagenName + ".common.ovl",
-                                   Ausgabeordner(w) + "/" + w.WagenName + ".unique.ovl", temp.pfad());
+                                   Ausgabeordner(w) + "/" + w.WagenName + ".unique.ovl");
     block1Start = paar.umap.Block(2, 4).Start;
     return true;
   }

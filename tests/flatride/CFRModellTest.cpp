@@ -752,7 +752,7 @@ TEST(CFRModell, SplineChoice) {
 // What a stop leaves, damaged models
 // ---------------------------------------------------------------------------------------------------------------
 
-TEST(CFRModell, StopLeavesAnEarlierPairAndTheWorkingFiles) {
+TEST(CFRModell, StopLeavesAnEarlierPair) {
   Stufe s;
   s.u.temp.Datei("CFR_Karussell/CFR_Karussell.common.ovl", "alt-c");
   s.u.temp.Datei("CFR_Karussell/CFR_Karussell.unique.ovl", "alt-u");
@@ -764,7 +764,7 @@ TEST(CFRModell, StopLeavesAnEarlierPairAndTheWorkingFiles) {
   EXPECT_EQ(testhilfe::DateiLesenBinaer(s.Ausgabe() / "CFR_Karussell.common.ovl"), "alt-c");
   EXPECT_EQ(testhilfe::DateiLesenBinaer(s.Ausgabe() / "CFR_Karussell.unique.ovl"), "alt-u");
   EXPECT_FALSE(fs::exists(s.Ausgabe() / "Texture.common.ovl"));
-  EXPECT_TRUE(fs::exists(fs::path(s.Temp) / "_TempOVLHelp.ovl"));
+  EXPECT_FALSE(fs::exists(fs::path(s.Temp) / "_TempOVLHelp.ovl"));  // the help file is held in memory
   EXPECT_FALSE(s.ws.OvlSlotDatei[9].Inhalt().empty());  // the slots are kept in memory
   // Every slot file is closed: the workspace holds none open.
   for (int k = 1; k <= ovl::OvlSlotAnzahl; ++k) EXPECT_FALSE(s.ws.OvlSlotDatei[static_cast<std::size_t>(k)].IstOffen()) << k;

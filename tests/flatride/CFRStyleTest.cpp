@@ -58,8 +58,8 @@ struct Stil {
   }
   fs::path Ausgabe() const { return u.temp.pfad() / "CFR_Karussell"; }
   bahntest::Bahnpaar Lesen() const {
-    return bahntest::BahnpaarLesen((Ausgabe() / "Style.common.ovl").string(), (Ausgabe() / "Style.unique.ovl").string(),
-                                   u.temp.pfad());
+    return bahntest::BahnpaarLesen((Ausgabe() / "Style.common.ovl").string(),
+                                   (Ausgabe() / "Style.unique.ovl").string());
   }
 };
 

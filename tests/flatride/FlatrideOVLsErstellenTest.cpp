@@ -141,8 +141,8 @@ TEST(FlatrideOVLsErstellen, StyleStageStopLeavesNoStylePair) {
   EXPECT_EQ(b.u.bahn.PeepPathSplineAnzahl, 2);
   EXPECT_TRUE(fs::is_directory(b.Ausgabe()));
   EXPECT_FALSE(fs::exists(b.Ausgabe() / "Style.common.ovl"));
-  // The help file stays for the restart operation to delete.
-  EXPECT_TRUE(fs::exists(b.u.temp.pfad() / "Temp" / "_TempOVLHelp.ovl"));
+  // The help file is held in memory: nothing is left for the restart operation to delete.
+  EXPECT_FALSE(fs::exists(b.u.temp.pfad() / "Temp" / "_TempOVLHelp.ovl"));
 }
 
 TEST(FlatrideOVLsErstellen, ModelStageStopLeavesTheNewStylePair) {

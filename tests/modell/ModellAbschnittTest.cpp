@@ -40,7 +40,7 @@ class Abschnitt : public ::testing::Test {
         ovl::OvlPaarEinlesen(ausgabe + "/" + name + "_data.common.ovl", ausgabe + "/" + name + "_data.unique.ovl", h,
                              250, paar);
     ASSERT_TRUE(status.Ok());
-    hilfe = testhilfe::DateiLesenBinaer(h);
+    hilfe = paar.Hilfsdaten;
   }
   std::uint32_t Wort(std::uint32_t adresse) {
     EXPECT_LE(adresse + 4, hilfe.size());

@@ -178,7 +178,7 @@ TEST_F(Datenpaar, FailedStepLeavesTheOldPair) {
   static constexpr modell::ModellSchritt schritte[] = {&NurBloecke, &Scheitert, &BekannteStrukturen};
   EXPECT_EQ(Uebernehmen("Kurve", schritte), 0);
   EXPECT_EQ(Ausgabe("Kurve_data.common.ovl"), "alt");
-  EXPECT_TRUE(std::filesystem::exists(temp / "_TempOVLHelp.ovl"));
+  EXPECT_FALSE(std::filesystem::exists(temp / "_TempOVLHelp.ovl"));  // held in memory
   for (int k = 1; k <= 9; ++k) EXPECT_FALSE(ws.OvlSlotDatei[static_cast<std::size_t>(k)].IstOffen()) << k;
 }
 

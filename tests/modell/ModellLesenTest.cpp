@@ -38,7 +38,8 @@ class ModellLesen : public ::testing::Test {
     EXPECT_EQ(n.size(), 1u);
     return n.size() == 1 ? n[0] : std::string();
   }
-  std::string Hilfsdatei() { return testhilfe::DateiLesenBinaer(tmp.pfad() / "Temp" / "_TempOVLHelp.ovl"); }
+  // The help file is held in memory; nothing of it reaches the temp folder.
+  bool HilfsdateiAufDerPlatte() { return std::filesystem::exists(tmp.pfad() / "Temp" / "_TempOVLHelp.ovl"); }
 };
 
 TEST_F(ModellLesen, ValidModelBuildsTheTables) {
@@ -57,7 +58,8 @@ TEST_F(ModellLesen, ValidModelBuildsTheTables) {
   for (const testhilfe::OvlTestdatei& d : {p.Common(), p.Unique()})
     for (const auto& typ : d.Bloecke)
       for (const auto& b : typ) erwartet += b;
-  EXPECT_EQ(Hilfsdatei(), erwartet);
+  EXPECT_EQ(modell.Hilfsdaten, erwartet);
+  EXPECT_FALSE(HilfsdateiAufDerPlatte());
   EXPECT_EQ(modell.Hilfsdateigroesse, erwartet.size());
   EXPECT_EQ(modell.Unique.Block(2, 4).Start, p.Blockadresse(true, 2, 4));
 
@@ -209,8 +211,7 @@ TEST_F(ModellLesen, MissingFilesAndFullTexts) {
   EXPECT_EQ(englisch.Nachrichten()[0],
             "Error 333! Curve45.unique.ovl file not found.\r\nMaybe the track model is in another folder than the "
             "SchienenDaten.txt file?");
-  // The common file's blocks are already in the help file.
-  EXPECT_EQ(Hilfsdatei().substr(0, p.StringtabelleBytes().size()), p.StringtabelleBytes());
+  EXPECT_FALSE(HilfsdateiAufDerPlatte());
 }
 
 TEST_F(ModellLesen, BlockCountTextSpeaksOf251) {

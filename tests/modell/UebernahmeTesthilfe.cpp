@@ -66,10 +66,11 @@ void Uebernahmeumgebung::Symbol(std::uint32_t feld, const std::string& name) {
 modell::ModellKontext& Uebernahmeumgebung::Kontext() {
   modell.Modellname = "Curve45";
   modell.HilfsdateiPfad = ovl::OvlHilfsdateiPfad(opt.TempOrdner);
-  DateiSchreibenBinaer(temp_.pfad() / "_TempOVLHelp.ovl", bild.Bytes());
+  modell.Hilfsdaten = bild.Bytes();
   modell.Hilfsdateigroesse = bild.Ende();
   modell.Common.Bloecke[0] = {ovl::OvlBlockEintrag{bild.Stringtabellengroesse(), 0}};
-  const ovl::OvlLeseStatus status = ovl::OvlStringtabelleLesen(modell.HilfsdateiPfad, modell.Common, modell.Deklarationen);
+  const ovl::OvlLeseStatus status = ovl::OvlStringtabelleLesen(modell.HilfsdateiPfad, modell.Hilfsdaten, modell.Common,
+                                                               modell.Deklarationen);
   EXPECT_TRUE(status.Ok());
   EXPECT_TRUE(ovl::ArbeitsbereichZuruecksetzen(ws, opt, ui));
   kontext_.emplace(modell::ModellKontext{ws, ui, opt.SpracheEnglisch, grenzen, modell, 0});

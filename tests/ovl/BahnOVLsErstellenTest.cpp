@@ -246,7 +246,7 @@ TEST_P(ReicherBau, PairMatchesTheLayoutsAndResolvesInside) {
   form.Optionen().SpracheEnglisch = 1;
   ui.NachrichtenVerbieten();
   ASSERT_EQ(Bauen(), 1);
-  const Bahnpaar p = BahnpaarLesen(CommonPfad(), UniquePfad(), start.pfad());
+  const Bahnpaar p = BahnpaarLesen(CommonPfad(), UniquePfad());
 
   // Headers: no references (own icon), five loaders, block counts at 149.
   const std::string kopf = std::string("FGRK") + Le32(0) + Le32(1) + Le32(0) + Le32(0) + Le32(5) + Ladetabelle();
@@ -309,7 +309,7 @@ TEST_P(ReicherBau, StringTableInFieldOrder) {
   form.Optionen().AddOns = addOns;
   ui.NachrichtenVerbieten();
   ASSERT_EQ(Bauen(), 1);
-  const Bahnpaar p = BahnpaarLesen(CommonPfad(), UniquePfad(), start.pfad());
+  const Bahnpaar p = BahnpaarLesen(CommonPfad(), UniquePfad());
   auto texte = [](std::initializer_list<const char*> liste) {
     std::string t;
     for (const char* text : liste) t += std::string(text) + '\0';
@@ -345,7 +345,7 @@ TEST_F(Bau, GameIconGetsTheReferenceAndNoExtraData) {
   bahn = KleineBahn();
   ui.NachrichtenVerbieten();
   ASSERT_EQ(Bauen(), 1);
-  const Bahnpaar p = BahnpaarLesen(CommonPfad(), UniquePfad(), start.pfad());
+  const Bahnpaar p = BahnpaarLesen(CommonPfad(), UniquePfad());
   EXPECT_EQ(p.unique.substr(12, 4), Le32(1));
   EXPECT_EQ(p.unique.substr(16, 30), String16("../../../RideIcons/RideIcons"));
   EXPECT_EQ(p.unique.substr(179, 12), Le32(0) + Le32(0) + Le32(4));  // block counts moved by the reference
@@ -371,7 +371,7 @@ TEST_F(Bau, IconFromBitmapInTheDataFolder) {
   daten.Datei("Icon.bmp", bmp.Bytes());
   ui.NachrichtenVerbieten();
   ASSERT_EQ(Bauen(), 1);
-  const Bahnpaar p = BahnpaarLesen(CommonPfad(), UniquePfad(), start.pfad());
+  const Bahnpaar p = BahnpaarLesen(CommonPfad(), UniquePfad());
   std::string erwartet;
   ASSERT_EQ(ovl::IconbildAusBitmap(bmp.Bytes(), erwartet), 0);
   EXPECT_EQ(p.extradaten.size(), 4148u);
@@ -387,7 +387,7 @@ TEST_F(Bau, StyleIconFromThePairInTheDataFolder) {
   daten.Datei("Style.common.ovl", style.Bytes());
   ui.NachrichtenVerbieten();
   ASSERT_EQ(Bauen(), 1);
-  const Bahnpaar p = BahnpaarLesen(CommonPfad(), UniquePfad(), start.pfad());
+  const Bahnpaar p = BahnpaarLesen(CommonPfad(), UniquePfad());
   EXPECT_EQ(p.extradaten, Le32(2096) + std::string(2096, '\x33'));
 }
 
@@ -543,7 +543,7 @@ TEST(BahnStrasse, ReadThenBuildEnablesInstall) {
   EXPECT_TRUE(std::filesystem::is_regular_file(ausgabe / "QBV_Strasse1.unique.ovl"));
   EXPECT_FALSE(std::filesystem::exists(start.pfad() / "Temp"));
   const Bahnpaar p = BahnpaarLesen((ausgabe / "QBV_Strasse1.common.ovl").string(),
-                                   (ausgabe / "QBV_Strasse1.unique.ovl").string(), start.pfad());
+                                   (ausgabe / "QBV_Strasse1.unique.ovl").string());
   EXPECT_EQ(p.NameAdresse("QBV_Strasse1:trr"), p.umap.Block(2, 4).Start);
   EXPECT_EQ(p.extradaten.size(), 2100u);  // default icon "QBV": the built-in image
   PaarIntegritaetOhneStrukturen(p);

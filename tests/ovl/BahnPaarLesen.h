@@ -80,7 +80,7 @@ struct Bahnpaar {
   }
 };
 
-inline void DateiLesenInPaar(ovl::OvlLeseDatei& d, plattform::BinaerDatei& hilfe, std::uint32_t& adresse,
+inline void DateiLesenInPaar(ovl::OvlLeseDatei& d, std::string& hilfe, std::uint32_t& adresse,
                              ovl::OvlBlockMap& map, std::vector<std::uint32_t>& reloc, std::string& rest) {
   ovl::OvlKopf kopf;
   ASSERT_TRUE(ovl::OvlHeaderWalk(d, 250, kopf).Ok());
@@ -98,15 +98,12 @@ inline void DateiLesenInPaar(ovl::OvlLeseDatei& d, plattform::BinaerDatei& hilfe
   }
 }
 
-inline Bahnpaar BahnpaarLesen(const std::string& commonPfad, const std::string& uniquePfad,
-                              const std::filesystem::path& arbeitsordner) {
+inline Bahnpaar BahnpaarLesen(const std::string& commonPfad, const std::string& uniquePfad) {
   Bahnpaar p;
   p.common = plattform::DateiLesen(commonPfad).value_or("");
   p.unique = plattform::DateiLesen(uniquePfad).value_or("");
-  const std::string hilfsPfad = (arbeitsordner / "paar.bin").string();
   {
-    plattform::BinaerDatei hilfe;
-    EXPECT_TRUE(hilfe.Oeffnen(hilfsPfad, plattform::BinaerDatei::Modus::Schreiben));
+    std::string hilfe;
     std::uint32_t adresse = 0;
     ovl::OvlLeseDatei c, u;
     EXPECT_TRUE(c.Oeffnen(commonPfad));
@@ -114,9 +111,8 @@ inline Bahnpaar BahnpaarLesen(const std::string& commonPfad, const std::string& 
     p.commonGroesse = adresse;
     EXPECT_TRUE(u.Oeffnen(uniquePfad));
     DateiLesenInPaar(u, hilfe, adresse, p.umap, p.relocUnique, p.trailer);
-    EXPECT_TRUE(hilfe.Schliessen());
+    p.A = std::move(hilfe);
   }
-  p.A = plattform::DateiLesen(hilfsPfad).value_or("");
 
   auto namen = [&](const ovl::OvlBlockMap& map, std::vector<Bahnpaar::Name>& liste) {
     const ovl::OvlBlockEintrag b = map.Block(2, 1);

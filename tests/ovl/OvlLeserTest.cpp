@@ -66,7 +66,9 @@ TEST_F(Leser, EinGanzesPaarGibtBlockkarteHilfsdateiStringtabelleUndNamensliste) 
   const std::string blocks = std::string("x:spl\0yy:trr\0", 13) + Namenseintrag(0, 45) +
                              Verzeichniseintrag(0, 45, 0, 13, 0) + "DATA0001" + Namenseintrag(6, 85) +
                              Verzeichniseintrag(1, 85, 0, 53, 0) + "UNIQ";
-  EXPECT_EQ(ovltest::Datei(hilfe()), blocks);
+  EXPECT_EQ(paar.Hilfsdaten, blocks);
+  // The help file is held in memory: nothing is written to the temp folder.
+  EXPECT_FALSE(ovltest::Existiert(hilfe()));
   const std::pair<int, int> commonBloecke[] = {{0, 1}, {2, 1}, {2, 2}, {4, 1}};
   const std::uint32_t commonStart[] = {0, 13, 25, 45}, commonGroesse[] = {13, 12, 20, 8};
   for (int i = 0; i < 4; ++i) {
@@ -92,7 +94,7 @@ TEST_F(Leser, EinGanzesPaarGibtBlockkarteHilfsdateiStringtabelleUndNamensliste) 
   EXPECT_EQ(paar.Namensliste[1].Datenzeiger, 85u);
   // Following the unique structure's data pointer into the help file.
   OvlLeseDatei h;
-  ASSERT_TRUE(h.Oeffnen(hilfe()));
+  h.ImSpeicherOeffnen(hilfe(), paar.Hilfsdaten);
   char daten[4];
   ASSERT_TRUE(h.Setzen(paar.Namensliste[1].Datenzeiger));
   ASSERT_TRUE(h.Lesen(daten, 4));
@@ -112,7 +114,7 @@ TEST_F(Leser, BlockstartsLaufenVomCommonInDenUniqueWeiter) {
   EXPECT_EQ(paar.Common.Block(0, 2).Groesse, 0u);
   EXPECT_EQ(paar.Common.Block(4, 1).Start, 10u);
   EXPECT_EQ(paar.Unique.Block(2, 1).Start, 15u);
-  EXPECT_EQ(ovltest::Datei(hilfe()), std::string(10, 'a') + "bbbbbcccccccc");
+  EXPECT_EQ(paar.Hilfsdaten, std::string(10, 'a') + "bbbbbcccccccc");
 }
 
 TEST_F(Leser, NurVersionEinsWirdGelesenMagieUndHeaderVersionNicht) {
@@ -295,7 +297,7 @@ TEST_F(Leser, StringtabelleNamenslisteUndIhreRaender) {
   EXPECT_EQ(paar.Namensliste[1].Datenzeiger, 200u);
 }
 
-TEST_F(Leser, FehlendeDateienUndEineNichtAnlegbareHilfsdatei) {
+TEST_F(Leser, FehlendeDateienUndEineHilfsdateiOhneOrdner) {
   const int offen = ovltest::OffeneDateien();
   OvlLeseStatus status = Lesen();
   EXPECT_EQ(status.Ergebnis, OvlLeseErgebnis::NichtGeoeffnet);
@@ -308,12 +310,13 @@ TEST_F(Leser, FehlendeDateienUndEineNichtAnlegbareHilfsdatei) {
   EXPECT_EQ(status.Teil, OvlLeseTeil::Unique);
   EXPECT_EQ(status.Datei, unique());
 
+  // The help file lives in memory: a temp folder that does not exist stops nothing.
   Schreiben(Common(), Unique());
   const std::string woanders = temp.text() + "/fehlt/_TempOVLHelp.ovl";
   status = OvlPaarEinlesen(common(), unique(), woanders, 50, paar);
-  EXPECT_EQ(status.Ergebnis, OvlLeseErgebnis::HilfsdateiFehler);
-  EXPECT_EQ(status.Teil, OvlLeseTeil::Hilfsdatei);
-  EXPECT_EQ(status.Datei, woanders);
+  EXPECT_TRUE(status.Ok());
+  EXPECT_EQ(paar.Hilfsdaten.size(), paar.Hilfsdateigroesse);
+  EXPECT_FALSE(ovltest::Existiert(temp.text() + "/fehlt"));
   EXPECT_EQ(ovltest::OffeneDateien(), offen);
 }
 
@@ -351,23 +354,23 @@ TEST_F(Leser, BlockpassOhneKopieUndRelocationsUeberspringenFuehrenZuDenDatenDahi
 
 // The help file against the pair: a block map that reaches past the help file is refused before use.
 TEST_F(Leser, BloeckeHinterDemEndeDerHilfsdateiWerdenAbgewiesen) {
-  testhilfe::DateiSchreibenBinaer(plattform::NativerPfad(hilfe()), std::string("ab\0cd\0", 6) + Namenseintrag(0, 1));
+  const std::string hilfsdaten = std::string("ab\0cd\0", 6) + Namenseintrag(0, 1);
   OvlBlockMap c, u;
   c.Bloecke[0] = {{0xFFFFFF00u, 0}};
   OvlStringtabelle tabelle;
-  OvlLeseStatus status = OvlStringtabelleLesen(hilfe(), c, tabelle);
+  OvlLeseStatus status = OvlStringtabelleLesen(hilfe(), hilfsdaten, c, tabelle);
   EXPECT_EQ(status.Ergebnis, OvlLeseErgebnis::Beschaedigt);
   EXPECT_EQ(status.Teil, OvlLeseTeil::Hilfsdatei);
   c.Bloecke[0] = {{6, 0}};
-  ASSERT_TRUE(OvlStringtabelleLesen(hilfe(), c, tabelle).Ok());
+  ASSERT_TRUE(OvlStringtabelleLesen(hilfe(), hilfsdaten, c, tabelle).Ok());
   EXPECT_EQ(tabelle.Text(3), "cd");
   // One entry fits (at 6), a second one at 8 would not.
   OvlNamensliste liste;
   c.Bloecke[2] = {{12, 6}};
-  ASSERT_TRUE(OvlNamenslisteLesen(hilfe(), c, u, tabelle, liste).Ok());
+  ASSERT_TRUE(OvlNamenslisteLesen(hilfe(), hilfsdaten, c, u, tabelle, liste).Ok());
   EXPECT_EQ(liste.size(), 1u);
   u.Bloecke[2] = {{12, 8}};
-  status = OvlNamenslisteLesen(hilfe(), c, u, tabelle, liste);
+  status = OvlNamenslisteLesen(hilfe(), hilfsdaten, c, u, tabelle, liste);
   EXPECT_EQ(status.Ergebnis, OvlLeseErgebnis::Beschaedigt);
   EXPECT_EQ(status.Position, 8u);
 }

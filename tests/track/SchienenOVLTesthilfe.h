@@ -82,7 +82,7 @@ struct Bau {
     return {alle.begin() + static_cast<std::ptrdiff_t>(meldungenVorher), alle.end()};
   }
   bahntest::Bahnpaar Lesen() const {
-    return bahntest::BahnpaarLesen(Common().string(), Unique().string(), temp.pfad());
+    return bahntest::BahnpaarLesen(Common().string(), Unique().string());
   }
 };
 
