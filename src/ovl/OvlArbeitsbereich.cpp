@@ -350,7 +350,7 @@ bool StrukturAnlegen(OvlArbeitsbereich& ws, OvlDatei datei, std::uint32_t loader
 }
 
 bool Datenin1000erSchrittenkopieren(OvlArbeitsbereich& ws, int k, int b, const std::string& pfad,
-                                    plattform::BinaerDatei& ausgabe) {
+                                    std::string& ausgabe) {
   if (ws.Abgebrochen) return false;
   if (!SlotGueltig(k) || b < 0 || b > MaxBloeckeProSlot) {
     Stopp(ws, 0);
@@ -370,10 +370,7 @@ bool Datenin1000erSchrittenkopieren(OvlArbeitsbereich& ws, int k, int b, const s
       Stopp(ws, 937, {{"<Datei>", pfad}});
       return false;
     }
-    if (!ausgabe.Schreiben(puffer, schritt)) {
-      slot.Schliessen();
-      return false;
-    }
+    ausgabe.append(reinterpret_cast<const char*>(puffer), schritt);
     rest -= static_cast<std::int64_t>(schritt);
   }
   slot.Schliessen();

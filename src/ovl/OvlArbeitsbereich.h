@@ -176,10 +176,9 @@ bool StrukturAnlegen(OvlArbeitsbereich& ws, OvlDatei datei, std::uint32_t loader
                      std::int32_t& datenStart);
 
 // Appends block b of slot k (`pfad` is its name) to `ausgabe` in steps of at most 1000 bytes. A slot that was
-// never written or is shorter than its blocks stops the build (message 937); a failed write into `ausgabe`
-// returns false without a message (the caller names its own file).
+// never written or is shorter than its blocks stops the build (message 937).
 bool Datenin1000erSchrittenkopieren(OvlArbeitsbereich& ws, int k, int b, const std::string& pfad,
-                                    plattform::BinaerDatei& ausgabe);
+                                    std::string& ausgabe);
 
 // Encoders for the header fields and guitxt texts.
 std::string ShortIntToStr(std::int32_t wert);  // 2 bytes, low byte first

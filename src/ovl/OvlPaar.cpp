@@ -120,40 +120,37 @@ struct Blockfolge {
   int bis;
 };
 
-// Writes one file of the pair into `ausgabe`; false after the build was stopped (the message is shown).
-bool DateiSchreiben(OvlArbeitsbereich& ws, plattform::BinaerDatei& ausgabe, const std::string& zielPfad,
+// Builds one file of the pair in `ausgabe`; false after the build was stopped (the message is shown).
+bool DateiSchreiben(OvlArbeitsbereich& ws, std::string& ausgabe, const std::string& zielPfad,
                     const std::string& kopf, const std::array<std::uint32_t, 9>& blockanzahl,
                     const std::vector<Blockfolge>& bloecke, int ersterSlot, int letzterSlot,
                     const std::array<std::uint32_t, 10>& basis) {
-  std::string bytes = kopf;
-  for (std::uint32_t anzahl : blockanzahl) bytes += U32(anzahl);
-  if (!ausgabe.Schreiben(bytes)) return Stopp(ws, 938, zielPfad);
+  ausgabe = kopf;
+  for (std::uint32_t anzahl : blockanzahl) ausgabe += U32(anzahl);
   for (const Blockfolge& folge : bloecke) {
     for (int b = folge.von; b <= folge.bis; ++b) {
-      if (!ausgabe.Schreiben(U32(static_cast<std::uint32_t>(ws.SlotBlockLaenge[folge.slot][b]))))
-        return Stopp(ws, 938, zielPfad);
+      ausgabe += U32(static_cast<std::uint32_t>(ws.SlotBlockLaenge[folge.slot][b]));
       if (!Datenin1000erSchrittenkopieren(ws, folge.slot, b, ws.OvlSlotDateiName[folge.slot], ausgabe))
         return ws.Abgebrochen ? false : Stopp(ws, 938, zielPfad);
     }
   }
   std::uint32_t anzahl = 0;
   for (int k = ersterSlot; k <= letzterSlot; ++k) anzahl += static_cast<std::uint32_t>(ws.RelocationAnzahl[k]);
-  bytes = U32(anzahl);
-  bytes.reserve(4 + std::size_t{anzahl} * 4);
+  ausgabe += U32(anzahl);
+  ausgabe.reserve(ausgabe.size() + std::size_t{anzahl} * 4);
   for (int k = ersterSlot; k <= letzterSlot; ++k)
     for (std::int32_t r = 1; r <= ws.RelocationAnzahl[k]; ++r)
-      bytes += U32(basis[k] + static_cast<std::uint32_t>(ws.RelocationPosition[k][r]));
-  if (!ausgabe.Schreiben(bytes)) return Stopp(ws, 938, zielPfad);
+      ausgabe += U32(basis[k] + static_cast<std::uint32_t>(ws.RelocationPosition[k][r]));
   return true;
 }
 
 // Appends the icon image record of the temp folder: its length L and the L bytes that follow.
-bool ExtradatenAnhaengen(OvlArbeitsbereich& ws, plattform::BinaerDatei& ausgabe, const std::string& zielPfad) {
+bool ExtradatenAnhaengen(OvlArbeitsbereich& ws, std::string& ausgabe, const std::string& zielPfad) {
   const std::string pfad = IconExtradatenPfad(ws.TempOrdner);
   OvlLeseDatei quelle;
   std::uint32_t laenge = 0;
   if (!quelle.Oeffnen(pfad) || !quelle.LeseU32(laenge) || laenge > quelle.Rest()) return Stopp(ws, 937, pfad);
-  if (!ausgabe.Schreiben(U32(laenge))) return Stopp(ws, 938, zielPfad);
+  ausgabe += U32(laenge);
   switch (quelle.KopierenNach(ausgabe, laenge)) {
     case OvlLeseErgebnis::Erfolg:
       return true;
@@ -270,29 +267,15 @@ bool OvlPaarSchreiben(OvlArbeitsbereich& ws, const OvlPaarBeschreibung& paar) {
   if (ws.Abgebrochen) return false;
   const std::array<std::uint32_t, 10> basis = SlotBasis(ws);
   const std::string loader = LoaderTabelleBytes(paar.Loader);
-  const std::string commonTemp = paar.CommonPfad + ".tmp";
-  const std::string uniqueTemp = paar.UniquePfad + ".tmp";
-  auto aufraeumen = [&] {
-    plattform::DateiLoeschen(commonTemp);
-    plattform::DateiLoeschen(uniqueTemp);
-    return false;
-  };
-  // A read-only output is left alone, as the data-file writers leave theirs, and before anything is written, so
-  // a pair is never half replaced.
-  for (const std::string* ziel : {&paar.CommonPfad, &paar.UniquePfad})
-    if (shell::DateiSchreibgeschuetzt(*ziel)) return Stopp(ws, 938, *ziel);
   // The string table shares the common file's file type 0 with the texture blocks, and three directory blocks
   // share the unique file's file type 2 with the structure blocks: a file type of more than 250 blocks is one no
   // reader takes (ours included), so such a pair is not written.
   if (1 + ws.SlotAktuellerBlock[Texturpixel] > MaxBloeckeProSlot) return Stopp(ws, 934, paar.CommonPfad);
   if (3 + ws.SlotAktuellerBlock[StrukturdatenUnique] > MaxBloeckeProSlot) return Stopp(ws, 934, paar.UniquePfad);
 
+  // Both files are built in memory (the slots are there already) and written together.
+  std::string common;
   {
-    plattform::BinaerDatei common;
-    if (!common.Oeffnen(commonTemp, plattform::BinaerDatei::Modus::Schreiben)) {
-      Stopp(ws, 938, paar.CommonPfad);
-      return aufraeumen();
-    }
     const std::array<std::uint32_t, 9> anzahl = {1 + static_cast<std::uint32_t>(ws.SlotAktuellerBlock[Texturpixel]),
                                                  0, 2, 0,
                                                  static_cast<std::uint32_t>(ws.SlotAktuellerBlock[StrukturdatenCommon]),
@@ -302,48 +285,33 @@ bool OvlPaarSchreiben(OvlArbeitsbereich& ws, const OvlPaarBeschreibung& paar) {
                                              {NamensverzeichnisCommon, 1, 1},
                                              {StructureDirectoryCommon, 1, 1},
                                              {StrukturdatenCommon, 1, ws.SlotAktuellerBlock[StrukturdatenCommon]}};
-    bool ok = DateiSchreiben(ws, common, paar.CommonPfad, Kopf({}, loader, paar.Loader.size()), anzahl, bloecke,
-                             Deklarationen, StrukturdatenCommon, basis);
-    if (ok && paar.Extradaten) ok = ExtradatenAnhaengen(ws, common, paar.CommonPfad);
-    if (ok && !common.Schliessen()) ok = Stopp(ws, 938, paar.CommonPfad);
-    if (!ok) {
-      common.Schliessen();
-      return aufraeumen();
-    }
+    if (!DateiSchreiben(ws, common, paar.CommonPfad, Kopf({}, loader, paar.Loader.size()), anzahl, bloecke,
+                        Deklarationen, StrukturdatenCommon, basis))
+      return false;
+    if (paar.Extradaten && !ExtradatenAnhaengen(ws, common, paar.CommonPfad)) return false;
   }
+  std::string unique;
   {
-    plattform::BinaerDatei unique;
-    if (!unique.Oeffnen(uniqueTemp, plattform::BinaerDatei::Modus::Schreiben)) {
-      Stopp(ws, 938, paar.UniquePfad);
-      return aufraeumen();
-    }
     const std::array<std::uint32_t, 9> anzahl = {
         0, 0, 3 + static_cast<std::uint32_t>(ws.SlotAktuellerBlock[StrukturdatenUnique]), 0, 0, 0, 0, 0, 0};
     const std::vector<Blockfolge> bloecke = {{NamensverzeichnisUnique, 1, 1},
                                              {StructureDirectoryUnique, 1, 1},
                                              {Symbolliste, 1, 1},
                                              {StrukturdatenUnique, 1, ws.SlotAktuellerBlock[StrukturdatenUnique]}};
-    bool ok = DateiSchreiben(ws, unique, paar.UniquePfad, Kopf(paar.Referenzen, loader, paar.Loader.size()), anzahl,
-                             bloecke, NamensverzeichnisUnique, StrukturdatenUnique, basis);
-    if (ok && paar.Trailer && !unique.Schreiben(Trailer(ws))) ok = Stopp(ws, 938, paar.UniquePfad);
-    if (ok && !unique.Schliessen()) ok = Stopp(ws, 938, paar.UniquePfad);
-    if (!ok) {
-      unique.Schliessen();
-      return aufraeumen();
-    }
+    if (!DateiSchreiben(ws, unique, paar.UniquePfad, Kopf(paar.Referenzen, loader, paar.Loader.size()), anzahl,
+                        bloecke, NamensverzeichnisUnique, StrukturdatenUnique, basis))
+      return false;
+    if (paar.Trailer) unique += Trailer(ws);
   }
-  // Both files are complete; the unique file is renamed first and the common file last, so a new common file
-  // (the one the builders, installers and readers look at first) always stands beside its own unique file. An
-  // interruption between the two renames leaves the old common file beside the new unique one; building again
-  // repairs it.
-  if (plattform::DateiErsetzen(uniqueTemp, paar.UniquePfad) != plattform::ERROR_SUCCESS) {
-    Stopp(ws, 938, paar.UniquePfad);
-    return aufraeumen();
-  }
-  if (plattform::DateiErsetzen(commonTemp, paar.CommonPfad) != plattform::ERROR_SUCCESS) {
-    Stopp(ws, 938, paar.CommonPfad);
-    return aufraeumen();
-  }
+  // A read-only target stops the pair before anything is written, so a pair is never half replaced (the
+  // data-file writers leave a read-only file alone as well). Both files are complete before either is renamed
+  // into place; the unique file is renamed first and the common file last, so a new common file (the one the
+  // builders, installers and readers look at first) always stands beside its own unique file. An interruption
+  // between the two renames leaves the old common file beside the new unique one; building again repairs it.
+  std::size_t fehler = 0;
+  if (plattform::DateienGemeinsamErsetzen({{paar.UniquePfad, &unique}, {paar.CommonPfad, &common}}, fehler) !=
+      plattform::ERROR_SUCCESS)
+    return Stopp(ws, 938, fehler == 0 ? paar.UniquePfad : paar.CommonPfad);
   return true;
 }
 

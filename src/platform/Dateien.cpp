@@ -487,6 +487,53 @@ Fehlercode ErsetzendSchreiben(const std::string& pfad, const std::string& inhalt
 
 }  // namespace
 
+Fehlercode DateienGemeinsamErsetzen(const std::vector<ErsatzInhalt>& dateien, std::size_t& fehlerIndex) {
+  struct Ersatz {
+    fs::path ziel;
+    Tempdatei temp;
+    mode_t rechte = 0;  // of the regular file replaced, else 0
+  };
+  std::vector<Ersatz> ersatz(dateien.size());
+  auto verwerfen = [&](std::size_t i, int fehlerNr) {
+    for (Ersatz& e : ersatz) {
+      if (e.temp.fd >= 0) ::close(e.temp.fd);
+      if (!e.temp.pfad.empty()) ::unlink(e.temp.pfad.c_str());
+    }
+    fehlerIndex = i;
+    return fehlerNr == ENOENT ? ERROR_WRITE_FAULT : Abbilden(fehlerNr, ersatz[i].ziel);
+  };
+  // Every target is looked at before anything is written.
+  for (std::size_t i = 0; i < dateien.size(); ++i) {
+    ersatz[i].ziel = NativerPfad(dateien[i].pfad);
+    struct stat info {};
+    if (!EintragStat(ersatz[i].ziel, info)) continue;
+    if (Schreibgeschuetzt(info)) return verwerfen(i, EACCES);
+    if (S_ISREG(info.st_mode)) ersatz[i].rechte = info.st_mode & 07777;
+  }
+  for (std::size_t i = 0; i < dateien.size(); ++i) {
+    Ersatz& e = ersatz[i];
+    if (const int fehlerNr = TempAnlegen(e.ziel, e.temp); fehlerNr != 0) {
+      e.temp.pfad.clear();
+      return verwerfen(i, fehlerNr);
+    }
+    const std::string leer;
+    const std::string& inhalt = dateien[i].inhalt != nullptr ? *dateien[i].inhalt : leer;
+    int fehlerNr = AllesSchreiben(e.temp.fd, inhalt.data(), inhalt.size());
+    // The replaced file keeps its permissions.
+    if (fehlerNr == 0 && e.rechte != 0) ::fchmod(e.temp.fd, e.rechte);
+    if (const int beimSchliessen = DeskriptorSchliessen(e.temp.fd); fehlerNr == 0) fehlerNr = beimSchliessen;
+    e.temp.fd = -1;
+    if (fehlerNr != 0) return verwerfen(i, fehlerNr);
+  }
+  for (std::size_t i = 0; i < dateien.size(); ++i) {
+    Ersatz& e = ersatz[i];
+    const EintragsAenderung aenderung(e.ziel);
+    if (::rename(e.temp.pfad.c_str(), e.ziel.c_str()) != 0) return verwerfen(i, errno);
+    e.temp.pfad.clear();
+  }
+  return ERROR_SUCCESS;
+}
+
 Fehlercode DateiSchreiben(const std::string& pfad, const std::string& inhalt) {
   return ErsetzendSchreiben(pfad, inhalt, /*sichern=*/false);
 }

@@ -71,6 +71,16 @@ std::optional<std::string> DateiLesen(const std::string& pfad);
 // (nothing kept) for a larger one; Fehler when it cannot be opened or read (also for a folder, FIFO or device).
 enum class GanzLesenErgebnis { Gelesen, ZuGross, Fehler };
 GanzLesenErgebnis DateiGanzLesen(const std::string& pfad, std::uint64_t hoechstens, std::string& inhalt);
+// Files written together: each replaces its target only when every one of them is complete. All go to new
+// temporary files beside their targets first; then the targets are replaced in the given order. A read-only
+// target or a write that fails stops before any target is replaced, and the temporary files are removed; a
+// rename that fails (a folder at the name) stops the renames there. `fehlerIndex` names the file a failure is
+// about (its index in `dateien`).
+struct ErsatzInhalt {
+  std::string pfad;
+  const std::string* inhalt = nullptr;
+};
+Fehlercode DateienGemeinsamErsetzen(const std::vector<ErsatzInhalt>& dateien, std::size_t& fehlerIndex);
 // Whole-file write that creates or replaces the file (a temporary file renamed over the target).
 Fehlercode DateiSchreiben(const std::string& pfad, const std::string& inhalt);
 // Like DateiSchreiben, and the data reach the disk before the rename, so a failure or a crash never leaves a

@@ -177,15 +177,12 @@ TEST_F(Arbeitsbereich, DatenIn1000erSchrittenKopierenKopiertGenauDenBlock) {
   ASSERT_TRUE(BlockOeffnen(ws, Texturpixel));                            // block 3: 2500
   ASSERT_TRUE(SlotSchreiben(ws, Texturpixel, inhalt.substr(1000)));
   ArbeitsbereichSchliessen(ws);
-  const std::string ziel = temp.text() + "/kopie.bin";
   for (int b = 1; b <= 3; ++b) {
-    plattform::BinaerDatei aus;
-    ASSERT_TRUE(aus.Oeffnen(ziel, plattform::BinaerDatei::Modus::Schreiben));
+    std::string aus = "vorher";
     ASSERT_TRUE(Datenin1000erSchrittenkopieren(ws, Texturpixel, b, ws.OvlSlotDateiName[Texturpixel], aus));
-    ASSERT_TRUE(aus.Schliessen());
     EXPECT_FALSE(ws.OvlSlotDatei[Texturpixel].IstOffen());
     const std::string erwartet = b == 1 ? inhalt.substr(0, 1000) : b == 2 ? std::string() : inhalt.substr(1000);
-    EXPECT_EQ(ovltest::Datei(ziel), erwartet) << "block " << b;
+    EXPECT_EQ(aus, "vorher" + erwartet) << "block " << b;
   }
 }
 
@@ -194,8 +191,7 @@ TEST_F(Arbeitsbereich, EinSlotKuerzerAlsSeinBlockStopptBeimKopierenMitMeldung) {
   ASSERT_TRUE(SlotSchreiben(ws, Deklarationen, "abc"));
   ArbeitsbereichSchliessen(ws);
   ws.SlotBlockLaenge[Deklarationen][1] = 4;
-  plattform::BinaerDatei aus;
-  ASSERT_TRUE(aus.Oeffnen(temp.text() + "/kopie.bin", plattform::BinaerDatei::Modus::Schreiben));
+  std::string aus;
   EXPECT_FALSE(Datenin1000erSchrittenkopieren(ws, Deklarationen, 1, ws.OvlSlotDateiName[1], aus));
   EXPECT_TRUE(ws.Abgebrochen);
   ASSERT_EQ(ui.Nachrichten().size(), 1u);

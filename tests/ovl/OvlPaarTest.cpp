@@ -432,7 +432,8 @@ TEST_F(Paar, VerknuepfungenAnDenAusgabenWerdenErsetzt) {
   EXPECT_FALSE(std::filesystem::is_symlink(plattform::NativerPfad(paar.UniquePfad)));
   EXPECT_EQ(ovltest::Datei(paar.CommonPfad).substr(0, 4), "FGRK");
   EXPECT_EQ(ovltest::Datei(paar.UniquePfad).substr(0, 4), "FGRK");
-  EXPECT_FALSE(ovltest::Existiert(paar.CommonPfad + ".tmp"));
+  // The temporary files have names of their own: a link at "<pair>.tmp" is left as it is, never written through.
+  EXPECT_TRUE(std::filesystem::is_symlink(plattform::NativerPfad(paar.CommonPfad + ".tmp")));
 }
 
 // Both files are complete before either is renamed, and the unique file is renamed first: when the common
