@@ -59,7 +59,8 @@ double Sekunden(const std::chrono::steady_clock::time_point& seit) {
 // A section model the builder takes over for real, with a spline of its own in the last data block of the
 // unique file.
 void ModellSchreiben(const fs::path& ordner, const std::string& name) {
-  testhilfe::VollesSchienenmodell m = testhilfe::VollstaendigesSchienenmodell(name);
+  // 330 vertices and 328 faces make a pair of about 17 KB, the size of a typical section model.
+  testhilfe::VollesSchienenmodell m = testhilfe::VollstaendigesSchienenmodell(name, 330);
   testhilfe::SchienenTestspline s;
   s.name = name + "SplineL:spl";
   s.n = 5;

@@ -127,7 +127,8 @@ namespace {
 // expansion pack, `support` puts a support mesh before the shape's mesh, `splineR` adds the name of a right
 // spline (its record address is the caller's to fill in, as that of the left one).
 VollesSchienenmodell Schienenmodell(const std::string& name, Visualerweiterung erweiterung, bool support,
-                                    bool splineR = false) {
+                                    bool splineR = false, std::uint32_t eckpunkte = 3) {
+  const std::uint32_t indexzahl = 3 * (eckpunkte - 2);  // a fan of eckpunkte - 2 faces
   VollesSchienenmodell m;
   Modellpaar& p = m.Paar;
   const std::string proxy = name + "Proxy:mam";
@@ -172,7 +173,9 @@ VollesSchienenmodell Schienenmodell(const std::string& name, Visualerweiterung e
   // StaticShape: a stored box the takeover ignores, totals, the mesh count (without support meshes) and the count
   // of all meshes, the mesh list, no effect points.
   for (int i = 0; i < 6; ++i) d += LeF32(-1.0f);
-  d += Le32(3 * meshes) + Le32(3 * meshes) + Le32(1) + Le32(meshes) + Le32(s + 56) + Le32(0) + Le32(0) + Le32(0);
+  const std::uint32_t stuetzpunkte = support ? 3 : 0;
+  d += Le32(stuetzpunkte + eckpunkte) + Le32(stuetzpunkte + indexzahl) + Le32(1) + Le32(meshes) + Le32(s + 56) +
+       Le32(0) + Le32(0) + Le32(0);
   for (std::uint32_t k = 0; k < meshes; ++k) d += Le32(meshrekorde + 40 * k);
   // Meshes: first word, the two reference fields, one index list, fifth word 12, sixth word, v = 3, i = 3. The
   // support mesh (a post below the track bed) comes first.
@@ -187,17 +190,21 @@ VollesSchienenmodell Schienenmodell(const std::string& name, Visualerweiterung e
   if (support)
     d += Le32(0x501) + Le32(0) + Le32(0) + Le32(0) + Le32(12) + Le32(0x502) + Le32(3) + Le32(3) + Le32(daten) +
          Le32(daten + 108);
-  d += Le32(0x401) + Le32(0) + Le32(0) + Le32(0) + Le32(12) + Le32(0x402) + Le32(3) + Le32(3) + Le32(bett) +
-       Le32(bett + 108);
+  d += Le32(0x401) + Le32(0) + Le32(0) + Le32(0) + Le32(12) + Le32(0x402) + Le32(eckpunkte) + Le32(indexzahl) +
+       Le32(bett) + Le32(bett + 36 * eckpunkte);
   if (support) d += stuetze + Le32(0) + Le32(1) + Le32(2);
   const float positionen[3][3] = {{0, 0, 0}, {10, 0, 0}, {0, 5, 2}};
-  for (int v = 0; v < 3; ++v) {
-    for (float f : positionen[v]) m.Vertices += LeF32(f);
+  for (std::uint32_t v = 0; v < eckpunkte; ++v) {
+    if (v < 3) {
+      for (float f : positionen[v]) m.Vertices += LeF32(f);
+    } else {
+      m.Vertices += LeF32(static_cast<float>(v)) + LeF32(static_cast<float>(v % 7)) + LeF32(1.0f);
+    }
     m.Vertices += LeF32(0) + LeF32(1) + LeF32(0) + Le32(0xFF00FF00u + static_cast<std::uint32_t>(v)) +
                   LeF32(0.25f * static_cast<float>(v)) + LeF32(0.5f);
   }
   d += m.Vertices;
-  m.Indizes = Le32(0) + Le32(1) + Le32(2);
+  for (std::uint32_t f = 0; f + 2 < eckpunkte; ++f) m.Indizes += Le32(0) + Le32(f + 1) + Le32(f + 2);
   d += m.Indizes;
   p.UniqueDaten = {d};
   p.UniqueNamen[0].Daten = u;
@@ -214,8 +221,8 @@ VollesSchienenmodell Schienenmodell(const std::string& name, Visualerweiterung e
 
 }  // namespace
 
-VollesSchienenmodell VollstaendigesSchienenmodell(const std::string& name) {
-  return Schienenmodell(name, Visualerweiterung::Keine, false);
+VollesSchienenmodell VollstaendigesSchienenmodell(const std::string& name, std::uint32_t eckpunkte) {
+  return Schienenmodell(name, Visualerweiterung::Keine, false, false, eckpunkte);
 }
 
 VollesSchienenmodell ErweiterungsSchienenmodell(const std::string& name, Visualerweiterung erweiterung) {

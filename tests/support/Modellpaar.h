@@ -72,7 +72,9 @@ struct VollesSchienenmodell {
   std::string Vertices;         // the three vertices' 108 bytes
   std::string Indizes;          // the face's 12 bytes
 };
-VollesSchienenmodell VollstaendigesSchienenmodell(const std::string& name);
+// `eckpunkte` (at least 3) gives the mesh that many vertices and a fan of eckpunkte - 2 faces, for models of a
+// realistic size.
+VollesSchienenmodell VollstaendigesSchienenmodell(const std::string& name, std::uint32_t eckpunkte = 3);
 
 // The same model in two layouts that "Importer" also writes:
 // - a visual for an expansion pack: the flag word holds 0x01000000 ("Soaked!", a 56-byte record with the proxy
