@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -167,8 +168,12 @@ void AlteTempdateienEntfernen(const fs::path& ordner) {
 int TempAnlegen(const fs::path& ziel, Tempdatei& temp) {
   const fs::path ordner = ziel.parent_path();
   AlteTempdateienEntfernen(ordner);
+  // Numbers run on through the process, so that files written together (a pair) do not try the same name.
+  static std::atomic<unsigned> naechste{0};
+  const std::string praefix = "~vtmp" + std::to_string(::getpid()) + "-";
   for (int versuch = 0; versuch < 1000; ++versuch) {
-    temp.pfad = ordner / ("~vtmp" + std::to_string(::getpid()) + "-" + std::to_string(versuch) + ".tmp");
+    const unsigned nummer = naechste.fetch_add(1, std::memory_order_relaxed) % 1000000u;
+    temp.pfad = ordner / (praefix + std::to_string(nummer) + ".tmp");
     // A new name only: whatever stands there, a link included, is never opened.
     temp.fd = ::open(temp.pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (temp.fd >= 0) return 0;
@@ -419,25 +424,23 @@ std::vector<Ordnereintrag> OrdnerAuflisten(const std::string& ordner) {
 
 GanzLesenErgebnis DateiGanzLesen(const std::string& pfad, std::uint64_t hoechstens, std::string& inhalt) {
   inhalt.clear();
-  // A regular file never blocks, so the descriptor keeps O_NONBLOCK: one call fewer for every small file.
-  Deskriptor ein(::open(NativerPfad(pfad).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  // A regular file never blocks, so the descriptor keeps O_NONBLOCK. A file that opens under its text as
+  // written needs no case look-up: that is the path the look-up would give.
+  constexpr int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  int fd = ::open(LexikalischerPfad(pfad).c_str(), flags);
+  if (fd < 0) fd = ::open(NativerPfad(pfad).c_str(), flags);
+  Deskriptor ein(fd);
   if (!ein.gueltig()) return GanzLesenErgebnis::Fehler;
   struct stat info {};
   if (::fstat(ein.fd(), &info) != 0 || !S_ISREG(info.st_mode)) return GanzLesenErgebnis::Fehler;
   const std::uint64_t groesse = static_cast<std::uint64_t>(info.st_size);
   if (groesse > hoechstens) return GanzLesenErgebnis::ZuGross;
-  // One byte more than the size, so that the end is seen by the first read; a file that grows meanwhile is read
-  // on up to the bound.
+  // The bytes the file has when it is opened; a file that tells no size (as some system files) is read to its
+  // end, up to the bound.
+  const bool bisZumEnde = groesse == 0;
+  inhalt.resize(static_cast<std::size_t>(bisZumEnde ? std::min<std::uint64_t>(4096, hoechstens + 1) : groesse));
   std::size_t gefuellt = 0;
-  inhalt.resize(static_cast<std::size_t>(std::min<std::uint64_t>(groesse + 1, hoechstens + 1)));
-  for (;;) {
-    if (gefuellt == inhalt.size()) {
-      if (inhalt.size() > hoechstens) {
-        inhalt.clear();
-        return GanzLesenErgebnis::ZuGross;
-      }
-      inhalt.resize(static_cast<std::size_t>(std::min<std::uint64_t>(inhalt.size() * 2, hoechstens + 1)));
-    }
+  while (gefuellt < inhalt.size()) {
     const ssize_t gelesen = ::read(ein.fd(), inhalt.data() + gefuellt, inhalt.size() - gefuellt);
     if (gelesen < 0) {
       if (errno == EINTR) continue;
@@ -446,6 +449,13 @@ GanzLesenErgebnis DateiGanzLesen(const std::string& pfad, std::uint64_t hoechste
     }
     if (gelesen == 0) break;
     gefuellt += static_cast<std::size_t>(gelesen);
+    if (bisZumEnde && gefuellt == inhalt.size()) {
+      if (inhalt.size() > hoechstens) {
+        inhalt.clear();
+        return GanzLesenErgebnis::ZuGross;
+      }
+      inhalt.resize(static_cast<std::size_t>(std::min<std::uint64_t>(inhalt.size() * 2, hoechstens + 1)));
+    }
   }
   inhalt.resize(gefuellt);
   return GanzLesenErgebnis::Gelesen;

@@ -204,39 +204,62 @@ fs::path WinePrefix() {
   return HeimOrdner() / ".wine";
 }
 
-fs::path NativerPfad(const std::string& pfadText) {
+namespace {
+
+// A path text taken apart without touching the entries it names: the root, the components below it (UTF-8),
+// and the index of the first component that came from the text (those before it are the current folder's).
+struct Zerlegung {
   fs::path wurzel;
-  std::vector<std::string> teile;  // already resolved components below `wurzel` (UTF-8)
+  std::vector<std::string> teile;
+  std::size_t erste = 0;
+};
+
+Zerlegung Zerlegen(const std::string& pfadText) {
+  Zerlegung z;
   // The file functions of Windows take C strings: a text ends at its first NUL.
   std::string_view rest(pfadText.c_str());
   if (rest.size() >= 2 && IstLaufwerksbuchstabe(rest[0]) && rest[1] == ':') {
-    wurzel = Laufwerk(rest[0]);
+    z.wurzel = Laufwerk(rest[0]);
     rest.remove_prefix(2);
   } else if (!rest.empty() && IstTrenner(rest[0])) {
-    wurzel = "/";
+    z.wurzel = "/";
   } else {
     std::error_code fehler;
     const fs::path aktuell = fs::current_path(fehler);
-    wurzel = "/";
+    z.wurzel = "/";
     for (const fs::path& teil : aktuell.relative_path()) {
-      if (!teil.empty()) teile.push_back(teil.string());
+      if (!teil.empty()) z.teile.push_back(teil.string());
     }
   }
-
   // ".." and "." are taken lexically, as Windows does before it touches the file system; ".." never climbs
   // above the drive (or the root). Names are converted to the file system's UTF-8 here.
-  // Components of the current folder are taken as they are (they were read from the file system); only those
-  // from index `erste` on came from the text.
-  std::size_t erste = teile.size();
+  z.erste = z.teile.size();
   for (const std::string& roh : Komponenten(rest)) {
     if (roh == ".") continue;
     if (roh == "..") {
-      if (!teile.empty()) teile.pop_back();
-      erste = std::min(erste, teile.size());
+      if (!z.teile.empty()) z.teile.pop_back();
+      z.erste = std::min(z.erste, z.teile.size());
       continue;
     }
-    teile.push_back(Cp1252ZuUtf8(roh));
+    z.teile.push_back(Cp1252ZuUtf8(roh));
   }
+  return z;
+}
+
+}  // namespace
+
+fs::path LexikalischerPfad(const std::string& pfadText) {
+  Zerlegung z = Zerlegen(pfadText);
+  fs::path pfad = std::move(z.wurzel);
+  for (const std::string& teil : z.teile) pfad /= teil;
+  return pfad;
+}
+
+fs::path NativerPfad(const std::string& pfadText) {
+  const Zerlegung z = Zerlegen(pfadText);
+  const fs::path& wurzel = z.wurzel;
+  const std::vector<std::string>& teile = z.teile;
+  const std::size_t erste = z.erste;
 
   // The longest prefix that exists with the exact case needs no matching: an existing path costs one status
   // call, a new file in an existing folder two. Every shorter prefix of an existing one exists as well.

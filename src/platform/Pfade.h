@@ -21,6 +21,10 @@ std::filesystem::path WinePrefix();
 // while the folder's change time and size stay as they were; a folder changed by another process is listed
 // again. An existing exact path never lists its folder.
 std::filesystem::path NativerPfad(const std::string& pfadText);
+// The same text with its case taken as written and nothing looked up: the native path NativerPfad gives
+// whenever that path exists. A file function that reaches the entry through it needs no look-up; one that
+// does not goes on with NativerPfad.
+std::filesystem::path LexikalischerPfad(const std::string& pfadText);
 
 // Tells the folder index that the program itself has just created, renamed or removed the entry `nativ` (or
 // tried to): its name is looked at again and the folder's new change time taken over, so that the program's
