@@ -53,6 +53,14 @@ void OvlLeseDatei::ImSpeicherOeffnen(const std::string& pfad, const std::string&
   groesse_ = bytes.size();
 }
 
+void OvlLeseDatei::ImSpeicherUebernehmen(const std::string& pfad, std::string bytes) {
+  Schliessen();
+  pfad_ = pfad;
+  eigene_ = std::move(bytes);
+  speicher_ = &eigene_;
+  groesse_ = eigene_.size();
+}
+
 void OvlLeseDatei::Schliessen() {
   datei_.Schliessen();
   speicher_ = nullptr;
@@ -366,8 +374,9 @@ namespace {
 // Opens one file of the pair and walks its header; the help file is created only after the common file passed.
 OvlLeseStatus DateiOeffnenUndPruefen(OvlLeseDatei& datei, const std::string& pfad, OvlLeseTeil teil,
                                      std::uint32_t grenze, OvlKopf& kopf) {
-  OvlLeseStatus status = datei.Oeffnen(pfad) ? OvlHeaderWalk(datei, grenze, kopf)
-                                             : datei.Status(OvlLeseErgebnis::NichtGeoeffnet);
+  OvlLeseStatus status = OvlPaardateienBehalten::Oeffnen(datei, pfad)
+                             ? OvlHeaderWalk(datei, grenze, kopf)
+                             : datei.Status(OvlLeseErgebnis::NichtGeoeffnet);
   status.Teil = teil;
   return status;
 }
@@ -412,6 +421,36 @@ OvlLeseStatus OvlPaarEinlesen(const std::string& commonPfad, const std::string& 
                                             paar.Stringtabelle, paar.Namensliste);
   if (!namen.Ok()) return namen;
   return status;
+}
+
+namespace {
+thread_local OvlPaardateienBehalten* aktiveBehalten = nullptr;
+}  // namespace
+
+OvlPaardateienBehalten::OvlPaardateienBehalten(std::uint64_t budget) : budget_(budget), vorher_(aktiveBehalten) {
+  aktiveBehalten = this;
+}
+
+OvlPaardateienBehalten::~OvlPaardateienBehalten() { aktiveBehalten = vorher_; }
+
+bool OvlPaardateienBehalten::Oeffnen(OvlLeseDatei& datei, const std::string& pfad) {
+  OvlPaardateienBehalten* b = aktiveBehalten;
+  if (b == nullptr) return datei.Oeffnen(pfad);
+  if (const auto it = b->dateien_.find(pfad); it != b->dateien_.end()) {
+    datei.ImSpeicherOeffnen(pfad, it->second);
+    return true;
+  }
+  std::string bytes;
+  if (plattform::DateiGanzLesen(pfad, OvlLeseDatei::GanzLesenHoechstens, bytes) != plattform::GanzLesenErgebnis::Gelesen)
+    return datei.Oeffnen(pfad);  // too large to keep, or not readable: the usual way, with its own result
+  if (bytes.size() > b->budget_ - b->belegt_) {
+    datei.ImSpeicherUebernehmen(pfad, std::move(bytes));
+    return true;
+  }
+  b->belegt_ += bytes.size();
+  const std::string& behalten = b->dateien_.emplace(pfad, std::move(bytes)).first->second;
+  datei.ImSpeicherOeffnen(pfad, behalten);
+  return true;
 }
 
 bool OvlLesefehlerMelden(plattform::Ui& ui, std::int32_t spracheEnglisch, const OvlLeseStatus& status) {

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Dateien.h"
@@ -60,6 +61,8 @@ class OvlLeseDatei {
   bool Oeffnen(const std::string& pfad);
   // Reads `bytes` (which must outlive the reading) under the name `pfad`, the name the messages give.
   void ImSpeicherOeffnen(const std::string& pfad, const std::string& bytes);
+  // Reads `bytes`, which it keeps, under the name `pfad`.
+  void ImSpeicherUebernehmen(const std::string& pfad, std::string bytes);
   void Schliessen();
   bool IstOffen() const { return speicher_ != nullptr || datei_.IstOffen(); }
   const std::string& Pfad() const { return pfad_; }
@@ -192,6 +195,27 @@ struct OvlGelesenesPaar {
 // LeereStringtabelle, with the name list read all the same (its names are then empty).
 OvlLeseStatus OvlPaarEinlesen(const std::string& commonPfad, const std::string& uniquePfad,
                               const std::string& hilfsdateiPfad, std::uint32_t grenze, OvlGelesenesPaar& paar);
+
+// While one exists on this thread, the pair files OvlPaarEinlesen reads are kept in memory, up to `budget` bytes
+// in all, and read from there when the same path is read again: the passes of one build over its models (a
+// count before anything is written, the models themselves, their splines at the end) read each file from the
+// disk once and all see the same bytes. Files beyond the budget are read from the disk each time.
+class OvlPaardateienBehalten {
+ public:
+  explicit OvlPaardateienBehalten(std::uint64_t budget = std::uint64_t{256} << 20);
+  ~OvlPaardateienBehalten();
+  OvlPaardateienBehalten(const OvlPaardateienBehalten&) = delete;
+  OvlPaardateienBehalten& operator=(const OvlPaardateienBehalten&) = delete;
+
+  // Opens `pfad` for OvlPaarEinlesen: from memory when it is kept, else from the disk (and kept when it fits).
+  static bool Oeffnen(OvlLeseDatei& datei, const std::string& pfad);
+
+ private:
+  std::unordered_map<std::string, std::string> dateien_;
+  std::uint64_t belegt_ = 0;
+  std::uint64_t budget_;
+  OvlPaardateienBehalten* vorher_;
+};
 
 // Shows message 939 (file damaged, with its name and the offset) for Beschaedigt and 937 (working file) for
 // HilfsdateiFehler; true when it showed one. The other results are the reader's own to report.

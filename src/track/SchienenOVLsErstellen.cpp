@@ -156,6 +156,9 @@ std::int32_t SchienenOVLsErstellenAuslagerung(shell::TForm1& form, const Schiene
                                               ovl::OvlArbeitsbereich& ws) {
   const shell::Programmoptionen& opt = form.Optionen();
   if (!AbschnitteZulaessig(form, schienen, bahn)) return 0;
+  // The models are read three times (the pointer count, the "_data" pairs, the splines): each is read from the
+  // disk once, and every pass works on the same bytes.
+  const ovl::OvlPaardateienBehalten behalten;
 
   // The track pair comes last, after minutes of "_data" pairs: a track whose pointers cannot fit in the
   // workspace stops now, with the message the workspace would show when its last pointer is reached.
