@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "OvlTesthilfe.h"
 #include "ovl/OvlMeldungen.h"
 
@@ -350,6 +352,73 @@ TEST_F(Leser, BlockpassOhneKopieUndRelocationsUeberspringenFuehrenZuDenDatenDahi
   const OvlLeseStatus status = OvlRelocationsUeberspringen(datei);
   EXPECT_EQ(status.Ergebnis, OvlLeseErgebnis::Beschaedigt);
   EXPECT_EQ(status.Position, bytes.size() - 20);
+}
+
+// While a build keeps its pair files, a second reading of the same pair sees the bytes of the first even when the
+// files changed meanwhile; a pair beyond the budget, and any reading after the build, sees the files as they are.
+TEST_F(Leser, BehaltenePaardateienWerdenEinmalGelesen) {
+  Schreiben(Common(), Unique());
+  OvlTestdatei anders = Unique();
+  anders.Bloecke[2].back() = "NEU!";
+  {
+    const OvlPaardateienBehalten behalten;
+    ASSERT_TRUE(Lesen().Ok());
+    const std::string erste = paar.Hilfsdaten;
+    Schreiben(Common(), anders);
+    ASSERT_TRUE(Lesen().Ok());
+    EXPECT_EQ(paar.Hilfsdaten, erste);
+    {
+      const OvlPaardateienBehalten nichts(0);
+      ASSERT_TRUE(Lesen().Ok());
+      EXPECT_EQ(paar.Hilfsdaten.substr(paar.Hilfsdaten.size() - 4), "NEU!");
+    }
+    // A file that cannot be read is not kept: it is tried again.
+    std::filesystem::remove(plattform::NativerPfad(unique()));
+    EXPECT_EQ(Lesen().Ergebnis, OvlLeseErgebnis::Erfolg);  // still the kept bytes
+  }
+  EXPECT_EQ(Lesen().Ergebnis, OvlLeseErgebnis::NichtGeoeffnet);
+  Schreiben(Common(), anders);
+  ASSERT_TRUE(Lesen().Ok());
+  EXPECT_EQ(paar.Hilfsdaten.substr(paar.Hilfsdaten.size() - 4), "NEU!");
+}
+
+// A file too large to be read whole is read from the disk as it goes, with the same results.
+TEST(OvlLeseDatei, GrosseDateiWirdStueckweiseGelesen) {
+  testhilfe::TempVerzeichnis temp;
+  const std::filesystem::path pfad = temp.pfad() / "gross.bin";
+  const std::uint64_t groesse = OvlLeseDatei::GanzLesenHoechstens + 8;
+  {
+    std::ofstream aus(pfad, std::ios::binary);
+    aus.write("ABCD", 4);
+    aus.seekp(static_cast<std::streamoff>(groesse - 4));
+    aus.write("WXYZ", 4);
+  }
+  ASSERT_EQ(std::filesystem::file_size(pfad), groesse);
+  OvlLeseDatei datei;
+  ASSERT_TRUE(datei.Oeffnen(pfad.string()));
+  EXPECT_EQ(datei.Groesse(), groesse);
+  std::uint32_t wert = 0;
+  ASSERT_TRUE(datei.LeseU32(wert));
+  EXPECT_EQ(wert, 0x44434241u);
+  ASSERT_TRUE(datei.Setzen(groesse - 4));
+  std::string ende(4, '\0');
+  ASSERT_TRUE(datei.Lesen(ende.data(), 4));
+  EXPECT_EQ(ende, "WXYZ");
+  EXPECT_FALSE(datei.LeseU32(wert));
+  EXPECT_EQ(datei.Position(), groesse);
+  // Moving the reader keeps what it reads from, for a file read whole as for one read as it goes.
+  OvlLeseDatei weiter = std::move(datei);
+  ASSERT_TRUE(weiter.Setzen(0));
+  ASSERT_TRUE(weiter.LeseU32(wert));
+  EXPECT_EQ(wert, 0x44434241u);
+  testhilfe::DateiSchreibenBinaer(temp.pfad() / "klein.bin", "kl");
+  OvlLeseDatei klein;
+  ASSERT_TRUE(klein.Oeffnen((temp.pfad() / "klein.bin").string()));
+  OvlLeseDatei bewegt = std::move(klein);
+  std::uint16_t kurz = 0;
+  ASSERT_TRUE(bewegt.LeseU16(kurz));
+  EXPECT_EQ(kurz, 0x6C6B);
+  EXPECT_FALSE(klein.IstOffen());
 }
 
 // The help file against the pair: a block map that reaches past the help file is refused before use.

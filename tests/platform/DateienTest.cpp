@@ -250,6 +250,51 @@ TEST_F(DateienTest, GanzeDateiLesenUndSchreiben) {
   EXPECT_EQ(DateiSchreiben(T("fehlt\\x.bin"), "x"), ERROR_PATH_NOT_FOUND);
 }
 
+TEST_F(DateienTest, GanzLesenMitGrenze) {
+  ordner_.Datei("Zehn.bin", "0123456789");
+  std::string inhalt = "vorher";
+  EXPECT_EQ(DateiGanzLesen(T("zehn.bin"), 10, inhalt), GanzLesenErgebnis::Gelesen);  // found by its case
+  EXPECT_EQ(inhalt, "0123456789");
+  EXPECT_EQ(DateiGanzLesen(T("Zehn.bin"), 9, inhalt), GanzLesenErgebnis::ZuGross);
+  EXPECT_TRUE(inhalt.empty());
+  EXPECT_EQ(DateiGanzLesen(T("fehlt.bin"), 10, inhalt), GanzLesenErgebnis::Fehler);
+  fs::create_directories(P("ordner"));
+  EXPECT_EQ(DateiGanzLesen(T("ordner"), 10, inhalt), GanzLesenErgebnis::Fehler);
+}
+
+// Files written together replace their targets only when all are complete; a read-only target or a write that
+// fails leaves every target as it was and no temporary file behind; a replaced file keeps its permissions.
+TEST_F(DateienTest, GemeinsamErsetzenGanzOderGarNicht) {
+  ordner_.Datei("a.bin", "alt-a");
+  ordner_.Datei("b.bin", "alt-b");
+  fs::permissions(P("a.bin"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const std::string neuA = "neu-a", neuB(5000, 'b');
+  std::size_t fehler = 99;
+  ASSERT_EQ(DateienGemeinsamErsetzen({{T("A.BIN"), &neuA}, {T("b.bin"), &neuB}, {T("c.bin"), &neuA}}, fehler),
+            ERROR_SUCCESS);
+  EXPECT_EQ(Inhalt(P("a.bin")), "neu-a");
+  EXPECT_EQ(Inhalt(P("b.bin")), neuB);
+  EXPECT_EQ(Inhalt(P("c.bin")), "neu-a");
+  EXPECT_EQ(fs::status(P("a.bin")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  fs::permissions(P("b.bin"), fs::perms::owner_read);
+  const std::string anders = "anders";
+  EXPECT_EQ(DateienGemeinsamErsetzen({{T("a.bin"), &anders}, {T("b.bin"), &anders}}, fehler), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(fehler, 1u);
+  EXPECT_EQ(Inhalt(P("a.bin")), "neu-a");
+  fs::permissions(P("b.bin"), fs::perms::owner_read | fs::perms::owner_write);
+
+  {
+    const Dateigrenze grenze(1000);  // the second file cannot be written whole
+    EXPECT_NE(DateienGemeinsamErsetzen({{T("c.bin"), &anders}, {T("a.bin"), &neuB}}, fehler), ERROR_SUCCESS);
+  }
+  EXPECT_EQ(fehler, 1u);
+  EXPECT_EQ(Inhalt(P("a.bin")), "neu-a");
+  EXPECT_EQ(Inhalt(P("c.bin")), "neu-a");
+  EXPECT_EQ(Namen(ordner_.pfad()), (std::vector<std::string>{"a.bin", "b.bin", "c.bin"}));
+}
+
 // A write that fails late (a buffered write at closing) is reported; the old file stays. Writes replace the
 // entry at their name, so this is tried with a size limit, never on a device of the system.
 TEST_F(DateienTest, SpaeterSchreibfehler) {

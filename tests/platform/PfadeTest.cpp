@@ -83,6 +83,19 @@ TEST_F(PfadeTest, GenaueSchreibweiseGehtVor) {
   EXPECT_EQ(NativerPfad("C:\\daten"), wurzel_ / "drive_c/DATEN");
 }
 
+// Below a folder found by its case, a name that exists as written is taken as written, even where another
+// case of it exists too; a missing name below a found one stays as written.
+TEST_F(PfadeTest, UnterEinemGefundenenOrdnerGehtDieGenaueSchreibweiseVor) {
+  prefix_.Datei("drive_c/Spiel/datei.txt", "a");
+  prefix_.Datei("drive_c/Spiel/DATEI.TXT", "b");
+  EXPECT_EQ(NativerPfad("C:\\SPIEL\\datei.txt"), wurzel_ / "drive_c/Spiel/datei.txt");
+  EXPECT_EQ(NativerPfad("C:\\SPIEL\\Datei.txt"), wurzel_ / "drive_c/Spiel/DATEI.TXT");
+  EXPECT_EQ(NativerPfad("C:\\SPIEL\\neu\\x.txt"), wurzel_ / "drive_c/Spiel/neu/x.txt");
+  EXPECT_EQ(NativerPfad("C:\\spiel\\..\\SPIEL\\.\\datei.txt"), wurzel_ / "drive_c/Spiel/datei.txt");
+  // The path as written, with nothing looked up.
+  EXPECT_EQ(plattform::LexikalischerPfad("C:\\SPIEL\\..\\x\\datei.txt"), wurzel_ / "drive_c/x/datei.txt");
+}
+
 TEST_F(PfadeTest, LaufwerkUeberDosdevices) {
   testhilfe::TempVerzeichnis laufwerkD;
   const fs::path d = fs::canonical(laufwerkD.pfad());

@@ -2,6 +2,7 @@
 // stops and what they leave, and the build button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -165,6 +166,26 @@ TEST(SchienenOVLsErstellen, RebuildAsksOncePerExistingPair) {
   ASSERT_EQ(b.Bauen(), 1);
   EXPECT_EQ(b.Fragen().size(), 4u) << "no further question";
   EXPECT_TRUE(b.NeueMeldungen().empty());
+}
+
+// Building again over the old output gives the same bytes as the first build into an empty folder, for every
+// file of the output folder.
+TEST(SchienenOVLsErstellen, RebuildOverTheOldOutputGivesTheSameFiles) {
+  Abschnitte b({"Aa11", "Bb22", "Cc33"});
+  b.form->Optionen().Ueberschreiben = 1;
+  ASSERT_EQ(b.Bauen(), 1);
+  auto ausgabe = [&] {
+    std::vector<std::pair<std::string, std::string>> dateien;
+    for (const fs::directory_entry& e : fs::directory_iterator(b.Ausgabe("")))
+      dateien.emplace_back(e.path().filename().string(), testhilfe::DateiLesenBinaer(e.path()));
+    std::sort(dateien.begin(), dateien.end());
+    return dateien;
+  };
+  const auto erste = ausgabe();
+  ASSERT_EQ(erste.size(), 8u);  // three data pairs and the track pair
+  ASSERT_EQ(b.Bauen(), 1);
+  EXPECT_TRUE(b.NeueMeldungen().empty());
+  EXPECT_EQ(ausgabe(), erste);
 }
 
 TEST(SchienenOVLsErstellen, NoAtTheSecondSectionKeepsTheFirstAndBuildsNoTrackPair) {
