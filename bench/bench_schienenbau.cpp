@@ -1,13 +1,15 @@
 // The whole track build (a "_data" pair per section, then the track pair) of 2000 and 4000 sections with complete
 // section models from the test writer, run over the output of a first build, as a user rebuilds. The reference in the same run is copying the folder that holds the
 // inputs and outputs (the work of `cp -r`: every file read and written once); the counter "xKopie" is the
-// build's time over the copy's, and "xProAbschnitt" the time per section relative to the 2000-section run.
+// build's time over the copy's (the fastest round of each, "xKopieMittel" the means), and "xProAbschnitt" the
+// time per section relative to the 2000-section run.
 #ifdef VELMONTARIS_BENCH_TESTSCHREIBER
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -108,28 +110,38 @@ void BM_SchienenBauUeberAlteAusgabe(benchmark::State& state) {
     fs::remove_all(basis);
     return;
   }
-  double bau = 0;
+  // Each round times a build and then the copy of the same folder, each after the dirty pages of the step
+  // before were written out, so that neither pays for the other; the fastest of the rounds are compared, which
+  // keeps other work on the machine out of the ratio.
+  double bau = 1e9, kopie = 1e9, bauSumme = 0, kopieSumme = 0;
   const std::uint64_t listungenVorher = plattform::OrdnerlistungenBisher();
+  int runde = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    ::sync();
+    state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     if (!bauen()) {
       state.SkipWithError("build failed");
       break;
     }
-    bau += Sekunden(start);
-  }
-  double kopie = 0;
-  for (int i = 0; i < 3; ++i) {
-    const fs::path ziel = basis / ("kopie" + std::to_string(i));
-    const auto start = std::chrono::steady_clock::now();
+    const double b = Sekunden(start);
+    state.PauseTiming();
+    ::sync();
+    const fs::path ziel = basis / ("kopie" + std::to_string(runde++));
+    const auto kopieStart = std::chrono::steady_clock::now();
     OrdnerKopieren(basis / "daten", ziel);
-    kopie += Sekunden(start);
+    const double k = Sekunden(kopieStart);
     fs::remove_all(ziel);
+    state.ResumeTiming();
+    bau = std::min(bau, b);
+    kopie = std::min(kopie, k);
+    bauSumme += b;
+    kopieSumme += k;
   }
   state.counters["Ordnerlistungen"] =
       static_cast<double>(plattform::OrdnerlistungenBisher() - listungenVorher) / static_cast<double>(state.iterations());
-  bau /= static_cast<double>(state.iterations());
-  kopie /= 3;
+  state.counters["xKopieMittel"] = bauSumme / kopieSumme;
   state.counters["Abschnitte"] = abschnitte;
   state.counters["Modellbytes"] = static_cast<double>(fs::file_size(basis / "daten" / "Section1.common.ovl") +
                                                       fs::file_size(basis / "daten" / "Section1.unique.ovl"));
@@ -140,7 +152,7 @@ void BM_SchienenBauUeberAlteAusgabe(benchmark::State& state) {
   }
   fs::remove_all(basis);
 }
-BENCHMARK(BM_SchienenBauUeberAlteAusgabe)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SchienenBauUeberAlteAusgabe)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 #endif

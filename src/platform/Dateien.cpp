@@ -367,17 +367,31 @@ Fehlercode DateiKuerzen(const std::string& pfad, std::uint64_t neueLaenge) {
   return Abbilden(datei.Schliessen(), p);
 }
 
+namespace {
+
+// The status of the entry a path text names (`folgen`: through a link). An entry found under the text as written
+// is the one the case look-up would give, so the look-up is only made when that fails.
+bool StatusVon(const std::string& pfad, bool folgen, struct stat& info) {
+  auto status = [&](const fs::path& p) { return (folgen ? ::stat(p.c_str(), &info) : ::lstat(p.c_str(), &info)) == 0; };
+  return status(LexikalischerPfad(pfad)) || status(NativerPfad(pfad));
+}
+
+}  // namespace
+
 bool EintragExistiert(const std::string& pfad) {
   struct stat info {};
-  return EintragStat(NativerPfad(pfad), info);
+  return StatusVon(pfad, false, info);
 }
 
 bool DateiExistiert(const std::string& pfad) {
   struct stat info {};
-  return ::stat(NativerPfad(pfad).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  return StatusVon(pfad, true, info) && S_ISREG(info.st_mode);
 }
 
-bool OrdnerExistiert(const std::string& pfad) { return IstOrdner(NativerPfad(pfad)); }
+bool OrdnerExistiert(const std::string& pfad) {
+  struct stat info {};
+  return StatusVon(pfad, true, info) && S_ISDIR(info.st_mode);
+}
 
 std::vector<Ordnereintrag> OrdnerAuflisten(const std::string& ordner) {
   const fs::path p = NativerPfad(ordner);
@@ -514,9 +528,13 @@ Fehlercode DateienGemeinsamErsetzen(const std::vector<ErsatzInhalt>& dateien, st
   };
   // Every target is looked at before anything is written.
   for (std::size_t i = 0; i < dateien.size(); ++i) {
-    ersatz[i].ziel = NativerPfad(dateien[i].pfad);
+    // A target that exists as written needs no case look-up.
     struct stat info {};
-    if (!EintragStat(ersatz[i].ziel, info)) continue;
+    ersatz[i].ziel = LexikalischerPfad(dateien[i].pfad);
+    if (!EintragStat(ersatz[i].ziel, info)) {
+      ersatz[i].ziel = NativerPfad(dateien[i].pfad);
+      if (!EintragStat(ersatz[i].ziel, info)) continue;
+    }
     if (Schreibgeschuetzt(info)) return verwerfen(i, EACCES);
     if (S_ISREG(info.st_mode)) ersatz[i].rechte = info.st_mode & 07777;
   }
