@@ -78,7 +78,11 @@ class Leser {
                                                        static_cast<std::int64_t>(bereich.ZeilenAnfang.size()) - 1);
     std::int32_t& anzahl = bahn_.TrackSectionAnzahl;
     anzahl = 0;
+    // Only the lines whose head fits the key are read in the text.
+    const std::span<const std::uint64_t> koepfe = bereich.Zeilenkoepfe(text, 1, letzte);
+    const shell::Kopfmuster muster = shell::KopfmusterVon(TrackSectionNameSchluessel);
     for (std::int32_t k = 1; k <= letzte; ++k) {
+      if (!koepfe.empty() && !muster.Passt(koepfe[static_cast<std::size_t>(k - 1)])) continue;
       const std::int32_t anfang = bereich.ZeilenAnfang[static_cast<std::size_t>(k)];
       if (anfang < 0) continue;
       std::string name = TrackSectionZeilenname(text, static_cast<std::size_t>(anfang));
