@@ -115,7 +115,20 @@ class Scanner {
 
   bool BeginntMit(std::size_t anfang, std::string_view keyword) const {
     if (anfang > text_.size() || text_.size() - anfang < keyword.size()) return false;
-    return keyword.empty() || std::memcmp(text_.data() + anfang, keyword.data(), keyword.size()) == 0;
+    // Eight bytes at a time, then the rest: keys are short, and most candidate lines differ early.
+    const std::uint8_t* zeile = text_.data() + anfang;
+    std::size_t i = 0;
+    for (; keyword.size() - i >= sizeof(std::uint64_t); i += sizeof(std::uint64_t)) {
+      std::uint64_t a = 0;
+      std::uint64_t b = 0;
+      std::memcpy(&a, zeile + i, sizeof a);
+      std::memcpy(&b, keyword.data() + i, sizeof b);
+      if (a != b) return false;
+    }
+    for (; i < keyword.size(); ++i) {
+      if (zeile[i] != static_cast<unsigned char>(keyword[i])) return false;
+    }
+    return true;
   }
 
   // Passes every separator from p on. The writers pad keys to their column with blanks, so whole runs of
