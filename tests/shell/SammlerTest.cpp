@@ -508,7 +508,7 @@ TEST(Sammler, DezimalwertLesen) {
 }
 
 // The line heads only rule lines out: every look-up finds what the same look-up finds by comparing in the text
-// (a copy of the record, whose heads belong to the original's buffer and so are not used). Keys shorter and
+// (a copy of the record, whose heads belong to the copied record's buffer and so are not used). Keys shorter and
 // longer than a head, keys that share a head, bytes from 0x80 on, lines shorter than a head, a last line
 // without CR LF.
 TEST(Sammler, ZeilenkoepfeAendernKeinErgebnis) {
