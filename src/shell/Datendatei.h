@@ -98,8 +98,9 @@ DatenZeichen DatenZeichenAufbauen(std::string_view dateiinhalt);
 std::int32_t KopfsummeAlleBytes(const DatenZeichen& zeichen);   // positions 1 .. 389
 std::int32_t KopfsummeJedes5Byte(const DatenZeichen& zeichen);  // positions 1, 6, .., 386
 // Builds the line table of `zeichen` (a file of `groesse` bytes in the DatenZeichen layout) into `bereich`:
-// entries from 1 with their heads, `ZeilenAnzahl` set at the end. Returns 0 when the CR LF pair number `zeilengrenze` is
-// reached (the entries up to it are then overwritten and `ZeilenAnzahl` is unchanged), else 1.
+// entries from 1 with their heads, `ZeilenAnzahl` set at the end. Returns 0 when the CR LF pair number
+// `zeilengrenze` is reached (the entries up to it are then overwritten, `ZeilenAnzahl` is unchanged and no heads
+// are kept), else 1.
 std::int32_t ZeilentabelleAufbauen(Datendateibereich& bereich, const DatenZeichen& zeichen, std::size_t groesse,
                                    std::int32_t zeilengrenze);
 // The name part: the file name after the last '\' or '/', without its first `praefixLaenge` characters and
