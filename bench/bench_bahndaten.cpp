@@ -1,5 +1,6 @@
 // Reading a coaster data file whose 4999 section names come in reverse order, with the alphanumeric sort on and
-// off; "xLesen" is the read's time over reading the same file whole in the same run.
+// off; "xLesen" is the read's time over reading the same file whole in the same run, both from the disk
+// ("xLesenWarm": both from the page cache; see bench_bezug.h).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -38,17 +39,21 @@ void BM_BahnDatenLesen4999NamenRueckwaerts(benchmark::State& state) {
   form->Optionen().StartVerzeichnis = ordner.string();
   form->Optionen().AlphanumSort = static_cast<std::int32_t>(state.range(0));
   auto bahn = std::make_unique<coaster::BahnDaten>();
-  benchhilfe::Stoppuhr uhr;
-  for (auto _ : state) {
-    uhr.Start();
-    if (coaster::QBVBahnDatenLesenAuslagerung(*form, *bahn) != 1) {
-      state.SkipWithError("the file was not read");
-      break;
+  benchhilfe::LeseVergleich vergleich(datei);
+  if (vergleich.KaltMoeglich(state)) {
+    for (auto _ : state) {
+      const bool gelesen = vergleich.Runde(state, [&] {
+        const bool gut = coaster::QBVBahnDatenLesenAuslagerung(*form, *bahn) == 1;
+        benchmark::DoNotOptimize(bahn->TrackSectionName.data());
+        return gut;
+      });
+      if (!gelesen) {
+        state.SkipWithError("the file was not read");
+        break;
+      }
     }
-    benchmark::DoNotOptimize(bahn->TrackSectionName.data());
-    uhr.Stopp();
+    vergleich.Zaehler(state);
   }
-  state.counters["xLesen"] = uhr.Mittel() / benchhilfe::GanzLesenSekunden(datei);
   state.counters["Abschnitte"] = bahn->TrackSectionAnzahl;
   state.counters["Meldungen"] = ui.nachrichten;
   std::filesystem::current_path(vorher);

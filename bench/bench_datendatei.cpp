@@ -89,14 +89,10 @@ void BM_SchienendateiPruefenUndSammeln(benchmark::State& state) {
   const shell::Sammlerart dezimal{shell::Datendateiart::Schienen, shell::Werttyp::Dezimalwert};
   std::int64_t summe = 0;
 
-  benchhilfe::Stoppuhr uhr;
-  for (auto _ : state) {
-    uhr.Start();
+  benchhilfe::LeseVergleich vergleich(datei.string());
+  auto lesen = [&] {
     const shell::Strukturergebnis ergebnis = shell::Strukturpruefung(*daten, ui, shell::Datendateiart::Schienen);
-    if (ergebnis.Ergebnis != 1) {
-      state.SkipWithError("structure check refused the file");
-      break;
-    }
+    if (ergebnis.Ergebnis != 1) return false;
     shell::Datendateibereich& b = daten->Datendateien;
     const shell::Zeilenfenster ganz = shell::GanzeDatei(b.ZeilenAnzahl);
 
@@ -132,9 +128,17 @@ void BM_SchienendateiPruefenUndSammeln(benchmark::State& state) {
       shell::SammelnDeutschDannEnglisch(*daten, ui, dezimal, fenster, "Ueberhoehung", {"Banking"});
     }
     benchmark::DoNotOptimize(summe);
-    uhr.Stopp();
+    return true;
+  };
+  if (vergleich.KaltMoeglich(state)) {
+    for (auto _ : state) {
+      if (!vergleich.Runde(state, lesen)) {
+        state.SkipWithError("structure check refused the file");
+        break;
+      }
+    }
+    vergleich.Zaehler(state);
   }
-  state.counters["xLesen"] = uhr.Mittel() / benchhilfe::GanzLesenSekunden(datei.string());
   std::filesystem::current_path(vorher);
   std::filesystem::remove_all(ordner);
   state.counters["Zeilen"] = daten->Datendateien.ZeilenAnzahl;

@@ -1,7 +1,7 @@
-// Reading and writing a track data file of 4999 sections, the most a read accepts: the read operation (open
-// dialog, structure check, section scan, name checks, every look-up of the key table, and with the option the
-// exchange sort of the sections, whose names come in reverse order) and the write operation (the whole text,
-// written through a temporary file that replaces the old one).
+// Reading and writing a track data file of 4999 sections and 154999 lines, the most a read accepts: the read
+// operation (open dialog, structure check, section scan, name checks, every look-up of the key table, and with
+// the option the exchange sort of the sections, whose names come in reverse order) and the write operation (the
+// whole text, written through a temporary file that replaces the old one).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -24,8 +24,16 @@
 namespace {
 
 constexpr int Abschnitte = 4999;
+constexpr std::size_t ZeilenPaare = 154998;  // CR LF pairs; one more ends the read
 
-// The file as a user types it: every key of the whole file, and all nine keys of each section in its window.
+std::size_t Paare(const std::string& text) {
+  std::size_t n = 0;
+  for (std::size_t p = text.find("\r\n"); p != std::string::npos; p = text.find("\r\n", p + 2)) ++n;
+  return n;
+}
+
+// The file as a user types it: every key of the whole file, all nine keys of each section in its window, and
+// comment lines after each section that bring the file to the most lines a read accepts.
 std::string Schienendatei() {
   std::string text = shell::DatendateiVon(shell::Datendateiart::Schienen).Dateikopf;
   auto zeile = [&text](const std::string& schluessel, const std::string& wert) {
@@ -39,6 +47,9 @@ std::string Schienendatei() {
   zeile("DefaultRecolorNr2", "7");
   zeile("DefaultRecolorNr3", "12");
   zeile("SIDSceneryType", "18");
+  constexpr std::size_t AbschnittsZeilen = 13;
+  const std::size_t kopf = Paare(text);
+  const std::size_t anmerkungen = (ZeilenPaare - kopf) / Abschnitte - AbschnittsZeilen;
   for (int s = Abschnitte; s >= 1; --s) {
     text += "\r\n";
     zeile("TrackSectionName", "Section" + std::to_string(s));
@@ -48,7 +59,11 @@ std::string Schienendatei() {
       zeile(schluessel, std::to_string(s % 7 - 3));
     }
     text += "\r\n// --------------------------------\r\n";
+    for (std::size_t a = 1; a <= anmerkungen; ++a) {
+      text += "// Anmerkung " + std::to_string(a) + " zu Section" + std::to_string(s) + "\r\n";
+    }
   }
+  for (std::size_t n = Paare(text); n < ZeilenPaare; ++n) text += "// Auffuellzeile\r\n";
   return text;
 }
 
@@ -84,17 +99,21 @@ struct Umgebung {
 void BM_SchienenDatenLesen4999Abschnitte(benchmark::State& state) {
   Umgebung u;
   u.form->Optionen().AlphanumSort = static_cast<std::int32_t>(state.range(0));
-  benchhilfe::Stoppuhr uhr;
-  for (auto _ : state) {
-    uhr.Start();
-    if (track::QBVSchienenDatenLesenAuslagerung(*u.form, u.schienen, u.bahn, u.gemeinsam) != 1) {
-      state.SkipWithError("the file was not read");
-      break;
+  benchhilfe::LeseVergleich vergleich(u.datei);
+  if (vergleich.KaltMoeglich(state)) {
+    for (auto _ : state) {
+      const bool gelesen = vergleich.Runde(state, [&] {
+        const bool gut = track::QBVSchienenDatenLesenAuslagerung(*u.form, u.schienen, u.bahn, u.gemeinsam) == 1;
+        benchmark::DoNotOptimize(u.schienen.TrackSectionTabelle.Extratyp.data());
+        return gut;
+      });
+      if (!gelesen) {
+        state.SkipWithError("the file was not read");
+        break;
+      }
     }
-    benchmark::DoNotOptimize(u.schienen.TrackSectionTabelle.Extratyp.data());
-    uhr.Stopp();
+    vergleich.Zaehler(state);
   }
-  state.counters["xLesen"] = uhr.Mittel() / benchhilfe::GanzLesenSekunden(u.datei);
   state.counters["Abschnitte"] = u.bahn.TrackSectionAnzahl;
   state.counters["Meldungen"] = u.ui.nachrichten;
 }

@@ -2,7 +2,6 @@
 // when the file has none, from the key's default.
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -59,7 +58,7 @@ void TrackSectionsSortieren(BahnDaten& bahn) {
   // The exchange sort's order, over the compared forms made once; the names are put in their new order at the end.
   std::vector<std::string> gross(static_cast<std::size_t>(n));
   for (std::int32_t i = 1; i <= n; ++i) gross[static_cast<std::size_t>(i - 1)] = Grossbuchstaben(namen[i]);
-  const std::vector<std::size_t> platz = shell::Tauschsortierung(gross, std::less<std::string>());
+  const std::vector<std::size_t> platz = shell::Tauschsortierung(gross, shell::TextKleiner());
   std::vector<std::string> alt(namen.begin() + 1, namen.begin() + 1 + n);
   for (std::int32_t i = 1; i <= n; ++i) namen[i] = std::move(alt[platz[static_cast<std::size_t>(i - 1)]]);
 }

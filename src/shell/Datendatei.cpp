@@ -1,6 +1,9 @@
 #include "shell/Datendatei.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 
 #include "platform/Dateien.h"
 #include "platform/Ui.h"
@@ -61,6 +64,14 @@ const Datendatei Arten[] = {
 constexpr std::uint32_t CR = 13;
 constexpr std::uint32_t LF = 10;
 
+// The tail of every loaded text: CR, LF, 48 zeros, CR, LF, 48 zeros.
+constexpr std::array<std::uint8_t, DatenZeichenAnhang> Anhang = [] {
+  std::array<std::uint8_t, DatenZeichenAnhang> anhang{};
+  anhang[0] = anhang[50] = static_cast<std::uint8_t>(CR);
+  anhang[1] = anhang[51] = static_cast<std::uint8_t>(LF);
+  return anhang;
+}();
+
 bool Enthaelt(std::span<const std::int32_t> liste, std::int32_t wert) {
   for (std::int32_t eintrag : liste) {
     if (eintrag == wert) return true;
@@ -80,13 +91,12 @@ std::size_t LetzterTrenner(std::string_view pfad) {
 const Datendatei& DatendateiVon(Datendateiart art) { return Arten[static_cast<std::size_t>(art)]; }
 
 DatenZeichen DatenZeichenAufbauen(std::string_view dateiinhalt) {
-  DatenZeichen zeichen(dateiinhalt.size() + DatenZeichenAnhang, 0);
-  std::copy(dateiinhalt.begin(), dateiinhalt.end(), zeichen.begin());
-  const std::size_t ende = dateiinhalt.size();
-  zeichen[ende] = CR;
-  zeichen[ende + 1] = LF;
-  zeichen[ende + 50] = CR;
-  zeichen[ende + 51] = LF;
+  // Filled in one pass each: the file's bytes, then the tail; no element is written twice.
+  DatenZeichen zeichen;
+  zeichen.reserve(dateiinhalt.size() + DatenZeichenAnhang);
+  const auto* const bytes = reinterpret_cast<const std::uint8_t*>(dateiinhalt.data());
+  zeichen.insert(zeichen.end(), bytes, bytes + dateiinhalt.size());
+  zeichen.insert(zeichen.end(), Anhang.begin(), Anhang.end());
   return zeichen;
 }
 
@@ -102,20 +112,81 @@ std::int32_t KopfsummeJedes5Byte(const DatenZeichen& zeichen) {
   return summe;
 }
 
+namespace {
+
+// The eight bytes from position p (the first one lowest), bytes past the buffer 0.
+std::uint64_t Kopf(const DatenZeichen& zeichen, std::size_t p) {
+  std::uint64_t kopf = 0;
+  if (p <= zeichen.size() && zeichen.size() - p >= sizeof kopf) {
+    for (std::size_t i = 0; i < sizeof kopf; ++i) kopf |= static_cast<std::uint64_t>(zeichen[p + i]) << (8 * i);
+  } else {
+    for (std::size_t i = 0; p + i < zeichen.size() && i < sizeof kopf; ++i) {
+      kopf |= static_cast<std::uint64_t>(zeichen[p + i]) << (8 * i);
+    }
+  }
+  return kopf;
+}
+
+// The position of the first CR in text[p .. ende), or ende. Eight bytes at a time: a byte equal to CR gives a
+// zero byte in x = w ^ CRs, and the lowest flagged byte of (x - 0x01..) & ~x & 0x80.. is the first zero byte
+// (a borrow can flag bytes only above a zero byte).
+std::size_t NaechstesCR(const std::uint8_t* text, std::size_t p, std::size_t ende) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t Einsen = 0x0101010101010101u;
+    constexpr std::uint64_t Hoch = 0x8080808080808080u;
+    constexpr std::uint64_t CRs = Einsen * CR;
+    for (; ende - p >= sizeof(std::uint64_t); p += sizeof(std::uint64_t)) {
+      std::uint64_t w = 0;
+      std::memcpy(&w, text + p, sizeof w);
+      const std::uint64_t x = w ^ CRs;
+      const std::uint64_t treffer = (x - Einsen) & ~x & Hoch;
+      if (treffer != 0) return p + static_cast<std::size_t>(std::countr_zero(treffer)) / 8;
+    }
+  }
+  while (p < ende && text[p] != CR) ++p;
+  return p;
+}
+
+}  // namespace
+
+Kopfmuster KopfmusterVon(std::string_view schluessel) {
+  Kopfmuster muster;
+  for (std::size_t i = 0; i < schluessel.size() && i < sizeof muster.Wert; ++i) {
+    muster.Wert |= static_cast<std::uint64_t>(static_cast<unsigned char>(schluessel[i])) << (8 * i);
+    muster.Maske |= std::uint64_t{0xFF} << (8 * i);
+  }
+  return muster;
+}
+
+std::span<const std::uint64_t> Datendateibereich::Zeilenkoepfe(const DatenZeichen& text, std::int32_t erste,
+                                                                std::int32_t letzte) const {
+  if (ZeilenKopfQuelle != &text || ZeilenKopfDaten != text.data() || ZeilenKopfGroesse != text.size()) return {};
+  if (erste < 1 || letzte < erste || static_cast<std::size_t>(letzte) >= ZeilenKopf.size()) return {};
+  return std::span<const std::uint64_t>(ZeilenKopf).subspan(static_cast<std::size_t>(erste),
+                                                             static_cast<std::size_t>(letzte - erste) + 1);
+}
+
 std::int32_t ZeilentabelleAufbauen(Datendateibereich& bereich, const DatenZeichen& zeichen, std::size_t groesse,
                                    std::int32_t zeilengrenze) {
   const std::size_t platz = static_cast<std::size_t>(ZeilenAnfangKapazitaet) + 1;
   if (bereich.ZeilenAnfang.size() < platz) bereich.ZeilenAnfang.resize(platz, 0);
+  bereich.ZeilenKopfQuelle = nullptr;
+  bereich.ZeilenKopf.assign(1, 0);
   std::int32_t k = 0;
   const std::size_t ende = groesse < zeichen.size() ? groesse : zeichen.size();
   // Position 0 is never examined, and the element after the last file byte is the tail's CR.
-  for (std::size_t p = 1; p < ende; ++p) {
-    if (zeichen[p] != CR || zeichen[p + 1] != LF) continue;
+  const std::uint8_t* const text = zeichen.data();
+  for (std::size_t p = NaechstesCR(text, 1, ende); p < ende; p = NaechstesCR(text, p + 1, ende)) {
+    if (p + 1 >= zeichen.size() || zeichen[p + 1] != LF) continue;
     ++k;
     bereich.ZeilenAnfang[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(p + 2);
     if (k >= zeilengrenze || k >= ZeilenAnfangKapazitaet) return 0;
+    bereich.ZeilenKopf.push_back(Kopf(zeichen, p + 2));
   }
   bereich.ZeilenAnzahl = k;
+  bereich.ZeilenKopfQuelle = &zeichen;
+  bereich.ZeilenKopfDaten = zeichen.data();
+  bereich.ZeilenKopfGroesse = zeichen.size();
   return 1;
 }
 
@@ -164,6 +235,7 @@ Strukturergebnis Strukturpruefung(Hauptdatensatz& daten, plattform::Ui& ui, Date
   // 4. The new buffer replaces the kind's old one, whatever follows.
   // The old buffer goes first, so that the file's bytes are held at most twice while it loads.
   DatenZeichen& puffer = daten.Datendateien.*(datei.Puffer);
+  if (daten.Datendateien.ZeilenKopfQuelle == &puffer) daten.Datendateien.ZeilenKopfQuelle = nullptr;
   DatenZeichen().swap(puffer);
   puffer = DatenZeichenAufbauen(*inhalt);
   const std::size_t groesse = inhalt->size();

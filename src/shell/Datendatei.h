@@ -40,7 +40,28 @@ struct Datendateibereich {
   std::vector<std::int32_t> ZeilenAnfang;
   std::int32_t ZeilenAnzahl = 0;
   SammelErgebnis Sammel;
+  // The first eight bytes of each line (entry k as in ZeilenAnfang, the first byte lowest, bytes past the
+  // buffer 0), taken while the table is built: a look-up over many lines compares its key with this compact
+  // list and reads the text only at the lines whose head fits. Valid only for the buffer it was taken from
+  // (`ZeilenKopfQuelle`, at the address and size it then had); a failed build and the structure check's
+  // replacing of a buffer set the source to none, and look-ups without a valid list compare in the text.
+  std::vector<std::uint64_t> ZeilenKopf;
+  const DatenZeichen* ZeilenKopfQuelle = nullptr;
+  const std::uint8_t* ZeilenKopfDaten = nullptr;
+  std::size_t ZeilenKopfGroesse = 0;
+  // The heads of line-table entries erste .. letzte, when they were taken from `text` as it is now; else empty.
+  std::span<const std::uint64_t> Zeilenkoepfe(const DatenZeichen& text, std::int32_t erste, std::int32_t letzte) const;
 };
+
+// What the head of a line (see ZeilenKopf) must hold for the line to begin with a key: the key's first up to
+// eight bytes and the mask of those bytes. A head that does not fit rules the line out; one that fits leaves
+// the rest of the key to be compared in the text.
+struct Kopfmuster {
+  std::uint64_t Wert = 0;
+  std::uint64_t Maske = 0;
+  bool Passt(std::uint64_t kopf) const { return ((kopf ^ Wert) & Maske) == 0; }
+};
+Kopfmuster KopfmusterVon(std::string_view schluessel);
 
 enum class Datendateiart : std::uint8_t { Bahn, Schienen, Wagen, Flatride };
 
@@ -77,8 +98,9 @@ DatenZeichen DatenZeichenAufbauen(std::string_view dateiinhalt);
 std::int32_t KopfsummeAlleBytes(const DatenZeichen& zeichen);   // positions 1 .. 389
 std::int32_t KopfsummeJedes5Byte(const DatenZeichen& zeichen);  // positions 1, 6, .., 386
 // Builds the line table of `zeichen` (a file of `groesse` bytes in the DatenZeichen layout) into `bereich`:
-// entries from 1, `ZeilenAnzahl` set at the end. Returns 0 when the CR LF pair number `zeilengrenze` is
-// reached (the entries up to it are then overwritten and `ZeilenAnzahl` is unchanged), else 1.
+// entries from 1 with their heads, `ZeilenAnzahl` set at the end. Returns 0 when the CR LF pair number
+// `zeilengrenze` is reached (the entries up to it are then overwritten, `ZeilenAnzahl` is unchanged and no heads
+// are kept), else 1.
 std::int32_t ZeilentabelleAufbauen(Datendateibereich& bereich, const DatenZeichen& zeichen, std::size_t groesse,
                                    std::int32_t zeilengrenze);
 // The name part: the file name after the last '\' or '/', without its first `praefixLaenge` characters and

@@ -1,6 +1,7 @@
 #include "shell/Sammler.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/Ui.h"
 #include "shell/Datendatei.h"
@@ -86,7 +87,11 @@ class Scanner {
                               static_cast<std::size_t>(ZeilenAnfangKapazitaet)));
     const std::int32_t erste = std::max<std::int32_t>(zeilen.Erste, 1);
     const std::int32_t letzte = std::min(zeilen.Letzte, tabellenende);
+    // The heads rule out most lines without reading the text; the text then decides at the others.
+    const std::span<const std::uint64_t> koepfe = bereich_.Zeilenkoepfe(text_, erste, letzte);
+    const Kopfmuster muster = KopfmusterVon(keyword);
     for (std::int32_t k = erste; k <= letzte; ++k) {
+      if (!koepfe.empty() && !muster.Passt(koepfe[static_cast<std::size_t>(k - erste)])) continue;
       const std::int32_t anfang = bereich_.ZeilenAnfang[static_cast<std::size_t>(k)];
       if (anfang < 0 || !BeginntMit(static_cast<std::size_t>(anfang), keyword)) continue;
       if (!Zeile(static_cast<std::size_t>(anfang) + keyword.size())) return;
@@ -110,10 +115,33 @@ class Scanner {
 
   bool BeginntMit(std::size_t anfang, std::string_view keyword) const {
     if (anfang > text_.size() || text_.size() - anfang < keyword.size()) return false;
-    for (std::size_t i = 0; i < keyword.size(); ++i) {
-      if (text_[anfang + i] != static_cast<unsigned char>(keyword[i])) return false;
+    // Eight bytes at a time, then the rest: keys are short, and most candidate lines differ early.
+    const std::uint8_t* zeile = text_.data() + anfang;
+    std::size_t i = 0;
+    for (; keyword.size() - i >= sizeof(std::uint64_t); i += sizeof(std::uint64_t)) {
+      std::uint64_t a = 0;
+      std::uint64_t b = 0;
+      std::memcpy(&a, zeile + i, sizeof a);
+      std::memcpy(&b, keyword.data() + i, sizeof b);
+      if (a != b) return false;
+    }
+    for (; i < keyword.size(); ++i) {
+      if (zeile[i] != static_cast<unsigned char>(keyword[i])) return false;
     }
     return true;
+  }
+
+  // Passes every separator from p on. The writers pad keys to their column with blanks, so whole runs of
+  // eight blanks are passed at once.
+  void TrennerUeberspringen(std::size_t& p) const {
+    constexpr std::uint64_t AchtLeerzeichen = 0x2020202020202020u;
+    while (p <= text_.size() && text_.size() - p >= sizeof AchtLeerzeichen) {
+      std::uint64_t acht = 0;
+      std::memcpy(&acht, text_.data() + p, sizeof acht);
+      if (acht != AchtLeerzeichen) break;
+      p += sizeof acht;
+    }
+    while (IstTrenner(zeichen_(p))) ++p;
   }
 
   // One matching line from the character after the key. False when the look-up ends here.
@@ -121,7 +149,7 @@ class Scanner {
     while (!Zeilenende(zeichen_(p), zeichen_(p + 1))) {
       // The character here is passed over whatever it is, then every separator.
       ++p;
-      while (IstTrenner(zeichen_(p))) ++p;
+      TrennerUeberspringen(p);
       if (!Wert(p)) return false;
     }
     return true;
@@ -173,16 +201,17 @@ class Scanner {
   bool Text(std::size_t& p) {
     if (Zeilenende(zeichen_(p), zeichen_(p + 1))) return true;
     const bool mitLeerzeichen = typ_ == Werttyp::TexteMitLeerzeichen;
-    std::string text;
+    const std::size_t anfang = p;
     for (;;) {
       const std::uint32_t c = zeichen_(p);
       if (Zeilenende(c, zeichen_(p + 1)) || c == '\t' || (!mitLeerzeichen && (c == ' ' || c == ','))) break;
-      text.push_back(static_cast<char>(c));
       ++p;
     }
+    // Every character taken lies in the text: outside it the access reads a CR, which ends the text.
     std::int32_t& anzahl = ergebnis_.SammelTextAnzahl;
     ++anzahl;
-    ergebnis_.SammelTextListe[static_cast<std::size_t>(anzahl)] = std::move(text);
+    ergebnis_.SammelTextListe[static_cast<std::size_t>(anzahl)].assign(
+        reinterpret_cast<const char*>(text_.data()) + anfang, p - anfang);
     if (anzahl >= SammelTextKapazitaet) {
       Melden(datei_.MeldungTexte);
       return false;

@@ -2,10 +2,10 @@
 // key table, the file-wide keys over the whole file and the section keys in each section's window.
 #include <algorithm>
 #include <cstdint>
-#include <functional>
-#include <set>
 #include <span>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -78,7 +78,11 @@ class Leser {
                                                        static_cast<std::int64_t>(bereich.ZeilenAnfang.size()) - 1);
     std::int32_t& anzahl = bahn_.TrackSectionAnzahl;
     anzahl = 0;
+    // Only the lines whose head fits the key are read in the text.
+    const std::span<const std::uint64_t> koepfe = bereich.Zeilenkoepfe(text, 1, letzte);
+    const shell::Kopfmuster muster = shell::KopfmusterVon(TrackSectionNameSchluessel);
     for (std::int32_t k = 1; k <= letzte; ++k) {
+      if (!koepfe.empty() && !muster.Passt(koepfe[static_cast<std::size_t>(k - 1)])) continue;
       const std::int32_t anfang = bereich.ZeilenAnfang[static_cast<std::size_t>(k)];
       if (anfang < 0) continue;
       std::string name = TrackSectionZeilenname(text, static_cast<std::size_t>(anfang));
@@ -105,24 +109,28 @@ class Leser {
 
   // The first section name that an earlier one already has (letters compared without case), or nullptr.
   const std::string* DoppelterName() const {
-    std::set<std::string> gesehen;
-    for (std::int32_t u = 1; u <= bahn_.TrackSectionAnzahl; ++u) {
-      const std::string& name = bahn_.TrackSectionName[static_cast<std::size_t>(u)];
-      if (!gesehen.insert(Grossbuchstaben(name)).second) return &name;
+    const auto n = static_cast<std::size_t>(std::max<std::int32_t>(bahn_.TrackSectionAnzahl, 0));
+    std::vector<std::string> gross(n);
+    std::unordered_set<std::string_view> gesehen(2 * n);
+    for (std::size_t u = 1; u <= n; ++u) {
+      const std::string& name = bahn_.TrackSectionName[u];
+      gross[u - 1] = Grossbuchstaben(name);
+      if (!gesehen.insert(gross[u - 1]).second) return &name;
     }
     return nullptr;
   }
 
   void DateiweiteWerte() {
     gemeinsam_.ReferenzPfadAnzahl = 0;
+    const shell::Zeilenfenster zeilen = shell::GanzeDatei(form_.Daten.Datendateien.ZeilenAnzahl);
     for (const Dateischluessel& s : DateiSchluesselTabelle) {
       if (s.text != nullptr) {
-        const bool gefunden = Suchen(0, shell::Werttyp::Texte, s.deutsch, s.englisch);
+        const bool gefunden = Suchen(zeilen, shell::Werttyp::Texte, s.deutsch, s.englisch);
         schienen_.*(s.text) = gefunden ? Ergebnis().SammelTextListe[1] : std::string(s.textVorgabe);
         // The support type of the whole track type is set right after the sound.
         if (s.text == &SchienenDaten::TrackSound) gemeinsam_.StuetzenTypGlobal = StuetzenTypGlobalWert;
       } else {
-        const bool gefunden = Suchen(0, shell::Werttyp::Ganzzahl, s.deutsch, s.englisch);
+        const bool gefunden = Suchen(zeilen, shell::Werttyp::Ganzzahl, s.deutsch, s.englisch);
         gemeinsam_.*(s.ganz) = gefunden ? Ergebnis().SammelWertListe[1] : s.ganzVorgabe;
       }
     }
@@ -132,8 +140,12 @@ class Leser {
   // fixed values can stop the read or look at them, so they are set after the last key.
   void Abschnittswerte(std::int32_t u) {
     const auto i = static_cast<std::size_t>(u);
+    const shell::TrackSectionZeilen abschnitte{std::span<const std::int32_t>(tabelle_.TrackSectionZeile),
+                                               bahn_.TrackSectionAnzahl};
+    const shell::Zeilenfenster zeilen =
+        shell::TrackSectionFenster(u, abschnitte, form_.Daten.Datendateien.ZeilenAnzahl);
     for (const Abschnittsschluessel& s : AbschnittsSchluesselTabelle) {
-      const bool gefunden = Suchen(u, shell::Werttyp::Ganzzahl, s.deutsch, s.englisch);
+      const bool gefunden = Suchen(zeilen, shell::Werttyp::Ganzzahl, s.deutsch, s.englisch);
       const std::int32_t wert = gefunden ? Ergebnis().SammelWertListe[1] : s.vorgabe;
       std::int32_t& feld = (tabelle_.*(s.spalte))[i];
       switch (s.regel) {
@@ -156,13 +168,8 @@ class Leser {
 
  private:
   // German key first; the English key only when the German one gave no value (also when it is the same
-  // word, which then finds nothing new).
-  bool Suchen(std::int32_t s, shell::Werttyp typ, const char* deutsch, const char* englisch) {
-    const std::int32_t zeilenAnzahl = form_.Daten.Datendateien.ZeilenAnzahl;
-    const shell::TrackSectionZeilen abschnitte{std::span<const std::int32_t>(tabelle_.TrackSectionZeile),
-                                               bahn_.TrackSectionAnzahl};
-    const shell::Zeilenfenster zeilen =
-        s == 0 ? shell::GanzeDatei(zeilenAnzahl) : shell::TrackSectionFenster(s, abschnitte, zeilenAnzahl);
+  // word, which then finds nothing new). `zeilen`: the whole file, or a section's window.
+  bool Suchen(shell::Zeilenfenster zeilen, shell::Werttyp typ, std::string_view deutsch, std::string_view englisch) {
     return shell::SammelnDeutschDannEnglisch(form_, {shell::Datendateiart::Schienen, typ}, zeilen, deutsch,
                                              {englisch});
   }
@@ -215,13 +222,13 @@ void TrackSectionsSortieren(SchienenDaten& schienen, coaster::BahnDaten& bahn) {
   PlaetzeSichern(tabelle, bahn);
   const std::int32_t n = std::min<std::int32_t>(bahn.TrackSectionAnzahl, TrackSectionPlaetze - 1);
   if (n < 2) return;
-  // The exchange sort's order, over the compared forms made once (std::string compares its bytes as unsigned
-  // values; a name that ends first is the smaller); names and columns are put in their new order at the end.
+  // The exchange sort's order, over the compared forms made once (bytes compared as unsigned values; a name
+  // that ends first is the smaller); names and columns are put in their new order at the end.
   std::vector<std::string> gross(static_cast<std::size_t>(n));
   for (std::int32_t i = 1; i <= n; ++i) {
     gross[static_cast<std::size_t>(i - 1)] = Grossbuchstaben(bahn.TrackSectionName[static_cast<std::size_t>(i)]);
   }
-  const std::vector<std::size_t> platz = shell::Tauschsortierung(gross, std::less<std::string>());
+  const std::vector<std::size_t> platz = shell::Tauschsortierung(gross, shell::TextKleiner());
   Umordnen(bahn.TrackSectionName, platz, n);
   for (const Abschnittsschluessel& s : AbschnittsSchluesselTabelle) Umordnen(tabelle.*(s.spalte), platz, n);
   for (const FesteSpalte& f : FesteSpaltenTabelle) Umordnen(tabelle.*(f.spalte), platz, n);

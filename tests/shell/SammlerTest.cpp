@@ -507,4 +507,41 @@ TEST(Sammler, DezimalwertLesen) {
   }
 }
 
+// The line heads only rule lines out: every look-up finds what the same look-up finds by comparing in the text
+// (a copy of the record, whose heads belong to the copied record's buffer and so are not used). Keys shorter and
+// longer than a head, keys that share a head, bytes from 0x80 on, lines shorter than a head, a last line
+// without CR LF.
+TEST(Sammler, ZeilenkoepfeAendernKeinErgebnis) {
+  const std::string zeilen =
+      "K 1\r\nKe 2\r\nKey 3\r\nKeyWort 4\r\nKeyWort1 5\r\nKeyWort12 6 x\r\nKeyWort123 7\r\nKeyWort124 8\r\n"
+      "\xE4Wert 9\r\n\xE4Wert\r\nk 10\r\n\r\nK\r\n  K 11\r\nKeyWort12$\r\nKeyWort12 -3.25";
+  const char* const schluessel[] = {"K",        "Ke",         "Key",        "KeyWort", "KeyWort1", "KeyWort12",
+                                    "KeyWort123", "KeyWort124", "KeyWort1234", "\xE4Wert", "k",        "Fehlt"};
+  Geladen mit(Datendateiart::Wagen, zeilen);
+  const shell::Datendateibereich& b = mit.daten.Datendateien;
+  ASSERT_EQ(b.Zeilenkoepfe(b.WagenDatenZeichen, 1, b.ZeilenAnzahl).size(), static_cast<std::size_t>(b.ZeilenAnzahl));
+  for (const Werttyp typ : {Werttyp::Ganzzahl, Werttyp::Dezimalwert, Werttyp::Texte, Werttyp::TexteMitLeerzeichen}) {
+    for (const char* k : schluessel) {
+      SCOPED_TRACE(k);
+      Geladen ohne = mit;
+      const shell::Datendateibereich& o = ohne.daten.Datendateien;
+      ASSERT_TRUE(o.Zeilenkoepfe(o.WagenDatenZeichen, 1, o.ZeilenAnzahl).empty());
+      const shell::SammelErgebnis& e = mit.Sammeln(typ, k);
+      const shell::SammelErgebnis& f = ohne.Sammeln(typ, k);
+      EXPECT_EQ(mit.Werte(), ohne.Werte());
+      EXPECT_EQ(mit.Texte(), ohne.Texte());
+      EXPECT_EQ(e.SammelDezimalwertGefunden, f.SammelDezimalwertGefunden);
+      if (e.SammelDezimalwertGefunden == 1) {
+        EXPECT_EQ(e.SammelDezimalwertErgebnis, f.SammelDezimalwertErgebnis);
+      }
+      EXPECT_EQ(mit.ui.Nachrichten(), ohne.ui.Nachrichten());
+    }
+  }
+  // A build that stops at the line limit leaves no heads behind.
+  Geladen grenze(Datendateiart::Wagen, zeilen);
+  shell::Datendateibereich& g = grenze.daten.Datendateien;
+  EXPECT_EQ(shell::ZeilentabelleAufbauen(g, g.WagenDatenZeichen, g.WagenDatenZeichen.size() - 100, 3), 0);
+  EXPECT_TRUE(g.Zeilenkoepfe(g.WagenDatenZeichen, 1, 2).empty());
+}
+
 }  // namespace

@@ -75,4 +75,26 @@ TEST(Tauschsortierung, LangeNamenslistenWieDieWoertlicheSortierung) {
   }
 }
 
+// The sorts' comparison gives the order of std::string: texts with common beginnings across the eight-byte
+// steps, bytes from 0x80 on, zero bytes, and texts that are the beginning of another.
+TEST(Tauschsortierung, TextKleinerWieStdString) {
+  std::mt19937 zufall(8);
+  const std::string bytes = std::string("AaZz09-.") + '\0' + "\x7F\x80\xFF";
+  std::vector<std::string> texte = {"", "A", "SECTION1234", "SECTION1235", "SECTION123", "SECTION12345678X"};
+  for (int i = 0; i < 400; ++i) {
+    std::string text = std::uniform_int_distribution<int>(0, 1)(zufall) == 0 ? "SECTION1" : "";
+    const std::size_t laenge = std::uniform_int_distribution<std::size_t>(0, 19)(zufall);
+    for (std::size_t k = 0; k < laenge; ++k) {
+      text += bytes[std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(zufall)];
+    }
+    texte.push_back(text);
+  }
+  const shell::TextKleiner kleiner;
+  for (const std::string& a : texte) {
+    for (const std::string& b : texte) ASSERT_EQ(kleiner(a, b), a < b) << a << " / " << b;
+  }
+  std::vector<std::string> gross = texte;
+  EXPECT_EQ(shell::Tauschsortierung(gross, kleiner), WoertlichSortiert(gross));
+}
+
 }  // namespace
