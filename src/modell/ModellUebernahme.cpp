@@ -261,7 +261,8 @@ int ModellAbschnittUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, 
     ui.Nachricht(Meldung936Text(abschnittsname, opt.SpracheEnglisch));
     return 0;
   }
-  plattform::OrdnerAnlegen(opt.TempOrdner);
+  // One status call while the folder is there, as it is for every section after the first.
+  if (!plattform::OrdnerExistiert(opt.TempOrdner)) plattform::OrdnerAnlegen(opt.TempOrdner);
   if (!ovl::ArbeitsbereichZuruecksetzen(ws, opt, ui)) return 0;
 
   ModellTabellen modell;

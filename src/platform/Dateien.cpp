@@ -436,7 +436,11 @@ std::vector<Ordnereintrag> OrdnerAuflisten(const std::string& ordner) {
   return ergebnis;
 }
 
-GanzLesenErgebnis DateiGanzLesen(const std::string& pfad, std::uint64_t hoechstens, std::string& inhalt) {
+namespace {
+
+// The whole-file read behind both forms of DateiGanzLesen; `Bytes` is std::string or a vector of bytes.
+template <typename Bytes>
+GanzLesenErgebnis GanzLesen(const std::string& pfad, std::uint64_t hoechstens, Bytes& inhalt, std::size_t platzDahinter) {
   inhalt.clear();
   // A regular file never blocks, so the descriptor keeps O_NONBLOCK. A file that opens under its text as
   // written needs no case look-up: that is the path the look-up would give.
@@ -452,7 +456,9 @@ GanzLesenErgebnis DateiGanzLesen(const std::string& pfad, std::uint64_t hoechste
   // The bytes the file has when it is opened; a file that tells no size (as some system files) is read to its
   // end, up to the bound.
   const bool bisZumEnde = groesse == 0;
-  inhalt.resize(static_cast<std::size_t>(bisZumEnde ? std::min<std::uint64_t>(4096, hoechstens + 1) : groesse));
+  const std::size_t anfang = static_cast<std::size_t>(bisZumEnde ? std::min<std::uint64_t>(4096, hoechstens + 1) : groesse);
+  inhalt.reserve(anfang + platzDahinter);
+  inhalt.resize(anfang);
   std::size_t gefuellt = 0;
   while (gefuellt < inhalt.size()) {
     const ssize_t gelesen = ::read(ein.fd(), inhalt.data() + gefuellt, inhalt.size() - gefuellt);
@@ -473,6 +479,17 @@ GanzLesenErgebnis DateiGanzLesen(const std::string& pfad, std::uint64_t hoechste
   }
   inhalt.resize(gefuellt);
   return GanzLesenErgebnis::Gelesen;
+}
+
+}  // namespace
+
+GanzLesenErgebnis DateiGanzLesen(const std::string& pfad, std::uint64_t hoechstens, std::string& inhalt) {
+  return GanzLesen(pfad, hoechstens, inhalt, 0);
+}
+
+GanzLesenErgebnis DateiGanzLesen(const std::string& pfad, std::uint64_t hoechstens, std::vector<std::uint8_t>& inhalt,
+                                 std::size_t platzDahinter) {
+  return GanzLesen(pfad, hoechstens, inhalt, platzDahinter);
 }
 
 std::optional<std::string> DateiLesen(const std::string& pfad) {

@@ -71,6 +71,10 @@ std::optional<std::string> DateiLesen(const std::string& pfad);
 // (nothing kept) for a larger one; Fehler when it cannot be opened or read (also for a folder, FIFO or device).
 enum class GanzLesenErgebnis { Gelesen, ZuGross, Fehler };
 GanzLesenErgebnis DateiGanzLesen(const std::string& pfad, std::uint64_t hoechstens, std::string& inhalt);
+// The same into bytes, with room for `platzDahinter` more bytes behind them (nothing is copied when the caller
+// appends up to that many).
+GanzLesenErgebnis DateiGanzLesen(const std::string& pfad, std::uint64_t hoechstens, std::vector<std::uint8_t>& inhalt,
+                                 std::size_t platzDahinter);
 // Files written together: each replaces its target only when every one of them is complete. All go to new
 // temporary files beside their targets first; then the targets are replaced in the given order. A read-only
 // target or a write that fails stops before any target is replaced, and the temporary files are removed; a

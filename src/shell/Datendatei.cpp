@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 #include "platform/Dateien.h"
 #include "platform/Ui.h"
@@ -225,21 +226,21 @@ Strukturergebnis Strukturpruefung(Hauptdatensatz& daten, plattform::Ui& ui, Date
   }
   ergebnis.Pfad = *gewaehlt;
 
-  // 2., 3. Read it whole.
-  std::optional<std::string> inhalt = plattform::DateiLesen(ergebnis.Pfad);
-  if (!inhalt) {
+  // 2., 3. Read it whole, straight into the new buffer with room for its tail.
+  DatenZeichen neu;
+  if (plattform::DateiGanzLesen(ergebnis.Pfad, std::numeric_limits<std::size_t>::max() / 2, neu,
+                                DatenZeichenAnhang) != plattform::GanzLesenErgebnis::Gelesen) {
     melden(datei.MeldungOeffnen);
     return ergebnis;
   }
+  const std::size_t groesse = neu.size();
+  neu.insert(neu.end(), Anhang.begin(), Anhang.end());
 
   // 4. The new buffer replaces the kind's old one, whatever follows.
-  // The old buffer goes first, so that the file's bytes are held at most twice while it loads.
   DatenZeichen& puffer = daten.Datendateien.*(datei.Puffer);
   if (daten.Datendateien.ZeilenKopfQuelle == &puffer) daten.Datendateien.ZeilenKopfQuelle = nullptr;
-  DatenZeichen().swap(puffer);
-  puffer = DatenZeichenAufbauen(*inhalt);
-  const std::size_t groesse = inhalt->size();
-  inhalt.reset();
+  puffer.swap(neu);
+  DatenZeichen().swap(neu);
 
   // 5. Size.
   if (groesse < Mindestgroesse) {

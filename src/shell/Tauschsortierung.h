@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <type_traits>
 #include <numeric>
 #include <vector>
 
@@ -84,6 +86,39 @@ struct TextKleiner {
   }
 };
 
+namespace tauschsortierung_intern {
+
+// Sorts the places `nach` stably by their texts in TextKleiner's order. Each text's first sixteen bytes are taken
+// as two numbers (first byte highest, missing bytes 0), which order texts as TextKleiner does wherever they
+// differ; only texts whose numbers agree are compared whole. The sort then moves small records instead of
+// following a pointer to each text, which is most of the time for thousands of section names.
+inline void NachTextSortieren(const std::vector<std::string>& texte, std::vector<std::size_t>& nach) {
+  struct Eintrag {
+    std::uint64_t vorn, dahinter;
+    std::size_t platz;
+  };
+  auto zahl = [](const std::string& text, std::size_t ab) {
+    std::uint64_t wert = 0;
+    for (std::size_t i = ab; i < ab + 8; ++i)
+      wert = (wert << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+    return wert;
+  };
+  std::vector<Eintrag> eintraege(nach.size());
+  for (std::size_t i = 0; i < nach.size(); ++i) {
+    const std::string& text = texte[nach[i]];
+    eintraege[i] = {zahl(text, 0), zahl(text, 8), nach[i]};
+  }
+  const TextKleiner kleiner;
+  std::stable_sort(eintraege.begin(), eintraege.end(), [&](const Eintrag& a, const Eintrag& b) {
+    if (a.vorn != b.vorn) return a.vorn < b.vorn;
+    if (a.dahinter != b.dahinter) return a.dahinter < b.dahinter;
+    return kleiner(texte[a.platz], texte[b.platz]);
+  });
+  for (std::size_t i = 0; i < nach.size(); ++i) nach[i] = eintraege[i].platz;
+}
+
+}  // namespace tauschsortierung_intern
+
 // The numbers (0-based input places) of the keys in the order the exchange sort above leaves them; `kleiner`
 // is the strict order the sort compares with (a[i] > a[j] means kleiner(a[j], a[i])).
 template <typename Schluessel, typename Kleiner>
@@ -93,8 +128,12 @@ std::vector<std::size_t> Tauschsortierung(const std::vector<Schluessel>& schlues
   std::vector<std::size_t> nach(n);
   std::iota(nach.begin(), nach.end(), std::size_t{0});
   // Sorted by key, equal keys by input place: each run of equal keys then lists its places in input order.
-  std::stable_sort(nach.begin(), nach.end(),
-                   [&](std::size_t a, std::size_t b) { return kleiner(schluessel[a], schluessel[b]); });
+  if constexpr (std::is_same_v<Schluessel, std::string> && std::is_same_v<Kleiner, TextKleiner>) {
+    tauschsortierung_intern::NachTextSortieren(schluessel, nach);
+  } else {
+    std::stable_sort(nach.begin(), nach.end(),
+                     [&](std::size_t a, std::size_t b) { return kleiner(schluessel[a], schluessel[b]); });
+  }
 
   Zaehlbaum kleinere(n);  // the places of the keys smaller than the run in hand
   std::vector<std::size_t> drehungen;
