@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -59,7 +60,8 @@ void TrackSectionsSortieren(BahnDaten& bahn) {
   std::vector<std::string> gross(static_cast<std::size_t>(n));
   for (std::int32_t i = 1; i <= n; ++i) gross[static_cast<std::size_t>(i - 1)] = Grossbuchstaben(namen[i]);
   const std::vector<std::size_t> platz = shell::Tauschsortierung(gross, shell::TextKleiner());
-  std::vector<std::string> alt(namen.begin() + 1, namen.begin() + 1 + n);
+  std::vector<std::string> alt(std::make_move_iterator(namen.begin() + 1),
+                               std::make_move_iterator(namen.begin() + 1 + n));
   for (std::int32_t i = 1; i <= n; ++i) namen[i] = std::move(alt[platz[static_cast<std::size_t>(i - 1)]]);
 }
 

@@ -135,6 +135,11 @@ std::vector<std::size_t> Tauschsortierung(const std::vector<Schluessel>& schlues
                      [&](std::size_t a, std::size_t b) { return kleiner(schluessel[a], schluessel[b]); });
   }
 
+  // Without two equal keys the sorted order is the answer.
+  bool gleicheDa = false;
+  for (std::size_t i = 1; i < n && !gleicheDa; ++i) gleicheDa = !kleiner(schluessel[nach[i - 1]], schluessel[nach[i]]);
+  if (!gleicheDa) return nach;
+
   Zaehlbaum kleinere(n);  // the places of the keys smaller than the run in hand
   std::vector<std::size_t> drehungen;
   std::vector<std::size_t> einfuegeStelle;

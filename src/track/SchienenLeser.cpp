@@ -2,6 +2,7 @@
 // key table, the file-wide keys over the whole file and the section keys in each section's window.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,7 +58,7 @@ std::string Grossbuchstaben(std::string_view name) {
 // Puts places 1 .. n of `spalte` into the order `platz` gives (new place i takes old place platz[i-1]+1).
 template <class T>
 void Umordnen(std::vector<T>& spalte, const std::vector<std::size_t>& platz, std::int32_t n) {
-  std::vector<T> alt(spalte.begin() + 1, spalte.begin() + 1 + n);
+  std::vector<T> alt(std::make_move_iterator(spalte.begin() + 1), std::make_move_iterator(spalte.begin() + 1 + n));
   for (std::int32_t i = 1; i <= n; ++i) {
     spalte[static_cast<std::size_t>(i)] = std::move(alt[platz[static_cast<std::size_t>(i - 1)]]);
   }
