@@ -113,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (name == nullptr) std::abort();
   }
   ovl::OvlLeseDatei h;
-  if (!h.Oeffnen(modell.HilfsdateiPfad) || h.Groesse() != modell.Hilfsdateigroesse) std::abort();
+  h.ImSpeicherOeffnen(modell.HilfsdateiPfad, modell.Hilfsdaten);
+  if (h.Groesse() != modell.Hilfsdateigroesse) std::abort();
   for (const modell::ModellNamenseintrag& eintrag : modell.Namensliste) {
     std::uint32_t wert = 0;
     if (h.Setzen(eintrag.Datenzeiger)) h.LeseU32(wert);

@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const ovl::OvlLeseStatus status = ovl::OvlPaarEinlesen(common, unique, hilfe, grenze, paar);
   if (status.Ok() || status.Ergebnis == ovl::OvlLeseErgebnis::LeereStringtabelle) {
     ovl::OvlLeseDatei h;
-    if (!h.Oeffnen(hilfe)) std::abort();
+    h.ImSpeicherOeffnen(hilfe, paar.Hilfsdaten);
     if (h.Groesse() != paar.Hilfsdateigroesse) std::abort();
     for (const ovl::OvlNamenseintrag& eintrag : paar.Namensliste) {
       std::uint32_t wert = 0;
