@@ -67,11 +67,7 @@ void ModellSchreiben(const fs::path& ordner, const std::string& name) {
   s.name = name + "SplineL:spl";
   s.n = 5;
   s.grenze = 5.5f;
-  m.Paar.UniqueDaten.push_back(testhilfe::SchienenTestsplineBytes(s, 0));
-  const std::uint32_t adresse = m.Paar.Blockadresse(true, 2, 3 + static_cast<int>(m.Paar.UniqueDaten.size()));
-  m.Paar.UniqueDaten.back() = testhilfe::SchienenTestsplineBytes(s, adresse);
-  for (testhilfe::Modellname& n : m.Paar.CommonNamen)
-    if (n.Name == s.name) n.Daten = adresse;
+  testhilfe::SplineblockAnhaengen(m.Paar, s);
   m.Paar.Schreiben(ordner, name);
 }
 

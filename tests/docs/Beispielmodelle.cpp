@@ -17,11 +17,7 @@ void SchienenmodellSchreiben(const std::filesystem::path& ordner, const std::str
   s.n = 5;
   s.m = 1;
   s.grenze = 5.5f;
-  m.Paar.UniqueDaten.push_back(testhilfe::SchienenTestsplineBytes(s, 0));
-  const std::uint32_t adresse = m.Paar.Blockadresse(true, 2, 3 + static_cast<int>(m.Paar.UniqueDaten.size()));
-  m.Paar.UniqueDaten.back() = testhilfe::SchienenTestsplineBytes(s, adresse);
-  for (testhilfe::Modellname& n : m.Paar.CommonNamen)
-    if (n.Name == s.name) n.Daten = adresse;
+  testhilfe::SplineblockAnhaengen(m.Paar, s);
   m.Paar.Schreiben(ordner, abschnitt);
 }
 

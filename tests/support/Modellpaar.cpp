@@ -221,6 +221,15 @@ VollesSchienenmodell Schienenmodell(const std::string& name, Visualerweiterung e
 
 }  // namespace
 
+std::uint32_t SplineblockAnhaengen(Modellpaar& p, const SchienenTestspline& s) {
+  p.UniqueDaten.push_back(SchienenTestsplineBytes(s, 0));  // a placeholder of the same size
+  const std::uint32_t adresse = p.Blockadresse(true, 2, 3 + static_cast<int>(p.UniqueDaten.size()));
+  p.UniqueDaten.back() = SchienenTestsplineBytes(s, adresse);
+  for (Modellname& n : p.CommonNamen)
+    if (n.Name == s.name) n.Daten = adresse;
+  return adresse;
+}
+
 VollesSchienenmodell VollstaendigesSchienenmodell(const std::string& name, std::uint32_t eckpunkte) {
   return Schienenmodell(name, Visualerweiterung::Keine, false, false, eckpunkte);
 }

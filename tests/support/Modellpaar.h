@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/OvlTestpaar.h"
+#include "support/SchienenOVLTestmodell.h"
 
 namespace testhilfe {
 
@@ -75,6 +76,10 @@ struct VollesSchienenmodell {
 // `eckpunkte` (at least 3) gives the mesh that many vertices and a fan of eckpunkte - 2 faces, for models of a
 // realistic size.
 VollesSchienenmodell VollstaendigesSchienenmodell(const std::string& name, std::uint32_t eckpunkte = 3);
+
+// Appends the spline's record to the unique file as a data block of its own, laid out for that block's address,
+// and points the common name of the spline at it; the address is returned (for further names).
+std::uint32_t SplineblockAnhaengen(Modellpaar& p, const SchienenTestspline& s);
 
 // The same model in two layouts that "Importer" also writes:
 // - a visual for an expansion pack: the flag word holds 0x01000000 ("Soaked!", a 56-byte record with the proxy

@@ -20,11 +20,7 @@ using schienenovltest::Bau;
 void Modell(Bau& b, const std::string& name, std::uint8_t muster) {
   testhilfe::VollesSchienenmodell m = testhilfe::VollstaendigesSchienenmodell(name);
   testhilfe::SchienenTestspline s = schienenovltest::Spline(name + "SplineL:spl", 4 + muster % 5, 1, muster);
-  m.Paar.UniqueDaten.push_back(testhilfe::SchienenTestsplineBytes(s, 0));
-  const std::uint32_t adresse = m.Paar.Blockadresse(true, 2, 3 + static_cast<int>(m.Paar.UniqueDaten.size()));
-  m.Paar.UniqueDaten.back() = testhilfe::SchienenTestsplineBytes(s, adresse);
-  for (testhilfe::Modellname& n : m.Paar.CommonNamen)
-    if (n.Name == name + "SplineL:spl") n.Daten = adresse;
+  testhilfe::SplineblockAnhaengen(m.Paar, s);
   m.Paar.Schreiben(b.temp.pfad() / "daten", name);
 }
 

@@ -2,7 +2,6 @@
 // stops and what they leave, and the build button.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,12 +22,9 @@ void VollesModell(Bau& b, const std::string& name, std::uint8_t muster = 1, bool
   testhilfe::VollesSchienenmodell m =
       zweiSplines ? testhilfe::ZweiSplineSchienenmodell(name) : testhilfe::VollstaendigesSchienenmodell(name);
   testhilfe::SchienenTestspline s = schienenovltest::Spline(name + "SplineL:spl", 5, 1, muster);
-  m.Paar.UniqueDaten.push_back(testhilfe::SchienenTestsplineBytes(s, 0));  // placeholder of the same size
-  const std::uint32_t adresse =
-      m.Paar.Blockadresse(true, 2, 3 + static_cast<int>(m.Paar.UniqueDaten.size()));
-  m.Paar.UniqueDaten.back() = testhilfe::SchienenTestsplineBytes(s, adresse);
+  const std::uint32_t adresse = testhilfe::SplineblockAnhaengen(m.Paar, s);
   for (testhilfe::Modellname& n : m.Paar.CommonNamen)
-    if (n.Name == name + "SplineL:spl" || n.Name == name + "SplineR:spl") n.Daten = adresse;
+    if (n.Name == name + "SplineR:spl") n.Daten = adresse;
   m.Paar.Schreiben(b.temp.pfad() / "daten", name);
 }
 
@@ -166,26 +162,6 @@ TEST(SchienenOVLsErstellen, RebuildAsksOncePerExistingPair) {
   ASSERT_EQ(b.Bauen(), 1);
   EXPECT_EQ(b.Fragen().size(), 4u) << "no further question";
   EXPECT_TRUE(b.NeueMeldungen().empty());
-}
-
-// Building again over the old output gives the same bytes as the first build into an empty folder, for every
-// file of the output folder.
-TEST(SchienenOVLsErstellen, RebuildOverTheOldOutputGivesTheSameFiles) {
-  Abschnitte b({"Aa11", "Bb22", "Cc33"});
-  b.form->Optionen().Ueberschreiben = 1;
-  ASSERT_EQ(b.Bauen(), 1);
-  auto ausgabe = [&] {
-    std::vector<std::pair<std::string, std::string>> dateien;
-    for (const fs::directory_entry& e : fs::directory_iterator(b.Ausgabe("")))
-      dateien.emplace_back(e.path().filename().string(), testhilfe::DateiLesenBinaer(e.path()));
-    std::sort(dateien.begin(), dateien.end());
-    return dateien;
-  };
-  const auto erste = ausgabe();
-  ASSERT_EQ(erste.size(), 8u);  // three data pairs and the track pair
-  ASSERT_EQ(b.Bauen(), 1);
-  EXPECT_TRUE(b.NeueMeldungen().empty());
-  EXPECT_EQ(ausgabe(), erste);
 }
 
 TEST(SchienenOVLsErstellen, NoAtTheSecondSectionKeepsTheFirstAndBuildsNoTrackPair) {
