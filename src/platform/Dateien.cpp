@@ -501,47 +501,26 @@ std::optional<std::string> DateiLesen(const std::string& pfad) {
 
 namespace {
 
-// The whole-file write of both functions below: a new file under a temporary name, renamed over the target when
-// complete.
-Fehlercode ErsetzendSchreiben(const std::string& pfad, const std::string& inhalt, bool sichern) {
-  const fs::path p = NativerPfad(pfad);
-  const EintragsAenderung aenderung(p);
-  if (const int fehlerNr = ErsetzenErlaubt(p); fehlerNr != 0) return Abbilden(fehlerNr, p);
-  Tempdatei temp;
-  if (const int fehlerNr = TempAnlegen(p, temp); fehlerNr != 0) return Abbilden(fehlerNr, p);
-  Deskriptor aus(temp.fd);
-  int fehlerNr = AllesSchreiben(aus.fd(), inhalt.data(), inhalt.size());
-  if (sichern && fehlerNr == 0 && ::fsync(aus.fd()) != 0 && errno != EINVAL && errno != EROFS) fehlerNr = errno;
-  if (fehlerNr == 0) {
-    // The replaced file keeps its permissions.
-    struct stat alt {};
-    if (EintragStat(p, alt) && S_ISREG(alt.st_mode)) ::fchmod(aus.fd(), alt.st_mode & 07777);
-  }
-  if (const int beimSchliessen = aus.Schliessen(); fehlerNr == 0) fehlerNr = beimSchliessen;
-  if (fehlerNr == 0 && ::rename(temp.pfad.c_str(), p.c_str()) != 0) fehlerNr = errno;
-  if (fehlerNr != 0) {
-    ::unlink(temp.pfad.c_str());
-    return fehlerNr == ENOENT ? ERROR_WRITE_FAULT : Abbilden(fehlerNr, p);
-  }
-  return ERROR_SUCCESS;
-}
-
-}  // namespace
-
-Fehlercode DateienGemeinsamErsetzen(const std::vector<ErsatzInhalt>& dateien, std::size_t& fehlerIndex) {
+// Files written together, each to a new temporary file beside its target, then renamed over the targets in
+// order; with `sichern` each reaches the disk before the renames.
+Fehlercode GemeinsamErsetzen(const std::vector<ErsatzInhalt>& dateien, std::size_t& fehlerIndex, bool sichern) {
   struct Ersatz {
     fs::path ziel;
     Tempdatei temp;
     mode_t rechte = 0;  // of the regular file replaced, else 0
   };
   std::vector<Ersatz> ersatz(dateien.size());
-  auto verwerfen = [&](std::size_t i, int fehlerNr) {
+  auto aufgeben = [&](std::size_t i, Fehlercode code) {
     for (Ersatz& e : ersatz) {
       if (e.temp.fd >= 0) ::close(e.temp.fd);
       if (!e.temp.pfad.empty()) ::unlink(e.temp.pfad.c_str());
     }
     fehlerIndex = i;
-    return fehlerNr == ENOENT ? ERROR_WRITE_FAULT : Abbilden(fehlerNr, ersatz[i].ziel);
+    return code;
+  };
+  // A file that vanished under its own write is a write fault, not a missing path.
+  auto verwerfen = [&](std::size_t i, int fehlerNr) {
+    return aufgeben(i, fehlerNr == ENOENT ? ERROR_WRITE_FAULT : Abbilden(fehlerNr, ersatz[i].ziel));
   };
   // Every target is looked at before anything is written.
   for (std::size_t i = 0; i < dateien.size(); ++i) {
@@ -559,11 +538,12 @@ Fehlercode DateienGemeinsamErsetzen(const std::vector<ErsatzInhalt>& dateien, st
     Ersatz& e = ersatz[i];
     if (const int fehlerNr = TempAnlegen(e.ziel, e.temp); fehlerNr != 0) {
       e.temp.pfad.clear();
-      return verwerfen(i, fehlerNr);
+      return aufgeben(i, Abbilden(fehlerNr, e.ziel));  // a missing folder is a missing path
     }
     const std::string leer;
     const std::string& inhalt = dateien[i].inhalt != nullptr ? *dateien[i].inhalt : leer;
     int fehlerNr = AllesSchreiben(e.temp.fd, inhalt.data(), inhalt.size());
+    if (sichern && fehlerNr == 0 && ::fsync(e.temp.fd) != 0 && errno != EINVAL && errno != EROFS) fehlerNr = errno;
     // The replaced file keeps its permissions.
     if (fehlerNr == 0 && e.rechte != 0) ::fchmod(e.temp.fd, e.rechte);
     if (const int beimSchliessen = DeskriptorSchliessen(e.temp.fd); fehlerNr == 0) fehlerNr = beimSchliessen;
@@ -577,6 +557,18 @@ Fehlercode DateienGemeinsamErsetzen(const std::vector<ErsatzInhalt>& dateien, st
     e.temp.pfad.clear();
   }
   return ERROR_SUCCESS;
+}
+
+// The whole-file write of DateiSchreiben and DateiSicherSchreiben: one file written that way.
+Fehlercode ErsetzendSchreiben(const std::string& pfad, const std::string& inhalt, bool sichern) {
+  std::size_t fehlerIndex = 0;
+  return GemeinsamErsetzen({{pfad, &inhalt}}, fehlerIndex, sichern);
+}
+
+}  // namespace
+
+Fehlercode DateienGemeinsamErsetzen(const std::vector<ErsatzInhalt>& dateien, std::size_t& fehlerIndex) {
+  return GemeinsamErsetzen(dateien, fehlerIndex, /*sichern=*/false);
 }
 
 Fehlercode DateiSchreiben(const std::string& pfad, const std::string& inhalt) {
