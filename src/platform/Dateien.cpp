@@ -459,9 +459,14 @@ GanzLesenErgebnis GanzLesen(const std::string& pfad, std::uint64_t hoechstens, B
   const std::size_t anfang = static_cast<std::size_t>(bisZumEnde ? std::min<std::uint64_t>(4096, hoechstens + 1) : groesse);
   inhalt.reserve(anfang + platzDahinter);
   inhalt.resize(anfang);
+  // Steps of the size the kernel reads ahead: one read() of a whole large file that is not in the page cache
+  // waits for the disk in pieces, while steps let the kernel fetch the next piece during the copy of this one
+  // (about twice as fast for a file of some megabytes).
+  constexpr std::size_t Schritt = std::size_t{1} << 17;
   std::size_t gefuellt = 0;
   while (gefuellt < inhalt.size()) {
-    const ssize_t gelesen = ::read(ein.fd(), inhalt.data() + gefuellt, inhalt.size() - gefuellt);
+    const std::size_t anzahl = std::min(inhalt.size() - gefuellt, Schritt);
+    const ssize_t gelesen = ::read(ein.fd(), inhalt.data() + gefuellt, anzahl);
     if (gelesen < 0) {
       if (errno == EINTR) continue;
       inhalt.clear();

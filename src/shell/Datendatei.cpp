@@ -6,6 +6,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/Dateien.h"
 #include "platform/Ui.h"
 #include "shell/DatendateiMeldungen.h"
@@ -150,23 +154,6 @@ std::size_t NaechstesCR(const std::uint8_t* text, std::size_t p, std::size_t end
 
 }  // namespace
 
-Kopfmuster KopfmusterVon(std::string_view schluessel) {
-  Kopfmuster muster;
-  for (std::size_t i = 0; i < schluessel.size() && i < sizeof muster.Wert; ++i) {
-    muster.Wert |= static_cast<std::uint64_t>(static_cast<unsigned char>(schluessel[i])) << (8 * i);
-    muster.Maske |= std::uint64_t{0xFF} << (8 * i);
-  }
-  return muster;
-}
-
-std::span<const std::uint64_t> Datendateibereich::Zeilenkoepfe(const DatenZeichen& text, std::int32_t erste,
-                                                                std::int32_t letzte) const {
-  if (ZeilenKopfQuelle != &text || ZeilenKopfDaten != text.data() || ZeilenKopfGroesse != text.size()) return {};
-  if (erste < 1 || letzte < erste || static_cast<std::size_t>(letzte) >= ZeilenKopf.size()) return {};
-  return std::span<const std::uint64_t>(ZeilenKopf).subspan(static_cast<std::size_t>(erste),
-                                                             static_cast<std::size_t>(letzte - erste) + 1);
-}
-
 std::int32_t ZeilentabelleAufbauen(Datendateibereich& bereich, const DatenZeichen& zeichen, std::size_t groesse,
                                    std::int32_t zeilengrenze) {
   const std::size_t platz = static_cast<std::size_t>(ZeilenAnfangKapazitaet) + 1;
@@ -175,14 +162,40 @@ std::int32_t ZeilentabelleAufbauen(Datendateibereich& bereich, const DatenZeiche
   bereich.ZeilenKopf.assign(1, 0);
   std::int32_t k = 0;
   const std::size_t ende = groesse < zeichen.size() ? groesse : zeichen.size();
-  // Position 0 is never examined, and the element after the last file byte is the tail's CR.
   const std::uint8_t* const text = zeichen.data();
-  for (std::size_t p = NaechstesCR(text, 1, ende); p < ende; p = NaechstesCR(text, p + 1, ende)) {
-    if (p + 1 >= zeichen.size() || zeichen[p + 1] != LF) continue;
+  // One entry for the CR LF pair at p; false when it is the pair at which the read stops.
+  auto eintragen = [&](std::size_t p) {
     ++k;
     bereich.ZeilenAnfang[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(p + 2);
-    if (k >= zeilengrenze || k >= ZeilenAnfangKapazitaet) return 0;
-    bereich.ZeilenKopf.push_back(Kopf(zeichen, p + 2));
+    if (k >= zeilengrenze || k >= ZeilenAnfangKapazitaet) return false;
+    std::uint64_t kopf = 0;
+    if (std::endian::native == std::endian::little && zeichen.size() - (p + 2) >= sizeof kopf) {
+      std::memcpy(&kopf, text + p + 2, sizeof kopf);
+    } else {
+      kopf = Kopf(zeichen, p + 2);
+    }
+    bereich.ZeilenKopf.push_back(kopf);
+    return true;
+  };
+  // Position 0 is never examined, and the element after the last file byte is the tail's CR.
+  std::size_t p = 1;
+#if defined(__SSE2__)
+  // Sixteen positions at a time: the CRs among them whose next byte is an LF.
+  const __m128i crs = _mm_set1_epi8(static_cast<char>(CR));
+  const __m128i lfs = _mm_set1_epi8(static_cast<char>(LF));
+  for (; p + 16 <= ende && p + 17 <= zeichen.size(); p += 16) {
+    const __m128i hier = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + p));
+    const __m128i danach = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + p + 1));
+    auto paare = static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(hier, crs), _mm_cmpeq_epi8(danach, lfs))));
+    for (; paare != 0; paare &= paare - 1) {
+      if (!eintragen(p + static_cast<std::size_t>(std::countr_zero(paare)))) return 0;
+    }
+  }
+#endif
+  for (p = NaechstesCR(text, p, ende); p < ende; p = NaechstesCR(text, p + 1, ende)) {
+    if (p + 1 >= zeichen.size() || zeichen[p + 1] != LF) continue;
+    if (!eintragen(p)) return 0;
   }
   bereich.ZeilenAnzahl = k;
   bereich.ZeilenKopfQuelle = &zeichen;

@@ -50,7 +50,12 @@ struct Datendateibereich {
   const std::uint8_t* ZeilenKopfDaten = nullptr;
   std::size_t ZeilenKopfGroesse = 0;
   // The heads of line-table entries erste .. letzte, when they were taken from `text` as it is now; else empty.
-  std::span<const std::uint64_t> Zeilenkoepfe(const DatenZeichen& text, std::int32_t erste, std::int32_t letzte) const;
+  std::span<const std::uint64_t> Zeilenkoepfe(const DatenZeichen& text, std::int32_t erste, std::int32_t letzte) const {
+    if (ZeilenKopfQuelle != &text || ZeilenKopfDaten != text.data() || ZeilenKopfGroesse != text.size()) return {};
+    if (erste < 1 || letzte < erste || static_cast<std::size_t>(letzte) >= ZeilenKopf.size()) return {};
+    return std::span<const std::uint64_t>(ZeilenKopf).subspan(static_cast<std::size_t>(erste),
+                                                               static_cast<std::size_t>(letzte - erste) + 1);
+  }
 };
 
 // What the head of a line (see ZeilenKopf) must hold for the line to begin with a key: the key's first up to
@@ -60,8 +65,32 @@ struct Kopfmuster {
   std::uint64_t Wert = 0;
   std::uint64_t Maske = 0;
   bool Passt(std::uint64_t kopf) const { return ((kopf ^ Wert) & Maske) == 0; }
+  // The index of the first head from `ab` on that fits, or koepfe.size(). Most heads do not fit: they are
+  // tested four at a time without a branch for each.
+  std::size_t Naechster(std::span<const std::uint64_t> koepfe, std::size_t ab) const {
+    const std::uint64_t wert = Wert;
+    const std::uint64_t maske = Maske;
+    const std::size_t n = koepfe.size();
+    std::size_t i = ab;
+    for (; i + 4 <= n; i += 4) {
+      const bool treffer = (((koepfe[i] ^ wert) & maske) == 0) | (((koepfe[i + 1] ^ wert) & maske) == 0) |
+                           (((koepfe[i + 2] ^ wert) & maske) == 0) | (((koepfe[i + 3] ^ wert) & maske) == 0);
+      if (treffer) break;
+    }
+    for (; i < n; ++i) {
+      if (((koepfe[i] ^ wert) & maske) == 0) return i;
+    }
+    return n;
+  }
 };
-Kopfmuster KopfmusterVon(std::string_view schluessel);
+inline Kopfmuster KopfmusterVon(std::string_view schluessel) {
+  Kopfmuster muster;
+  for (std::size_t i = 0; i < schluessel.size() && i < sizeof muster.Wert; ++i) {
+    muster.Wert |= static_cast<std::uint64_t>(static_cast<unsigned char>(schluessel[i])) << (8 * i);
+    muster.Maske |= std::uint64_t{0xFF} << (8 * i);
+  }
+  return muster;
+}
 
 enum class Datendateiart : std::uint8_t { Bahn, Schienen, Wagen, Flatride };
 

@@ -89,12 +89,21 @@ class Scanner {
     const std::int32_t letzte = std::min(zeilen.Letzte, tabellenende);
     // The heads rule out most lines without reading the text; the text then decides at the others.
     const std::span<const std::uint64_t> koepfe = bereich_.Zeilenkoepfe(text_, erste, letzte);
-    const Kopfmuster muster = KopfmusterVon(keyword);
-    for (std::int32_t k = erste; k <= letzte; ++k) {
-      if (!koepfe.empty() && !muster.Passt(koepfe[static_cast<std::size_t>(k - erste)])) continue;
+    // False when the look-up ends at line k.
+    auto pruefen = [&](std::int32_t k) {
       const std::int32_t anfang = bereich_.ZeilenAnfang[static_cast<std::size_t>(k)];
-      if (anfang < 0 || !BeginntMit(static_cast<std::size_t>(anfang), keyword)) continue;
-      if (!Zeile(static_cast<std::size_t>(anfang) + keyword.size())) return;
+      if (anfang < 0 || !BeginntMit(static_cast<std::size_t>(anfang), keyword)) return true;
+      return Zeile(static_cast<std::size_t>(anfang) + keyword.size());
+    };
+    if (koepfe.empty()) {
+      for (std::int32_t k = erste; k <= letzte; ++k) {
+        if (!pruefen(k)) return;
+      }
+      return;
+    }
+    const Kopfmuster muster = KopfmusterVon(keyword);
+    for (std::size_t i = muster.Naechster(koepfe, 0); i < koepfe.size(); i = muster.Naechster(koepfe, i + 1)) {
+      if (!pruefen(erste + static_cast<std::int32_t>(i))) return;
     }
   }
 

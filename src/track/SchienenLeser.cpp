@@ -82,8 +82,12 @@ class Leser {
     // Only the lines whose head fits the key are read in the text.
     const std::span<const std::uint64_t> koepfe = bereich.Zeilenkoepfe(text, 1, letzte);
     const shell::Kopfmuster muster = shell::KopfmusterVon(TrackSectionNameSchluessel);
-    for (std::int32_t k = 1; k <= letzte; ++k) {
-      if (!koepfe.empty() && !muster.Passt(koepfe[static_cast<std::size_t>(k - 1)])) continue;
+    // With the heads, k steps from one fitting head to the next; without them, through every line.
+    const auto naechste = [&](std::int32_t k) {
+      if (koepfe.empty()) return k + 1;
+      return 1 + static_cast<std::int32_t>(muster.Naechster(koepfe, static_cast<std::size_t>(k)));
+    };
+    for (std::int32_t k = naechste(0); k <= letzte; k = naechste(k)) {
       const std::int32_t anfang = bereich.ZeilenAnfang[static_cast<std::size_t>(k)];
       if (anfang < 0) continue;
       std::string name = TrackSectionZeilenname(text, static_cast<std::size_t>(anfang));
@@ -197,12 +201,10 @@ std::string TrackSectionZeilenname(const shell::DatenZeichen& text, std::size_t 
   if (Zeilenende(zeichen(p), zeichen(p + 1))) return {};
   ++p;  // passed over, whatever it is
   while (IstTrenner(zeichen(p))) ++p;
-  std::string name;
-  while (!Zeilenende(zeichen(p), zeichen(p + 1)) && !IstTrenner(zeichen(p))) {
-    name.push_back(static_cast<char>(zeichen(p)));
-    ++p;
-  }
-  return name;
+  // Every character of the name lies in the text: outside it the access reads a CR, which ends the name.
+  std::size_t ende = p;
+  while (!Zeilenende(zeichen(ende), zeichen(ende + 1)) && !IstTrenner(zeichen(ende))) ++ende;
+  return std::string(reinterpret_cast<const char*>(text.data()) + p, ende - p);
 }
 
 bool TrackSectionNameZulaessig(std::string_view name) {

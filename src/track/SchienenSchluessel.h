@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/GemeinsameWerte.h"
@@ -15,9 +16,9 @@ namespace track {
 
 // Keys of the whole file, searched in every line from line 2 on. Exactly one of the two fields is set.
 struct Dateischluessel {
-  const char* deutsch;
-  const char* englisch;             // read when the German key gave nothing
-  const char* englischGeschrieben;  // what the writer emits with English keys
+  std::string_view deutsch;
+  std::string_view englisch;             // read when the German key gave nothing
+  std::string_view englischGeschrieben;  // what the writer emits with English keys
   std::string SchienenDaten::*text = nullptr;       // first text
   std::int32_t shell::GemeinsameWerte::*ganz = nullptr;    // first integer
   const char* textVorgabe = "";
@@ -41,9 +42,9 @@ enum class Abschnittsregel : std::uint8_t {
 // Keys of one section, searched only in the section's window (the nine lines after its "TrackSectionName"
 // line, ending before the next section's line and before the file's last line). All give the first integer.
 struct Abschnittsschluessel {
-  const char* deutsch;
-  const char* englisch;
-  const char* englischGeschrieben;
+  std::string_view deutsch;
+  std::string_view englisch;
+  std::string_view englischGeschrieben;
   std::vector<std::int32_t> TrackSectionSpalten::*spalte;
   std::int32_t vorgabe;
   Abschnittsregel regel = Abschnittsregel::Keine;

@@ -8,6 +8,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "cars/WagenDaten.h"
@@ -40,8 +41,12 @@ std::string Tutorial() {
 // The keys of the four kinds, each once, from the tables.
 std::set<std::string> AlleSchluessel() {
   std::set<std::string> s;
-  auto dazu = [&s](const char* k) {
-    if (k != nullptr) s.insert(k);
+  auto dazu = [&s](const auto& k) {
+    if constexpr (std::is_pointer_v<std::decay_t<decltype(k)>>) {
+      if (k != nullptr) s.insert(k);
+    } else {
+      s.emplace(k);
+    }
   };
   for (const coaster::Schluessel& k : coaster::BahnSchluesselTabelle) {
     dazu(k.deutsch);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -250,6 +252,63 @@ TEST(Datendatei, Zeilentabelle) {
     EXPECT_EQ(shell::ZeilentabelleAufbauen(bereich, zeichen, fall.inhalt.size(), 4999), 1);
     ASSERT_EQ(bereich.ZeilenAnzahl, static_cast<std::int32_t>(fall.anfaenge.size()));
     for (std::size_t k = 1; k <= fall.anfaenge.size(); ++k) EXPECT_EQ(bereich.ZeilenAnfang[k], fall.anfaenge[k - 1]);
+  }
+}
+
+// The table over texts of CRs, LFs and other bytes, against a byte-by-byte walk: pairs that straddle the steps
+// the table is built in, CRs at the text's last byte, texts with and without the loaded tail.
+TEST(Datendatei, ZeilentabelleWieByteFuerByte) {
+  std::mt19937 zufall(15);
+  const char zeichenvorrat[] = {'\r', '\n', 'a', '/', '\r', 'K'};
+  for (int runde = 0; runde < 400; ++runde) {
+    const std::size_t laenge = runde < 300 ? static_cast<std::size_t>(runde % 100) : 1000 + zufall() % 3000;
+    std::string inhalt(laenge, ' ');
+    for (char& c : inhalt) c = zeichenvorrat[zufall() % sizeof zeichenvorrat];
+    const bool mitAnhang = runde % 2 == 0;
+    const shell::DatenZeichen zeichen =
+        mitAnhang ? shell::DatenZeichenAufbauen(inhalt) : shell::DatenZeichen(inhalt.begin(), inhalt.end());
+    std::vector<std::int32_t> anfaenge;
+    std::vector<std::uint64_t> koepfe;
+    for (std::size_t p = 1; p < inhalt.size(); ++p) {
+      if (zeichen[p] != '\r' || p + 1 >= zeichen.size() || zeichen[p + 1] != '\n') continue;
+      anfaenge.push_back(static_cast<std::int32_t>(p + 2));
+      std::uint64_t kopf = 0;
+      for (std::size_t i = 0; i < 8 && p + 2 + i < zeichen.size(); ++i) {
+        kopf |= static_cast<std::uint64_t>(zeichen[p + 2 + i]) << (8 * i);
+      }
+      koepfe.push_back(kopf);
+    }
+    SCOPED_TRACE(inhalt);
+    shell::Datendateibereich bereich;
+    ASSERT_EQ(shell::ZeilentabelleAufbauen(bereich, zeichen, inhalt.size(), 4999), 1);
+    ASSERT_EQ(bereich.ZeilenAnzahl, static_cast<std::int32_t>(anfaenge.size()));
+    for (std::size_t k = 1; k <= anfaenge.size(); ++k) ASSERT_EQ(bereich.ZeilenAnfang[k], anfaenge[k - 1]) << k;
+    if (anfaenge.empty()) continue;
+    const auto gefunden = bereich.Zeilenkoepfe(zeichen, 1, bereich.ZeilenAnzahl);
+    ASSERT_EQ(std::vector<std::uint64_t>(gefunden.begin(), gefunden.end()), koepfe);
+  }
+}
+
+// The step from one fitting head to the next finds every fitting head, in order, wherever it stands among the
+// heads tested together.
+TEST(Datendatei, KopfmusterFindetJedenPassendenKopf) {
+  std::mt19937 zufall(7);
+  const shell::Kopfmuster muster = shell::KopfmusterVon("Key");
+  for (int runde = 0; runde < 200; ++runde) {
+    std::vector<std::uint64_t> koepfe(static_cast<std::size_t>(runde % 23));
+    for (std::uint64_t& kopf : koepfe) {
+      kopf = zufall() % 3 == 0 ? shell::KopfmusterVon("Key").Wert | (std::uint64_t{zufall()} << 24)
+                               : shell::KopfmusterVon("Kex").Wert;
+    }
+    std::vector<std::size_t> erwartet;
+    for (std::size_t i = 0; i < koepfe.size(); ++i) {
+      if (muster.Passt(koepfe[i])) erwartet.push_back(i);
+    }
+    std::vector<std::size_t> gefunden;
+    for (std::size_t i = muster.Naechster(koepfe, 0); i < koepfe.size(); i = muster.Naechster(koepfe, i + 1)) {
+      gefunden.push_back(i);
+    }
+    EXPECT_EQ(gefunden, erwartet);
   }
 }
 

@@ -172,10 +172,10 @@ TEST(SchienenSchreiber, SchluesselSindEindeutig) {
   std::vector<std::string> gelesen = {track::TrackSectionNameSchluessel};
   std::vector<std::string> geschrieben = {track::TrackSectionNameSchluessel};
   const auto hinzu = [&](const auto& s) {
-    gelesen.push_back(s.deutsch);
-    gelesen.push_back(s.englisch);
-    geschrieben.push_back(s.deutsch);
-    geschrieben.push_back(s.englischGeschrieben);
+    gelesen.emplace_back(s.deutsch);
+    gelesen.emplace_back(s.englisch);
+    geschrieben.emplace_back(s.deutsch);
+    geschrieben.emplace_back(s.englischGeschrieben);
   };
   for (const auto& s : track::DateiSchluesselTabelle) hinzu(s);
   for (const auto& s : track::AbschnittsSchluesselTabelle) hinzu(s);
