@@ -492,7 +492,7 @@ GanzLesenErgebnis DateiGanzLesen(const std::string& pfad, std::uint64_t hoechste
   return GanzLesen(pfad, hoechstens, inhalt, 0);
 }
 
-GanzLesenErgebnis DateiGanzLesen(const std::string& pfad, std::uint64_t hoechstens, std::vector<std::uint8_t>& inhalt,
+GanzLesenErgebnis DateiGanzLesen(const std::string& pfad, std::uint64_t hoechstens, Bytepuffer& inhalt,
                                  std::size_t platzDahinter) {
   return GanzLesen(pfad, hoechstens, inhalt, platzDahinter);
 }

@@ -12,8 +12,11 @@
 // else fails as a file that cannot be read.
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace plattform {
@@ -71,9 +74,28 @@ std::optional<std::string> DateiLesen(const std::string& pfad);
 // (nothing kept) for a larger one; Fehler when it cannot be opened or read (also for a folder, FIFO or device).
 enum class GanzLesenErgebnis { Gelesen, ZuGross, Fehler };
 GanzLesenErgebnis DateiGanzLesen(const std::string& pfad, std::uint64_t hoechstens, std::string& inhalt);
+// Storage for bytes that a read fills at once: growing a buffer leaves its new elements unset, where the
+// standard allocator would first write zeros over every byte the read then overwrites. Copies and inserts of
+// given values construct as usual.
+template <class T>
+struct OhneVorbelegung : std::allocator<T> {
+  OhneVorbelegung() = default;
+  template <class U>
+  OhneVorbelegung(const OhneVorbelegung<U>&) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Argumente>
+  void construct(U* p, Argumente&&... argumente) {
+    std::construct_at(p, std::forward<Argumente>(argumente)...);
+  }
+};
+using Bytepuffer = std::vector<std::uint8_t, OhneVorbelegung<std::uint8_t>>;
+
 // The same into bytes, with room for `platzDahinter` more bytes behind them (nothing is copied when the caller
 // appends up to that many).
-GanzLesenErgebnis DateiGanzLesen(const std::string& pfad, std::uint64_t hoechstens, std::vector<std::uint8_t>& inhalt,
+GanzLesenErgebnis DateiGanzLesen(const std::string& pfad, std::uint64_t hoechstens, Bytepuffer& inhalt,
                                  std::size_t platzDahinter);
 // Files written together: each replaces its target only when every one of them is complete. All go to new
 // temporary files beside their targets first; then the targets are replaced in the given order. A read-only

@@ -7,11 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Dateien.h"
 #include "shell/Sammler.h"
 
 namespace plattform {
 class Ui;
-}
+}  // namespace plattform
 
 namespace shell {
 
@@ -22,7 +23,7 @@ struct Programmoptionen;
 // A loaded data file: its bytes, then CR, LF, 48 zeros, CR, LF, 48 zeros. The tail lets every scan along a line
 // stop at a CR, also when the file's last line has no CR LF. One byte per file byte keeps the largest files
 // small enough to scan at memory speed.
-using DatenZeichen = std::vector<std::uint8_t>;
+using DatenZeichen = plattform::Bytepuffer;
 inline constexpr std::size_t DatenZeichenAnhang = 100;
 
 // Room of the line table: entries 1 .. 155000 (element 0 unused).
