@@ -1,7 +1,9 @@
 #pragma once
 // The four kinds of data file (coaster, track, car, flat ride), their loaded texts with the shared line table,
 // and the structure check every reader runs before it looks up a single key.
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -86,6 +88,11 @@ struct Kopfmuster {
 };
 inline Kopfmuster KopfmusterVon(std::string_view schluessel) {
   Kopfmuster muster;
+  if (std::endian::native == std::endian::little && schluessel.size() >= sizeof muster.Wert) {
+    std::memcpy(&muster.Wert, schluessel.data(), sizeof muster.Wert);
+    muster.Maske = ~std::uint64_t{0};
+    return muster;
+  }
   for (std::size_t i = 0; i < schluessel.size() && i < sizeof muster.Wert; ++i) {
     muster.Wert |= static_cast<std::uint64_t>(static_cast<unsigned char>(schluessel[i])) << (8 * i);
     muster.Maske |= std::uint64_t{0xFF} << (8 * i);

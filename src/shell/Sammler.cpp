@@ -21,16 +21,18 @@ bool IstTrenner(std::uint32_t c) { return c == ' ' || c == '\t' || c == ','; }
 
 // Character access that reads anything outside the text as a CR, so no scan can leave the buffer, whatever
 // positions a line table holds.
+// It holds the text's address and size as they are when it is made: the scanners only read, so neither
+// changes while one runs, and the access stays two instructions.
 template <class Folge>
 class Zeichenzugriff {
  public:
-  explicit Zeichenzugriff(const Folge& folge) : folge_(folge) {}
-  std::uint32_t operator()(std::size_t p) const {
-    return p < folge_.size() ? static_cast<std::uint32_t>(folge_[p]) & 0xFFu : CR;
-  }
+  explicit Zeichenzugriff(const Folge& folge)
+      : daten_(reinterpret_cast<const unsigned char*>(folge.data())), groesse_(folge.size()) {}
+  std::uint32_t operator()(std::size_t p) const { return p < groesse_ ? static_cast<std::uint32_t>(daten_[p]) : CR; }
 
  private:
-  const Folge& folge_;
+  const unsigned char* daten_;
+  std::size_t groesse_;
 };
 
 bool Zeilenende(std::uint32_t c, std::uint32_t danach) { return c == CR || c == LF || (c == '/' && danach == '/'); }

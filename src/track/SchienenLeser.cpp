@@ -1,12 +1,13 @@
 // The track reader: after the structure check it finds the section lines, checks the names, then walks the
 // key table, the file-wide keys over the whole file and the section keys in each section's window.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -46,12 +47,19 @@ void PlaetzeSichern(TrackSectionSpalten& tabelle, coaster::BahnDaten& bahn) {
   PlatzSichern(tabelle.StuetzenTyp);
 }
 
+// Appends the name with a-z as A-Z, every other byte unchanged.
+void GrossAnhaengen(std::string& ziel, std::string_view name) {
+  const std::size_t anfang = ziel.size();
+  ziel += name;
+  for (std::size_t i = anfang; i < ziel.size(); ++i) {
+    if (ziel[i] >= 'a' && ziel[i] <= 'z') ziel[i] = static_cast<char>(ziel[i] - 'a' + 'A');
+  }
+}
+
 // a-z as A-Z; every other byte unchanged.
 std::string Grossbuchstaben(std::string_view name) {
-  std::string gross(name);
-  for (char& c : gross) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  std::string gross;
+  GrossAnhaengen(gross, name);
   return gross;
 }
 
@@ -113,14 +121,26 @@ class Leser {
   }
 
   // The first section name that an earlier one already has (letters compared without case), or nullptr.
+  // The upper-case forms lie end to end in one string and an open-addressing table holds the sections seen:
+  // no allocation per name.
   const std::string* DoppelterName() const {
     const auto n = static_cast<std::size_t>(std::max<std::int32_t>(bahn_.TrackSectionAnzahl, 0));
-    std::vector<std::string> gross(n);
-    std::unordered_set<std::string_view> gesehen(2 * n);
+    std::string gross;
+    std::vector<std::size_t> ende(n + 1, 0);
     for (std::size_t u = 1; u <= n; ++u) {
-      const std::string& name = bahn_.TrackSectionName[u];
-      gross[u - 1] = Grossbuchstaben(name);
-      if (!gesehen.insert(gross[u - 1]).second) return &name;
+      GrossAnhaengen(gross, bahn_.TrackSectionName[u]);
+      ende[u] = gross.size();
+    }
+    const auto form = [&](std::size_t u) { return std::string_view(gross).substr(ende[u - 1], ende[u] - ende[u - 1]); };
+    const std::size_t platz = std::bit_ceil(2 * n + 2);
+    std::vector<std::size_t> tabelle(platz, 0);  // 0: free, else a section number
+    for (std::size_t u = 1; u <= n; ++u) {
+      const std::string_view name = form(u);
+      std::size_t i = std::hash<std::string_view>{}(name) & (platz - 1);
+      for (; tabelle[i] != 0; i = (i + 1) & (platz - 1)) {
+        if (form(tabelle[i]) == name) return &bahn_.TrackSectionName[u];
+      }
+      tabelle[i] = u;
     }
     return nullptr;
   }

@@ -565,6 +565,18 @@ TEST(SchienenLeser, DoppelteAbschnittsnamen) {
   }
 }
 
+// Among many names the first one that repeats an earlier one is named, however far apart the two stand.
+TEST(SchienenLeser, DoppelterNameUnterVielen) {
+  std::vector<std::string> zeilen;
+  for (int i = 1; i <= 3000; ++i) zeilen.push_back("TrackSectionName Sec" + std::to_string(i));
+  zeilen.push_back("TrackSectionName sEC2999");  // the first repeat, of the last-but-one name
+  zeilen.push_back("TrackSectionName sec7");     // a later repeat is not the one named
+  Umgebung u;
+  EXPECT_EQ(u.AblegenUndLesen("QBV_SchienenDaten_Abcd.txt", Datei(zeilen)), 0);
+  ASSERT_EQ(u.ui.Nachrichten().size(), 1u);
+  EXPECT_NE(u.ui.Nachrichten()[0].find("'sEC2999'"), std::string::npos) << u.ui.Nachrichten()[0];
+}
+
 // The TrackSound becomes a reference below the game's sound folder: only the section-name characters, no "..".
 TEST(SchienenLeser, TrackSoundNachDerNamensregel) {
   EXPECT_TRUE(track::TrackSoundZulaessig("Steel"));
