@@ -83,14 +83,27 @@ class Scanner {
         zeichen_(text_) {}
 
   void Lauf(Zeilenfenster zeilen, std::string_view keyword) {
-    Zuruecksetzen();
+    Fenster(zeilen);
+    Suche(keyword);
+  }
+
+  // The lines the look-ups that follow search: the window within the line table, and its heads.
+  void Fenster(Zeilenfenster zeilen) {
     const std::int32_t tabellenende = static_cast<std::int32_t>(
         std::min<std::size_t>(bereich_.ZeilenAnfang.empty() ? 0 : bereich_.ZeilenAnfang.size() - 1,
                               static_cast<std::size_t>(ZeilenAnfangKapazitaet)));
-    const std::int32_t erste = std::max<std::int32_t>(zeilen.Erste, 1);
-    const std::int32_t letzte = std::min(zeilen.Letzte, tabellenende);
+    erste_ = std::max<std::int32_t>(zeilen.Erste, 1);
+    letzte_ = std::min(zeilen.Letzte, tabellenende);
     // The heads rule out most lines without reading the text; the text then decides at the others.
-    const std::span<const std::uint64_t> koepfe = bereich_.Zeilenkoepfe(text_, erste, letzte);
+    koepfe_ = bereich_.Zeilenkoepfe(text_, erste_, letzte_);
+  }
+
+  // One look-up over the window set last.
+  void Suche(std::string_view keyword) {
+    Zuruecksetzen();
+    const std::int32_t erste = erste_;
+    const std::int32_t letzte = letzte_;
+    const std::span<const std::uint64_t> koepfe = koepfe_;
     // False when the look-up ends at line k.
     auto pruefen = [&](std::int32_t k) {
       const std::int32_t anfang = bereich_.ZeilenAnfang[static_cast<std::size_t>(k)];
@@ -240,6 +253,9 @@ class Scanner {
   Werttyp typ_;
   const DatenZeichen& text_;
   Zeichenzugriff<DatenZeichen> zeichen_;
+  std::int32_t erste_ = 1;
+  std::int32_t letzte_ = 0;
+  std::span<const std::uint64_t> koepfe_;
 };
 
 Zeilenfenster Abschnitt(const TForm1& form, const TrackSectionZeilen& abschnitte, std::int32_t s) {
@@ -290,6 +306,19 @@ bool SammelnDeutschDannEnglisch(Hauptdatensatz& daten, plattform::Ui& ui, Sammle
     Sammeln(daten, ui, sammler, zeilen, schluessel);
   }
   return Gefunden(daten.Datendateien.Sammel, sammler.Typ);
+}
+
+void GanzzahlenSammeln(Hauptdatensatz& daten, plattform::Ui& ui, Datendateiart art, Zeilenfenster zeilen,
+                       std::span<const Schluesselpaar> schluessel, std::span<std::optional<std::int32_t>> werte) {
+  Scanner scanner(daten, ui, {art, Werttyp::Ganzzahl});
+  scanner.Fenster(zeilen);
+  const SammelErgebnis& ergebnis = daten.Datendateien.Sammel;
+  for (std::size_t i = 0; i < schluessel.size() && i < werte.size(); ++i) {
+    scanner.Suche(schluessel[i].Deutsch);
+    if (!Gefunden(ergebnis, Werttyp::Ganzzahl)) scanner.Suche(schluessel[i].Englisch);
+    werte[i] = Gefunden(ergebnis, Werttyp::Ganzzahl) ? std::optional<std::int32_t>(ergebnis.SammelWertListe[1])
+                                                      : std::nullopt;
+  }
 }
 
 bool SammelnDeutschDannEnglisch(TForm1& form, Sammlerart sammler, Zeilenfenster zeilen, std::string_view deutsch,

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -76,6 +77,15 @@ bool SammelnDeutschDannEnglisch(Hauptdatensatz& daten, plattform::Ui& ui, Sammle
                                 std::string_view deutsch, std::initializer_list<std::string_view> englisch);
 bool SammelnDeutschDannEnglisch(TForm1& form, Sammlerart sammler, Zeilenfenster zeilen, std::string_view deutsch,
                                 std::initializer_list<std::string_view> englisch);
+// Integer look-ups of several keys over one window, one after the other, each as SammelnDeutschDannEnglisch
+// with the pair's German key and then its one English key: `werte[i]` is the first integer pair i gave, or
+// none. The window is worked out once for all of them; the result area is left as the last look-up leaves it.
+struct Schluesselpaar {
+  std::string_view Deutsch;
+  std::string_view Englisch;
+};
+void GanzzahlenSammeln(Hauptdatensatz& daten, plattform::Ui& ui, Datendateiart art, Zeilenfenster zeilen,
+                       std::span<const Schluesselpaar> schluessel, std::span<std::optional<std::int32_t>> werte);
 // The whole file of the line table currently built.
 Zeilenfenster GanzeDatei(const TForm1& form);
 

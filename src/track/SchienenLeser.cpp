@@ -1,10 +1,12 @@
 // The track reader: after the structure check it finds the section lines, checks the names, then walks the
 // key table, the file-wide keys over the whole file and the section keys in each section's window.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -169,9 +171,19 @@ class Leser {
                                                bahn_.TrackSectionAnzahl};
     const shell::Zeilenfenster zeilen =
         shell::TrackSectionFenster(u, abschnitte, form_.Daten.Datendateien.ZeilenAnzahl);
-    for (const Abschnittsschluessel& s : AbschnittsSchluesselTabelle) {
-      const bool gefunden = Suchen(zeilen, shell::Werttyp::Ganzzahl, s.deutsch, s.englisch);
-      const std::int32_t wert = gefunden ? Ergebnis().SammelWertListe[1] : s.vorgabe;
+    static constexpr auto Schluessel = [] {
+      std::array<shell::Schluesselpaar, AbschnittsSchluesselTabelle.size()> paare{};
+      for (std::size_t k = 0; k < paare.size(); ++k) {
+        paare[k] = {AbschnittsSchluesselTabelle[k].deutsch, AbschnittsSchluesselTabelle[k].englisch};
+      }
+      return paare;
+    }();
+    std::array<std::optional<std::int32_t>, AbschnittsSchluesselTabelle.size()> werte;
+    shell::GanzzahlenSammeln(form_.Daten, form_.ui(), shell::Datendateiart::Schienen, zeilen, Schluessel, werte);
+    for (std::size_t k = 0; k < AbschnittsSchluesselTabelle.size(); ++k) {
+      const Abschnittsschluessel& s = AbschnittsSchluesselTabelle[k];
+      const bool gefunden = werte[k].has_value();
+      const std::int32_t wert = werte[k].value_or(s.vorgabe);
       std::int32_t& feld = (tabelle_.*(s.spalte))[i];
       switch (s.regel) {
         case Abschnittsregel::AnWenn1: feld = (gefunden && wert == 1) ? 1 : 0; break;
