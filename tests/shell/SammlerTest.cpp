@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,41 @@ struct Geladen {
 };
 
 const char* const Meldung911 = "Fehler 911! Hexadezimale Zahlenangabe noch nicht unterstützt.";
+
+// Several integer look-ups over one window give what each would give alone, in the same order of messages: the
+// English key only where the German one gave nothing, lines outside the window unread, a '$' reported and
+// ending only its own look-up.
+TEST(Sammler, GanzzahlenSammelnWieEinzeln) {
+  const std::string zeilen =
+      "Steigung 4\r\nSlope 9\r\nKippung\r\nTilt -2\r\nSpezial $3\r\nSpezial 5\r\nSpecial 6\r\n"
+      "Laenge 2 7\r\nRand 1\r\n";
+  const std::vector<shell::Schluesselpaar> paare = {{"Steigung", "Slope"},   {"Kippung", "Tilt"},
+                                                    {"Spezial", "Special"},  {"Fehlt", "Missing"},
+                                                    {"Laenge", "Length"},     {"Rand", "Edge"}};
+  for (const shell::Zeilenfenster fenster : {shell::Zeilenfenster{1, 8}, shell::Zeilenfenster{3, 6}}) {
+    Geladen einzeln(Datendateiart::Schienen, zeilen);
+    std::vector<std::optional<std::int32_t>> erwartet;
+    for (const shell::Schluesselpaar& paar : paare) {
+      const bool gefunden = shell::SammelnDeutschDannEnglisch(einzeln.daten, einzeln.ui, {einzeln.art, Werttyp::Ganzzahl},
+                                                              fenster, paar.Deutsch, {paar.Englisch});
+      erwartet.push_back(gefunden ? std::optional<std::int32_t>(einzeln.daten.Datendateien.Sammel.SammelWertListe[1])
+                                  : std::nullopt);
+    }
+    Geladen zusammen(Datendateiart::Schienen, zeilen);
+    std::vector<std::optional<std::int32_t>> werte(paare.size());
+    shell::GanzzahlenSammeln(zusammen.daten, zusammen.ui, zusammen.art, fenster, paare, werte);
+    EXPECT_EQ(werte, erwartet);
+    EXPECT_EQ(zusammen.ui.Nachrichten(), einzeln.ui.Nachrichten());
+    EXPECT_EQ(zusammen.Werte(), einzeln.Werte());
+  }
+  // The first window, spelt out: the English key where the German lines gave no integer ("Spezial" ends at
+  // its '$' before the second line), "Laenge" keeps its first integer, "Rand" lies outside the window.
+  Geladen g(Datendateiart::Schienen, zeilen);
+  std::vector<std::optional<std::int32_t>> werte(paare.size());
+  shell::GanzzahlenSammeln(g.daten, g.ui, g.art, {1, 8}, paare, werte);
+  EXPECT_EQ(werte, (std::vector<std::optional<std::int32_t>>{4, -2, 6, std::nullopt, 2, std::nullopt}));
+  EXPECT_EQ(g.ui.Nachrichten(), std::vector<std::string>{Meldung911});
+}
 
 struct GanzzahlFall {
   const char* zeilen;
