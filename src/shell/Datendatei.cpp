@@ -9,6 +9,19 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+// Wider scans chosen at run time where the processor has AVX2; the program itself stays built for every x86-64.
+#define VELMONTARIS_AVX2_WAHL 1
+#else
+#define VELMONTARIS_AVX2_WAHL 0
+#endif
+// The block loops take a line head as eight bytes with the first one lowest.
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+#define VELMONTARIS_KLEIN_ENDIAN 1
+#else
+#define VELMONTARIS_KLEIN_ENDIAN 0
+#endif
 
 #include "platform/Dateien.h"
 #include "platform/Ui.h"
@@ -132,6 +145,13 @@ std::uint64_t Kopf(const DatenZeichen& zeichen, std::size_t p) {
   return kopf;
 }
 
+#if VELMONTARIS_AVX2_WAHL
+bool Avx2Vorhanden() {
+  static const bool vorhanden = __builtin_cpu_supports("avx2");
+  return vorhanden;
+}
+#endif
+
 // The position of the first CR in text[p .. ende), or ende. Eight bytes at a time: a byte equal to CR gives a
 // zero byte in x = w ^ CRs, and the lowest flagged byte of (x - 0x01..) & ~x & 0x80.. is the first zero byte
 // (a borrow can flag bytes only above a zero byte).
@@ -154,50 +174,153 @@ std::size_t NaechstesCR(const std::uint8_t* text, std::size_t p, std::size_t end
 
 }  // namespace
 
-std::int32_t ZeilentabelleAufbauen(Datendateibereich& bereich, const DatenZeichen& zeichen, std::size_t groesse,
-                                   std::int32_t zeilengrenze) {
-  const std::size_t platz = static_cast<std::size_t>(ZeilenAnfangKapazitaet) + 1;
-  if (bereich.ZeilenAnfang.size() < platz) bereich.ZeilenAnfang.resize(platz, 0);
-  bereich.ZeilenKopfQuelle = nullptr;
-  bereich.ZeilenKopf.assign(1, 0);
-  std::int32_t k = 0;
-  const std::size_t ende = groesse < zeichen.size() ? groesse : zeichen.size();
-  const std::uint8_t* const text = zeichen.data();
-  // One entry for the CR LF pair at p; false when it is the pair at which the read stops.
-  auto eintragen = [&](std::size_t p) {
-    ++k;
-    bereich.ZeilenAnfang[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(p + 2);
-    if (k >= zeilengrenze || k >= ZeilenAnfangKapazitaet) return false;
-    std::uint64_t kopf = 0;
-    if (std::endian::native == std::endian::little && zeichen.size() - (p + 2) >= sizeof kopf) {
-      std::memcpy(&kopf, text + p + 2, sizeof kopf);
-    } else {
-      kopf = Kopf(zeichen, p + 2);
-    }
-    bereich.ZeilenKopf.push_back(kopf);
-    return true;
-  };
-  // Position 0 is never examined, and the element after the last file byte is the tail's CR.
-  std::size_t p = 1;
-#if defined(__SSE2__)
-  // Sixteen positions at a time: the CRs among them whose next byte is an LF.
+namespace {
+
+// The state of one table build, copied into locals by the block loops so that it stays in registers.
+struct Tabellenlauf {
+  std::int32_t* anfaenge;
+  std::uint64_t* koepfe;
+  std::int32_t grenze;
+  std::int32_t k;
+};
+
+// The entry of a CR LF pair at p whose line head lies in the text; false when it is the pair at which the
+// read stops.
+inline bool Eintragen(Tabellenlauf& lauf, const std::uint8_t* text, std::size_t p) {
+  ++lauf.k;
+  lauf.anfaenge[lauf.k] = static_cast<std::int32_t>(p + 2);
+  if (lauf.k >= lauf.grenze) return false;
+  std::uint64_t kopf = 0;
+  std::memcpy(&kopf, text + p + 2, sizeof kopf);
+  lauf.koepfe[lauf.k] = kopf;
+  return true;
+}
+
+// The blocks of sixteen (or, where the processor has them, thirty-two) positions from p on that lie before
+// `ende` and leave nine more bytes in the text (the LF after the block's last CR and the eight bytes of the
+// head after it): every CR followed by an LF is entered. Returns where the blocks end, or npos when the read
+// stops.
+#if defined(__SSE2__) && VELMONTARIS_KLEIN_ENDIAN
+std::size_t PaareInBloecken16(Tabellenlauf& lauf, const std::uint8_t* text, std::size_t p, std::size_t ende,
+                              std::size_t groesse) {
+  Tabellenlauf l = lauf;
   const __m128i crs = _mm_set1_epi8(static_cast<char>(CR));
   const __m128i lfs = _mm_set1_epi8(static_cast<char>(LF));
-  for (; p + 16 <= ende && p + 17 <= zeichen.size(); p += 16) {
+  for (; p + 16 <= ende && p + 16 + 9 <= groesse; p += 16) {
     const __m128i hier = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + p));
     const __m128i danach = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + p + 1));
     auto paare = static_cast<std::uint32_t>(
         _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(hier, crs), _mm_cmpeq_epi8(danach, lfs))));
     for (; paare != 0; paare &= paare - 1) {
-      if (!eintragen(p + static_cast<std::size_t>(std::countr_zero(paare)))) return 0;
+      if (!Eintragen(l, text, p + static_cast<std::size_t>(std::countr_zero(paare)))) {
+        lauf = l;
+        return std::string::npos;
+      }
     }
   }
+  lauf = l;
+  return p;
+}
 #endif
+
+#if VELMONTARIS_AVX2_WAHL
+__attribute__((target("avx2"))) std::size_t PaareInBloecken32(Tabellenlauf& lauf, const std::uint8_t* text,
+                                                               std::size_t p, std::size_t ende, std::size_t groesse) {
+  Tabellenlauf l = lauf;
+  const __m256i crs = _mm256_set1_epi8(static_cast<char>(CR));
+  const __m256i lfs = _mm256_set1_epi8(static_cast<char>(LF));
+  for (; p + 32 <= ende && p + 32 + 9 <= groesse; p += 32) {
+    const __m256i hier = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + p));
+    const __m256i danach = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + p + 1));
+    auto paare = static_cast<std::uint32_t>(
+        _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(hier, crs), _mm256_cmpeq_epi8(danach, lfs))));
+    for (; paare != 0; paare &= paare - 1) {
+      if (!Eintragen(l, text, p + static_cast<std::size_t>(std::countr_zero(paare)))) {
+        lauf = l;
+        return std::string::npos;
+      }
+    }
+  }
+  lauf = l;
+  return p;
+}
+#endif
+
+std::size_t PaareInBloecken(Tabellenlauf& lauf, const std::uint8_t* text, std::size_t p, std::size_t ende,
+                            std::size_t groesse) {
+#if VELMONTARIS_AVX2_WAHL
+  if (Avx2Vorhanden()) return PaareInBloecken32(lauf, text, p, ende, groesse);
+#endif
+#if defined(__SSE2__) && VELMONTARIS_KLEIN_ENDIAN
+  return PaareInBloecken16(lauf, text, p, ende, groesse);
+#else
+  (void)lauf, (void)text, (void)ende, (void)groesse;
+  return p;
+#endif
+}
+
+}  // namespace
+
+#if VELMONTARIS_AVX2_WAHL
+namespace {
+
+__attribute__((target("avx2"))) std::size_t NaechsterAvx2(const std::uint64_t* koepfe, std::size_t i, std::size_t n,
+                                                           std::uint64_t wert, std::uint64_t maske) {
+  const __m256i w = _mm256_set1_epi64x(static_cast<long long>(wert));
+  const __m256i m = _mm256_set1_epi64x(static_cast<long long>(maske));
+  const __m256i null = _mm256_setzero_si256();
+  for (; i + 16 <= n; i += 16) {
+    __m256i treffer = null;
+    for (std::size_t j = i; j < i + 16; j += 4) {
+      const __m256i k = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(koepfe + j));
+      treffer = _mm256_or_si256(treffer, _mm256_cmpeq_epi64(_mm256_and_si256(_mm256_xor_si256(k, w), m), null));
+    }
+    if (!_mm256_testz_si256(treffer, treffer)) break;
+  }
+  return i;
+}
+
+}  // namespace
+#endif
+
+std::size_t Kopfmuster::NaechsterInVielen(std::span<const std::uint64_t> koepfe, std::size_t ab) const {
+#if VELMONTARIS_AVX2_WAHL
+  // Past the blocks without a fitting head; the block with one (or the rest) is searched one by one.
+  if (Avx2Vorhanden()) ab = NaechsterAvx2(koepfe.data(), ab, koepfe.size(), Wert, Maske);
+#endif
+  return NaechsterEinzeln(koepfe, ab);
+}
+
+std::int32_t ZeilentabelleAufbauen(Datendateibereich& bereich, const DatenZeichen& zeichen, std::size_t groesse,
+                                   std::int32_t zeilengrenze) {
+  const std::size_t platz = static_cast<std::size_t>(ZeilenAnfangKapazitaet) + 1;
+  if (bereich.ZeilenAnfang.size() < platz) bereich.ZeilenAnfang.resize(platz, 0);
+  bereich.ZeilenKopfQuelle = nullptr;
+  // Room for every entry the table can hold; the heads are written by index and the list cut to the entries
+  // at the end (the room is not filled first: every element up to the cut is written).
+  bereich.ZeilenKopf.resize(platz);
+  bereich.ZeilenKopf[0] = 0;
+  Tabellenlauf lauf{bereich.ZeilenAnfang.data(), bereich.ZeilenKopf.data(),
+                    std::min(zeilengrenze, ZeilenAnfangKapazitaet), 0};
+  const std::size_t ende = groesse < zeichen.size() ? groesse : zeichen.size();
+  const std::uint8_t* const text = zeichen.data();
+  auto gescheitert = [&] {
+    bereich.ZeilenKopf.resize(1);
+    return 0;
+  };
+  // Position 0 is never examined, and the element after the last file byte is the tail's CR.
+  std::size_t p = PaareInBloecken(lauf, text, 1, ende, zeichen.size());
+  if (p == std::string::npos) return gescheitert();
   for (p = NaechstesCR(text, p, ende); p < ende; p = NaechstesCR(text, p + 1, ende)) {
     if (p + 1 >= zeichen.size() || zeichen[p + 1] != LF) continue;
-    if (!eintragen(p)) return 0;
+    // Near the end of the text a head may reach past it; its missing bytes are 0.
+    ++lauf.k;
+    lauf.anfaenge[lauf.k] = static_cast<std::int32_t>(p + 2);
+    if (lauf.k >= lauf.grenze) return gescheitert();
+    lauf.koepfe[lauf.k] = Kopf(zeichen, p + 2);
   }
-  bereich.ZeilenAnzahl = k;
+  bereich.ZeilenKopf.resize(static_cast<std::size_t>(lauf.k) + 1);
+  bereich.ZeilenAnzahl = lauf.k;
   bereich.ZeilenKopfQuelle = &zeichen;
   bereich.ZeilenKopfDaten = zeichen.data();
   bereich.ZeilenKopfGroesse = zeichen.size();

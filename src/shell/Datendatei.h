@@ -48,7 +48,7 @@ struct Datendateibereich {
   // list and reads the text only at the lines whose head fits. Valid only for the buffer it was taken from
   // (`ZeilenKopfQuelle`, at the address and size it then had); a failed build and the structure check's
   // replacing of a buffer set the source to none, and look-ups without a valid list compare in the text.
-  std::vector<std::uint64_t> ZeilenKopf;
+  std::vector<std::uint64_t, plattform::OhneVorbelegung<std::uint64_t>> ZeilenKopf;
   const DatenZeichen* ZeilenKopfQuelle = nullptr;
   const std::uint8_t* ZeilenKopfDaten = nullptr;
   std::size_t ZeilenKopfGroesse = 0;
@@ -71,6 +71,12 @@ struct Kopfmuster {
   // The index of the first head from `ab` on that fits, or koepfe.size(). Most heads do not fit: they are
   // tested four at a time without a branch for each.
   std::size_t Naechster(std::span<const std::uint64_t> koepfe, std::size_t ab) const {
+    if (koepfe.size() >= ab + 64) return NaechsterInVielen(koepfe, ab);
+    return NaechsterEinzeln(koepfe, ab);
+  }
+  // The same over a long list: sixteen at a time where the processor has AVX2.
+  std::size_t NaechsterInVielen(std::span<const std::uint64_t> koepfe, std::size_t ab) const;
+  std::size_t NaechsterEinzeln(std::span<const std::uint64_t> koepfe, std::size_t ab) const {
     const std::uint64_t wert = Wert;
     const std::uint64_t maske = Maske;
     const std::size_t n = koepfe.size();

@@ -295,10 +295,12 @@ TEST(Datendatei, KopfmusterFindetJedenPassendenKopf) {
   std::mt19937 zufall(7);
   const shell::Kopfmuster muster = shell::KopfmusterVon("Key");
   for (int runde = 0; runde < 200; ++runde) {
-    std::vector<std::uint64_t> koepfe(static_cast<std::size_t>(runde % 23));
+    // Short lists and long ones (which are tested in blocks), with fitting heads dense and sparse.
+    const bool lang = runde >= 100;
+    std::vector<std::uint64_t> koepfe(lang ? 64 + zufall() % 400 : static_cast<std::size_t>(runde % 23));
     for (std::uint64_t& kopf : koepfe) {
-      kopf = zufall() % 3 == 0 ? shell::KopfmusterVon("Key").Wert | (std::uint64_t{zufall()} << 24)
-                               : shell::KopfmusterVon("Kex").Wert;
+      kopf = zufall() % (lang ? 40 : 3) == 0 ? shell::KopfmusterVon("Key").Wert | (std::uint64_t{zufall()} << 24)
+                                              : shell::KopfmusterVon("Kex").Wert;
     }
     std::vector<std::size_t> erwartet;
     for (std::size_t i = 0; i < koepfe.size(); ++i) {
