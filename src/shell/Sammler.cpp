@@ -139,17 +139,24 @@ class Scanner {
 
   bool BeginntMit(std::size_t anfang, std::string_view keyword) const {
     if (anfang > text_.size() || text_.size() - anfang < keyword.size()) return false;
-    // Eight bytes at a time, then the rest: keys are short, and most candidate lines differ early.
+    // Eight bytes at a time; a key of eight or more ends with its last eight bytes, which may overlap the ones
+    // before. Keys are short, and most candidate lines differ early.
     const std::uint8_t* zeile = text_.data() + anfang;
-    std::size_t i = 0;
-    for (; keyword.size() - i >= sizeof(std::uint64_t); i += sizeof(std::uint64_t)) {
+    const std::size_t n = keyword.size();
+    const auto gleich8 = [&](std::size_t i) {
       std::uint64_t a = 0;
       std::uint64_t b = 0;
       std::memcpy(&a, zeile + i, sizeof a);
       std::memcpy(&b, keyword.data() + i, sizeof b);
-      if (a != b) return false;
+      return a == b;
+    };
+    if (n >= sizeof(std::uint64_t)) {
+      for (std::size_t i = 0; i + sizeof(std::uint64_t) < n; i += sizeof(std::uint64_t)) {
+        if (!gleich8(i)) return false;
+      }
+      return gleich8(n - sizeof(std::uint64_t));
     }
-    for (; i < keyword.size(); ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
       if (zeile[i] != static_cast<unsigned char>(keyword[i])) return false;
     }
     return true;

@@ -48,6 +48,25 @@ struct Geladen {
 
 const char* const Meldung911 = "Fehler 911! Hexadezimale Zahlenangabe noch nicht unterstützt.";
 
+// A line begins with a key only when every byte of the key is there: a key of each length from 1 to 20 against
+// lines that differ from it in one byte, wherever that byte stands.
+TEST(Sammler, SchluesselMussGanzPassen) {
+  const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  for (std::size_t laenge = 1; laenge <= 20; ++laenge) {
+    const std::string schluessel = alphabet.substr(0, laenge);
+    std::string zeilen;
+    for (std::size_t i = 0; i < laenge; ++i) {
+      std::string anders = schluessel;
+      anders[i] = 'z';
+      zeilen += anders + " " + std::to_string(i + 100) + "\r\n";
+    }
+    zeilen += schluessel + " 7\r\n";
+    Geladen g(Datendateiart::Wagen, zeilen);
+    g.Sammeln(Werttyp::Ganzzahl, schluessel);
+    EXPECT_EQ(g.Werte(), std::vector<std::int32_t>{7}) << schluessel;
+  }
+}
+
 // Several integer look-ups over one window give what each would give alone, in the same order of messages: the
 // English key only where the German one gave nothing, lines outside the window unread, a '$' reported and
 // ending only its own look-up.
