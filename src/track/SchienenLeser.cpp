@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -226,8 +227,9 @@ std::string TrackSectionZeilenname(const shell::DatenZeichen& text, std::size_t 
   // Anything outside the text reads as a CR, so no line can run past the buffer.
   const auto zeichen = [&text](std::size_t p) -> std::uint32_t { return p < text.size() ? (text[p] & 0xFFu) : CR; };
   const std::string_view schluessel = TrackSectionNameSchluessel;
-  for (std::size_t i = 0; i < schluessel.size(); ++i) {
-    if (zeichen(anfang + i) != static_cast<unsigned char>(schluessel[i])) return {};
+  if (anfang > text.size() || text.size() - anfang < schluessel.size() ||
+      std::memcmp(text.data() + anfang, schluessel.data(), schluessel.size()) != 0) {
+    return {};
   }
   std::size_t p = anfang + schluessel.size();
   if (Zeilenende(zeichen(p), zeichen(p + 1))) return {};
