@@ -1,6 +1,7 @@
 #include "shell/Sammler.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/Ui.h"
@@ -169,7 +170,14 @@ class Scanner {
     while (p <= text_.size() && text_.size() - p >= sizeof AchtLeerzeichen) {
       std::uint64_t acht = 0;
       std::memcpy(&acht, text_.data() + p, sizeof acht);
-      if (acht != AchtLeerzeichen) break;
+      const std::uint64_t anders = acht ^ AchtLeerzeichen;
+      if (anders != 0) {
+        // The blanks before the first other byte (the first byte lowest).
+        if constexpr (std::endian::native == std::endian::little) {
+          p += static_cast<std::size_t>(std::countr_zero(anders)) / 8;
+        }
+        break;
+      }
       p += sizeof acht;
     }
     while (IstTrenner(zeichen_(p))) ++p;

@@ -67,6 +67,20 @@ TEST(Sammler, SchluesselMussGanzPassen) {
   }
 }
 
+// Runs of blanks of every length up to two words, then a tab or a comma or the value itself: the value is found
+// right after them, and a digit inside the run is a value of its own.
+TEST(Sammler, TrennerLaeufeJederLaenge) {
+  for (std::size_t blanks = 1; blanks <= 17; ++blanks) {
+    for (const std::string danach : {"", "\t", ",", " ,\t "}) {
+      const std::string zeile = "K" + std::string(blanks, ' ') + danach + "12 " + std::string(blanks, ' ') + "3";
+      Geladen g(Datendateiart::Wagen, zeile + "\r\n");
+      g.Sammeln(Werttyp::Ganzzahl, "K");
+      // The character right after the key is passed over whatever it is.
+      EXPECT_EQ(g.Werte(), (std::vector<std::int32_t>{12, 3})) << zeile;
+    }
+  }
+}
+
 // Several integer look-ups over one window give what each would give alone, in the same order of messages: the
 // English key only where the German one gave nothing, lines outside the window unread, a '$' reported and
 // ending only its own look-up.
