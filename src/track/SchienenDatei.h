@@ -43,8 +43,8 @@ std::string SchienenDatenDateiname(std::string_view schienenOVLName);
 // The name a line opens a section with, the line beginning at `anfang` of `text`: the line must begin with
 // "TrackSectionName"; the character after the key is passed over (unless the line ends or "//" begins there),
 // then blanks, TABs and commas; the name runs up to a blank, TAB, comma, CR, LF or "//". Empty: the line opens
-// no section.
-std::string TrackSectionZeilenname(const shell::DatenZeichen& text, std::size_t anfang);
+// no section. The name is a view into `text`.
+std::string_view TrackSectionZeilenname(const shell::DatenZeichen& text, std::size_t anfang);
 
 // Only A-Z, a-z, 0-9, '-' and '.'.
 bool TrackSectionNameZulaessig(std::string_view name);

@@ -101,10 +101,10 @@ class Leser {
     for (std::int32_t k = naechste(0); k <= letzte; k = naechste(k)) {
       const std::int32_t anfang = bereich.ZeilenAnfang[static_cast<std::size_t>(k)];
       if (anfang < 0) continue;
-      std::string name = TrackSectionZeilenname(text, static_cast<std::size_t>(anfang));
+      const std::string_view name = TrackSectionZeilenname(text, static_cast<std::size_t>(anfang));
       if (name.empty()) continue;
       ++anzahl;
-      bahn_.TrackSectionName[static_cast<std::size_t>(anzahl)] = std::move(name);
+      bahn_.TrackSectionName[static_cast<std::size_t>(anzahl)].assign(name);
       tabelle_.TrackSectionZeile[static_cast<std::size_t>(anzahl)] = k;
       if (anzahl >= TrackSectionGrenze) {
         Meldung(924);
@@ -223,7 +223,7 @@ class Leser {
 
 }  // namespace
 
-std::string TrackSectionZeilenname(const shell::DatenZeichen& text, std::size_t anfang) {
+std::string_view TrackSectionZeilenname(const shell::DatenZeichen& text, std::size_t anfang) {
   // Anything outside the text reads as a CR, so no line can run past the buffer.
   const auto zeichen = [&text](std::size_t p) -> std::uint32_t { return p < text.size() ? (text[p] & 0xFFu) : CR; };
   const std::string_view schluessel = TrackSectionNameSchluessel;
@@ -238,7 +238,7 @@ std::string TrackSectionZeilenname(const shell::DatenZeichen& text, std::size_t 
   // Every character of the name lies in the text: outside it the access reads a CR, which ends the name.
   std::size_t ende = p;
   while (!Zeilenende(zeichen(ende), zeichen(ende + 1)) && !IstTrenner(zeichen(ende))) ++ende;
-  return std::string(reinterpret_cast<const char*>(text.data()) + p, ende - p);
+  return std::string_view(reinterpret_cast<const char*>(text.data()) + p, ende - p);
 }
 
 bool TrackSectionNameZulaessig(std::string_view name) {
