@@ -6,21 +6,12 @@
 #include <cstring>
 #include <limits>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
 // Wider scans chosen at run time where the processor has AVX2; the program itself stays built for every x86-64.
 #define VELMONTARIS_AVX2_WAHL 1
 #else
 #define VELMONTARIS_AVX2_WAHL 0
-#endif
-// The block loops take a line head as eight bytes with the first one lowest.
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-#define VELMONTARIS_KLEIN_ENDIAN 1
-#else
-#define VELMONTARIS_KLEIN_ENDIAN 0
 #endif
 
 #include "platform/Dateien.h"
@@ -196,33 +187,10 @@ inline bool Eintragen(Tabellenlauf& lauf, const std::uint8_t* text, std::size_t 
   return true;
 }
 
-// The blocks of sixteen (or, where the processor has them, thirty-two) positions from p on that lie before
-// `ende` and leave nine more bytes in the text (the LF after the block's last CR and the eight bytes of the
-// head after it): every CR followed by an LF is entered. Returns where the blocks end, or npos when the read
-// stops.
-#if defined(__SSE2__) && VELMONTARIS_KLEIN_ENDIAN
-std::size_t PaareInBloecken16(Tabellenlauf& lauf, const std::uint8_t* text, std::size_t p, std::size_t ende,
-                              std::size_t groesse) {
-  Tabellenlauf l = lauf;
-  const __m128i crs = _mm_set1_epi8(static_cast<char>(CR));
-  const __m128i lfs = _mm_set1_epi8(static_cast<char>(LF));
-  for (; p + 16 <= ende && p + 16 + 9 <= groesse; p += 16) {
-    const __m128i hier = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + p));
-    const __m128i danach = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + p + 1));
-    auto paare = static_cast<std::uint32_t>(
-        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(hier, crs), _mm_cmpeq_epi8(danach, lfs))));
-    for (; paare != 0; paare &= paare - 1) {
-      if (!Eintragen(l, text, p + static_cast<std::size_t>(std::countr_zero(paare)))) {
-        lauf = l;
-        return std::string::npos;
-      }
-    }
-  }
-  lauf = l;
-  return p;
-}
-#endif
-
+// Where the processor has AVX2: the blocks of thirty-two positions from p on that lie before `ende` and leave
+// nine more bytes in the text (the LF after the block's last CR and the eight bytes of the head after it):
+// every CR followed by an LF is entered. Returns where the blocks end (elsewhere p itself), or npos when the
+// read stops.
 #if VELMONTARIS_AVX2_WAHL
 __attribute__((target("avx2"))) std::size_t PaareInBloecken32(Tabellenlauf& lauf, const std::uint8_t* text,
                                                                std::size_t p, std::size_t ende, std::size_t groesse) {
@@ -251,12 +219,8 @@ std::size_t PaareInBloecken(Tabellenlauf& lauf, const std::uint8_t* text, std::s
 #if VELMONTARIS_AVX2_WAHL
   if (Avx2Vorhanden()) return PaareInBloecken32(lauf, text, p, ende, groesse);
 #endif
-#if defined(__SSE2__) && VELMONTARIS_KLEIN_ENDIAN
-  return PaareInBloecken16(lauf, text, p, ende, groesse);
-#else
   (void)lauf, (void)text, (void)ende, (void)groesse;
   return p;
-#endif
 }
 
 }  // namespace
