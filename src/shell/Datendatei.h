@@ -1,6 +1,7 @@
 #pragma once
 // The four kinds of data file (coaster, track, car, flat ride), their loaded texts with the shared line table,
 // and the structure check every reader runs before it looks up a single key.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -81,10 +82,11 @@ struct Kopfmuster {
     const std::uint64_t maske = Maske;
     const std::size_t n = koepfe.size();
     std::size_t i = ab;
+    // A head fits when its masked difference is 0: the least of the four differences is 0 when one fits.
     for (; i + 4 <= n; i += 4) {
-      const bool treffer = (((koepfe[i] ^ wert) & maske) == 0) | (((koepfe[i + 1] ^ wert) & maske) == 0) |
-                           (((koepfe[i + 2] ^ wert) & maske) == 0) | (((koepfe[i + 3] ^ wert) & maske) == 0);
-      if (treffer) break;
+      const std::uint64_t a = std::min((koepfe[i] ^ wert) & maske, (koepfe[i + 1] ^ wert) & maske);
+      const std::uint64_t b = std::min((koepfe[i + 2] ^ wert) & maske, (koepfe[i + 3] ^ wert) & maske);
+      if (std::min(a, b) == 0) break;
     }
     for (; i < n; ++i) {
       if (((koepfe[i] ^ wert) & maske) == 0) return i;
