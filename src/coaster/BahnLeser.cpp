@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 #include <utility>
@@ -56,13 +56,23 @@ void TrackSectionsSortieren(BahnDaten& bahn) {
   auto& namen = bahn.TrackSectionName;
   const std::int32_t n = std::min<std::int32_t>(bahn.TrackSectionAnzahl, static_cast<std::int32_t>(namen.size()) - 1);
   if (n < 2) return;
-  // The exchange sort's order, over the compared forms made once; the names are put in their new order at the end.
-  std::vector<std::string> gross(static_cast<std::size_t>(n));
-  for (std::int32_t i = 1; i <= n; ++i) gross[static_cast<std::size_t>(i - 1)] = Grossbuchstaben(namen[i]);
-  const std::vector<std::size_t> platz = shell::Tauschsortierung(gross, shell::TextKleiner());
-  std::vector<std::string> alt(std::make_move_iterator(namen.begin() + 1),
-                               std::make_move_iterator(namen.begin() + 1 + n));
-  for (std::int32_t i = 1; i <= n; ++i) namen[i] = std::move(alt[platz[static_cast<std::size_t>(i - 1)]]);
+  // The exchange sort's order over the upper-case forms; the names are then put in their new order in place,
+  // one cycle of the order at a time (each name moved once, plus one move per cycle).
+  const std::span<const std::string> liste(namen.data() + 1, static_cast<std::size_t>(n));
+  const std::vector<std::size_t> platz = shell::TauschsortierungInGrossbuchstaben(liste);
+  std::vector<bool> fertig(static_cast<std::size_t>(n), false);
+  for (std::size_t start = 0; start < platz.size(); ++start) {
+    if (fertig[start] || platz[start] == start) continue;
+    std::string erster = std::move(namen[start + 1]);
+    std::size_t ziel = start;
+    while (platz[ziel] != start) {
+      fertig[ziel] = true;
+      namen[ziel + 1] = std::move(namen[platz[ziel] + 1]);
+      ziel = platz[ziel];
+    }
+    fertig[ziel] = true;
+    namen[ziel + 1] = std::move(erster);
+  }
 }
 
 std::int32_t KostenAusDezimalwert(double wert) {
