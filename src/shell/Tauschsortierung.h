@@ -196,13 +196,51 @@ int AbVergleich(std::string_view a, std::string_view b, std::size_t ab) {
   return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
+// Sorts by a strict total order. Lists made of a few stretches that are each in order or in reverse order
+// (names kept in order or written backwards, where "S999" follows "S1000") are merged stretch by stretch in
+// linear time per round; other lists go to std::sort.
+template <typename T, typename Kleiner>
+void SortierenNachLaeufen(std::vector<T>& a, Kleiner kleiner) {
+  const std::size_t n = a.size();
+  std::vector<std::size_t> grenzen{0};  // where each stretch begins, then n
+  for (std::size_t anfang = 0; anfang < n;) {
+    std::size_t ende = anfang + 1;
+    if (ende < n && kleiner(a[ende], a[anfang])) {
+      while (ende < n && kleiner(a[ende], a[ende - 1])) ++ende;
+      std::reverse(a.begin() + static_cast<std::ptrdiff_t>(anfang), a.begin() + static_cast<std::ptrdiff_t>(ende));
+    } else {
+      while (ende < n && !kleiner(a[ende], a[ende - 1])) ++ende;
+    }
+    grenzen.push_back(ende);
+    anfang = ende;
+    // Short stretches on average: no order worth keeping.
+    if (grenzen.size() > 16 && grenzen.size() * 16 > anfang) {
+      std::sort(a.begin(), a.end(), kleiner);
+      return;
+    }
+  }
+  std::vector<T> puffer(grenzen.size() > 2 ? n : 0);
+  while (grenzen.size() > 2) {
+    std::vector<std::size_t> neu{0};
+    for (std::size_t k = 0; k + 1 < grenzen.size(); k += 2) {
+      const auto anfang = a.begin() + static_cast<std::ptrdiff_t>(grenzen[k]);
+      const auto mitte = a.begin() + static_cast<std::ptrdiff_t>(grenzen[k + 1]);
+      const std::size_t bis = k + 2 < grenzen.size() ? grenzen[k + 2] : grenzen[k + 1];
+      const auto ende = a.begin() + static_cast<std::ptrdiff_t>(bis);
+      std::merge(anfang, mitte, mitte, ende, puffer.begin() + static_cast<std::ptrdiff_t>(grenzen[k]), kleiner);
+      neu.push_back(bis);
+    }
+    a.swap(puffer);
+    grenzen.swap(neu);
+  }
+}
+
 // The exchange sort's order of texts in TextKleiner's order, taken as they are or (MitGross) with a-z as A-Z.
 // Each text's first sixteen bytes become two numbers (first byte highest, missing bytes 0), which order the
 // texts wherever they differ; only texts whose numbers agree are compared from byte 16 on (a shorter one is
 // then the beginning of the other, up to zero bytes, so the rest and the lengths decide). The sort moves
 // small records instead of following a pointer to each text, and with the input place as the last key every
-// record is different, so any sort gives the one order the exchange sort's runs start from. Lists already in
-// order or in reverse order, as files often keep their names, are recognised in one pass.
+// record is different, so any sort gives the one order the exchange sort's runs start from.
 template <bool MitGross>
 std::vector<std::size_t> TextOrdnung(std::span<const std::string> texte) {
   struct Eintrag {
@@ -230,20 +268,7 @@ std::vector<std::size_t> TextOrdnung(std::span<const std::string> texte) {
     const int v = vergleich(a, b);
     return v != 0 ? v < 0 : a.platz < b.platz;
   };
-  bool aufsteigend = true;
-  bool absteigend = true;
-  for (std::size_t i = 1; i < n && (aufsteigend || absteigend); ++i) {
-    if (kleiner(eintraege[i], eintraege[i - 1])) {
-      aufsteigend = false;
-    } else {
-      absteigend = false;
-    }
-  }
-  if (absteigend) {
-    std::reverse(eintraege.begin(), eintraege.end());
-  } else if (!aufsteigend) {
-    std::sort(eintraege.begin(), eintraege.end(), kleiner);
-  }
+  SortierenNachLaeufen(eintraege, kleiner);
   std::vector<std::size_t> nach(n);
   for (std::size_t i = 0; i < n; ++i) nach[i] = eintraege[i].platz;
   GleicheOrdnen(nach, [&](std::size_t i) { return vergleich(eintraege[i - 1], eintraege[i]) == 0; });

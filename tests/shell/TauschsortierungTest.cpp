@@ -165,6 +165,17 @@ TEST(Tauschsortierung, TexteUndGrossbuchstabenWieDieWoertlicheSortierung) {
     pruefen(namen, "umgekehrt verschieden " + std::to_string(runde));
     std::reverse(namen.begin(), namen.end());
     pruefen(namen, "geordnet verschieden " + std::to_string(runde));
+    // A few stretches, each in order or in reverse order.
+    std::vector<std::string> stuecke;
+    const int anzahl = std::uniform_int_distribution<int>(2, 7)(zufall);
+    for (int k = 0; k < anzahl; ++k) {
+      std::vector<std::string> stueck = liste(std::uniform_int_distribution<std::size_t>(1, 30)(zufall), verschiedene);
+      std::sort(stueck.begin(), stueck.end(),
+                [](const std::string& a, const std::string& b) { return Gross(a) < Gross(b); });
+      if (std::uniform_int_distribution<int>(0, 1)(zufall) == 0) std::reverse(stueck.begin(), stueck.end());
+      stuecke.insert(stuecke.end(), stueck.begin(), stueck.end());
+    }
+    pruefen(stuecke, "stuecke " + std::to_string(runde));
   }
   // The long lists a coaster file may hold, in reverse order and shuffled, upper and lower case mixed.
   std::vector<std::string> abschnitte;
