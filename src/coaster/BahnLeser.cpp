@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <span>
 #include <string>
@@ -95,7 +96,8 @@ using shell::Werttyp;
 // One read in progress: the main window (buffer, line table, result area, options) and the record.
 class Leser {
  public:
-  Leser(shell::TForm1& form, BahnDaten& bahn) : form_(form), bahn_(bahn) {}
+  Leser(shell::TForm1& form, BahnDaten& bahn)
+      : form_(form), bahn_(bahn), sortieren_(form.Daten.Optionen.AlphanumSort == 1) {}
 
   // Looks the row's key up (German first, then the English keys in order); true when a value was found.
   bool Suchen(const Schluessel& s, Werttyp typ) {
@@ -157,7 +159,15 @@ class Leser {
     const auto platz = static_cast<std::int32_t>(liste.size()) - 1;
     if (gefunden) {
       const std::int32_t n = std::min(Ergebnis().SammelTextAnzahl, platz);
-      for (std::int32_t i = 1; i <= n; ++i) liste[i] = Ergebnis().SammelTextListe[i];
+      const std::vector<std::string>& texte = Ergebnis().SammelTextListe;
+      if (sortieren_ && s.feld.liste == &BahnDaten::TrackSectionName && n > 1) {
+        // The section names are copied in their sorted order at once instead of being reordered at the end.
+        namenOrdnung_ = shell::TauschsortierungInGrossbuchstaben(
+            std::span<const std::string>(texte.data() + 1, static_cast<std::size_t>(n)));
+        for (std::int32_t i = 1; i <= n; ++i) liste[i] = texte[namenOrdnung_[static_cast<std::size_t>(i - 1)] + 1];
+      } else {
+        for (std::int32_t i = 1; i <= n; ++i) liste[i] = texte[i];
+      }
       anzahl = n;
       return;
     }
@@ -213,7 +223,26 @@ class Leser {
     shell::MeldungZeigen(form_.ui(), BahnMeldungen(), nummer, form_.Daten.Optionen.SpracheEnglisch);
   }
 
-  BahnDaten& bahn() { return bahn_; }
+  // Whether the section names are already in their sorted order.
+  bool NamenSortiert() const { return !namenOrdnung_.empty(); }
+
+  // A read that stops leaves the section names in the file's order: they are sorted only when it succeeds.
+  void NamenInDateiReihenfolge() {
+    if (namenOrdnung_.empty()) return;
+    auto& namen = bahn_.TrackSectionName;
+    const auto erster = namen.begin() + 1;
+    const auto ende = erster + static_cast<std::ptrdiff_t>(namenOrdnung_.size());
+    std::vector<std::string> sortiert(std::make_move_iterator(erster), std::make_move_iterator(ende));
+    for (std::size_t k = 0; k < sortiert.size(); ++k) namen[namenOrdnung_[k] + 1] = std::move(sortiert[k]);
+    namenOrdnung_.clear();
+  }
+
+  // Stops the read with a message.
+  std::int32_t Abbruch(int nummer) {
+    NamenInDateiReihenfolge();
+    Meldung(nummer);
+    return 0;
+  }
 
  private:
   // A speed default is given in m/s and held in the file's unit.
@@ -224,6 +253,8 @@ class Leser {
 
   shell::TForm1& form_;
   BahnDaten& bahn_;
+  bool sortieren_;
+  std::vector<std::size_t> namenOrdnung_;  // where the sorted names were copied from (0-based), or empty
 };
 
 }  // namespace
@@ -248,10 +279,7 @@ std::int32_t QBVBahnDatenLesenAuslagerung(shell::TForm1& form, BahnDaten& bahn) 
         break;
       case Wertart::Liste:
         if (s.regel == Regel::ZusatzTrackTyp) {
-          if (!leser.ZusatzTrackTypen(s)) {
-            leser.Meldung(132);
-            return 0;
-          }
+          if (!leser.ZusatzTrackTypen(s)) return leser.Abbruch(132);
         } else {
           leser.Liste(s);
         }
@@ -264,13 +292,12 @@ std::int32_t QBVBahnDatenLesenAuslagerung(shell::TForm1& form, BahnDaten& bahn) 
       ersteZeile = false;
       bahn.BahnInternName = shell::InternerName(shell::Datendateiart::Bahn, pruefung.Dateinamenteil);
     }
-    if (s.regel == Regel::TrackTyp && !TrackTypRegel(bahn.TrackTyp)) {
-      leser.Meldung(131);
-      return 0;
-    }
+    if (s.regel == Regel::TrackTyp && !TrackTypRegel(bahn.TrackTyp)) return leser.Abbruch(131);
   }
 
-  if (form.Daten.Optionen.AlphanumSort == 1 && bahn.TrackSectionAnzahl > 1) TrackSectionsSortieren(bahn);
+  if (form.Daten.Optionen.AlphanumSort == 1 && bahn.TrackSectionAnzahl > 1 && !leser.NamenSortiert()) {
+    TrackSectionsSortieren(bahn);
+  }
   bahn.SymbolPlatzhalter = 0;
   return 1;
 }
