@@ -152,16 +152,21 @@ inline std::uint64_t AchtGross(std::uint64_t x) {
   return x - (klein >> 2);                                   // 0x80 >> 2 is the 0x20 between the cases
 }
 
+// Eight bytes from p on as one number, the first byte highest.
+inline std::uint64_t AchtBytes(const char* p) {
+  std::uint64_t x;
+  std::memcpy(&x, p, sizeof x);
+  if constexpr (std::endian::native == std::endian::little) x = __builtin_bswap64(x);
+  return x;
+}
+
 // The bytes ab .. ab+7 of the text as one number, the first byte highest, missing bytes 0.
 inline std::uint64_t Wort(std::string_view text, std::size_t ab) {
-  if (text.size() >= ab + 8) {
-    std::uint64_t x;
-    std::memcpy(&x, text.data() + ab, sizeof x);
-    if constexpr (std::endian::native == std::endian::little) x = __builtin_bswap64(x);
-    return x;
-  }
+  if (text.size() >= ab + 8) return AchtBytes(text.data() + ab);
   const std::size_t rest = text.size() > ab ? text.size() - ab : 0;
   if (rest == 0) return 0;
+  // The text's last eight bytes, where it has them, moved up so that byte ab comes first.
+  if (text.size() >= 8) return AchtBytes(text.data() + text.size() - 8) << (8 * (8 - rest));
   std::uint64_t x = 0;
   for (std::size_t i = 0; i < rest; ++i) x = (x << 8) | static_cast<unsigned char>(text[ab + i]);
   return x << (8 * (8 - rest));
