@@ -1,8 +1,13 @@
 #include "shell/Sammler.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/Ui.h"
 #include "shell/Datendatei.h"
@@ -70,6 +75,16 @@ std::uint32_t GanzzahlAbsolut(const Zugriff& zeichen, std::size_t& p) {
   }
   return wert;
 }
+
+// The bytes at which a text may end; a '/' ends it only when a second one follows.
+constexpr std::array<bool, 256> TextEndeTabelle(bool mitLeerzeichen) {
+  std::array<bool, 256> endet{};
+  endet[CR] = endet[LF] = endet['\t'] = endet['/'] = true;
+  if (!mitLeerzeichen) endet[' '] = endet[','] = true;
+  return endet;
+}
+constexpr std::array<bool, 256> TextEndeMitLeerzeichen = TextEndeTabelle(true);
+constexpr std::array<bool, 256> TextEndeOhneLeerzeichen = TextEndeTabelle(false);
 
 class Scanner {
  public:
@@ -239,14 +254,8 @@ class Scanner {
 
   bool Text(std::size_t& p) {
     if (Zeilenende(zeichen_(p), zeichen_(p + 1))) return true;
-    const bool mitLeerzeichen = typ_ == Werttyp::TexteMitLeerzeichen;
     const std::size_t anfang = p;
-    for (;;) {
-      const std::uint32_t c = zeichen_(p);
-      if (Zeilenende(c, zeichen_(p + 1)) || c == '\t' || (!mitLeerzeichen && (c == ' ' || c == ','))) break;
-      ++p;
-    }
-    // Every character taken lies in the text: outside it the access reads a CR, which ends the text.
+    p = TextEnde(p);
     std::int32_t& anzahl = ergebnis_.SammelTextAnzahl;
     ++anzahl;
     ergebnis_.SammelTextListe[static_cast<std::size_t>(anzahl)].assign(
@@ -256,6 +265,45 @@ class Scanner {
       return false;
     }
     return true;
+  }
+
+  // Where the text from p on ends: at a line end, a tab, or (in texts without blanks) a blank or a comma;
+  // at the end of the buffer, as the access reads a CR there. The bytes are read straight from the buffer,
+  // sixteen at a time where the machine allows: the names of a long list are most of a file.
+  std::size_t TextEnde(std::size_t p) const {
+    const bool mitLeerzeichen = typ_ == Werttyp::TexteMitLeerzeichen;
+    const std::uint8_t* daten = text_.data();
+    const std::size_t groesse = text_.size();
+    // True when the byte at q ends the text: a '/' only with a second one after it.
+    auto endetHier = [&](std::size_t q) {
+      return daten[q] != '/' || (q + 1 < groesse && daten[q + 1] == '/');
+    };
+#if defined(__SSE2__)
+    const __m128i crs = _mm_set1_epi8(static_cast<char>(CR));
+    const __m128i lfs = _mm_set1_epi8(static_cast<char>(LF));
+    const __m128i tabs = _mm_set1_epi8('\t');
+    const __m128i schraegs = _mm_set1_epi8('/');
+    // Texts with blanks look for a second CR in place of the blank and the comma.
+    const __m128i leers = _mm_set1_epi8(mitLeerzeichen ? static_cast<char>(CR) : ' ');
+    const __m128i kommas = _mm_set1_epi8(mitLeerzeichen ? static_cast<char>(CR) : ',');
+    while (p <= groesse && groesse - p >= 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + p));
+      const __m128i treffer = _mm_or_si128(
+          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, crs), _mm_cmpeq_epi8(bytes, lfs)),
+                       _mm_or_si128(_mm_cmpeq_epi8(bytes, tabs), _mm_cmpeq_epi8(bytes, schraegs))),
+          _mm_or_si128(_mm_cmpeq_epi8(bytes, leers), _mm_cmpeq_epi8(bytes, kommas)));
+      for (auto maske = static_cast<unsigned>(_mm_movemask_epi8(treffer)); maske != 0; maske &= maske - 1) {
+        const std::size_t q = p + static_cast<std::size_t>(__builtin_ctz(maske));
+        if (endetHier(q)) return q;
+      }
+      p += 16;
+    }
+#endif
+    const auto& endet = mitLeerzeichen ? TextEndeMitLeerzeichen : TextEndeOhneLeerzeichen;
+    for (; p < groesse; ++p) {
+      if (endet[daten[p]] && endetHier(p)) break;
+    }
+    return p;
   }
 
   void Melden(int nummer) { MeldungZeigen(ui_, DatendateiMeldungen(), nummer, sprache_); }

@@ -14,12 +14,15 @@
 // keep their order. So the V keys end as a queue that grows at its end as they appear in the input and turns
 // by one at every S in between.
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <numeric>
+#include <span>
 #include <vector>
 
 namespace shell {
@@ -88,65 +91,22 @@ struct TextKleiner {
 
 namespace tauschsortierung_intern {
 
-// Sorts the places `nach` stably by their texts in TextKleiner's order. Each text's first sixteen bytes are taken
-// as two numbers (first byte highest, missing bytes 0), which order texts as TextKleiner does wherever they
-// differ; only texts whose numbers agree are compared whole. The sort then moves small records instead of
-// following a pointer to each text, which is most of the time for thousands of section names.
-inline void NachTextSortieren(const std::vector<std::string>& texte, std::vector<std::size_t>& nach) {
-  struct Eintrag {
-    std::uint64_t vorn, dahinter;
-    std::size_t platz;
-  };
-  auto zahl = [](const std::string& text, std::size_t ab) {
-    std::uint64_t wert = 0;
-    for (std::size_t i = ab; i < ab + 8; ++i)
-      wert = (wert << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
-    return wert;
-  };
-  std::vector<Eintrag> eintraege(nach.size());
-  for (std::size_t i = 0; i < nach.size(); ++i) {
-    const std::string& text = texte[nach[i]];
-    eintraege[i] = {zahl(text, 0), zahl(text, 8), nach[i]};
-  }
-  const TextKleiner kleiner;
-  std::stable_sort(eintraege.begin(), eintraege.end(), [&](const Eintrag& a, const Eintrag& b) {
-    if (a.vorn != b.vorn) return a.vorn < b.vorn;
-    if (a.dahinter != b.dahinter) return a.dahinter < b.dahinter;
-    return kleiner(texte[a.platz], texte[b.platz]);
-  });
-  for (std::size_t i = 0; i < nach.size(); ++i) nach[i] = eintraege[i].platz;
-}
-
-}  // namespace tauschsortierung_intern
-
-// The numbers (0-based input places) of the keys in the order the exchange sort above leaves them; `kleiner`
-// is the strict order the sort compares with (a[i] > a[j] means kleiner(a[j], a[i])).
-template <typename Schluessel, typename Kleiner>
-std::vector<std::size_t> Tauschsortierung(const std::vector<Schluessel>& schluessel, Kleiner kleiner) {
-  using tauschsortierung_intern::Zaehlbaum;
-  const std::size_t n = schluessel.size();
-  std::vector<std::size_t> nach(n);
-  std::iota(nach.begin(), nach.end(), std::size_t{0});
-  // Sorted by key, equal keys by input place: each run of equal keys then lists its places in input order.
-  if constexpr (std::is_same_v<Schluessel, std::string> && std::is_same_v<Kleiner, TextKleiner>) {
-    tauschsortierung_intern::NachTextSortieren(schluessel, nach);
-  } else {
-    std::stable_sort(nach.begin(), nach.end(),
-                     [&](std::size_t a, std::size_t b) { return kleiner(schluessel[a], schluessel[b]); });
-  }
-
+// The places of a key order `nach` (sorted by key, equal keys by input place) put in the exchange sort's
+// order; gleichWieVoriger(i) tells whether the key at sorted place i equals the one at place i - 1.
+template <typename GleichWieVoriger>
+void GleicheOrdnen(std::vector<std::size_t>& nach, GleichWieVoriger gleichWieVoriger) {
+  const std::size_t n = nach.size();
   // Without two equal keys the sorted order is the answer.
   bool gleicheDa = false;
-  for (std::size_t i = 1; i < n && !gleicheDa; ++i) gleicheDa = !kleiner(schluessel[nach[i - 1]], schluessel[nach[i]]);
-  if (!gleicheDa) return nach;
+  for (std::size_t i = 1; i < n && !gleicheDa; ++i) gleicheDa = gleichWieVoriger(i);
+  if (!gleicheDa) return;
 
   Zaehlbaum kleinere(n);  // the places of the keys smaller than the run in hand
-  std::vector<std::size_t> drehungen;
   std::vector<std::size_t> einfuegeStelle;
   std::vector<std::size_t> lauf;
   for (std::size_t anfang = 0; anfang < n;) {
     std::size_t ende = anfang + 1;
-    while (ende < n && !kleiner(schluessel[nach[anfang]], schluessel[nach[ende]])) ++ende;
+    while (ende < n && gleichWieVoriger(ende)) ++ende;
     const std::size_t m = ende - anfang;
     if (m > 1) {
       // The queue of the run lives in a list `lauf` read from place `vorn` round to the place before it; a key
@@ -178,7 +138,173 @@ std::vector<std::size_t> Tauschsortierung(const std::vector<Schluessel>& schlues
     }
     anfang = ende;
   }
+}
+
+// a-z as A-Z in each of the eight bytes, every other byte unchanged. A byte's low seven bits plus 0x1F reach
+// 0x80 from 'a' on, plus 0x05 from '{' on; no sum carries into the next byte.
+inline std::uint64_t AchtGross(std::uint64_t x) {
+  constexpr std::uint64_t eins = 0x0101010101010101u;
+  constexpr std::uint64_t hoch = 0x8080808080808080u;
+  const std::uint64_t sieben = x & ~hoch;
+  const std::uint64_t abKleinA = (sieben + (0x80 - 'a') * eins) & hoch;
+  const std::uint64_t nachKleinZ = (sieben + (0x80 - 'z' - 1) * eins) & hoch;
+  const std::uint64_t klein = abKleinA & ~nachKleinZ & ~x;  // and the byte's own high bit clear
+  return x - (klein >> 2);                                   // 0x80 >> 2 is the 0x20 between the cases
+}
+
+// Eight bytes from p on as one number, the first byte highest.
+inline std::uint64_t AchtBytes(const char* p) {
+  std::uint64_t x;
+  std::memcpy(&x, p, sizeof x);
+  if constexpr (std::endian::native == std::endian::little) x = __builtin_bswap64(x);
+  return x;
+}
+
+// The bytes ab .. ab+7 of the text as one number, the first byte highest, missing bytes 0.
+inline std::uint64_t Wort(std::string_view text, std::size_t ab) {
+  if (text.size() >= ab + 8) return AchtBytes(text.data() + ab);
+  const std::size_t rest = text.size() > ab ? text.size() - ab : 0;
+  if (rest == 0) return 0;
+  // The text's last eight bytes, where it has them, moved up so that byte ab comes first.
+  if (text.size() >= 8) return AchtBytes(text.data() + text.size() - 8) << (8 * (8 - rest));
+  std::uint64_t x = 0;
+  for (std::size_t i = 0; i < rest; ++i) x = (x << 8) | static_cast<unsigned char>(text[ab + i]);
+  return x << (8 * (8 - rest));
+}
+
+inline unsigned char Gross(unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c; }
+
+// The texts' order from byte ab on, both taken as they are or (MitGross) with a-z as A-Z: bytes as unsigned
+// values, a text that ends first is the smaller. -1, 0 or 1.
+template <bool MitGross>
+int AbVergleich(std::string_view a, std::string_view b, std::size_t ab) {
+  const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+  std::size_t i = ab;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x = Wort(a, i);
+    std::uint64_t y = Wort(b, i);
+    if constexpr (MitGross) {
+      x = AchtGross(x);
+      y = AchtGross(y);
+    }
+    if (x != y) return x < y ? -1 : 1;
+  }
+  for (; i < n; ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]);
+    unsigned char y = static_cast<unsigned char>(b[i]);
+    if constexpr (MitGross) {
+      x = Gross(x);
+      y = Gross(y);
+    }
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+// Sorts by a strict total order. Lists made of a few stretches that are each in order or in reverse order
+// (names kept in order or written backwards, where "S999" follows "S1000") are merged stretch by stretch in
+// linear time per round; other lists go to std::sort.
+template <typename T, typename Kleiner>
+void SortierenNachLaeufen(std::vector<T>& a, Kleiner kleiner) {
+  const std::size_t n = a.size();
+  std::vector<std::size_t> grenzen{0};  // where each stretch begins, then n
+  for (std::size_t anfang = 0; anfang < n;) {
+    std::size_t ende = anfang + 1;
+    if (ende < n && kleiner(a[ende], a[anfang])) {
+      while (ende < n && kleiner(a[ende], a[ende - 1])) ++ende;
+      std::reverse(a.begin() + static_cast<std::ptrdiff_t>(anfang), a.begin() + static_cast<std::ptrdiff_t>(ende));
+    } else {
+      while (ende < n && !kleiner(a[ende], a[ende - 1])) ++ende;
+    }
+    grenzen.push_back(ende);
+    anfang = ende;
+    // Short stretches on average: no order worth keeping.
+    if (grenzen.size() > 16 && grenzen.size() * 16 > anfang) {
+      std::sort(a.begin(), a.end(), kleiner);
+      return;
+    }
+  }
+  std::vector<T> puffer(grenzen.size() > 2 ? n : 0);
+  while (grenzen.size() > 2) {
+    std::vector<std::size_t> neu{0};
+    for (std::size_t k = 0; k + 1 < grenzen.size(); k += 2) {
+      const auto anfang = a.begin() + static_cast<std::ptrdiff_t>(grenzen[k]);
+      const auto mitte = a.begin() + static_cast<std::ptrdiff_t>(grenzen[k + 1]);
+      const std::size_t bis = k + 2 < grenzen.size() ? grenzen[k + 2] : grenzen[k + 1];
+      const auto ende = a.begin() + static_cast<std::ptrdiff_t>(bis);
+      std::merge(anfang, mitte, mitte, ende, puffer.begin() + static_cast<std::ptrdiff_t>(grenzen[k]), kleiner);
+      neu.push_back(bis);
+    }
+    a.swap(puffer);
+    grenzen.swap(neu);
+  }
+}
+
+// The exchange sort's order of texts in TextKleiner's order, taken as they are or (MitGross) with a-z as A-Z.
+// Each text's first sixteen bytes become two numbers (first byte highest, missing bytes 0), which order the
+// texts wherever they differ; only texts whose numbers agree are compared from byte 16 on (a shorter one is
+// then the beginning of the other, up to zero bytes, so the rest and the lengths decide). The sort moves
+// small records instead of following a pointer to each text, and with the input place as the last key every
+// record is different, so any sort gives the one order the exchange sort's runs start from.
+template <bool MitGross>
+std::vector<std::size_t> TextOrdnung(std::span<const std::string> texte) {
+  struct Eintrag {
+    std::uint64_t vorn, dahinter;
+    std::size_t platz;
+  };
+  const std::size_t n = texte.size();
+  std::vector<Eintrag> eintraege(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    std::uint64_t vorn = Wort(texte[i], 0);
+    std::uint64_t dahinter = Wort(texte[i], 8);
+    if constexpr (MitGross) {
+      vorn = AchtGross(vorn);
+      dahinter = AchtGross(dahinter);
+    }
+    eintraege[i] = {vorn, dahinter, i};
+  }
+  // -1, 0 or 1 by the texts alone.
+  auto vergleich = [&](const Eintrag& a, const Eintrag& b) {
+    if (a.vorn != b.vorn) return a.vorn < b.vorn ? -1 : 1;
+    if (a.dahinter != b.dahinter) return a.dahinter < b.dahinter ? -1 : 1;
+    return AbVergleich<MitGross>(texte[a.platz], texte[b.platz], 16);
+  };
+  auto kleiner = [&](const Eintrag& a, const Eintrag& b) {
+    const int v = vergleich(a, b);
+    return v != 0 ? v < 0 : a.platz < b.platz;
+  };
+  SortierenNachLaeufen(eintraege, kleiner);
+  std::vector<std::size_t> nach(n);
+  for (std::size_t i = 0; i < n; ++i) nach[i] = eintraege[i].platz;
+  GleicheOrdnen(nach, [&](std::size_t i) { return vergleich(eintraege[i - 1], eintraege[i]) == 0; });
   return nach;
+}
+
+}  // namespace tauschsortierung_intern
+
+// The numbers (0-based input places) of the keys in the order the exchange sort above leaves them; `kleiner`
+// is the strict order the sort compares with (a[i] > a[j] means kleiner(a[j], a[i])).
+template <typename Schluessel, typename Kleiner>
+std::vector<std::size_t> Tauschsortierung(const std::vector<Schluessel>& schluessel, Kleiner kleiner) {
+  if constexpr (std::is_same_v<Schluessel, std::string> && std::is_same_v<Kleiner, TextKleiner>) {
+    return tauschsortierung_intern::TextOrdnung<false>(schluessel);
+  } else {
+    const std::size_t n = schluessel.size();
+    std::vector<std::size_t> nach(n);
+    std::iota(nach.begin(), nach.end(), std::size_t{0});
+    // Sorted by key, equal keys by input place: each run of equal keys then lists its places in input order.
+    std::stable_sort(nach.begin(), nach.end(),
+                     [&](std::size_t a, std::size_t b) { return kleiner(schluessel[a], schluessel[b]); });
+    tauschsortierung_intern::GleicheOrdnen(
+        nach, [&](std::size_t i) { return !kleiner(schluessel[nach[i - 1]], schluessel[nach[i]]); });
+    return nach;
+  }
+}
+
+// The exchange sort's order of texts compared as their upper-case forms (a-z as A-Z, every other byte as it
+// is) in TextKleiner's order, without making those forms.
+inline std::vector<std::size_t> TauschsortierungInGrossbuchstaben(std::span<const std::string> texte) {
+  return tauschsortierung_intern::TextOrdnung<true>(texte);
 }
 
 }  // namespace shell

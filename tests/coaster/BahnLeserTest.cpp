@@ -377,6 +377,10 @@ TEST(BahnLeser, SortGleichDemTauschverfahren) {
       if (gross(erwartet[i]) > gross(erwartet[j])) std::swap(erwartet[i], erwartet[j]);
     }
   }
+  // The same names read from a file with the sort on.
+  std::string zeile = "TrackSectionName ";
+  for (int i = 1; i <= 300; ++i) zeile += b.TrackSectionName[i] + (i < 300 ? ", " : "");
+  EXPECT_EQ(Sortiert({zeile}, 1), std::vector<std::string>(erwartet.begin() + 1, erwartet.end()));
   coaster::TrackSectionsSortieren(b);
   EXPECT_EQ(Namen(b.TrackSectionName, 300), std::vector<std::string>(erwartet.begin() + 1, erwartet.end()));
 }

@@ -304,6 +304,18 @@ TEST(Sammler, Texte) {
       {"KName\r\n", T, {"ame"}},   // the character after the key is always passed over
       {"K Gr\xFCn \xA0x\r\n", T, {"Gr\xFCn", "\xA0x"}},
       {"K last", L, {"last"}},     // the last line without CR LF ends at the tail
+      {"K x/", T, {"x/"}},         // a '/' as the file's last byte is part of the text
+      {"K ab\ncd\r\n", L, {"ab"}},  // a lone LF ends the text
+      // Texts longer than sixteen bytes, ended at every place of such a stretch.
+      {"K abcdefghijklmnopqrstuvwxyz/0123456789 x\r\n", T, {"abcdefghijklmnopqrstuvwxyz/0123456789", "x"}},
+      {"K abcdefghijklmno//pqrs\r\n", T, {"abcdefghijklmno"}},  // the second '/' in the next stretch
+      {"K abcdefghijklmnop/qrstuvwxyz/\r\n", T, {"abcdefghijklmnop/qrstuvwxyz/"}},
+      {"K one two, three four five/six // c\r\n", L, {"one two, three four five/six "}},
+      {"K one two, three four five/six // c\r\n", T, {"one", "two", "three", "four", "five/six"}},
+      {"K abcdefghijklmnopqrstu\tvwxyz0123456789abcdef,g\r\n", L, {"abcdefghijklmnopqrstu", "vwxyz0123456789abcdef,g"}},
+      {"K \xE4\xF6\xFC\xDF\xA0\xFF\x80" "ghijklmnopq\rK x\r\n", T, {"\xE4\xF6\xFC\xDF\xA0\xFF\x80" "ghijklmnopq"}},
+      {"K abcdefghijklmnopqrstuvwxyz0123456789", L, {"abcdefghijklmnopqrstuvwxyz0123456789"}},
+      {"K abcdefghijklmnopqrstuvwxyz012345678/", T, {"abcdefghijklmnopqrstuvwxyz012345678/"}},
   };
   for (const TextFall& fall : faelle) {
     SCOPED_TRACE(fall.zeilen);
