@@ -59,13 +59,6 @@ void GrossAnhaengen(std::string& ziel, std::string_view name) {
   }
 }
 
-// a-z as A-Z; every other byte unchanged.
-std::string Grossbuchstaben(std::string_view name) {
-  std::string gross;
-  GrossAnhaengen(gross, name);
-  return gross;
-}
-
 // Puts places 1 .. n of `spalte` into the order `platz` gives (new place i takes old place platz[i-1]+1).
 template <class T>
 void Umordnen(std::vector<T>& spalte, const std::vector<std::size_t>& platz, std::int32_t n) {
@@ -259,13 +252,10 @@ void TrackSectionsSortieren(SchienenDaten& schienen, coaster::BahnDaten& bahn) {
   PlaetzeSichern(tabelle, bahn);
   const std::int32_t n = std::min<std::int32_t>(bahn.TrackSectionAnzahl, TrackSectionPlaetze - 1);
   if (n < 2) return;
-  // The exchange sort's order, over the compared forms made once (bytes compared as unsigned values; a name
-  // that ends first is the smaller); names and columns are put in their new order at the end.
-  std::vector<std::string> gross(static_cast<std::size_t>(n));
-  for (std::int32_t i = 1; i <= n; ++i) {
-    gross[static_cast<std::size_t>(i - 1)] = Grossbuchstaben(bahn.TrackSectionName[static_cast<std::size_t>(i)]);
-  }
-  const std::vector<std::size_t> platz = shell::Tauschsortierung(gross, shell::TextKleiner());
+  // The exchange sort's order of the names in upper case (bytes compared as unsigned values; a name that ends
+  // first is the smaller); names and columns are put in their new order at the end.
+  const std::vector<std::size_t> platz = shell::TauschsortierungInGrossbuchstaben(
+      std::span<const std::string>(bahn.TrackSectionName).subspan(1, static_cast<std::size_t>(n)));
   Umordnen(bahn.TrackSectionName, platz, n);
   for (const Abschnittsschluessel& s : AbschnittsSchluesselTabelle) Umordnen(tabelle.*(s.spalte), platz, n);
   for (const FesteSpalte& f : FesteSpaltenTabelle) Umordnen(tabelle.*(f.spalte), platz, n);
