@@ -439,8 +439,9 @@ std::vector<Ordnereintrag> OrdnerAuflisten(const std::string& ordner) {
 namespace {
 
 // The whole-file read behind both forms of DateiGanzLesen; `Bytes` is std::string or a vector of bytes.
-template <typename Bytes>
-GanzLesenErgebnis GanzLesen(const std::string& pfad, std::uint64_t hoechstens, Bytes& inhalt, std::size_t platzDahinter) {
+template <typename Bytes, typename Nach>
+GanzLesenErgebnis GanzLesen(const std::string& pfad, std::uint64_t hoechstens, Bytes& inhalt, std::size_t platzDahinter,
+                            Nach&& nachSchritt) {
   inhalt.clear();
   // A regular file never blocks, so the descriptor keeps O_NONBLOCK. A file that opens under its text as
   // written needs no case look-up: that is the path the look-up would give.
@@ -474,6 +475,7 @@ GanzLesenErgebnis GanzLesen(const std::string& pfad, std::uint64_t hoechstens, B
     }
     if (gelesen == 0) break;
     gefuellt += static_cast<std::size_t>(gelesen);
+    nachSchritt(gefuellt);
     if (bisZumEnde && gefuellt == inhalt.size()) {
       if (inhalt.size() > hoechstens) {
         inhalt.clear();
@@ -489,12 +491,17 @@ GanzLesenErgebnis GanzLesen(const std::string& pfad, std::uint64_t hoechstens, B
 }  // namespace
 
 GanzLesenErgebnis DateiGanzLesen(const std::string& pfad, std::uint64_t hoechstens, std::string& inhalt) {
-  return GanzLesen(pfad, hoechstens, inhalt, 0);
+  return GanzLesen(pfad, hoechstens, inhalt, 0, [](std::size_t) {});
 }
 
 GanzLesenErgebnis DateiGanzLesen(const std::string& pfad, std::uint64_t hoechstens, Bytepuffer& inhalt,
                                  std::size_t platzDahinter) {
-  return GanzLesen(pfad, hoechstens, inhalt, platzDahinter);
+  return GanzLesen(pfad, hoechstens, inhalt, platzDahinter, [](std::size_t) {});
+}
+
+GanzLesenErgebnis DateiGanzLesen(const std::string& pfad, std::uint64_t hoechstens, Bytepuffer& inhalt,
+                                 std::size_t platzDahinter, const std::function<void(std::size_t)>& nachSchritt) {
+  return GanzLesen(pfad, hoechstens, inhalt, platzDahinter, nachSchritt);
 }
 
 std::optional<std::string> DateiLesen(const std::string& pfad) {

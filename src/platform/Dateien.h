@@ -12,6 +12,7 @@
 // else fails as a file that cannot be read.
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,6 +98,11 @@ using Bytepuffer = std::vector<std::uint8_t, OhneVorbelegung<std::uint8_t>>;
 // appends up to that many).
 GanzLesenErgebnis DateiGanzLesen(const std::string& pfad, std::uint64_t hoechstens, Bytepuffer& inhalt,
                                  std::size_t platzDahinter);
+// The same, calling `nachSchritt(gefuellt)` after each step of the read: the first `gefuellt` bytes of `inhalt`
+// are then in place (the buffer already has the size the file had when it was opened), so work on them can
+// run while the disk delivers the rest.
+GanzLesenErgebnis DateiGanzLesen(const std::string& pfad, std::uint64_t hoechstens, Bytepuffer& inhalt,
+                                 std::size_t platzDahinter, const std::function<void(std::size_t)>& nachSchritt);
 // Files written together: each replaces its target only when every one of them is complete. All go to new
 // temporary files beside their targets first; then the targets are replaced in the given order. A read-only
 // target or a write that fails stops before any target is replaced, and the temporary files are removed; a

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
@@ -255,8 +256,8 @@ std::size_t Kopfmuster::NaechsterInVielen(std::span<const std::uint64_t> koepfe,
   return NaechsterEinzeln(koepfe, ab);
 }
 
-std::int32_t ZeilentabelleAufbauen(Datendateibereich& bereich, const DatenZeichen& zeichen, std::size_t groesse,
-                                   std::int32_t zeilengrenze) {
+Zeilentabellenaufbau::Zeilentabellenaufbau(Datendateibereich& bereich, std::int32_t zeilengrenze)
+    : bereich_(bereich), grenze_(std::min(zeilengrenze, ZeilenAnfangKapazitaet)) {
   const std::size_t platz = static_cast<std::size_t>(ZeilenAnfangKapazitaet) + 1;
   if (bereich.ZeilenAnfang.size() < platz) bereich.ZeilenAnfang.resize(platz, 0);
   bereich.ZeilenKopfQuelle = nullptr;
@@ -264,31 +265,54 @@ std::int32_t ZeilentabelleAufbauen(Datendateibereich& bereich, const DatenZeiche
   // at the end (the room is not filled first: every element up to the cut is written).
   bereich.ZeilenKopf.resize(platz);
   bereich.ZeilenKopf[0] = 0;
-  Tabellenlauf lauf{bereich.ZeilenAnfang.data(), bereich.ZeilenKopf.data(),
-                    std::min(zeilengrenze, ZeilenAnfangKapazitaet), 0};
+}
+
+std::int32_t Zeilentabellenaufbau::Gescheitert() {
+  gescheitert_ = true;
+  bereich_.ZeilenKopf.resize(1);
+  return 0;
+}
+
+void Zeilentabellenaufbau::Weiter(const std::uint8_t* text, std::size_t verfuegbar) {
+  if (gescheitert_) return;
+  Tabellenlauf lauf{bereich_.ZeilenAnfang.data(), bereich_.ZeilenKopf.data(), grenze_, k_};
+  // Only whole blocks with their LF and heads among the bytes in place; the rest waits for the next step.
+  const std::size_t p = PaareInBloecken(lauf, text, p_, verfuegbar, verfuegbar);
+  k_ = lauf.k;
+  if (p == std::string::npos) {
+    Gescheitert();
+    return;
+  }
+  p_ = p;
+}
+
+std::int32_t Zeilentabellenaufbau::Abschluss(const DatenZeichen& zeichen, std::size_t groesse) {
+  if (gescheitert_) return 0;
+  Tabellenlauf lauf{bereich_.ZeilenAnfang.data(), bereich_.ZeilenKopf.data(), grenze_, k_};
   const std::size_t ende = groesse < zeichen.size() ? groesse : zeichen.size();
   const std::uint8_t* const text = zeichen.data();
-  auto gescheitert = [&] {
-    bereich.ZeilenKopf.resize(1);
-    return 0;
-  };
-  // Position 0 is never examined, and the element after the last file byte is the tail's CR.
-  std::size_t p = PaareInBloecken(lauf, text, 1, ende, zeichen.size());
-  if (p == std::string::npos) return gescheitert();
+  // The element after the last file byte is the tail's CR.
+  std::size_t p = PaareInBloecken(lauf, text, p_, ende, zeichen.size());
+  if (p == std::string::npos) return Gescheitert();
   for (p = NaechstesCR(text, p, ende); p < ende; p = NaechstesCR(text, p + 1, ende)) {
     if (p + 1 >= zeichen.size() || zeichen[p + 1] != LF) continue;
     // Near the end of the text a head may reach past it; its missing bytes are 0.
     ++lauf.k;
     lauf.anfaenge[lauf.k] = static_cast<std::int32_t>(p + 2);
-    if (lauf.k >= lauf.grenze) return gescheitert();
+    if (lauf.k >= lauf.grenze) return Gescheitert();
     lauf.koepfe[lauf.k] = Kopf(zeichen, p + 2);
   }
-  bereich.ZeilenKopf.resize(static_cast<std::size_t>(lauf.k) + 1);
-  bereich.ZeilenAnzahl = lauf.k;
-  bereich.ZeilenKopfQuelle = &zeichen;
-  bereich.ZeilenKopfDaten = zeichen.data();
-  bereich.ZeilenKopfGroesse = zeichen.size();
+  bereich_.ZeilenKopf.resize(static_cast<std::size_t>(lauf.k) + 1);
+  bereich_.ZeilenAnzahl = lauf.k;
+  bereich_.ZeilenKopfQuelle = &zeichen;
+  bereich_.ZeilenKopfDaten = zeichen.data();
+  bereich_.ZeilenKopfGroesse = zeichen.size();
   return 1;
+}
+
+std::int32_t ZeilentabelleAufbauen(Datendateibereich& bereich, const DatenZeichen& zeichen, std::size_t groesse,
+                                   std::int32_t zeilengrenze) {
+  return Zeilentabellenaufbau(bereich, zeilengrenze).Abschluss(zeichen, groesse);
 }
 
 std::string Dateinamenteil(std::string_view pfad, std::int32_t praefixLaenge) {
@@ -326,14 +350,31 @@ Strukturergebnis Strukturpruefung(Hauptdatensatz& daten, plattform::Ui& ui, Date
   }
   ergebnis.Pfad = *gewaehlt;
 
-  // 2., 3. Read it whole, straight into the new buffer with room for its tail.
+  // 2., 3. Read it whole, straight into the new buffer with room for its tail. Once the first step shows that
+  // the size and header checks will pass, the line table is built behind the read, on bytes still in the
+  // cache, while the disk delivers the next ones; a file whose size changes under the read is tabled afterwards.
   DatenZeichen neu;
-  if (plattform::DateiGanzLesen(ergebnis.Pfad, std::numeric_limits<std::size_t>::max() / 2, neu,
-                                DatenZeichenAnhang) != plattform::GanzLesenErgebnis::Gelesen) {
+  std::optional<Zeilentabellenaufbau> tabelle;
+  std::size_t tabelleFuer = 0;
+  const auto nachSchritt = [&](std::size_t gefuellt) {
+    if (!tabelle && tabelleFuer == 0) {
+      tabelleFuer = neu.size();
+      if (neu.size() < Mindestgroesse || gefuellt < Mindestgroesse ||
+          !Enthaelt(datei.KopfsummenAlleBytes, KopfsummeAlleBytes(neu)) ||
+          !Enthaelt(datei.KopfsummenJedes5Byte, KopfsummeJedes5Byte(neu))) {
+        return;
+      }
+      tabelle.emplace(daten.Datendateien, datei.Zeilengrenze);
+    }
+    if (tabelle) tabelle->Weiter(neu.data(), gefuellt);
+  };
+  if (plattform::DateiGanzLesen(ergebnis.Pfad, std::numeric_limits<std::size_t>::max() / 2, neu, DatenZeichenAnhang,
+                                nachSchritt) != plattform::GanzLesenErgebnis::Gelesen) {
     melden(datei.MeldungOeffnen);
     return ergebnis;
   }
   const std::size_t groesse = neu.size();
+  if (groesse != tabelleFuer) tabelle.reset();
   neu.insert(neu.end(), Anhang.begin(), Anhang.end());
 
   // 4. The new buffer replaces the kind's old one, whatever follows.
@@ -356,7 +397,9 @@ Strukturergebnis Strukturpruefung(Hauptdatensatz& daten, plattform::Ui& ui, Date
   }
 
   // 7. Line table.
-  if (ZeilentabelleAufbauen(daten.Datendateien, puffer, groesse, datei.Zeilengrenze) == 0) {
+  const std::int32_t tabelliert = tabelle ? tabelle->Abschluss(puffer, groesse)
+                                          : ZeilentabelleAufbauen(daten.Datendateien, puffer, groesse, datei.Zeilengrenze);
+  if (tabelliert == 0) {
     melden(datei.MeldungZeilen);
     return ergebnis;
   }

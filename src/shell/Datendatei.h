@@ -148,6 +148,26 @@ std::int32_t KopfsummeJedes5Byte(const DatenZeichen& zeichen);  // positions 1, 
 // are kept), else 1.
 std::int32_t ZeilentabelleAufbauen(Datendateibereich& bereich, const DatenZeichen& zeichen, std::size_t groesse,
                                    std::int32_t zeilengrenze);
+// The same table built in steps while the text is still arriving: `Weiter` enters the pairs among the bytes
+// already in place, `Abschluss` the rest once the whole text with its tail is there. The result and the area's
+// final state are those of ZeilentabelleAufbauen over the whole text; the area's table is taken over from the
+// construction on.
+class Zeilentabellenaufbau {
+ public:
+  Zeilentabellenaufbau(Datendateibereich& bereich, std::int32_t zeilengrenze);
+  // The first `verfuegbar` bytes at `text` are the text's first bytes.
+  void Weiter(const std::uint8_t* text, std::size_t verfuegbar);
+  std::int32_t Abschluss(const DatenZeichen& zeichen, std::size_t groesse);
+
+ private:
+  std::int32_t Gescheitert();
+
+  Datendateibereich& bereich_;
+  std::int32_t grenze_;
+  std::int32_t k_ = 0;
+  std::size_t p_ = 1;  // position 0 is never examined
+  bool gescheitert_ = false;
+};
 // The name part: the file name after the last '\' or '/', without its first `praefixLaenge` characters and
 // its last 4; empty when the name is shorter.
 std::string Dateinamenteil(std::string_view pfad, std::int32_t praefixLaenge);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -286,6 +287,50 @@ TEST(Datendatei, ZeilentabelleWieByteFuerByte) {
     if (anfaenge.empty()) continue;
     const auto gefunden = bereich.Zeilenkoepfe(zeichen, 1, bereich.ZeilenAnzahl);
     ASSERT_EQ(std::vector<std::uint64_t>(gefunden.begin(), gefunden.end()), koepfe);
+  }
+}
+
+// The table built in steps while the text arrives (steps of any size, the limit reached or not) ends as the one
+// built over the whole text.
+TEST(Datendatei, ZeilentabelleInSchrittenWieAufEinmal) {
+  std::mt19937 zufall(16);
+  const char zeichenvorrat[] = {'\r', '\n', 'a', '\r', 'K', 'e', 'y'};
+  for (int runde = 0; runde < 300; ++runde) {
+    std::string inhalt(static_cast<std::size_t>(runde < 100 ? runde * 3 : 500 + zufall() % 5000), ' ');
+    for (char& c : inhalt) c = zeichenvorrat[zufall() % sizeof zeichenvorrat];
+    const shell::DatenZeichen zeichen = shell::DatenZeichenAufbauen(inhalt);
+    const std::int32_t grenze = runde % 3 == 0 ? 1 + static_cast<std::int32_t>(zufall() % 400) : 4999;
+    SCOPED_TRACE(runde);
+
+    shell::Datendateibereich ganz;
+    ganz.ZeilenAnzahl = 5;
+    const std::int32_t erwartet = shell::ZeilentabelleAufbauen(ganz, zeichen, inhalt.size(), grenze);
+
+    // The bytes not yet arrived are CR LF pairs, which a step must not take for the file's.
+    shell::DatenZeichen ankommend(zeichen.size());
+    for (std::size_t i = 0; i < ankommend.size(); ++i) ankommend[i] = i % 2 == 0 ? '\r' : '\n';
+    shell::Datendateibereich schritte;
+    schritte.ZeilenAnzahl = 5;
+    shell::Zeilentabellenaufbau aufbau(schritte, grenze);
+    for (std::size_t verfuegbar = 0; verfuegbar < inhalt.size();) {
+      const std::size_t vorher = verfuegbar;
+      verfuegbar = std::min(inhalt.size(), verfuegbar + 1 + zufall() % 200);
+      std::copy(zeichen.begin() + static_cast<std::ptrdiff_t>(vorher),
+                zeichen.begin() + static_cast<std::ptrdiff_t>(verfuegbar),
+                ankommend.begin() + static_cast<std::ptrdiff_t>(vorher));
+      aufbau.Weiter(ankommend.data(), verfuegbar);
+    }
+    std::copy(zeichen.begin(), zeichen.end(), ankommend.begin());
+    ASSERT_EQ(aufbau.Abschluss(ankommend, inhalt.size()), erwartet);
+    ASSERT_EQ(schritte.ZeilenAnzahl, ganz.ZeilenAnzahl);
+    const std::size_t eintraege = static_cast<std::size_t>(erwartet == 1 ? ganz.ZeilenAnzahl : grenze) + 1;
+    for (std::size_t k = 1; k < eintraege && k < ganz.ZeilenAnfang.size(); ++k) {
+      ASSERT_EQ(schritte.ZeilenAnfang[k], ganz.ZeilenAnfang[k]) << k;
+    }
+    const auto koepfe = schritte.Zeilenkoepfe(ankommend, 1, schritte.ZeilenAnzahl);
+    const auto koepfeGanz = ganz.Zeilenkoepfe(zeichen, 1, ganz.ZeilenAnzahl);
+    ASSERT_EQ(std::vector<std::uint64_t>(koepfe.begin(), koepfe.end()),
+              std::vector<std::uint64_t>(koepfeGanz.begin(), koepfeGanz.end()));
   }
 }
 
