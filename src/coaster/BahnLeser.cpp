@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <limits>
 #include <span>
 #include <string>
@@ -57,23 +56,10 @@ void TrackSectionsSortieren(BahnDaten& bahn) {
   auto& namen = bahn.TrackSectionName;
   const std::int32_t n = std::min<std::int32_t>(bahn.TrackSectionAnzahl, static_cast<std::int32_t>(namen.size()) - 1);
   if (n < 2) return;
-  // The exchange sort's order over the upper-case forms; the names are then put in their new order in place,
-  // one cycle of the order at a time (each name moved once, plus one move per cycle).
-  const std::span<const std::string> liste(namen.data() + 1, static_cast<std::size_t>(n));
-  const std::vector<std::size_t> platz = shell::TauschsortierungInGrossbuchstaben(liste);
-  std::vector<bool> fertig(static_cast<std::size_t>(n), false);
-  for (std::size_t start = 0; start < platz.size(); ++start) {
-    if (fertig[start] || platz[start] == start) continue;
-    std::string erster = std::move(namen[start + 1]);
-    std::size_t ziel = start;
-    while (platz[ziel] != start) {
-      fertig[ziel] = true;
-      namen[ziel + 1] = std::move(namen[platz[ziel] + 1]);
-      ziel = platz[ziel];
-    }
-    fertig[ziel] = true;
-    namen[ziel + 1] = std::move(erster);
-  }
+  // The exchange sort's order over the upper-case forms; the names are put in their new order at the end.
+  const std::vector<std::size_t> platz = shell::TauschsortierungInGrossbuchstaben(
+      std::span<const std::string>(namen.data() + 1, static_cast<std::size_t>(n)));
+  shell::NachOrdnung(namen, platz);
 }
 
 std::int32_t KostenAusDezimalwert(double wert) {
@@ -96,8 +82,7 @@ using shell::Werttyp;
 // One read in progress: the main window (buffer, line table, result area, options) and the record.
 class Leser {
  public:
-  Leser(shell::TForm1& form, BahnDaten& bahn)
-      : form_(form), bahn_(bahn), sortieren_(form.Daten.Optionen.AlphanumSort == 1) {}
+  Leser(shell::TForm1& form, BahnDaten& bahn) : form_(form), bahn_(bahn) {}
 
   // Looks the row's key up (German first, then the English keys in order); true when a value was found.
   bool Suchen(const Schluessel& s, Werttyp typ) {
@@ -159,15 +144,7 @@ class Leser {
     const auto platz = static_cast<std::int32_t>(liste.size()) - 1;
     if (gefunden) {
       const std::int32_t n = std::min(Ergebnis().SammelTextAnzahl, platz);
-      const std::vector<std::string>& texte = Ergebnis().SammelTextListe;
-      if (sortieren_ && s.feld.liste == &BahnDaten::TrackSectionName && n > 1) {
-        // The section names are copied in their sorted order at once instead of being reordered at the end.
-        namenOrdnung_ = shell::TauschsortierungInGrossbuchstaben(
-            std::span<const std::string>(texte.data() + 1, static_cast<std::size_t>(n)));
-        for (std::int32_t i = 1; i <= n; ++i) liste[i] = texte[namenOrdnung_[static_cast<std::size_t>(i - 1)] + 1];
-      } else {
-        for (std::int32_t i = 1; i <= n; ++i) liste[i] = texte[i];
-      }
+      for (std::int32_t i = 1; i <= n; ++i) liste[i] = Ergebnis().SammelTextListe[i];
       anzahl = n;
       return;
     }
@@ -223,26 +200,7 @@ class Leser {
     shell::MeldungZeigen(form_.ui(), BahnMeldungen(), nummer, form_.Daten.Optionen.SpracheEnglisch);
   }
 
-  // Whether the section names are already in their sorted order.
-  bool NamenSortiert() const { return !namenOrdnung_.empty(); }
-
-  // A read that stops leaves the section names in the file's order: they are sorted only when it succeeds.
-  void NamenInDateiReihenfolge() {
-    if (namenOrdnung_.empty()) return;
-    auto& namen = bahn_.TrackSectionName;
-    const auto erster = namen.begin() + 1;
-    const auto ende = erster + static_cast<std::ptrdiff_t>(namenOrdnung_.size());
-    std::vector<std::string> sortiert(std::make_move_iterator(erster), std::make_move_iterator(ende));
-    for (std::size_t k = 0; k < sortiert.size(); ++k) namen[namenOrdnung_[k] + 1] = std::move(sortiert[k]);
-    namenOrdnung_.clear();
-  }
-
-  // Stops the read with a message.
-  std::int32_t Abbruch(int nummer) {
-    NamenInDateiReihenfolge();
-    Meldung(nummer);
-    return 0;
-  }
+  BahnDaten& bahn() { return bahn_; }
 
  private:
   // A speed default is given in m/s and held in the file's unit.
@@ -253,8 +211,6 @@ class Leser {
 
   shell::TForm1& form_;
   BahnDaten& bahn_;
-  bool sortieren_;
-  std::vector<std::size_t> namenOrdnung_;  // where the sorted names were copied from (0-based), or empty
 };
 
 }  // namespace
@@ -279,7 +235,10 @@ std::int32_t QBVBahnDatenLesenAuslagerung(shell::TForm1& form, BahnDaten& bahn) 
         break;
       case Wertart::Liste:
         if (s.regel == Regel::ZusatzTrackTyp) {
-          if (!leser.ZusatzTrackTypen(s)) return leser.Abbruch(132);
+          if (!leser.ZusatzTrackTypen(s)) {
+            leser.Meldung(132);
+            return 0;
+          }
         } else {
           leser.Liste(s);
         }
@@ -292,12 +251,13 @@ std::int32_t QBVBahnDatenLesenAuslagerung(shell::TForm1& form, BahnDaten& bahn) 
       ersteZeile = false;
       bahn.BahnInternName = shell::InternerName(shell::Datendateiart::Bahn, pruefung.Dateinamenteil);
     }
-    if (s.regel == Regel::TrackTyp && !TrackTypRegel(bahn.TrackTyp)) return leser.Abbruch(131);
+    if (s.regel == Regel::TrackTyp && !TrackTypRegel(bahn.TrackTyp)) {
+      leser.Meldung(131);
+      return 0;
+    }
   }
 
-  if (form.Daten.Optionen.AlphanumSort == 1 && bahn.TrackSectionAnzahl > 1 && !leser.NamenSortiert()) {
-    TrackSectionsSortieren(bahn);
-  }
+  if (form.Daten.Optionen.AlphanumSort == 1 && bahn.TrackSectionAnzahl > 1) TrackSectionsSortieren(bahn);
   bahn.SymbolPlatzhalter = 0;
   return 1;
 }

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <numeric>
 #include <span>
 #include <vector>
@@ -298,6 +299,26 @@ std::vector<std::size_t> Tauschsortierung(const std::vector<Schluessel>& schlues
     tauschsortierung_intern::GleicheOrdnen(
         nach, [&](std::size_t i) { return !kleiner(schluessel[nach[i - 1]], schluessel[nach[i]]); });
     return nach;
+  }
+}
+
+// Puts places 1 .. platz.size() of a list that counts from 1 into a sort's order: new place i takes the element
+// at old place platz[i - 1] + 1. In place, one cycle of the order at a time: each element is moved once, plus
+// one move per cycle.
+template <typename T>
+void NachOrdnung(std::vector<T>& liste, const std::vector<std::size_t>& platz) {
+  std::vector<bool> fertig(platz.size(), false);
+  for (std::size_t start = 0; start < platz.size(); ++start) {
+    if (fertig[start] || platz[start] == start) continue;
+    T erster = std::move(liste[start + 1]);
+    std::size_t ziel = start;
+    while (platz[ziel] != start) {
+      fertig[ziel] = true;
+      liste[ziel + 1] = std::move(liste[platz[ziel] + 1]);
+      ziel = platz[ziel];
+    }
+    fertig[ziel] = true;
+    liste[ziel + 1] = std::move(erster);
   }
 }
 

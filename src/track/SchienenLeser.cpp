@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -56,15 +55,6 @@ void GrossAnhaengen(std::string& ziel, std::string_view name) {
   ziel += name;
   for (std::size_t i = anfang; i < ziel.size(); ++i) {
     if (ziel[i] >= 'a' && ziel[i] <= 'z') ziel[i] = static_cast<char>(ziel[i] - 'a' + 'A');
-  }
-}
-
-// Puts places 1 .. n of `spalte` into the order `platz` gives (new place i takes old place platz[i-1]+1).
-template <class T>
-void Umordnen(std::vector<T>& spalte, const std::vector<std::size_t>& platz, std::int32_t n) {
-  std::vector<T> alt(std::make_move_iterator(spalte.begin() + 1), std::make_move_iterator(spalte.begin() + 1 + n));
-  for (std::int32_t i = 1; i <= n; ++i) {
-    spalte[static_cast<std::size_t>(i)] = std::move(alt[platz[static_cast<std::size_t>(i - 1)]]);
   }
 }
 
@@ -256,11 +246,11 @@ void TrackSectionsSortieren(SchienenDaten& schienen, coaster::BahnDaten& bahn) {
   // first is the smaller); names and columns are put in their new order at the end.
   const std::vector<std::size_t> platz = shell::TauschsortierungInGrossbuchstaben(
       std::span<const std::string>(bahn.TrackSectionName).subspan(1, static_cast<std::size_t>(n)));
-  Umordnen(bahn.TrackSectionName, platz, n);
-  for (const Abschnittsschluessel& s : AbschnittsSchluesselTabelle) Umordnen(tabelle.*(s.spalte), platz, n);
-  for (const FesteSpalte& f : FesteSpaltenTabelle) Umordnen(tabelle.*(f.spalte), platz, n);
-  Umordnen(tabelle.GeschwMod, platz, n);
-  Umordnen(tabelle.StuetzenTyp, platz, n);
+  shell::NachOrdnung(bahn.TrackSectionName, platz);
+  for (const Abschnittsschluessel& s : AbschnittsSchluesselTabelle) shell::NachOrdnung(tabelle.*(s.spalte), platz);
+  for (const FesteSpalte& f : FesteSpaltenTabelle) shell::NachOrdnung(tabelle.*(f.spalte), platz);
+  shell::NachOrdnung(tabelle.GeschwMod, platz);
+  shell::NachOrdnung(tabelle.StuetzenTyp, platz);
 }
 
 std::int32_t QBVSchienenDatenLesenAuslagerung(shell::TForm1& form, SchienenDaten& schienen, coaster::BahnDaten& bahn,
