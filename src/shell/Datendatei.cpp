@@ -127,12 +127,8 @@ namespace {
 // The eight bytes from position p (the first one lowest), bytes past the buffer 0.
 std::uint64_t Kopf(const DatenZeichen& zeichen, std::size_t p) {
   std::uint64_t kopf = 0;
-  if (p <= zeichen.size() && zeichen.size() - p >= sizeof kopf) {
-    for (std::size_t i = 0; i < sizeof kopf; ++i) kopf |= static_cast<std::uint64_t>(zeichen[p + i]) << (8 * i);
-  } else {
-    for (std::size_t i = 0; p + i < zeichen.size() && i < sizeof kopf; ++i) {
-      kopf |= static_cast<std::uint64_t>(zeichen[p + i]) << (8 * i);
-    }
+  for (std::size_t i = 0; i < sizeof kopf && p + i < zeichen.size(); ++i) {
+    kopf |= static_cast<std::uint64_t>(zeichen[p + i]) << (8 * i);
   }
   return kopf;
 }
@@ -164,10 +160,6 @@ std::size_t NaechstesCR(const std::uint8_t* text, std::size_t p, std::size_t end
   return p;
 }
 
-}  // namespace
-
-namespace {
-
 // The state of one table build, copied into locals by the block loops so that it stays in registers.
 struct Tabellenlauf {
   std::int32_t* anfaenge;
@@ -176,14 +168,12 @@ struct Tabellenlauf {
   std::int32_t k;
 };
 
-// The entry of a CR LF pair at p whose line head lies in the text; false when it is the pair at which the
+// The entry of the CR LF pair at p with the head of the line after it; false when it is the pair at which the
 // read stops.
-inline bool Eintragen(Tabellenlauf& lauf, const std::uint8_t* text, std::size_t p) {
+inline bool Eintragen(Tabellenlauf& lauf, std::size_t p, std::uint64_t kopf) {
   ++lauf.k;
   lauf.anfaenge[lauf.k] = static_cast<std::int32_t>(p + 2);
   if (lauf.k >= lauf.grenze) return false;
-  std::uint64_t kopf = 0;
-  std::memcpy(&kopf, text + p + 2, sizeof kopf);
   lauf.koepfe[lauf.k] = kopf;
   return true;
 }
@@ -204,7 +194,10 @@ __attribute__((target("avx2"))) std::size_t PaareInBloecken32(Tabellenlauf& lauf
     auto paare = static_cast<std::uint32_t>(
         _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(hier, crs), _mm256_cmpeq_epi8(danach, lfs))));
     for (; paare != 0; paare &= paare - 1) {
-      if (!Eintragen(l, text, p + static_cast<std::size_t>(std::countr_zero(paare)))) {
+      const std::size_t paar = p + static_cast<std::size_t>(std::countr_zero(paare));
+      std::uint64_t kopf = 0;
+      std::memcpy(&kopf, text + paar + 2, sizeof kopf);
+      if (!Eintragen(l, paar, kopf)) {
         lauf = l;
         return std::string::npos;
       }
@@ -224,11 +217,7 @@ std::size_t PaareInBloecken(Tabellenlauf& lauf, const std::uint8_t* text, std::s
   return p;
 }
 
-}  // namespace
-
 #if VELMONTARIS_AVX2_WAHL
-namespace {
-
 __attribute__((target("avx2"))) std::size_t NaechsterAvx2(const std::uint64_t* koepfe, std::size_t i, std::size_t n,
                                                            std::uint64_t wert, std::uint64_t maske) {
   const __m256i w = _mm256_set1_epi64x(static_cast<long long>(wert));
@@ -244,9 +233,9 @@ __attribute__((target("avx2"))) std::size_t NaechsterAvx2(const std::uint64_t* k
   }
   return i;
 }
+#endif
 
 }  // namespace
-#endif
 
 std::size_t Kopfmuster::NaechsterInVielen(std::span<const std::uint64_t> koepfe, std::size_t ab) const {
 #if VELMONTARIS_AVX2_WAHL
@@ -297,10 +286,7 @@ std::int32_t Zeilentabellenaufbau::Abschluss(const DatenZeichen& zeichen, std::s
   for (p = NaechstesCR(text, p, ende); p < ende; p = NaechstesCR(text, p + 1, ende)) {
     if (p + 1 >= zeichen.size() || zeichen[p + 1] != LF) continue;
     // Near the end of the text a head may reach past it; its missing bytes are 0.
-    ++lauf.k;
-    lauf.anfaenge[lauf.k] = static_cast<std::int32_t>(p + 2);
-    if (lauf.k >= lauf.grenze) return Gescheitert();
-    lauf.koepfe[lauf.k] = Kopf(zeichen, p + 2);
+    if (!Eintragen(lauf, p, Kopf(zeichen, p + 2))) return Gescheitert();
   }
   bereich_.ZeilenKopf.resize(static_cast<std::size_t>(lauf.k) + 1);
   bereich_.ZeilenAnzahl = lauf.k;

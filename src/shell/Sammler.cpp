@@ -26,9 +26,8 @@ bool IstZiffer(std::uint32_t c) { return c >= '0' && c <= '9'; }
 bool IstTrenner(std::uint32_t c) { return c == ' ' || c == '\t' || c == ','; }
 
 // Character access that reads anything outside the text as a CR, so no scan can leave the buffer, whatever
-// positions a line table holds.
-// It holds the text's address and size as they are when it is made: the scanners only read, so neither
-// changes while one runs, and the access stays two instructions.
+// positions a line table holds. It holds the text's address and size as they are when it is made: the scanners
+// only read, so neither changes while one runs.
 template <class Folge>
 class Zeichenzugriff {
  public:

@@ -61,37 +61,6 @@ class Zaehlbaum {
   std::vector<long> baum_;
 };
 
-}  // namespace tauschsortierung_intern
-
-// The order of std::less<std::string> (bytes as unsigned values; a text that ends first is the smaller),
-// compared eight bytes at a time without a library call: sorted names often share long beginnings
-// ("SECTION1234", "SECTION1235").
-struct TextKleiner {
-  bool operator()(std::string_view a, std::string_view b) const {
-    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
-    std::size_t i = 0;
-    for (; n - i >= 8; i += 8) {
-      const std::uint64_t x = HoechstesZuerst(a.data() + i);
-      const std::uint64_t y = HoechstesZuerst(b.data() + i);
-      if (x != y) return x < y;
-    }
-    for (; i < n; ++i) {
-      if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
-    }
-    return a.size() < b.size();
-  }
-
- private:
-  // Eight bytes as one number, the first byte highest, so numbers compare as the bytes do.
-  static std::uint64_t HoechstesZuerst(const char* p) {
-    std::uint64_t wert = 0;
-    for (int i = 0; i < 8; ++i) wert = (wert << 8) | static_cast<unsigned char>(p[i]);
-    return wert;
-  }
-};
-
-namespace tauschsortierung_intern {
-
 // The places of a key order `nach` (sorted by key, equal keys by input place) put in the exchange sort's
 // order; gleichWieVoriger(i) tells whether the key at sorted place i equals the one at place i - 1.
 template <typename GleichWieVoriger>
@@ -282,6 +251,15 @@ std::vector<std::size_t> TextOrdnung(std::span<const std::string> texte) {
 }
 
 }  // namespace tauschsortierung_intern
+
+// The order of std::less<std::string> (bytes as unsigned values; a text that ends first is the smaller),
+// compared eight bytes at a time without a library call: sorted names often share long beginnings
+// ("SECTION1234", "SECTION1235").
+struct TextKleiner {
+  bool operator()(std::string_view a, std::string_view b) const {
+    return tauschsortierung_intern::AbVergleich<false>(a, b, 0) < 0;
+  }
+};
 
 // The numbers (0-based input places) of the keys in the order the exchange sort above leaves them; `kleiner`
 // is the strict order the sort compares with (a[i] > a[j] means kleiner(a[j], a[i])).
