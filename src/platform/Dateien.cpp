@@ -369,11 +369,20 @@ Fehlercode DateiKuerzen(const std::string& pfad, std::uint64_t neueLaenge) {
 
 namespace {
 
-// The status of the entry a path text names (`folgen`: through a link). An entry found under the text as written
-// is the one the case look-up would give, so the look-up is only made when that fails.
-bool StatusVon(const std::string& pfad, bool folgen, struct stat& info) {
+// The entry a path text names: its native path and whether it exists, with its status (`folgen`: through a
+// link). An entry found under the text as written is the one the case look-up would give, so the look-up is only
+// made when that fails; a missing entry gets the look-up's path.
+bool EintragSuchen(const std::string& pfad, bool folgen, fs::path& nativ, struct stat& info) {
   auto status = [&](const fs::path& p) { return (folgen ? ::stat(p.c_str(), &info) : ::lstat(p.c_str(), &info)) == 0; };
-  return status(LexikalischerPfad(pfad)) || status(NativerPfad(pfad));
+  nativ = LexikalischerPfad(pfad);
+  if (status(nativ)) return true;
+  nativ = NativerPfad(pfad);
+  return status(nativ);
+}
+
+bool StatusVon(const std::string& pfad, bool folgen, struct stat& info) {
+  fs::path nativ;
+  return EintragSuchen(pfad, folgen, nativ, info);
 }
 
 }  // namespace
@@ -536,13 +545,8 @@ Fehlercode GemeinsamErsetzen(const std::vector<ErsatzInhalt>& dateien, std::size
   };
   // Every target is looked at before anything is written.
   for (std::size_t i = 0; i < dateien.size(); ++i) {
-    // A target that exists as written needs no case look-up.
     struct stat info {};
-    ersatz[i].ziel = LexikalischerPfad(dateien[i].pfad);
-    if (!EintragStat(ersatz[i].ziel, info)) {
-      ersatz[i].ziel = NativerPfad(dateien[i].pfad);
-      if (!EintragStat(ersatz[i].ziel, info)) continue;
-    }
+    if (!EintragSuchen(dateien[i].pfad, /*folgen=*/false, ersatz[i].ziel, info)) continue;
     if (Schreibgeschuetzt(info)) return verwerfen(i, EACCES);
     if (S_ISREG(info.st_mode)) ersatz[i].rechte = info.st_mode & 07777;
   }
