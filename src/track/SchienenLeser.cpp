@@ -183,6 +183,24 @@ class Leser {
     tabelle_.StuetzenTyp[i] = StuetzenTypWert;
   }
 
+  // Asks the processor to fetch the text of section u's lines (its key line and the nine after it) into the
+  // cache. The sections are looked up in file order, each a short step from the last: asked for a few
+  // sections ahead, the text is there when its turn comes instead of each look-up waiting for it.
+  void Vorholen(std::int32_t u) const {
+    if (u < 1 || u > bahn_.TrackSectionAnzahl) return;
+    const shell::Datendateibereich& bereich = form_.Daten.Datendateien;
+    const std::size_t eintraege = std::min<std::size_t>(bereich.ZeilenAnfang.size(),
+                                                        static_cast<std::size_t>(std::max(bereich.ZeilenAnzahl, 0)) + 1);
+    const auto z = static_cast<std::size_t>(tabelle_.TrackSectionZeile[static_cast<std::size_t>(u)]);
+    if (z == 0 || z >= eintraege) return;
+    const std::size_t bis = std::min(z + 10, eintraege - 1);
+    const std::int64_t von = bereich.ZeilenAnfang[z];
+    const std::int64_t ende = bereich.ZeilenAnfang[bis];
+    const shell::DatenZeichen& text = bereich.SchienenDatenZeichen;
+    if (von < 0 || ende <= von || static_cast<std::size_t>(ende) > text.size()) return;
+    for (std::int64_t p = von; p < ende; p += 64) __builtin_prefetch(text.data() + p);
+  }
+
   void Meldung(int nummer) {
     shell::MeldungZeigen(form_.ui(), SchienenMeldungen(), nummer, form_.Daten.Optionen.SpracheEnglisch);
   }
@@ -288,7 +306,10 @@ std::int32_t QBVSchienenDatenLesenAuslagerung(shell::TForm1& form, SchienenDaten
     form.ui().Nachricht(Meldung940Text(schienen.TrackSound, sprache));
     return 0;
   }
-  for (std::int32_t u = 1; u <= bahn.TrackSectionAnzahl; ++u) leser.Abschnittswerte(u);
+  for (std::int32_t u = 1; u <= bahn.TrackSectionAnzahl; ++u) {
+    leser.Vorholen(u + 2);
+    leser.Abschnittswerte(u);
+  }
 
   if (form.Daten.Optionen.AlphanumSort == 1 && bahn.TrackSectionAnzahl >= 2) TrackSectionsSortieren(schienen, bahn);
   return 1;
