@@ -281,10 +281,16 @@ std::vector<std::size_t> Tauschsortierung(const std::vector<Schluessel>& schlues
 }
 
 // Puts places 1 .. platz.size() of a list that counts from 1 into a sort's order: new place i takes the element
-// at old place platz[i - 1] + 1. In place, one cycle of the order at a time: each element is moved once, plus
-// one move per cycle.
+// at old place platz[i - 1] + 1. Plain values are copied out once and gathered back without a branch per
+// element; others are moved in place, one cycle of the order at a time: each element is moved once, plus one
+// move per cycle.
 template <typename T>
 void NachOrdnung(std::vector<T>& liste, const std::vector<std::size_t>& platz) {
+  if constexpr (std::is_trivially_copyable_v<T>) {
+    const std::vector<T> alt(liste.begin() + 1, liste.begin() + 1 + static_cast<std::ptrdiff_t>(platz.size()));
+    for (std::size_t i = 0; i < platz.size(); ++i) liste[i + 1] = alt[platz[i]];
+    return;
+  }
   std::vector<bool> fertig(platz.size(), false);
   for (std::size_t start = 0; start < platz.size(); ++start) {
     if (fertig[start] || platz[start] == start) continue;
