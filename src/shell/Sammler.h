@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Dateien.h"
+
 namespace plattform {
 class Ui;
 }
@@ -109,6 +111,12 @@ void SammelTexteSchienenmitLeerzeichen(TForm1& form, const TrackSectionZeilen& a
                                        std::string_view keyword);
 void SammelTexteFlatride(TForm1& form, std::string_view keyword);
 void SammelTexteFlatridemitLeerzeichen(TForm1& form, std::string_view keyword);
+
+// The scanner's steps along a line of a loaded text (anything past its end reads as a line end):
+// where the run of separators (blank, tab, comma) from p on ends, and where a text value from p on ends (at a
+// CR, an LF, a tab, two slashes, and without `mitLeerzeichen` also at a blank or a comma).
+std::size_t TrennerEnde(const plattform::Bytepuffer& text, std::size_t p);
+std::size_t TextEnde(const plattform::Bytepuffer& text, std::size_t p, bool mitLeerzeichen);
 
 // The decimal syntax on its own: reads an optional '-' directly followed by digits, digits, and optionally
 // '.' with up to three fraction digits from the start of `text`, stepwise in extended precision as the

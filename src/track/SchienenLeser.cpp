@@ -31,7 +31,6 @@ constexpr std::uint32_t LF = 10;
 // The section that would be one too many: reaching it ends the read.
 constexpr std::int32_t TrackSectionGrenze = TrackSectionMax + 1;
 
-bool IstTrenner(std::uint32_t c) { return c == ' ' || c == '\t' || c == ','; }
 bool Zeilenende(std::uint32_t c, std::uint32_t danach) { return c == CR || c == LF || (c == '/' && danach == '/'); }
 
 // Every list the read writes into has room for sections 1 .. TrackSectionGrenze.
@@ -235,10 +234,9 @@ std::string_view TrackSectionZeilenname(const shell::DatenZeichen& text, std::si
   std::size_t p = anfang + schluessel.size();
   if (Zeilenende(zeichen(p), zeichen(p + 1))) return {};
   ++p;  // passed over, whatever it is
-  while (IstTrenner(zeichen(p))) ++p;
-  // Every character of the name lies in the text: outside it the access reads a CR, which ends the name.
-  std::size_t ende = p;
-  while (!Zeilenende(zeichen(ende), zeichen(ende + 1)) && !IstTrenner(zeichen(ende))) ++ende;
+  p = shell::TrennerEnde(text, p);
+  // The name ends where a text without blanks ends, at the latest at the end of the text.
+  const std::size_t ende = shell::TextEnde(text, p, false);
   return std::string_view(reinterpret_cast<const char*>(text.data()) + p, ende - p);
 }
 

@@ -191,6 +191,11 @@ TEST(SchienenLeser, Abschnittszeilen) {
       {"Tracksectionname Lift", ""},
       {"TrackSection Lift", ""},
       {"// TrackSectionName Lift", ""},
+      // Long runs and names: the separators and the name's end lie well past sixteen bytes.
+      {"TrackSectionName                       \t Lift", "Lift"},
+      {"TrackSectionName Abcdefghijklmnopqrstuvwxyz0123456789/x//y", "Abcdefghijklmnopqrstuvwxyz0123456789/x"},
+      {"TrackSectionName Abcdefghijklmnopqrstuvwxyz,0123", "Abcdefghijklmnopqrstuvwxyz"},
+      {"TrackSectionName Abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ", "Abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ"},
   };
   for (const Fall& fall : faelle) {
     const std::string text = std::string("x\r\n") + fall.zeile + "\r\nnext";
@@ -200,6 +205,10 @@ TEST(SchienenLeser, Abschnittszeilen) {
   EXPECT_EQ(track::TrackSectionZeilenname(shell::DatenZeichenAufbauen("x\r\nTrackSectionName"), 3), "");
   EXPECT_EQ(track::TrackSectionZeilenname(shell::DatenZeichenAufbauen("x\r\nTrackSectionName Ab"), 3), "Ab");
   EXPECT_EQ(track::TrackSectionZeilenname(shell::DatenZeichenAufbauen("x\r\nTrackSect"), 3), "");
+  // Without the tail the name runs to the last byte of the text.
+  const std::string ohneAnhang = "x\r\nTrackSectionName   Abcdefghijklmnopqrstuvwxyz012";
+  const shell::DatenZeichen roh(ohneAnhang.begin(), ohneAnhang.end());
+  EXPECT_EQ(track::TrackSectionZeilenname(roh, 3), "Abcdefghijklmnopqrstuvwxyz012");
 }
 
 // The last line of the file opens no section and lies in no window; file-wide keys are found there.
