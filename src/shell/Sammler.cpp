@@ -85,6 +85,64 @@ constexpr std::array<bool, 256> TextEndeTabelle(bool mitLeerzeichen) {
 constexpr std::array<bool, 256> TextEndeMitLeerzeichen = TextEndeTabelle(true);
 constexpr std::array<bool, 256> TextEndeOhneLeerzeichen = TextEndeTabelle(false);
 
+// The steps behind TrennerEnde and TextEnde, here where the scanner's loops can take them in.
+std::size_t TrennerEndeIn(const plattform::Bytepuffer& text, std::size_t p) {
+  // The writers pad keys to their column with blanks, so whole runs of eight blanks are passed at once.
+  constexpr std::uint64_t AchtLeerzeichen = 0x2020202020202020u;
+  while (p <= text.size() && text.size() - p >= sizeof AchtLeerzeichen) {
+    std::uint64_t acht = 0;
+    std::memcpy(&acht, text.data() + p, sizeof acht);
+    const std::uint64_t anders = acht ^ AchtLeerzeichen;
+    if (anders != 0) {
+      // The blanks before the first other byte (the first byte lowest).
+      if constexpr (std::endian::native == std::endian::little) {
+        p += static_cast<std::size_t>(std::countr_zero(anders)) / 8;
+      }
+      break;
+    }
+    p += sizeof acht;
+  }
+  while (p < text.size() && IstTrenner(text[p])) ++p;
+  return p;
+}
+
+std::size_t TextEndeIn(const plattform::Bytepuffer& text, std::size_t p, bool mitLeerzeichen) {
+  // The bytes are read straight from the buffer, sixteen at a time where the machine allows: the names of a
+  // long list are most of a file.
+  const std::uint8_t* daten = text.data();
+  const std::size_t groesse = text.size();
+  // True when the byte at q ends the text: a '/' only with a second one after it.
+  auto endetHier = [&](std::size_t q) {
+    return daten[q] != '/' || (q + 1 < groesse && daten[q + 1] == '/');
+  };
+#if defined(__SSE2__)
+  const __m128i crs = _mm_set1_epi8(static_cast<char>(CR));
+  const __m128i lfs = _mm_set1_epi8(static_cast<char>(LF));
+  const __m128i tabs = _mm_set1_epi8('\t');
+  const __m128i schraegs = _mm_set1_epi8('/');
+  // Texts with blanks look for a second CR in place of the blank and the comma.
+  const __m128i leers = _mm_set1_epi8(mitLeerzeichen ? static_cast<char>(CR) : ' ');
+  const __m128i kommas = _mm_set1_epi8(mitLeerzeichen ? static_cast<char>(CR) : ',');
+  while (p <= groesse && groesse - p >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + p));
+    const __m128i treffer = _mm_or_si128(
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, crs), _mm_cmpeq_epi8(bytes, lfs)),
+                     _mm_or_si128(_mm_cmpeq_epi8(bytes, tabs), _mm_cmpeq_epi8(bytes, schraegs))),
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, leers), _mm_cmpeq_epi8(bytes, kommas)));
+    for (auto maske = static_cast<unsigned>(_mm_movemask_epi8(treffer)); maske != 0; maske &= maske - 1) {
+      const std::size_t q = p + static_cast<std::size_t>(__builtin_ctz(maske));
+      if (endetHier(q)) return q;
+    }
+    p += 16;
+  }
+#endif
+  const auto& endet = mitLeerzeichen ? TextEndeMitLeerzeichen : TextEndeOhneLeerzeichen;
+  for (; p < groesse; ++p) {
+    if (endet[daten[p]] && endetHier(p)) break;
+  }
+  return p;
+}
+
 class Scanner {
  public:
   Scanner(Hauptdatensatz& daten, plattform::Ui& ui, Sammlerart sammler)
@@ -182,7 +240,7 @@ class Scanner {
     while (!Zeilenende(zeichen_(p), zeichen_(p + 1))) {
       // The character here is passed over whatever it is, then every separator.
       ++p;
-      p = TrennerEnde(text_, p);
+      p = TrennerEndeIn(text_, p);
       if (!Wert(p)) return false;
     }
     return true;
@@ -234,7 +292,7 @@ class Scanner {
   bool Text(std::size_t& p) {
     if (Zeilenende(zeichen_(p), zeichen_(p + 1))) return true;
     const std::size_t anfang = p;
-    p = TextEnde(text_, p, typ_ == Werttyp::TexteMitLeerzeichen);
+    p = TextEndeIn(text_, p, typ_ == Werttyp::TexteMitLeerzeichen);
     std::int32_t& anzahl = ergebnis_.SammelTextAnzahl;
     ++anzahl;
     ergebnis_.SammelTextListe[static_cast<std::size_t>(anzahl)].assign(
@@ -268,61 +326,10 @@ Zeilenfenster Abschnitt(const TForm1& form, const TrackSectionZeilen& abschnitte
 
 }  // namespace
 
-std::size_t TrennerEnde(const plattform::Bytepuffer& text, std::size_t p) {
-  // The writers pad keys to their column with blanks, so whole runs of eight blanks are passed at once.
-  constexpr std::uint64_t AchtLeerzeichen = 0x2020202020202020u;
-  while (p <= text.size() && text.size() - p >= sizeof AchtLeerzeichen) {
-    std::uint64_t acht = 0;
-    std::memcpy(&acht, text.data() + p, sizeof acht);
-    const std::uint64_t anders = acht ^ AchtLeerzeichen;
-    if (anders != 0) {
-      // The blanks before the first other byte (the first byte lowest).
-      if constexpr (std::endian::native == std::endian::little) {
-        p += static_cast<std::size_t>(std::countr_zero(anders)) / 8;
-      }
-      break;
-    }
-    p += sizeof acht;
-  }
-  while (p < text.size() && IstTrenner(text[p])) ++p;
-  return p;
-}
+std::size_t TrennerEnde(const plattform::Bytepuffer& text, std::size_t p) { return TrennerEndeIn(text, p); }
 
 std::size_t TextEnde(const plattform::Bytepuffer& text, std::size_t p, bool mitLeerzeichen) {
-  // The bytes are read straight from the buffer, sixteen at a time where the machine allows: the names of a
-  // long list are most of a file.
-  const std::uint8_t* daten = text.data();
-  const std::size_t groesse = text.size();
-  // True when the byte at q ends the text: a '/' only with a second one after it.
-  auto endetHier = [&](std::size_t q) {
-    return daten[q] != '/' || (q + 1 < groesse && daten[q + 1] == '/');
-  };
-#if defined(__SSE2__)
-  const __m128i crs = _mm_set1_epi8(static_cast<char>(CR));
-  const __m128i lfs = _mm_set1_epi8(static_cast<char>(LF));
-  const __m128i tabs = _mm_set1_epi8('\t');
-  const __m128i schraegs = _mm_set1_epi8('/');
-  // Texts with blanks look for a second CR in place of the blank and the comma.
-  const __m128i leers = _mm_set1_epi8(mitLeerzeichen ? static_cast<char>(CR) : ' ');
-  const __m128i kommas = _mm_set1_epi8(mitLeerzeichen ? static_cast<char>(CR) : ',');
-  while (p <= groesse && groesse - p >= 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + p));
-    const __m128i treffer = _mm_or_si128(
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, crs), _mm_cmpeq_epi8(bytes, lfs)),
-                     _mm_or_si128(_mm_cmpeq_epi8(bytes, tabs), _mm_cmpeq_epi8(bytes, schraegs))),
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, leers), _mm_cmpeq_epi8(bytes, kommas)));
-    for (auto maske = static_cast<unsigned>(_mm_movemask_epi8(treffer)); maske != 0; maske &= maske - 1) {
-      const std::size_t q = p + static_cast<std::size_t>(__builtin_ctz(maske));
-      if (endetHier(q)) return q;
-    }
-    p += 16;
-  }
-#endif
-  const auto& endet = mitLeerzeichen ? TextEndeMitLeerzeichen : TextEndeOhneLeerzeichen;
-  for (; p < groesse; ++p) {
-    if (endet[daten[p]] && endetHier(p)) break;
-  }
-  return p;
+  return TextEndeIn(text, p, mitLeerzeichen);
 }
 
 Zeilenfenster GanzeDatei(std::int32_t zeilenAnzahl) { return {1, zeilenAnzahl}; }
