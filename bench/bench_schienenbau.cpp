@@ -1,8 +1,11 @@
 // The whole track build (a "_data" pair per section, then the track pair) of 2000 and 4000 sections with complete
-// section models from the test writer, run over the output of a first build, as a user rebuilds. The reference in the same run is copying the folder that holds the
-// inputs and outputs (the work of `cp -r`: every file read and written once); the counter "xKopie" is the
-// build's time over the copy's (the fastest round of each, "xKopieMittel" the means), and "xProAbschnitt" the
-// time per section relative to the 2000-section run.
+// section models from the test writer, run over the output of a first build, as a user rebuilds. The reference
+// in the same run is copying the folder that holds the inputs and outputs (the work of `cp -r`: every file read
+// and written once); the counter "xKopie" is the build's time over the copy's (the fastest round of each,
+// "xKopieMittel" the means), and "xProAbschnitt" the time per section relative to the 2000-section run.
+// "xKopieErsterBau" is a build into the folder without its old output over the same copy: both then only create
+// files, where the build over old output also has the file system free the blocks of every file it replaces (on
+// a disk mounted with online discard, each such free waits for the device).
 #ifdef VELMONTARIS_BENCH_TESTSCHREIBER
 #include <benchmark/benchmark.h>
 
@@ -14,6 +17,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "coaster/BahnDaten.h"
@@ -95,6 +99,9 @@ void BM_SchienenBauUeberAlteAusgabe(benchmark::State& state) {
     schienen->TrackSectionTabelle.ObjektFlags[static_cast<std::size_t>(k)] = track::ObjektFlagsWert;
     ModellSchreiben(basis / "daten", name);
   }
+  // The inputs: whatever the builds add to the folder is their output.
+  std::set<fs::path> eingaben;
+  for (const fs::directory_entry& e : fs::directory_iterator(basis / "daten")) eingaben.insert(e.path());
   shell::GemeinsameWerte gemeinsam;
   gemeinsam.SIDSceneryType = 18;
   auto ws = std::make_unique<ovl::OvlArbeitsbereich>();
@@ -106,16 +113,17 @@ void BM_SchienenBauUeberAlteAusgabe(benchmark::State& state) {
     fs::remove_all(basis);
     return;
   }
-  // Each round times a build and then the copy of the same folder, each after the dirty pages of the step
-  // before were written out, so that neither pays for the other; the fastest of the rounds are compared, which
-  // keeps other work on the machine out of the ratio.
-  double bau = 1e9, kopie = 1e9, bauSumme = 0, kopieSumme = 0;
-  const std::uint64_t listungenVorher = plattform::OrdnerlistungenBisher();
+  // Each round times a build, the copy of the same folder and a build into the folder without its old output,
+  // each after the dirty pages of the step before were written out, so that none pays for another; the fastest
+  // of the rounds are compared, which keeps other work on the machine out of the ratios.
+  double bau = 1e9, kopie = 1e9, ersterBau = 1e9, bauSumme = 0, kopieSumme = 0;
+  std::uint64_t listungen = 0;  // the folder listings of the builds over old output
   int runde = 0;
   for (auto _ : state) {
     state.PauseTiming();
     ::sync();
     state.ResumeTiming();
+    const std::uint64_t listungenVorher = plattform::OrdnerlistungenBisher();
     const auto start = std::chrono::steady_clock::now();
     if (!bauen()) {
       state.SkipWithError("build failed");
@@ -123,25 +131,37 @@ void BM_SchienenBauUeberAlteAusgabe(benchmark::State& state) {
     }
     const double b = Sekunden(start);
     state.PauseTiming();
+    listungen += plattform::OrdnerlistungenBisher() - listungenVorher;
     ::sync();
     const fs::path ziel = basis / ("kopie" + std::to_string(runde++));
     const auto kopieStart = std::chrono::steady_clock::now();
     OrdnerKopieren(basis / "daten", ziel);
     const double k = Sekunden(kopieStart);
     fs::remove_all(ziel);
+    // The old output goes, then a build makes it anew (the next round's build writes over this output).
+    for (const fs::directory_entry& e : fs::directory_iterator(basis / "daten")) {
+      if (eingaben.count(e.path()) == 0) fs::remove_all(e.path());
+    }
+    ::sync();
+    const auto ersterStart = std::chrono::steady_clock::now();
+    if (!bauen()) {
+      state.SkipWithError("build into an empty output failed");
+      break;
+    }
+    ersterBau = std::min(ersterBau, Sekunden(ersterStart));
     state.ResumeTiming();
     bau = std::min(bau, b);
     kopie = std::min(kopie, k);
     bauSumme += b;
     kopieSumme += k;
   }
-  state.counters["Ordnerlistungen"] =
-      static_cast<double>(plattform::OrdnerlistungenBisher() - listungenVorher) / static_cast<double>(state.iterations());
+  state.counters["Ordnerlistungen"] = static_cast<double>(listungen) / static_cast<double>(state.iterations());
   state.counters["xKopieMittel"] = bauSumme / kopieSumme;
   state.counters["Abschnitte"] = abschnitte;
   state.counters["Modellbytes"] = static_cast<double>(fs::file_size(basis / "daten" / "Section1.common.ovl") +
                                                       fs::file_size(basis / "daten" / "Section1.unique.ovl"));
   state.counters["xKopie"] = bau / kopie;
+  state.counters["xKopieErsterBau"] = ersterBau / kopie;
   sekundenProAbschnitt[abschnitte] = bau / abschnitte;
   if (abschnitte != 2000 && sekundenProAbschnitt.count(2000) != 0) {
     state.counters["xProAbschnitt"] = (bau / abschnitte) / sekundenProAbschnitt[2000];
