@@ -58,12 +58,14 @@ inline long SeitenImCache(const std::string& pfad) {
   return anzahl;
 }
 
-// Reads the file whole in large steps, as cat does; gives a value of its bytes so the reads cannot be dropped.
+// Reads the file whole in large steps, as cat does (which first tells the kernel that it reads front to back);
+// gives a value of its bytes so the reads cannot be dropped.
 inline long GanzLesen(const std::string& pfad) {
   static std::vector<char> puffer(1 << 17);
   long summe = 0;
   const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return -1;
+  ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
   for (ssize_t n; (n = ::read(fd, puffer.data(), puffer.size())) > 0;) summe += puffer[0] + n;
   ::close(fd);
   return summe;

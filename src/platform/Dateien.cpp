@@ -473,6 +473,8 @@ GanzLesenErgebnis GanzLesen(const std::string& pfad, std::uint64_t hoechstens, B
   // waits for the disk in pieces, while steps let the kernel fetch the next piece during the copy of this one
   // (about twice as fast for a file of some megabytes).
   constexpr std::size_t Schritt = std::size_t{1} << 17;
+  // A file of more than one step is read front to back: the kernel may then read further ahead (as cat asks).
+  if (groesse > Schritt) ::posix_fadvise(ein.fd(), 0, 0, POSIX_FADV_SEQUENTIAL);
   std::size_t gefuellt = 0;
   while (gefuellt < inhalt.size()) {
     const std::size_t anzahl = std::min(inhalt.size() - gefuellt, Schritt);
