@@ -29,28 +29,8 @@ bool TrackTypRegel(std::string_view name) {
   return false;
 }
 
-namespace {
-
-// a-z as A-Z; every other byte unchanged.
-std::string Grossbuchstaben(std::string_view name) {
-  std::string gross(name);
-  for (char& c : gross) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return gross;
-}
-
-// Byte by byte as unsigned values, a name that ends first is the smaller (the comparison of string_view).
-int Vergleich(std::string_view a, std::string_view b) {
-  const int v = a.compare(b);
-  return v < 0 ? -1 : (v > 0 ? 1 : 0);
-}
-
-}  // namespace
-
-int AlphanumVergleich(std::string_view a, std::string_view b) {
-  return Vergleich(Grossbuchstaben(a), Grossbuchstaben(b));
-}
+// The comparison the section sort uses.
+int AlphanumVergleich(std::string_view a, std::string_view b) { return shell::GrossVergleich(a, b); }
 
 void TrackSectionsSortieren(BahnDaten& bahn) {
   auto& namen = bahn.TrackSectionName;

@@ -306,6 +306,12 @@ void NachOrdnung(std::vector<T>& liste, const std::vector<std::size_t>& platz) {
   }
 }
 
+// The order of two texts' upper-case forms (a-z as A-Z, every other byte as it is) in TextKleiner's order,
+// without making those forms: -1, 0 or 1.
+inline int GrossVergleich(std::string_view a, std::string_view b) {
+  return tauschsortierung_intern::AbVergleich<true>(a, b, 0);
+}
+
 // The exchange sort's order of texts compared as their upper-case forms (a-z as A-Z, every other byte as it
 // is) in TextKleiner's order, without making those forms.
 inline std::vector<std::size_t> TauschsortierungInGrossbuchstaben(std::span<const std::string> texte) {
