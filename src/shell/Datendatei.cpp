@@ -327,6 +327,11 @@ Strukturergebnis Strukturpruefung(Hauptdatensatz& daten, plattform::Ui& ui, Date
   const std::int32_t sprache = daten.Optionen.SpracheEnglisch;
   Strukturergebnis ergebnis;
   auto melden = [&](int nummer) { MeldungZeigen(ui, DatendateiMeldungen(), nummer, sprache); };
+  // Each header sum needs only to be somewhere in its own list.
+  auto kopfsummenPassen = [&datei](const DatenZeichen& text) {
+    return Enthaelt(datei.KopfsummenAlleBytes, KopfsummeAlleBytes(text)) &&
+           Enthaelt(datei.KopfsummenJedes5Byte, KopfsummeJedes5Byte(text));
+  };
 
   // 1. Choose the file; the dialog leaves the current folder at the file's folder.
   std::optional<std::string> gewaehlt = plattform::DateiAuswaehlen(ui, datei.Muster, daten.Optionen.StartVerzeichnis);
@@ -345,11 +350,7 @@ Strukturergebnis Strukturpruefung(Hauptdatensatz& daten, plattform::Ui& ui, Date
   const auto nachSchritt = [&](std::size_t gefuellt) {
     if (!tabelle && tabelleFuer == 0) {
       tabelleFuer = neu.size();
-      if (neu.size() < Mindestgroesse || gefuellt < Mindestgroesse ||
-          !Enthaelt(datei.KopfsummenAlleBytes, KopfsummeAlleBytes(neu)) ||
-          !Enthaelt(datei.KopfsummenJedes5Byte, KopfsummeJedes5Byte(neu))) {
-        return;
-      }
+      if (neu.size() < Mindestgroesse || gefuellt < Mindestgroesse || !kopfsummenPassen(neu)) return;
       tabelle.emplace(daten.Datendateien, datei.Zeilengrenze);
     }
     if (tabelle) tabelle->Weiter(neu.data(), gefuellt);
@@ -375,9 +376,8 @@ Strukturergebnis Strukturpruefung(Hauptdatensatz& daten, plattform::Ui& ui, Date
     return ergebnis;
   }
 
-  // 6. Header fingerprint: each sum needs only to be somewhere in its own list.
-  if (!Enthaelt(datei.KopfsummenAlleBytes, KopfsummeAlleBytes(puffer)) ||
-      !Enthaelt(datei.KopfsummenJedes5Byte, KopfsummeJedes5Byte(puffer))) {
+  // 6. Header fingerprint.
+  if (!kopfsummenPassen(puffer)) {
     melden(datei.MeldungKopfsumme);
     return ergebnis;
   }
