@@ -62,17 +62,14 @@ double Sekunden(const std::chrono::steady_clock::time_point& seit) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - seit).count();
 }
 
-// A section model the builder takes over for real, with a spline of its own in the last data block of the
-// unique file.
+// A section model the builder takes over for real, with its two splines in the last data blocks of the unique
+// file.
 void ModellSchreiben(const fs::path& ordner, const std::string& name) {
   // 330 vertices and 328 faces make a pair of about 17 KB, the size of a typical section model.
-  testhilfe::VollesSchienenmodell m = testhilfe::VollstaendigesSchienenmodell(name, 330);
   testhilfe::SchienenTestspline s;
-  s.name = name + "SplineL:spl";
   s.n = 5;
   s.grenze = 5.5f;
-  testhilfe::SplineblockAnhaengen(m.Paar, s);
-  m.Paar.Schreiben(ordner, name);
+  testhilfe::BaubaresSchienenmodell(name, s, false, 330).Paar.Schreiben(ordner, name);
 }
 
 std::map<int, double> sekundenProAbschnitt;

@@ -6,6 +6,10 @@ namespace {
 
 constexpr shell::Meldungstext Tabelle[] = {
     {955, "Fehler 955! Eine Spline enthält zuviele Punkte.", "Error 955! A spline consists of too many points."},
+    {956,
+     "Fehler 956! Die eingelesenen <N> OVLs enthalten keine Spline-Struktur namens <Spline>, auf die die Track "
+     "Section <N> verweist.",
+     "Error 956! The <N> OVLs include no Spline-Structure named <Spline> which the track section <N> refers to."},
 };
 
 }  // namespace

@@ -58,17 +58,17 @@ bool AbschnittSplinesSchreiben(plattform::Ui& ui, std::int32_t spracheEnglisch, 
 
 }  // namespace
 
-std::int32_t AbschnittSplineAnzahl(const std::string& abschnitt, const std::string& datenOrdner,
-                                   const std::string& tempOrdner) {
+std::optional<std::vector<std::string>> AbschnittSplineNamen(const std::string& abschnitt, const std::string& datenOrdner,
+                                                             const std::string& tempOrdner) {
   ovl::OvlGelesenesPaar paar;
   const ovl::OvlLeseStatus status =
       ovl::OvlPaarEinlesen(datenOrdner + abschnitt + ".common.ovl", datenOrdner + abschnitt + ".unique.ovl",
                            ovl::OvlHilfsdateiPfad(tempOrdner), modell::SchienenSplineGrenzen().Blockgrenze, paar);
-  if (!status.Ok()) return 0;
-  std::int32_t anzahl = 0;
+  if (!status.Ok()) return std::nullopt;
+  std::vector<std::string> namen;
   for (const ovl::OvlNamenseintrag& eintrag : paar.Namensliste)
-    if (ovl::OvlTag(eintrag.Name) == ":spl") ++anzahl;
-  return anzahl;
+    if (ovl::OvlTag(eintrag.Name) == ":spl") namen.push_back(eintrag.Name);
+  return namen;
 }
 
 bool SchienenSplinesSchreiben(plattform::Ui& ui, std::int32_t spracheEnglisch, ovl::OvlArbeitsbereich& ws,

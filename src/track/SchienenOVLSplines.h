@@ -3,7 +3,9 @@
 // pair through the model reading and copied into block 2 of the common structure data, with its name and
 // directory entries in the common file.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "coaster/BahnDaten.h"
 #include "ovl/OvlArbeitsbereich.h"
@@ -13,11 +15,11 @@ namespace track {
 
 inline constexpr std::uint32_t SplineLoaderIndexSchienen = 2;
 
-// The splines of section <N>'s model pair that the third pass copies (the ":spl" names of its name list), read
-// through the reader core into the help file of `tempOrdner`; 0 when the pair cannot be read (the model
-// takeover reports that when it comes to the section).
-std::int32_t AbschnittSplineAnzahl(const std::string& abschnitt, const std::string& datenOrdner,
-                                   const std::string& tempOrdner);
+// The names of the splines of section <N>'s model pair that the third pass copies (the ":spl" names of its name
+// list, in list order), read through the reader core into the help file of `tempOrdner`; nothing when the pair
+// cannot be read (the model takeover reports that when it comes to the section).
+std::optional<std::vector<std::string>> AbschnittSplineNamen(const std::string& abschnitt, const std::string& datenOrdner,
+                                                             const std::string& tempOrdner);
 
 // Reads the model pair <N>.common.ovl / <N>.unique.ovl of every section from `datenOrdner` (ending in a
 // separator) into the help file of ws.TempOrdner and copies each of its splines in name-list order. False after

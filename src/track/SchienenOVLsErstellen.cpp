@@ -1,7 +1,9 @@
 #include "track/SchienenOVLsErstellen.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "modell/ModellMeldungen.h"
 #include "ovl/Ausgaberahmen.h"
@@ -15,6 +17,7 @@
 #include "track/SceneryItem.h"
 #include "track/SchienenDatei.h"
 #include "track/SchienenMeldungen.h"
+#include "track/SchienenOVLMeldungen.h"
 #include "track/SchienenOVLSplines.h"
 #include "track/TrackSection.h"
 
@@ -23,6 +26,7 @@ namespace track {
 namespace {
 
 constexpr std::string_view SchienenOVLPraefix = "TrackQBV_";
+constexpr int MeldungSplineFehlt = 956;
 
 // Names that go into paths: the output folder's name part and the section names must be what the reader
 // accepts, so that nothing is written outside the data folder. False after message 935 or 936.
@@ -84,20 +88,55 @@ constexpr std::int64_t TrackSectionPointer(std::uint32_t symbole) { return Point
 // Spline: structure, then the node, length and segment-data pointers.
 constexpr std::int64_t PointerJeSpline = PointerJeStruktur + 3;
 
+// The ":spl" names of every section's model pair, each pair read once (a model used by several sections is read
+// once); nothing for a pair that cannot be read.
+using SplineNamen = std::unordered_map<std::string, std::optional<std::vector<std::string>>>;
+
+SplineNamen AbschnittSplinesLesen(const coaster::BahnDaten& bahn, const std::string& datenOrdner,
+                                  const std::string& tempOrdner) {
+  SplineNamen splines;
+  for (std::int32_t u = 1; u <= bahn.TrackSectionAnzahl; ++u) {
+    const std::string& name = bahn.TrackSectionName[static_cast<std::size_t>(u)];
+    if (!splines.contains(name)) splines.emplace(name, AbschnittSplineNamen(name, datenOrdner, tempOrdner));
+  }
+  return splines;
+}
+
+std::int64_t PointerBedarf(const SchienenDaten& schienen, const coaster::BahnDaten& bahn, const SplineNamen& splines) {
+  std::int64_t bedarf = 0;
+  for (std::int32_t u = 1; u <= bahn.TrackSectionAnzahl; ++u) {
+    const std::optional<std::vector<std::string>>& namen = splines.at(bahn.TrackSectionName[static_cast<std::size_t>(u)]);
+    const auto anzahl = static_cast<std::int64_t>(namen ? namen->size() : 0);
+    bedarf += PointerJeSceneryItem + TrackSectionPointer(TrackSectionSymbolanzahl(schienen, u)) +
+              PointerJeSpline * anzahl;
+  }
+  return bedarf;
+}
+
+// Every spline a TrackSection refers to must come with the section's model pair, else the game finds the track
+// type's sections without their splines. False after message 956 for the first one missing, in section order. A
+// pair that cannot be read is left to the model takeover, which reports it.
+bool SplinesVorhanden(shell::TForm1& form, const SchienenDaten& schienen, const coaster::BahnDaten& bahn,
+                      const SplineNamen& splines) {
+  for (std::int32_t u = 1; u <= bahn.TrackSectionAnzahl; ++u) {
+    const std::string& name = bahn.TrackSectionName[static_cast<std::size_t>(u)];
+    const std::optional<std::vector<std::string>>& namen = splines.at(name);
+    if (!namen) continue;
+    for (const std::string& spline : TrackSectionSplines(schienen, name, u)) {
+      if (std::find(namen->begin(), namen->end(), spline) != namen->end()) continue;
+      modell::ModellMeldungAnzeigen(form.ui(), SchienenOVLMeldungstabelle(), MeldungSplineFehlt,
+                                    form.Optionen().SpracheEnglisch, {{"<N>", name}, {"<Spline>", spline}});
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::int64_t SchienenpaarPointerBedarf(const SchienenDaten& schienen, const coaster::BahnDaten& bahn,
                                        const std::string& datenOrdner, const std::string& tempOrdner) {
-  std::unordered_map<std::string, std::int32_t> splines;  // a model used by several sections is read once
-  std::int64_t bedarf = 0;
-  for (std::int32_t u = 1; u <= bahn.TrackSectionAnzahl; ++u) {
-    const std::string& name = bahn.TrackSectionName[static_cast<std::size_t>(u)];
-    auto [eintrag, neu] = splines.try_emplace(name, 0);
-    if (neu) eintrag->second = AbschnittSplineAnzahl(name, datenOrdner, tempOrdner);
-    bedarf += PointerJeSceneryItem + TrackSectionPointer(TrackSectionSymbolanzahl(schienen, u)) +
-              PointerJeSpline * eintrag->second;
-  }
-  return bedarf;
+  return PointerBedarf(schienen, bahn, AbschnittSplinesLesen(bahn, datenOrdner, tempOrdner));
 }
 
 std::string Ausgabeordner(const std::string& schienenDatenOrdner, const SchienenDaten& schienen) {
@@ -162,12 +201,17 @@ std::int32_t SchienenOVLsErstellenAuslagerung(shell::TForm1& form, const Schiene
 
   // The track pair comes last, after minutes of "_data" pairs: a track whose pointers cannot fit in the
   // workspace stops now, with the message the workspace would show when its last pointer is reached.
+  // So does a track whose pair would refer to a spline that no model brings.
   plattform::OrdnerAnlegen(opt.TempOrdner);
-  const bool passt = SchienenpaarPointerBedarf(schienen, bahn, opt.SchienenDatenOrdner, opt.TempOrdner) < ovl::MaxPointer;
+  const SplineNamen splines = AbschnittSplinesLesen(bahn, opt.SchienenDatenOrdner, opt.TempOrdner);
   plattform::DateiLoeschen(ovl::OvlHilfsdateiPfad(opt.TempOrdner));
-  if (!passt) {
+  if (PointerBedarf(schienen, bahn, splines) >= ovl::MaxPointer) {
     plattform::OrdnerEntfernen(opt.TempOrdner);
     ovl::OvlMeldungZeigen(form.ui(), opt.SpracheEnglisch, 932);
+    return 0;
+  }
+  if (!SplinesVorhanden(form, schienen, bahn, splines)) {
+    plattform::OrdnerEntfernen(opt.TempOrdner);
     return 0;
   }
 

@@ -15,6 +15,16 @@ std::int32_t GespiegelteKruemmung(std::int32_t kruemmung) {
   return kruemmung;
 }
 
+std::vector<std::string> TrackSectionSplines(const SchienenDaten& schienen, const std::string& abschnittsname,
+                                             std::int32_t u) {
+  std::vector<std::string> namen{abschnittsname + "SplineL:spl", abschnittsname + "SplineR:spl"};
+  if (schienen.TrackSectionTabelle.WaterSplineFlag[static_cast<std::size_t>(u)] == 1) {
+    namen.push_back(abschnittsname + "WaterSplineL:spl");
+    namen.push_back(abschnittsname + "WaterSplineR:spl");
+  }
+  return namen;
+}
+
 std::uint32_t TrackSectionSymbolanzahl(const SchienenDaten& schienen, std::int32_t u) {
   return schienen.TrackSectionTabelle.WaterSplineFlag[static_cast<std::size_t>(u)] == 1 ? 7 : 5;
 }

@@ -4,6 +4,7 @@
 // references. Rides find the section by its name "<N>:tks".
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "coaster/BahnDaten.h"
 #include "ovl/BahnStrukturbild.h"
@@ -20,6 +21,12 @@ std::int32_t GespiegelteKruemmung(std::int32_t kruemmung);
 
 // The 228 bytes of section u's TrackSection.
 ovl::Strukturbild TrackSectionBild(const SchienenDaten& schienen, const std::string& abschnittsname, std::int32_t u);
+
+// The splines section u's TrackSection refers to, each once: "<N>SplineL:spl", "<N>SplineR:spl" and, with
+// water splines, "<N>WaterSplineL:spl", "<N>WaterSplineR:spl". The game resolves them in the track pair, which
+// holds exactly the splines of the section's model pair.
+std::vector<std::string> TrackSectionSplines(const SchienenDaten& schienen, const std::string& abschnittsname,
+                                             std::int32_t u);
 
 // Number of symbol references of section u's TrackSection: 5, or 7 with water splines.
 std::uint32_t TrackSectionSymbolanzahl(const SchienenDaten& schienen, std::int32_t u);

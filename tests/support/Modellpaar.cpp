@@ -124,16 +124,16 @@ Modellpaar GueltigesSchienenmodell(const std::string& name) {
 namespace {
 
 // The full track model, laid out with running addresses; `erweiterung` adds the longer visual record of an
-// expansion pack, `support` puts a support mesh before the shape's mesh, `splineR` adds the name of a right
-// spline (its record address is the caller's to fill in, as that of the left one).
+// expansion pack, `support` puts a support mesh before the shape's mesh. The spline names are those of
+// `splines` (empty: "<name>SplineL:spl" alone); their record addresses are the caller's to fill in.
 VollesSchienenmodell Schienenmodell(const std::string& name, Visualerweiterung erweiterung, bool support,
-                                    bool splineR = false, std::uint32_t eckpunkte = 3) {
+                                    std::vector<std::string> splines = {}, std::uint32_t eckpunkte = 3) {
   const std::uint32_t indexzahl = 3 * (eckpunkte - 2);  // a fan of eckpunkte - 2 faces
   VollesSchienenmodell m;
   Modellpaar& p = m.Paar;
   const std::string proxy = name + "Proxy:mam";
-  p.CommonNamen = {{name + "SplineL:spl", 0}};
-  if (splineR) p.CommonNamen.push_back({name + "SplineR:spl", 0});
+  if (splines.empty()) splines = {name + "SplineL:spl"};
+  for (const std::string& spline : splines) p.CommonNamen.push_back({spline, 0});
   p.UniqueNamen = {{name + ":svd", 0}, {name + "Shape:shs", 0}};
   p.Symbole = {{0, name + "Shape:shs"}};
   const std::uint32_t meshes = support ? 2 : 1;
@@ -231,16 +231,37 @@ std::uint32_t SplineblockAnhaengen(Modellpaar& p, const SchienenTestspline& s) {
 }
 
 VollesSchienenmodell VollstaendigesSchienenmodell(const std::string& name, std::uint32_t eckpunkte) {
-  return Schienenmodell(name, Visualerweiterung::Keine, false, false, eckpunkte);
+  return Schienenmodell(name, Visualerweiterung::Keine, false, {}, eckpunkte);
+}
+
+VollesSchienenmodell SchienenmodellMitSplines(const std::string& name, const std::vector<std::string>& splines,
+                                              const SchienenTestspline& vorlage, std::uint32_t eckpunkte) {
+  VollesSchienenmodell m = Schienenmodell(name, Visualerweiterung::Keine, false, splines, eckpunkte);
+  // All names stand in the table before the first spline block is laid out, so no block moves afterwards.
+  for (std::size_t k = 0; k < splines.size(); ++k) {
+    SchienenTestspline s = vorlage;
+    s.name = splines[k];
+    s.muster = static_cast<std::uint8_t>(vorlage.muster + 0x10 * k);
+    SplineblockAnhaengen(m.Paar, s);
+  }
+  return m;
+}
+
+VollesSchienenmodell BaubaresSchienenmodell(const std::string& name, const SchienenTestspline& vorlage, bool wasser,
+                                            std::uint32_t eckpunkte) {
+  std::vector<std::string> splines = {name + "SplineL:spl", name + "SplineR:spl"};
+  if (wasser) {
+    splines.push_back(name + "WaterSplineL:spl");
+    splines.push_back(name + "WaterSplineR:spl");
+  }
+  return SchienenmodellMitSplines(name, splines, vorlage, eckpunkte);
 }
 
 VollesSchienenmodell ErweiterungsSchienenmodell(const std::string& name, Visualerweiterung erweiterung) {
   return Schienenmodell(name, erweiterung, false);
 }
 
-VollesSchienenmodell ZweiSplineSchienenmodell(const std::string& name) {
-  return Schienenmodell(name, Visualerweiterung::Keine, false, true);
-}
+
 
 VollesSchienenmodell SupportSchienenmodell(const std::string& name) {
   return Schienenmodell(name, Visualerweiterung::Keine, true);

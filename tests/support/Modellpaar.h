@@ -90,7 +90,16 @@ std::uint32_t SplineblockAnhaengen(Modellpaar& p, const SchienenTestspline& s);
 enum class Visualerweiterung { Keine, Soaked, Wild };
 VollesSchienenmodell ErweiterungsSchienenmodell(const std::string& name, Visualerweiterung erweiterung);
 VollesSchienenmodell SupportSchienenmodell(const std::string& name);
-// The full track model with a second spline name, "<name>SplineR:spl", whose record address is left 0.
-VollesSchienenmodell ZweiSplineSchienenmodell(const std::string& name);
+
+// The full track model with the spline names `splines` (at least one), each a real spline shaped as `vorlage`
+// (its name replaced, its pattern seed raised by 0x10 from one spline to the next) in a data block of its own at
+// the end of the unique file.
+VollesSchienenmodell SchienenmodellMitSplines(const std::string& name, const std::vector<std::string>& splines,
+                                              const SchienenTestspline& vorlage, std::uint32_t eckpunkte = 3);
+// A model the whole track build takes for section `name`: the full model with every spline a TrackSection
+// refers to, "<name>SplineL:spl" and "<name>SplineR:spl" and, with `wasser`, "<name>WaterSplineL:spl" and
+// "<name>WaterSplineR:spl" (SchienenmodellMitSplines).
+VollesSchienenmodell BaubaresSchienenmodell(const std::string& name, const SchienenTestspline& vorlage,
+                                            bool wasser = false, std::uint32_t eckpunkte = 3);
 
 }  // namespace testhilfe

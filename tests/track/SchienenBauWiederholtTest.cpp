@@ -15,13 +15,11 @@ namespace {
 namespace fs = std::filesystem;
 using schienenovltest::Bau;
 
-// A complete section model with a spline of its own in the last data block of the unique file; `muster` makes
-// the models of different sections differ.
+// A complete section model with its two splines in the last data blocks of the unique file; `muster` makes the
+// models of different sections differ.
 void Modell(Bau& b, const std::string& name, std::uint8_t muster) {
-  testhilfe::VollesSchienenmodell m = testhilfe::VollstaendigesSchienenmodell(name);
-  testhilfe::SchienenTestspline s = schienenovltest::Spline(name + "SplineL:spl", 4 + muster % 5, 1, muster);
-  testhilfe::SplineblockAnhaengen(m.Paar, s);
-  m.Paar.Schreiben(b.temp.pfad() / "daten", name);
+  testhilfe::BaubaresSchienenmodell(name, schienenovltest::Spline(name + "SplineL:spl", 4 + muster % 5, 1, muster))
+      .Paar.Schreiben(b.temp.pfad() / "daten", name);
 }
 
 // Every file of the output folder by name.

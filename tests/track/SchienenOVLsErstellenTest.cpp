@@ -15,17 +15,11 @@ namespace {
 namespace fs = std::filesystem;
 using schienenovltest::Bau;
 
-// A complete model of section `name` (visual, StaticShape, shared textures) whose spline name leads to a real
-// spline in a data block of its own at the end of the unique file; with `zweiSplines` a right spline name leads
-// to the same record.
-void VollesModell(Bau& b, const std::string& name, std::uint8_t muster = 1, bool zweiSplines = false) {
-  testhilfe::VollesSchienenmodell m =
-      zweiSplines ? testhilfe::ZweiSplineSchienenmodell(name) : testhilfe::VollstaendigesSchienenmodell(name);
-  testhilfe::SchienenTestspline s = schienenovltest::Spline(name + "SplineL:spl", 5, 1, muster);
-  const std::uint32_t adresse = testhilfe::SplineblockAnhaengen(m.Paar, s);
-  for (testhilfe::Modellname& n : m.Paar.CommonNamen)
-    if (n.Name == name + "SplineR:spl") n.Daten = adresse;
-  m.Paar.Schreiben(b.temp.pfad() / "daten", name);
+// A complete model of section `name` (visual, StaticShape, shared textures) with its left and right spline, and
+// with `wasser` its water splines, each a real spline in a data block of its own at the end of the unique file.
+void VollesModell(Bau& b, const std::string& name, std::uint8_t muster = 1, bool wasser = false) {
+  testhilfe::BaubaresSchienenmodell(name, schienenovltest::Spline(name + "SplineL:spl", 5, 1, muster), wasser)
+      .Paar.Schreiben(b.temp.pfad() / "daten", name);
 }
 
 struct Abschnitte : Bau {
@@ -84,7 +78,7 @@ TEST(SchienenOVLsErstellen, OneSectionGivesItsDataPairAndTheTrackPair) {
 }
 
 // The count made before the first phase is exactly what the track pair then makes, for a section with and one
-// without water splines, with one spline and with two.
+// without water splines (two splines and four).
 TEST(SchienenOVLsErstellen, PointerNeedCountedBeforehandIsWhatTheTrackPairMakes) {
   Abschnitte b({"Curve3", "Straight"});
   VollesModell(b, "Straight", 1, true);
@@ -99,7 +93,7 @@ TEST(SchienenOVLsErstellen, PointerNeedCountedBeforehandIsWhatTheTrackPairMakes)
 
 // A legal section count whose track pair cannot fit in the workspace stops with 932 before any data pair is
 // written, and leaves neither the output folder nor the temp folder; one section fewer fits. The sections share
-// one model with two splines, so its pair is counted once.
+// one model with four splines, so its pair is counted once.
 TEST(SchienenOVLsErstellen, TrackWhosePointersCannotFitStopsWith932BeforeTheFirstDataPair) {
   Abschnitte b({"Curve3"});
   VollesModell(b, "Curve3", 1, true);
@@ -215,6 +209,71 @@ TEST(SchienenOVLsErstellen, ModelErrorInTheLastSectionLeavesTheEarlierDataPairs)
   EXPECT_TRUE(fs::exists(b.Ausgabe("Bb22_data.unique.ovl")));
   EXPECT_FALSE(fs::exists(b.Ausgabe("Cc33_data.common.ovl")));
   EXPECT_FALSE(fs::exists(b.Common()));
+}
+
+// A section model without a spline its TrackSection refers to stops the build before anything is written: no
+// data pair, no track pair, an old track pair keeps its bytes, and the message names the section and the spline.
+// The first section is complete, so the stop comes before the first data pair, not at the faulty section.
+TEST(SchienenOVLsErstellen, SectionModelWithoutASplineOfItsTrackSectionStopsWith956BeforeAnythingIsWritten) {
+  struct Fall {
+    const char* wozu;
+    std::vector<std::string> splines;  // suffixes after the section's name
+    std::int32_t wasser;                // WaterSplineFlag of the section
+    std::int32_t englisch;
+    std::string meldung;
+  };
+  const std::vector<Fall> faelle = {
+      {"no right spline", {"SplineL:spl"}, 0, 0,
+       "Fehler 956! Die eingelesenen Bb22 OVLs enthalten keine Spline-Struktur namens Bb22SplineR:spl, auf die die "
+       "Track Section Bb22 verweist."},
+      {"no left spline", {"SplineR:spl", "Splinel:spl"}, 0, 1,
+       "Error 956! The Bb22 OVLs include no Spline-Structure named Bb22SplineL:spl which the track section Bb22 "
+       "refers to."},
+      {"no right water spline", {"SplineL:spl", "SplineR:spl", "WaterSplineL:spl"}, 1, 0,
+       "Fehler 956! Die eingelesenen Bb22 OVLs enthalten keine Spline-Struktur namens Bb22WaterSplineR:spl, auf die "
+       "die Track Section Bb22 verweist."},
+      {"no water splines at all", {"SplineL:spl", "SplineR:spl"}, 1, 1,
+       "Error 956! The Bb22 OVLs include no Spline-Structure named Bb22WaterSplineL:spl which the track section Bb22 "
+       "refers to."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.wozu);
+    Abschnitte b({"Aa11", "Bb22"});
+    std::vector<std::string> splines;
+    for (const std::string& suffix : f.splines) splines.push_back("Bb22" + suffix);
+    testhilfe::SchienenmodellMitSplines("Bb22", splines, schienenovltest::Spline("", 5, 1, 7))
+        .Paar.Schreiben(b.temp.pfad() / "daten", "Bb22");
+    b.schienen.TrackSectionTabelle.WaterSplineFlag[2] = f.wasser;
+    b.form->Optionen().SpracheEnglisch = f.englisch;
+    b.form->Optionen().Ueberschreiben = 1;
+    fs::create_directories(b.Ausgabe(""));
+    testhilfe::DateiSchreibenBinaer(b.Common(), "old common");
+    testhilfe::DateiSchreibenBinaer(b.Unique(), "old unique");
+    EXPECT_EQ(b.Bauen(), 0);
+    EXPECT_EQ(b.NeueMeldungen(), std::vector<std::string>{f.meldung});
+    EXPECT_EQ(testhilfe::DateiLesenBinaer(b.Common()), "old common");
+    EXPECT_EQ(testhilfe::DateiLesenBinaer(b.Unique()), "old unique");
+    for (const char* datei : {"Aa11_data.common.ovl", "Aa11_data.unique.ovl", "Bb22_data.common.ovl"})
+      EXPECT_FALSE(fs::exists(b.Ausgabe(datei))) << datei;
+    EXPECT_FALSE(fs::exists(b.temp.pfad() / "Temp"));
+  }
+}
+
+// The same model with the missing spline added builds, water splines included.
+TEST(SchienenOVLsErstellen, SectionModelWithEverySplineOfItsTrackSectionBuilds) {
+  Abschnitte b({"Aa11", "Bb22"});
+  VollesModell(b, "Bb22", 7, true);
+  b.schienen.TrackSectionTabelle.WaterSplineFlag[2] = 1;
+  ASSERT_EQ(b.Bauen(), 1) << ::testing::PrintToString(b.NeueMeldungen());
+  const bahntest::Bahnpaar p = b.Lesen();
+  const std::uint32_t tks = p.NameAdresse("Bb22:tks");
+  for (const auto& [feld, spline] : std::vector<std::pair<std::uint32_t, std::string>>{
+           {32, "Bb22SplineL:spl"}, {36, "Bb22SplineR:spl"}, {216, "Bb22WaterSplineL:spl"},
+           {220, "Bb22WaterSplineR:spl"}}) {
+    ASSERT_NE(p.SymbolAn(tks + feld), nullptr) << feld;
+    EXPECT_EQ(p.SymbolAn(tks + feld)->text, spline);
+    EXPECT_NE(p.NameAdresse(spline), 0u) << spline;
+  }
 }
 
 TEST(SchienenOVLsErstellen, BuildButtonThroughTheMainWindow) {
