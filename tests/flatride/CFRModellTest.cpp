@@ -17,6 +17,7 @@
 #include "ovl/OvlArbeitsbereich.h"
 #include "support/Modellpaar.h"
 #include "support/OvlTestpaar.h"
+#include "support/Ridemodell.h"
 
 namespace {
 
@@ -25,176 +26,10 @@ using testhilfe::Le16;
 using testhilfe::Le32;
 using testhilfe::LeF32;
 
-// ---------------------------------------------------------------------------------------------------------------
-// The ride model
-// ---------------------------------------------------------------------------------------------------------------
-
-struct Spline {
-  std::string Name;
-  std::uint32_t Punkte = 4;
-  float Laenge = 3.0f;
-  bool Unique = false;  // its name in the unique file's directory
-};
-
-struct Texturangabe {
-  std::uint32_t Breite = 8;       // header width
-  std::uint32_t Framebreite = 8;  // the frame's width (its planes are that wide)
-  bool Alpha = false;
-};
-
-struct Rideangaben {
-  std::string Name = "Karussell";
-  std::string VisualName;  // empty: Name + ":svd"
-  std::uint32_t ShapeIndizes = 3;
-  std::uint32_t ShapeMeshes = 1;
-  // Layouts of "Importer" the stage refuses: support meshes listed before the shape's meshes (offset 32 counts
-  // ShapeMeshes, offset 36 all meshes), and the visual's flag bit of an expansion pack (0x01000000 "Soaked!", a
-  // 56-byte record with the proxy reference at 52; 0x02000000 "Wild!", 60 bytes with 0xFFFFFFFF at 56).
-  std::uint32_t SupportMeshes = 0;
-  std::uint32_t VisualErweiterung = 0;
-  std::uint32_t ShapeBones = 1;
-  std::uint32_t MeshWort16 = 12;
-  std::vector<std::array<float, 3>> Positionen = {{0, 0, 0}, {10, 0, 0}, {0, 5, 2}};
-  std::vector<Texturangabe> Texturen = {{}};
-  std::uint32_t Keys = 2;  // translation keys and rotation keys of the idle animation's bone, each
-  float Dauer = 1.0f;      // the idle animation's duration
-  std::vector<std::string> Animationen = {"Anim1Idle:ban", "Anim2Start:ban", "Anim3Loop:ban", "Anim4Stop:ban",
-                                          "AnimationTemplate:ban"};
-  std::vector<Spline> Splines = {{"Loop:spl", 4, 0.0f, false}, {"Path01:spl", 5, 2.5f, false},
-                                 {"PathB:spl", 4, 1.0f, true},  {"Extra:spl", 4, 1.0f, false},
-                                 {"path02:spl", 4, 1.0f, false}};
-  std::vector<std::string> Weitere;  // further names (structures of no interest, pointing at the visual)
-  std::vector<std::string> UniqueReferenzen;
-};
-
-struct Ridemodell {
-  testhilfe::Modellpaar Paar;
-  std::string Vertices;  // the first mesh's vertex bytes
-};
-
-// Appends records to the unique file's data block and gives each its pair address.
-struct Bauer {
-  std::uint32_t Basis = 0;
-  std::string d;
-  std::uint32_t Dazu(const std::string& bytes) {
-    const std::uint32_t a = Basis + static_cast<std::uint32_t>(d.size());
-    d += bytes;
-    return a;
-  }
-};
-
-std::string Woerter(std::uint32_t wert, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += Le32(wert);
-  return s;
-}
-
-Ridemodell RidemodellBauen(const Rideangaben& a) {
-  Ridemodell m;
-  testhilfe::Modellpaar& p = m.Paar;
-  const std::string shape = a.Name + "Shape:bsh";
-  const std::string visual = a.VisualName.empty() ? a.Name + ":svd" : a.VisualName;
-  // Names first: the table's length decides where the data block lies.
-  for (const std::string& anim : a.Animationen) p.CommonNamen.push_back({anim, 0});
-  for (std::size_t t = 0; t < a.Texturen.size(); ++t) p.CommonNamen.push_back({"Tex" + std::to_string(t) + ":ftx", 0});
-  for (const Spline& s : a.Splines) (s.Unique ? p.UniqueNamen : p.CommonNamen).push_back({s.Name, 0});
-  for (const std::string& w : a.Weitere) p.CommonNamen.push_back({w, 0});
-  p.UniqueNamen.insert(p.UniqueNamen.begin(), {{visual, 0}, {shape, 0}});
-  p.Symbole = {{0, shape}, {0, "Anim1Idle:ban"}};
-  if (a.VisualErweiterung != 0) p.Symbole.push_back({0, a.Name + "Proxy:mam"});
-  const std::uint32_t alleMeshes = a.ShapeMeshes + a.SupportMeshes;
-  for (std::uint32_t i = 0; i < alleMeshes; ++i) {
-    p.Symbole.push_back({0, "Tex0:ftx"});
-    p.Symbole.push_back({0, "Tex0:ftx"});
-  }
-  p.WeitereStrings = {"LOD1", "Root"};
-  p.UniqueReferenzen = a.UniqueReferenzen;
-  p.UniqueDaten = {""};
-  Bauer b{p.Blockadresse(true, 2, 4), ""};
-  std::map<std::string, std::uint32_t> adresse;
-  std::size_t symbol = 0;
-
-  // The visual: one DetailStufe naming the shape and one animation.
-  const std::uint32_t animFeld = b.Dazu(Le32(0));
-  const std::uint32_t animListe = b.Dazu(Le32(animFeld));
-  const std::uint32_t stufe = b.Dazu(Le32(0) + Le32(p.Adresse("LOD1")) + Le32(0x77) + Le32(0x501) + Le32(0) +
-                                     Le32(0x502) + Woerter(0x66, 8) + LeF32(1500.0f) + Le32(1) + Le32(0x503) +
-                                     Le32(animListe));
-  p.Symbole[symbol++].Feld = stufe + 16;
-  p.Symbole[symbol++].Feld = animFeld;
-  const std::uint32_t stufenListe = b.Dazu(Le32(stufe));
-  std::string erweiterung;
-  if (a.VisualErweiterung != 0) erweiterung += Le32(0);  // the proxy reference, filled through its Symbol
-  if ((a.VisualErweiterung & 0x02000000u) != 0) erweiterung += Le32(0xFFFFFFFFu);
-  adresse[visual] = b.Dazu(Le32(0x101 | a.VisualErweiterung) + Le32(0x102) + LeF32(1.5f) + LeF32(2.5f) +
-                           Le32(0x105) + Le32(1) + Le32(stufenListe) + Woerter(0x206, 6) + erweiterung);
-  if (a.VisualErweiterung != 0) p.Symbole[symbol++].Feld = adresse[visual] + 52;
-
-  // The BoneShape: meshes of three vertices and one triangle each, bones named "Root".
-  for (const auto& pos : a.Positionen) {
-    for (float f : pos) m.Vertices += LeF32(f);
-    m.Vertices += LeF32(0) + LeF32(1) + LeF32(0) + Le32(0xFF00FF00u) + Le32(0) + Le32(0) + LeF32(0.25f) +
-                  LeF32(0.5f);
-  }
-  const auto v = static_cast<std::uint32_t>(a.Positionen.size());
-  const std::uint32_t vertices = b.Dazu(m.Vertices);
-  const std::uint32_t dreieck = b.Dazu(Le16(0) + Le16(1) + Le16(2) + Le16(0));
-  std::string meshliste;
-  for (std::uint32_t i = 0; i < alleMeshes; ++i) {
-    const std::uint32_t erstes = i < a.SupportMeshes ? 0x411 : 0x401;
-    const std::uint32_t mesh = b.Dazu(Le32(erstes) + Le32(0) + Le32(0) + Le32(0) + Le32(a.MeshWort16) + Le32(0x402) +
-                                      Le32(v) + Le32(3) + Le32(vertices) + Le32(dreieck));
-    p.Symbole[symbol++].Feld = mesh + 4;
-    p.Symbole[symbol++].Feld = mesh + 8;
-    meshliste += Le32(mesh);
-  }
-  const std::uint32_t meshes = b.Dazu(meshliste + Le32(0));
-  std::string bones;
-  for (std::uint32_t i = 0; i < a.ShapeBones; ++i) bones += Le32(p.Adresse("Root")) + Le32(0xFFFFFFFFu);
-  const std::uint32_t boneliste = b.Dazu(bones + Le32(0));
-  const std::uint32_t matrizen = b.Dazu(std::string(64 * std::size_t{a.ShapeBones} + 4, '\x3F'));
-  adresse[shape] = b.Dazu(Woerter(std::bit_cast<std::uint32_t>(-7.0f), 6) + Le32(0x601) + Le32(a.ShapeIndizes) +
-                          Le32(a.ShapeMeshes) + Le32(alleMeshes) + Le32(meshes) + Le32(a.ShapeBones) + Le32(boneliste) +
-                          Le32(matrizen) + Le32(matrizen));
-
-  // Animations: one bone each; the idle animation's counts and duration are the test's.
-  const std::uint32_t keys = b.Dazu(std::string(16 * std::size_t{a.Keys} + 16, '\x21'));
-  for (const std::string& anim : a.Animationen) {
-    const bool idle = anim == "Anim1Idle:ban";
-    const std::uint32_t n = idle ? a.Keys : 1;
-    const std::uint32_t bone =
-        b.Dazu(Le32(p.Adresse("Root")) + Le32(n) + Le32(keys) + Le32(n) + Le32(keys));
-    adresse[anim] = b.Dazu(Le32(1) + Le32(bone) + LeF32(idle ? a.Dauer : 1.0f));
-  }
-
-  // FlexiTextures: one frame each, its planes of the frame's width.
-  for (std::size_t t = 0; t < a.Texturen.size(); ++t) {
-    const Texturangabe& tex = a.Texturen[t];
-    const std::size_t ebene = std::size_t{tex.Framebreite} * tex.Framebreite;
-    const std::uint32_t palette = b.Dazu(std::string(1024, '\x44'));
-    const std::uint32_t farbe = b.Dazu(std::string(ebene, '\x55'));
-    const std::uint32_t alpha = tex.Alpha ? b.Dazu(std::string(ebene, '\x66')) : 0;
-    const std::uint32_t frame = b.Dazu(Le32(0x701) + Le32(tex.Framebreite) + Le32(0x702) + Le32(0x703) +
-                                       Le32(palette) + Le32(farbe) + Le32(alpha));
-    const std::uint32_t liste = b.Dazu(Le32(0x801) + Le32(0x802));
-    adresse["Tex" + std::to_string(t) + ":ftx"] = b.Dazu(Le32(0x901) + Le32(tex.Breite) + Le32(0x902) + Le32(0x903) +
-                                                         Le32(0x904) + Le32(2) + Le32(liste) + Le32(1) + Le32(frame));
-  }
-
-  // Splines: N nodes, C = 1, N segments.
-  for (const Spline& s : a.Splines) {
-    const std::uint32_t knoten = b.Dazu(std::string(36 * std::size_t{s.Punkte}, '\x12'));
-    const std::uint32_t laengen = b.Dazu(std::string(4 * std::size_t{s.Punkte}, '\x13'));
-    const std::uint32_t segmente = b.Dazu(std::string(14 * std::size_t{s.Punkte}, '\x14'));
-    adresse[s.Name] = b.Dazu(Le32(s.Punkte) + Le32(knoten) + Le32(1) + LeF32(s.Laenge) + Le32(0xA01) +
-                             Le32(laengen) + Le32(segmente) + Le32(0xA02));
-  }
-
-  for (auto& n : p.CommonNamen) n.Daten = adresse.count(n.Name) ? adresse[n.Name] : adresse[visual];
-  for (auto& n : p.UniqueNamen) n.Daten = adresse.count(n.Name) ? adresse[n.Name] : adresse[visual];
-  p.UniqueDaten = {b.d};
-  return m;
-}
+using testhilfe::Ridemodell;
+using testhilfe::Rideangaben;
+using testhilfe::RidemodellBauen;
+using Texturangabe = testhilfe::RideTextur;
 
 // ---------------------------------------------------------------------------------------------------------------
 // The written pair, read back from the documented layout

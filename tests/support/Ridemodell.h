@@ -1,0 +1,64 @@
+#pragma once
+// Flat-ride models as "Importer" makes them, built byte by byte from the documented records into a model pair
+// (support/Modellpaar, never with the program's writer): one SceneryItemVisual "<Name>:svd" whose one
+// DetailStufe names the BoneShape and an animation, one BoneShape with meshes of three vertices and one triangle,
+// the ride's animations (one bone each), FlexiTextures of one frame each, and the ride's splines. The records lie
+// in the unique file's data block; the names of the animations, textures and common splines stand in the common
+// file, the visual, the shape and unique splines in the unique file. The defaults give a model that passes every
+// check and limit of the flat-ride build and shows the splines it leaves out; a test varies the parts it is about.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/Modellpaar.h"
+
+namespace testhilfe {
+
+struct RideSpline {
+  std::string Name;
+  std::uint32_t Punkte = 4;
+  float Laenge = 3.0f;
+  bool Unique = false;  // its name in the unique file's directory
+};
+
+struct RideTextur {
+  std::uint32_t Breite = 8;       // header width
+  std::uint32_t Framebreite = 8;  // the frame's width (its planes are that wide)
+  bool Alpha = false;
+};
+
+struct Rideangaben {
+  std::string Name = "Karussell";
+  std::string VisualName;  // empty: Name + ":svd"
+  std::uint32_t ShapeIndizes = 3;
+  std::uint32_t ShapeMeshes = 1;
+  // Layouts of "Importer" the stage refuses: support meshes listed before the shape's meshes (offset 32 counts
+  // ShapeMeshes, offset 36 all meshes), and the visual's flag bit of an expansion pack (0x01000000 "Soaked!", a
+  // 56-byte record with the proxy reference at 52; 0x02000000 "Wild!", 60 bytes with 0xFFFFFFFF at 56).
+  std::uint32_t SupportMeshes = 0;
+  std::uint32_t VisualErweiterung = 0;
+  std::uint32_t ShapeBones = 1;
+  std::uint32_t MeshWort16 = 12;
+  std::vector<std::array<float, 3>> Positionen = {{0, 0, 0}, {10, 0, 0}, {0, 5, 2}};
+  std::vector<RideTextur> Texturen = {{}};
+  std::uint32_t Keys = 2;  // translation keys and rotation keys of the idle animation's bone, each
+  float Dauer = 1.0f;      // the idle animation's duration
+  std::vector<std::string> Animationen = {"Anim1Idle:ban", "Anim2Start:ban", "Anim3Loop:ban", "Anim4Stop:ban",
+                                          "AnimationTemplate:ban"};
+  std::vector<RideSpline> Splines = {{"Loop:spl", 4, 0.0f, false}, {"Path01:spl", 5, 2.5f, false},
+                                     {"PathB:spl", 4, 1.0f, true},  {"Extra:spl", 4, 1.0f, false},
+                                     {"path02:spl", 4, 1.0f, false}};
+  std::vector<std::string> Weitere;  // further names (structures of no interest, pointing at the visual)
+  std::vector<std::string> UniqueReferenzen;
+};
+
+struct Ridemodell {
+  Modellpaar Paar;
+  std::string Vertices;  // the first mesh's vertex bytes
+};
+
+// Builds the model pair; its file names are the caller's (<Name>.common.ovl / .unique.ovl beside the data file).
+Ridemodell RidemodellBauen(const Rideangaben& a);
+
+}  // namespace testhilfe
