@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "Beispielmodelle.h"
 #include "app/Anwendung.h"
+#include "assistant/GUIfuerBahnen.h"
+#include "assistant/Meldungen.h"
+#include "install/Install.h"
 #include "shell/Main.h"
 #include "shell/Optionen.h"
 #include "support/ScriptedUi.h"
@@ -65,7 +67,8 @@ class Tutorial : public ::testing::Test {
     ASSERT_TRUE(form1().QBVBahnDatenLesenButton.Enabled);
   }
 
-  // Copies one example folder into the work folder, as the tutorial tells the reader to.
+  // Copies one example folder, data file and model pairs as committed, into the work folder, as the tutorial tells
+// the reader to.
   fs::path Beispiel(const std::string& art) {
     const fs::path ziel = arbeit / art;
     fs::create_directories(ziel);
@@ -160,7 +163,6 @@ TEST_F(Tutorial, CoasterExampleWrittenBackHoldsItsValuesWithTheKeysOfTheLanguage
 TEST_F(Tutorial, TrackExampleWithItsSectionModelsGoesIntoTheGameFolder) {
   ErsterStart();
   const fs::path ordner = Beispiel("track");
-  for (const char* abschnitt : {"HolzStation", "HolzGerade"}) doku::SchienenmodellSchreiben(ordner, abschnitt);
   shell::TForm1& f = form1();
   Strasse(f.QBVSchienenDatenLesenButton, f.SchienenOVLsErstellenButton, f.SchienenOVLsInstallierenButton,
           ordner / "QBV_SchienenDaten_Holzbahn.txt");
@@ -172,7 +174,6 @@ TEST_F(Tutorial, TrackExampleWithItsSectionModelsGoesIntoTheGameFolder) {
 TEST_F(Tutorial, CarExampleWithItsModelGoesIntoTheGameFolder) {
   ErsterStart();
   const fs::path ordner = Beispiel("cars");
-  doku::WagenmodellSchreiben(ordner, "Holzwagen");
   shell::TForm1& f = form1();
   Strasse(f.QBVWagenDatenLesenButton, f.WagenOVLsErstellenButton, f.WagenOVLsInstallierenButton,
           ordner / "QBV_WagenDaten_Holzwagen.txt");
@@ -183,12 +184,82 @@ TEST_F(Tutorial, CarExampleWithItsModelGoesIntoTheGameFolder) {
 TEST_F(Tutorial, FlatRideExampleWithItsModelGoesIntoTheGameFolder) {
   ErsterStart();
   const fs::path ordner = Beispiel("flatride");
-  doku::FlatridemodellSchreiben(ordner, "Karussell");
   shell::TForm1& f = form1();
   Strasse(f.CFRDatenLesenButton, f.FlatrideOVLsErstellenButton, f.FlatrideOVLsInstallierenButton,
           ordner / "CFR_Daten_Karussell.txt");
   ImSpiel(ordner / "CFR_Karussell", spiel / "Style" / "Custom" / "CFR_Karussell",
           {"Style.common.ovl", "Style.unique.ovl", "CFR_Karussell.common.ovl", "CFR_Karussell.unique.ovl"});
+}
+
+// The assistant as the tutorial shows it: it opens with a new ride on its pages, and its build writes the ride into
+// the start folder, from where the install window it offers puts it into the game.
+TEST_F(Tutorial, AssistantOpensWithANewRideThatBuildsAndInstallsFromTheStartFolder) {
+  ErsterStart();
+  const std::size_t vorher = Meldungen().size();
+  ui.ErwarteModal([this](plattform::Form& form) {
+    auto& a = static_cast<assistant::TForm4&>(form);
+    EXPECT_EQ(a.Caption, "Velmontaris Assistent");
+    EXPECT_EQ(a.txtBahnName.Text, "Mein QBV");
+    EXPECT_EQ(a.lstSelWagen.Items, std::vector<std::string>{"6PeepWoodenRC"});
+    ASSERT_NE(a.lstStreckentypen.Ausgewaehlt(), nullptr);
+    EXPECT_EQ(*a.lstStreckentypen.Ausgewaehlt(), "Track1");
+    EXPECT_EQ(a.lstSelSektionen.Items, (std::vector<std::string>{"stationmiddle", "straight"}));
+    // "Bahn erstellen (*.ovl)" with the preset folder name, then OK: the install window lists the start folder.
+    ui.ErwarteEingabe("QBV_MeinEigenerQBV").ErwarteOkAbbrechen(true).ErwarteModal([](plattform::Form& fenster) {
+      auto& install = static_cast<install::TForm3&>(fenster);
+      const int eintrag = install.ListBox.IndexOf("QBV_MeinEigenerQBV");
+      ASSERT_GE(eintrag, 0);
+      install.ListBox.Auswaehlen(eintrag);
+      install.OrdnerInstallButton.Click();
+    });
+    a.ToolButton4.Click();
+    a.ToolButton8.Click();
+  });
+  form1().GUIfuerQBVBahnDatenButton.Click();
+  EXPECT_TRUE(ui.SkriptLeer());
+  // The install window's one word of success is the only message.
+  const std::vector<std::string> m = Meldungen();
+  ASSERT_EQ(m.size(), vorher + 1) << ::testing::PrintToString(m);
+  EXPECT_EQ(m.back().rfind("Alles okay! ", 0), 0u) << m.back();
+  ImSpiel(start / "QBV_MeinEigenerQBV", spiel / "tracks" / "TrackedRides" / "QBV_MeinEigenerQBV",
+          {"QBV_MeinEigenerQBV.common.ovl", "QBV_MeinEigenerQBV.unique.ovl"});
+}
+
+// The example coaster runs on its own track type, which is none of the list's: opened in the assistant it leaves
+// the list without a choice, and save and build are refused with the one "Fehler" box until a type of the game is
+// chosen. The save then writes beside the opened file.
+TEST_F(Tutorial, AssistantRefusesTheExampleCoasterOnItsOwnTrackTypeUntilAGameTypeIsChosen) {
+  ErsterStart();
+  const fs::path ordner = Beispiel("coaster");
+  const std::size_t vorher = Meldungen().size();
+  ui.ErwarteModal([this, &ordner, vorher](plattform::Form& form) {
+    auto& a = static_cast<assistant::TForm4&>(form);
+    ui.ErwarteDatei((ordner / "QBV_BahnDaten_Holzbahn.txt").string());
+    a.ToolButton2.Click();
+    EXPECT_EQ(a.txtBahnName.Text, "Wooden Wonder");
+    EXPECT_EQ(a.lstSelSektionen.Items, (std::vector<std::string>{"HolzStation", "HolzGerade"}));
+    EXPECT_EQ(a.lstStreckentypen.Ausgewaehlt(), nullptr);
+    ASSERT_EQ(Meldungen().size(), vorher) << ::testing::PrintToString(Meldungen());
+    for (plattform::ToolButton* knopf : {&a.ToolButton3, &a.ToolButton4}) {
+      knopf->Click();
+      ASSERT_FALSE(ui.Protokoll().empty());
+      EXPECT_EQ(ui.Protokoll().back().text, assistant::FehlerText);
+      EXPECT_EQ(ui.Protokoll().back().titel, "Fehler");
+    }
+    EXPECT_EQ(Meldungen().size(), vorher + 2);
+    EXPECT_FALSE(fs::exists(start / "QBV_MeinEigenerQBV"));
+
+    a.lstStreckentypen.Auswaehlen(a.lstStreckentypen.IndexOf("Track8"));
+    ui.ErwarteEingabe("HolzbahnTrack8");
+    a.ToolButton3.Click();
+    EXPECT_EQ(Meldungen().size(), vorher + 2) << ::testing::PrintToString(Meldungen());
+    a.ToolButton8.Click();
+  });
+  form1().GUIfuerQBVBahnDatenButton.Click();
+  EXPECT_TRUE(ui.SkriptLeer());
+  const std::string text = Lesen(ordner / "QBV_BahnDaten_HolzbahnTrack8.txt");
+  EXPECT_NE(text.find("TrackTyp                        Track8\r\n"), std::string::npos);
+  EXPECT_NE(text.find("TrackSectionName                HolzStation, HolzGerade\r\n"), std::string::npos);
 }
 
 // The game installed by a Windows installer inside the prefix: the registry names its folder, and the first

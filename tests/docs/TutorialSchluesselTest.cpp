@@ -29,6 +29,7 @@
 #include "shell/Optionen.h"
 #include "modell/ModellMeldungen.h"
 #include "track/SchienenMeldungen.h"
+#include "track/SchienenOVLMeldungen.h"
 #include "track/SchienenSchluessel.h"
 
 namespace {
@@ -134,6 +135,7 @@ TEST(TutorialSchluessel, QuotedMessagesAreTheProgramsTexts) {
       {modell::ModellMeldungstabelle(), 360},
       {modell::ModellMeldungstabelle(), 363},
       {modell::ModellMeldungstabelle(), 954},
+      {track::SchienenOVLMeldungstabelle(), 956},
       {cars::WagenModellMeldungen(), 171},
       {cars::WagenModellMeldungen(), 188},
       {cars::WagenOvlMeldungstabelle(), 201},
