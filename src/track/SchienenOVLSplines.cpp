@@ -58,7 +58,8 @@ bool AbschnittSplinesSchreiben(plattform::Ui& ui, std::int32_t spracheEnglisch, 
 
 }  // namespace
 
-std::optional<std::vector<std::string>> AbschnittSplineNamen(const std::string& abschnitt, const std::string& datenOrdner,
+std::optional<std::vector<std::string>> AbschnittSplineNamen(const std::string& abschnitt,
+                                                             const std::string& datenOrdner,
                                                              const std::string& tempOrdner) {
   ovl::OvlGelesenesPaar paar;
   const ovl::OvlLeseStatus status =

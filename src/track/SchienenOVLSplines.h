@@ -18,7 +18,8 @@ inline constexpr std::uint32_t SplineLoaderIndexSchienen = 2;
 // The names of the splines of section <N>'s model pair that the third pass copies (the ":spl" names of its name
 // list, in list order), read through the reader core into the help file of `tempOrdner`; nothing when the pair
 // cannot be read (the model takeover reports that when it comes to the section).
-std::optional<std::vector<std::string>> AbschnittSplineNamen(const std::string& abschnitt, const std::string& datenOrdner,
+std::optional<std::vector<std::string>> AbschnittSplineNamen(const std::string& abschnitt,
+                                                             const std::string& datenOrdner,
                                                              const std::string& tempOrdner);
 
 // Reads the model pair <N>.common.ovl / <N>.unique.ovl of every section from `datenOrdner` (ending in a

@@ -105,7 +105,8 @@ SplineNamen AbschnittSplinesLesen(const coaster::BahnDaten& bahn, const std::str
 std::int64_t PointerBedarf(const SchienenDaten& schienen, const coaster::BahnDaten& bahn, const SplineNamen& splines) {
   std::int64_t bedarf = 0;
   for (std::int32_t u = 1; u <= bahn.TrackSectionAnzahl; ++u) {
-    const std::optional<std::vector<std::string>>& namen = splines.at(bahn.TrackSectionName[static_cast<std::size_t>(u)]);
+    const std::optional<std::vector<std::string>>& namen =
+        splines.at(bahn.TrackSectionName[static_cast<std::size_t>(u)]);
     const auto anzahl = static_cast<std::int64_t>(namen ? namen->size() : 0);
     bedarf += PointerJeSceneryItem + TrackSectionPointer(TrackSectionSymbolanzahl(schienen, u)) +
               PointerJeSpline * anzahl;
