@@ -237,7 +237,8 @@ void TForm4::Fuellen() {
   }
   txtMinRunden.SetText(Ganzzahltext(b.RundenanzahlMin));
   txtMaxRunden.SetText(Ganzzahltext(b.RundenanzahlMax));
-  if (plattform::GleichOhneGrossKlein(b.Stationstyp, "kein") || plattform::GleichOhneGrossKlein(b.Stationstyp, "keine")) {
+  // Only the two lower-case German words mean "no station"; "Kein" or "KEINE" is looked up like any other name.
+  if (b.Stationstyp == "kein" || b.Stationstyp == "keine") {
     lstStationstyp.Auswaehlen(lstStationstyp.IndexOf("none"));
   } else if (const int station = lstStationstyp.IndexOfOhneGrossKlein(b.Stationstyp); station >= 0) {
     lstStationstyp.Auswaehlen(station);

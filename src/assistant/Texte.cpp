@@ -46,6 +46,8 @@ const Text Startarten[16] = {
     {"Lazy River", "Lazy River"},
 };
 
+// The about text; the line at Spendenaufruf asks for donations through the link below the text.
+constexpr std::size_t Spendenaufruf = 12;
 const Text Ueber[16] = {
     {"Velmontaris Assistent v0.2", "Velmontaris Assistent v0.2"},
     {"", ""},
@@ -216,8 +218,12 @@ void TForm4::LanguageData(std::int32_t sprache) {
   }
 
   // 5. The about page.
+  // The line that points to the donation link is left out while the link is hidden (no address is set).
   Memo1.Lines.clear();
-  for (const Text& zeile : Ueber) Memo1.Lines.emplace_back(t(zeile));
+  for (const Text& zeile : Ueber) {
+    if (&zeile == &Ueber[Spendenaufruf] && !Label1.Visible) continue;
+    Memo1.Lines.emplace_back(t(zeile));
+  }
   Label1.Caption = englisch ? "donate" : "Spenden";
 
   // The list editing's messages and its cost check follow the language and its separator.

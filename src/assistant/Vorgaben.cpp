@@ -18,8 +18,9 @@ const int ThemenfahrtWerte[11][3] = {{2000, 400, 0}, {0, 0, 0},  {30, 0, 0},  {4
 }  // namespace
 
 void TForm4::FormCreate() {
-  LanguageData(form1_.Daten.Optionen.SpracheEnglisch);
+  // The link's visibility first: the about text refers to the link only where it is shown.
   Label1.Visible = !Spendenadresse.empty();
+  LanguageData(form1_.Daten.Optionen.SpracheEnglisch);
   chkAddOn.SetChecked(form1_.Daten.Optionen.AddOns == 1);
   BahnNeustart();
 }

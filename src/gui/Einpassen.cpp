@@ -5,6 +5,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
+#include <QList>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -119,6 +121,57 @@ void GruppeEinpassen(QGroupBox& gruppe) {
   SchriftSetzen(gruppe, Groesste(Basis(gruppe), [&](const QFont& schrift) {
     return Breite(schrift, text) <= GruppenTitelPlatz(gruppe);
   }));
+}
+
+// How far down the group's caption and its top frame line reach, per column: the last row, in the upper half,
+// where the group draws anything but the fill of its inside (-1 where it draws nothing there). Found by letting
+// the style draw the group without its children, so that it holds for any style and font; the side lines
+// (the columns drawn in the middle row) count as reaching nowhere. Kept on the group until its size, caption or
+// font changes.
+QList<int> Oberkanten(QGroupBox& gruppe) {
+  static const char* const Schluessel = "velmontarisRahmenSchluessel";
+  static const char* const Kanten = "velmontarisRahmenKanten";
+  const QString schluessel = QString("%1x%2|%3|%4|%5%6")
+                                 .arg(gruppe.width())
+                                 .arg(gruppe.height())
+                                 .arg(gruppe.title(), gruppe.font().key())
+                                 .arg(gruppe.isFlat())
+                                 .arg(gruppe.isCheckable());
+  if (gruppe.property(Schluessel).toString() == schluessel) return gruppe.property(Kanten).value<QList<int>>();
+  QList<int> kanten(std::max(0, gruppe.width()), -1);
+  if (gruppe.width() > 0 && gruppe.height() > 0) {
+    QImage bild(gruppe.size(), QImage::Format_ARGB32);
+    bild.fill(Qt::transparent);
+    gruppe.render(&bild, QPoint(), QRegion(), QWidget::RenderFlags());
+    const QRgb fuellung = bild.pixel(bild.width() / 2, bild.height() / 2);
+    auto gezeichnet = [&](int x, int y) {
+      const QRgb punkt = bild.pixel(x, y);
+      return qAlpha(punkt) != 0 && punkt != fuellung;
+    };
+    const int mitte = bild.height() / 2;
+    for (int x = 0; x < bild.width(); ++x) {
+      if (gezeichnet(x, mitte)) continue;
+      for (int y = mitte - 1; y >= 0; --y) {
+        if (gezeichnet(x, y)) {
+          kanten[x] = y;
+          break;
+        }
+      }
+    }
+  }
+  gruppe.setProperty(Schluessel, schluessel);
+  gruppe.setProperty(Kanten, QVariant::fromValue(kanten));
+  return kanten;
+}
+
+// A control of a group box that would lie on the group's caption or top frame line moves down to just below
+// them, keeping its size (the forms place controls for a style whose caption sits on the line).
+void RahmenFreihalten(QWidget& kind, QGroupBox& gruppe) {
+  const QList<int> kanten = Oberkanten(gruppe);
+  int unterste = -1;
+  const int rechts = std::min(kind.geometry().right(), static_cast<int>(kanten.size()) - 1);
+  for (int x = std::max(0, kind.x()); x <= rechts; ++x) unterste = std::max(unterste, kanten[x]);
+  if (kind.y() <= unterste) kind.move(kind.x(), unterste + 1);
 }
 
 // A wrapping label keeps the place the form gives it; its text must fit that place's height.
@@ -271,6 +324,11 @@ void Einpassen(QWidget& widget) {
     GruppeEinpassen(*gruppe);
   } else if (auto* reiter = qobject_cast<QTabWidget*>(&widget)) {
     ReiterEinpassen(*reiter);
+  }
+  // Last, with the group's caption at its final size: clear of the group's caption and frame line.
+  if (auto* gruppe = qobject_cast<QGroupBox*>(widget.parentWidget()); gruppe != nullptr && !widget.isHidden()) {
+    GruppeEinpassen(*gruppe);
+    RahmenFreihalten(widget, *gruppe);
   }
 }
 

@@ -1,10 +1,12 @@
 #include "gui/Meldungsfenster.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -32,14 +34,27 @@ Knopftexte Texte(Meldungsfenster::Knoepfe knoepfe, bool englisch) {
   return {"OK", nullptr};
 }
 
-// The widest a line of text may be before it is wrapped: the screen's width less the box's frame and margins.
+// The widest the text may ever be: the screen's width less the box's frame and margins.
 int Hoechstbreite(const QWidget* besitzer) {
   const QScreen* bildschirm = besitzer != nullptr ? besitzer->screen() : QGuiApplication::primaryScreen();
   const int breite = bildschirm != nullptr ? bildschirm->availableGeometry().width() : 1024;
   return std::max(200, breite - 4 * Rand - 40);
 }
 
+// The width of the widest word, so that a wrapped line never has to cut one (a long path stays whole).
+int LaengstesWort(const QFontMetrics& masse, const QString& text) {
+  int breite = 0;
+  for (const QString& wort : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+    breite = std::max(breite, masse.horizontalAdvance(wort));
+  }
+  return breite;
+}
+
 }  // namespace
+
+int Meldungsfenster::Mass(const QFont& schrift, int zeichen) {
+  return qRound(zeichen * QFontMetricsF(schrift).averageCharWidth());
+}
 
 QString Meldungsfenster::Zeilen(const QString& text) {
   QString zeilen = text;
@@ -64,10 +79,17 @@ Meldungsfenster::Meldungsfenster(QWidget* besitzer, const QString& titel, const 
   const QFontMetrics masse(label->font());
   int laengste = 0;
   for (const QString& zeile : zeilen.split('\n')) laengste = std::max(laengste, masse.horizontalAdvance(zeile));
-  const int hoechstens = Hoechstbreite(besitzer);
-  if (laengste > hoechstens) {
+  // The text's width: the measure, or the longest of the text's own lines that is only a little longer (a text
+  // broken by hand keeps its lines whole rather than leave a word or two alone on a line of their own).
+  int breite = Mass(label->font());
+  for (const QString& zeile : zeilen.split('\n')) {
+    const int zeilenbreite = masse.horizontalAdvance(zeile);
+    if (zeilenbreite <= Mass(label->font(), ZeichenGanz)) breite = std::max(breite, zeilenbreite);
+  }
+  if (laengste > breite) {
+    // Longer lines wrap at word boundaries; a word wider than the measure widens the box, up to the screen.
     label->setWordWrap(true);
-    label->setFixedWidth(hoechstens);
+    label->setFixedWidth(std::min(Hoechstbreite(besitzer), std::max(breite, LaengstesWort(masse, zeilen))));
   } else {
     label->setWordWrap(false);
   }

@@ -1,8 +1,10 @@
 #pragma once
-// The platform's message boxes: the information box, Yes/No and OK/Cancel. The text keeps its own line breaks
-// and is not wrapped again; the box is as wide as its longest line, and only a line wider than the screen allows
-// is wrapped. The buttons speak the program's language.
+// The platform's message boxes: the information box, Yes/No and OK/Cancel. The text keeps its own line breaks;
+// a line longer than a readable measure (about 70 characters of the box's font) is wrapped at word boundaries,
+// except that a line the text breaks itself a little beyond it stays whole, and a shorter text makes the box as
+// wide as its longest line. The buttons speak the program's language.
 #include <QDialog>
+#include <QFont>
 #include <QString>
 
 class QLabel;
@@ -21,6 +23,13 @@ class Meldungsfenster : public QDialog {
 
   // The text as the box shows it: CR LF and a lone CR become line breaks.
   static QString Zeilen(const QString& text);
+
+  // The measure: how many average characters of the box's font a wrapped line holds at most. A line of the
+  // text's own of up to ZeichenGanz characters is never wrapped; the box widens to it.
+  static constexpr int Zeichen = 70;
+  static constexpr int ZeichenGanz = 80;
+  // The width of `zeichen` average characters of the font, in pixels.
+  static int Mass(const QFont& schrift, int zeichen = Zeichen);
 };
 
 }  // namespace gui

@@ -7,6 +7,9 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
 #include <QUrl>
 #include <memory>
 
@@ -19,7 +22,37 @@ namespace gui {
 namespace {
 // A message as the box shows it: its paths in one style.
 QString Meldung(const std::string& text) { return Text(plattform::PfadeZurAnzeige(text)); }
+
+// Qt's German translation of its own texts (the file dialog's, the input box's buttons, an edit box's context
+// menu), read once from where Qt keeps its translations. It outlives every application object, since a process
+// may make more than one.
+QTranslator& DeutscheQtTexte() {
+  static QTranslator* const deutsch = [] {
+    auto* uebersetzer = new QTranslator;
+    // Without the file Qt's texts stay English, as they are without a translation.
+    (void)uebersetzer->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return uebersetzer;
+  }();
+  return *deutsch;
+}
 }  // namespace
+
+void QtUi::QtTexteInSprache(bool englisch) {
+  // The application the translation is installed in; null when none is (or that one is gone).
+  static QPointer<QCoreApplication> eingesetzt;
+  QCoreApplication* anwendung = QCoreApplication::instance();
+  if (anwendung == nullptr) return;
+  QTranslator& deutsch = DeutscheQtTexte();
+  const bool soll = !englisch && !deutsch.isEmpty();
+  if (soll == (eingesetzt == anwendung)) return;
+  if (soll) {
+    QCoreApplication::installTranslator(&deutsch);
+    eingesetzt = anwendung;
+  } else {
+    QCoreApplication::removeTranslator(&deutsch);
+    eingesetzt = nullptr;
+  }
+}
 
 void QtUi::Nachricht(const std::string& text) {
   // ShowMessage shows the application title.
@@ -43,6 +76,7 @@ bool QtUi::OkAbbrechen(const std::string& text, const std::string& titel) {
 std::optional<std::string> QtUi::OeffnenDialog(const std::string& muster, const std::string& anfangsordner) {
   const QString filter = Text(muster) + " (" + Text(muster) + ")";
   const QString start = QString::fromStdString(plattform::NativerPfad(anfangsordner).string());
+  QtTexteInSprache(Englisch());
   const QString gewaehlt = QFileDialog::getOpenFileName(besitzer_, QString(), start, filter);
   if (gewaehlt.isEmpty()) return std::nullopt;
   return plattform::PfadText(std::filesystem::path(gewaehlt.toStdString()));
@@ -50,6 +84,7 @@ std::optional<std::string> QtUi::OeffnenDialog(const std::string& muster, const 
 
 std::optional<std::string> QtUi::Eingabe(const std::string& titel, const std::string& frage, const std::string& vorgabe) {
   bool ok = false;
+  QtTexteInSprache(Englisch());
   const QString text = QInputDialog::getText(besitzer_, Text(titel), Text(frage), QLineEdit::Normal, Text(vorgabe), &ok);
   if (!ok) return std::nullopt;
   return Cp1252(text);
@@ -64,6 +99,7 @@ void QtUi::WebseiteOeffnen(const std::string& adresse) { QDesktopServices::openU
 int QtUi::ModalZeigen(plattform::Form& form) {
   form.ModalResult = 0;
   form.BeimAnzeigen();
+  QtTexteInSprache(Englisch());
   FormDialog dialog(form, besitzer_);
   dialog.ansicht().Aktualisieren();
   dialog.exec();

@@ -13,7 +13,14 @@ class QtUi : public plattform::Ui {
   void SetzeBesitzer(QWidget* besitzer) { besitzer_ = besitzer; }
   // Tells the message boxes the program's language at the moment they are shown (true: English), so that their
   // buttons follow a change in the options at once, as the messages do. Without it they are German.
-  void SetzeSprache(std::function<bool()> englisch) { englisch_ = std::move(englisch); }
+  // Qt's own texts (file dialog, input box) follow the same language whenever a dialog or window opens.
+  void SetzeSprache(std::function<bool()> englisch) {
+    englisch_ = std::move(englisch);
+    QtTexteInSprache(Englisch());
+  }
+
+  // Installs Qt's German translation of its own texts in the application, or removes it for English.
+  static void QtTexteInSprache(bool englisch);
 
   void Nachricht(const std::string& text) override;
   void Hinweis(const std::string& text, const std::string& titel) override;

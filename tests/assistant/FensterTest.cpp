@@ -67,13 +67,47 @@ TEST(AssistentFenster, FrameToolBarAndPagesInBothLanguages) {
               (std::vector<std::string>{"SI (m/s)", "Metrisch (km/h)", "Englisch (mph)"}));
     EXPECT_EQ(f.lstKategorie.Items.size(), 10U);
     EXPECT_EQ(f.lstBahnStartArt.Items.size(), 16U);
-    // The about page: sixteen lines, the version line first; no donation address, so no link.
-    ASSERT_EQ(f.Memo1.Lines.size(), 16U);
+    // The about page, the version line first; no donation address, so no link, and no line that points to it.
+    ASSERT_EQ(f.Memo1.Lines.size(), 15U);
     EXPECT_EQ(f.Memo1.Lines[0], "Velmontaris Assistent v0.2");
     EXPECT_TRUE(f.Memo1.Lines[1].empty());
     EXPECT_TRUE(f.Memo1.ReadOnly);
     EXPECT_FALSE(f.Label1.Visible);
     EXPECT_EQ(f.Label1.Farbe, 0x0000FFU);
+  }
+}
+
+// The about text asks for a donation through the link only while the link is shown.
+TEST(AssistentFenster, TheAboutTextNamesTheDonationLinkOnlyWhenItIsShown) {
+  struct Fall {
+    int sprache;
+    const char* aufruf;
+    const char* dank;
+  };
+  const Fall faelle[] = {
+      {0, "Wenn Ihnen der Assistent gefällt, können Sie die Arbeit über den Link \"Spenden\" unterstützen.",
+       "Vielen Dank für jede Spende!"},
+      {1, "If you like the assistant, you can support the work with the \"donate\" link.",
+       "Thank you for every donation!"}};
+  for (const Fall& fall : faelle) {
+    Assistent a(fall.sprache);
+    assistant::TForm4& f = *a.form4;
+    const std::vector<std::string> ohneLink = f.Memo1.Lines;
+    ASSERT_FALSE(f.Label1.Visible);
+    EXPECT_EQ(std::count(ohneLink.begin(), ohneLink.end(), fall.aufruf), 0) << fall.sprache;
+    ASSERT_EQ(ohneLink.size(), 15U);
+    EXPECT_EQ(ohneLink[11], "");
+    EXPECT_EQ(ohneLink[12], fall.dank);
+
+    f.Spendenadresse = "https://example.org/spenden";
+    f.FormCreate();
+    ASSERT_TRUE(f.Label1.Visible);
+    ASSERT_EQ(f.Memo1.Lines.size(), 16U) << fall.sprache;
+    EXPECT_EQ(f.Memo1.Lines[12], fall.aufruf);
+    // Every other line as without the link, in its place.
+    std::vector<std::string> ohneAufruf = f.Memo1.Lines;
+    ohneAufruf.erase(ohneAufruf.begin() + 12);
+    EXPECT_EQ(ohneAufruf, ohneLink);
   }
 }
 

@@ -120,7 +120,10 @@ TEST(AssistentSpeichern, StationTypeLookUps) {
     int aktuell;  // -1: unchanged from the reset
     int ausgewaehlt;
   };
-  const Fall faelle[] = {{"None", 8, 1}, {"kein", 8, 1}, {"Keine", 8, 1}, {"wooden", 18, 1}, {"keiner", 12, 19}};
+  // Only "kein" and "keine" in lower case mean "none"; other spellings of them match no item and select all.
+  const Fall faelle[] = {{"None", 8, 1},     {"NONE", 8, 1},      {"kein", 8, 1},    {"keine", 8, 1},
+                         {"Kein", 12, 19},   {"KEINE", 12, 19},   {"Keine", 12, 19}, {"kEIN", 12, 19},
+                         {"wooden", 18, 1},  {"WOODEN", 18, 1},   {"keiner", 12, 19}};
   for (const Fall& fall : faelle) {
     Assistent a;
     a.Oeffnen("QBV_BahnDaten_S.txt", Fixture("coaster/QBV_BahnDaten_NurKopf.txt") + "Stationstyp " + fall.wert +

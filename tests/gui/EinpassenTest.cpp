@@ -1,11 +1,14 @@
 // Fitting texts into their controls on a small form of its own (offscreen): labels take their text's width, a
-// caption shrinks only as far as it must, starts again from the form's size when it changes, and every tab of a
-// crowded page control shows whole.
+// caption shrinks only as far as it must, starts again from the form's size when it changes, every tab of a
+// crowded page control shows whole, and no control lies on its group box's caption or frame line.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -114,6 +117,77 @@ TEST_F(EinpassenTest, EveryTabOfACrowdedPageControlShowsWhole) {
   EXPECT_LT(QFontInfo(leiste->font()).pixelSize(), 11);
   // The controls on the pages keep the form's font.
   EXPECT_EQ(QFontInfo(seiten->widget(0)->font()).pixelSize(), 11);
+}
+
+// A group box as the forms place them: the first row of controls close under the top edge, where a style that
+// draws the caption above the frame line has its line.
+class Gruppenform : public plattform::Form {
+ public:
+  Gruppenform() : plattform::Form("Gruppenform") {
+    ClientWidth = 400;
+    ClientHeight = 200;
+    FontName = "MS Sans Serif";
+    Anlegen(Gruppe, nullptr, 8, 8, 380, 180, " Helper tools for QBV-Tracks ");
+    Gruppe.Fett = true;
+    Anlegen(Info, &Gruppe, 8, 16, 184, 15, "Info: Working folder for all files is \"C:\\Temp\\\".");
+    Anlegen(Einheit, &Gruppe, 220, 16, 150, 22, "");
+    Einheit.Add("SI (m/s)");
+    Anlegen(Weiter, &Gruppe, 8, 80, 150, 25, "Weiter unten");
+  }
+  plattform::GroupBox Gruppe{"Gruppe"};
+  plattform::Label Info{"Info"};
+  plattform::ComboBox Einheit{"Einheit"};
+  plattform::Button Weiter{"Weiter"};
+};
+
+// Where in the rectangle the group draws its caption or a frame line (anything but the fill of its inside).
+bool AufRahmen(QGroupBox& gruppe, const QRect& rechteck) {
+  QImage bild(gruppe.size(), QImage::Format_ARGB32);
+  bild.fill(Qt::transparent);
+  gruppe.render(&bild, QPoint(), QRegion(), QWidget::RenderFlags());
+  const QRgb fuellung = bild.pixel(bild.width() / 2, bild.height() / 2);
+  const QRect feld = rechteck.intersected(bild.rect());
+  for (int y = feld.top(); y <= feld.bottom(); ++y) {
+    for (int x = feld.left(); x <= feld.right(); ++x) {
+      if (qAlpha(bild.pixel(x, y)) != 0 && bild.pixel(x, y) != fuellung) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(EinpassenTest, AControlOnAGroupsCaptionOrFrameLineMovesJustBelowIt) {
+  Gruppenform form;
+  gui::FormDialog dialog(form);
+  dialog.show();
+  auto* gruppe = dialog.findChild<QGroupBox*>("Gruppe");
+  auto* info = dialog.findChild<QLabel*>("Info");
+  auto* einheit = dialog.findChild<QComboBox*>("Einheit");
+  auto* weiter = dialog.findChild<QPushButton*>("Weiter");
+  ASSERT_TRUE(gruppe && info && einheit && weiter);
+  // At the form's places the two would lie on the line (else this form shows nothing).
+  ASSERT_TRUE(AufRahmen(*gruppe, QRect(8, 16, info->width(), 15)) || AufRahmen(*gruppe, QRect(220, 16, 150, 22)));
+  for (QWidget* w : {static_cast<QWidget*>(info), static_cast<QWidget*>(einheit)}) {
+    const std::string name = w->objectName().toStdString();
+    EXPECT_FALSE(AufRahmen(*gruppe, w->geometry())) << name;
+    // Moved straight down, and no further than to just below the line.
+    EXPECT_GT(w->y(), 16) << name;
+    EXPECT_TRUE(AufRahmen(*gruppe, w->geometry().translated(0, -1))) << name;
+  }
+  EXPECT_EQ(info->x(), 8);
+  EXPECT_EQ(einheit->geometry(), QRect(220, einheit->y(), 150, 22));
+  // A control clear of the frame stays where the form puts it; the model keeps its places.
+  EXPECT_EQ(weiter->geometry(), QRect(8, 80, 150, 25));
+  EXPECT_EQ(form.Info.Top, 16);
+  EXPECT_EQ(form.Einheit.Top, 16);
+
+  // Without a caption the style draws less above the line: the controls follow it up again.
+  form.Gruppe.Caption = "";
+  gui::FormAnsicht::AlleAktualisieren();
+  for (QWidget* w : {static_cast<QWidget*>(info), static_cast<QWidget*>(einheit)}) {
+    EXPECT_FALSE(AufRahmen(*gruppe, w->geometry())) << w->objectName().toStdString();
+    EXPECT_TRUE(w->y() == 16 || AufRahmen(*gruppe, w->geometry().translated(0, -1)))
+        << w->objectName().toStdString();
+  }
 }
 
 }  // namespace

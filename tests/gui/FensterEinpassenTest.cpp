@@ -1,6 +1,6 @@
 // Every window of the program drawn offscreen, in German and in English: no caption or label text is wider than
-// its place at the widget's own font, no label runs out of its parent or into a neighbour, and every tab of a
-// page control shows whole. The walk goes over the widgets, not over a list of names, so it covers every window
+// its place at the widget's own font, no label runs out of its parent or into a neighbour, every tab of a page
+// control shows whole, and no control lies on its group box's caption or frame lines as the style draws them. The walk goes over the widgets, not over a list of names, so it covers every window
 // and control kind the forms have. CTest runs these tests twice: with the installed fonts, and with a fontconfig
 // that offers only DejaVu (VELMONTARIS_NUR_DEJAVU=1), where every form font falls back to a wider one.
 #include <gtest/gtest.h>
@@ -18,8 +18,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QImage>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -112,6 +114,29 @@ std::vector<const QWidget*> Nachbarn(const QWidget& widget) {
   return nachbarn;
 }
 
+// The group box as it draws itself (its caption, its frame lines and whatever fill the style gives the inside),
+// without its children and without a background.
+QImage GruppenBild(QGroupBox& gruppe) {
+  QImage bild(gruppe.size(), QImage::Format_ARGB32);
+  bild.fill(Qt::transparent);
+  gruppe.render(&bild, QPoint(), QRegion(), QWidget::RenderFlags());
+  return bild;
+}
+
+// The first pixel inside the rectangle where the group draws a line or its caption, or none. The inside's fill
+// (the colour in the group's middle) is no line.
+std::optional<QPoint> Strich(const QImage& bild, const QRect& rechteck) {
+  const QRgb fuellung = bild.pixel(bild.width() / 2, bild.height() / 2);
+  const QRect feld = rechteck.intersected(bild.rect());
+  for (int y = feld.top(); y <= feld.bottom(); ++y) {
+    for (int x = feld.left(); x <= feld.right(); ++x) {
+      const QRgb punkt = bild.pixel(x, y);
+      if (qAlpha(punkt) != 0 && punkt != fuellung) return QPoint(x, y);
+    }
+  }
+  return std::nullopt;
+}
+
 // Every text of the window that does not fit, one line each.
 std::vector<std::string> Ueberstehend(QWidget& fenster) {
   std::vector<std::string> fehler;
@@ -156,6 +181,18 @@ std::vector<std::string> Ueberstehend(QWidget& fenster) {
       const QString text = gui::GezeigterText(gruppe->title());
       // The caption starts a few pixels into the frame and must end inside it.
       if (Breite(gruppe->font(), text) + 16 > gruppe->width()) melden(*w, text, "wider than the group box");
+      // No control of the group lies on its caption or on one of its frame lines.
+      const QImage bild = GruppenBild(*gruppe);
+      for (const QObject* objekt : gruppe->children()) {
+        const auto* kind = qobject_cast<const QWidget*>(objekt);
+        if (kind == nullptr || kind->isHidden() || kind->isWindow()) continue;
+        if (const std::optional<QPoint> punkt = Strich(bild, kind->geometry())) {
+          melden(*kind, "", QString("lies on the caption or frame of group \"%1\" at %2,%3")
+                                .arg(text)
+                                .arg(punkt->x())
+                                .arg(punkt->y()));
+        }
+      }
     } else if (auto* leiste = qobject_cast<QTabBar*>(w)) {
       const int rechtsErlaubt = std::min(leiste->width(), eltern != nullptr ? eltern->width() - leiste->x() : leiste->width());
       for (int i = 0; i < leiste->count(); ++i) {

@@ -1,9 +1,11 @@
-// The message boxes of the Qt front end (offscreen): the text keeps its own lines, only a line wider than the
-// screen is wrapped, the buttons speak the program's language, and a message shows its paths in one style.
+// The message boxes of the Qt front end (offscreen): the text keeps its own lines, a line longer than the
+// readable measure is wrapped at word boundaries, the buttons speak the program's language, and a message shows
+// its paths in one style.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -13,8 +15,11 @@
 #include <vector>
 
 #include "GuiAnwendung.h"
+#include "cars/WagenModell.h"
+#include "gui/FormAnsicht.h"
 #include "gui/Meldungsfenster.h"
 #include "gui/QtUi.h"
+#include "shell/Meldungen.h"
 #include "support/TempVerzeichnis.h"
 
 namespace {
@@ -53,7 +58,7 @@ TEST_F(MeldungsfensterTest, TheWelcomeTextKeepsItsElevenLines) {
   EXPECT_EQ(label->textFormat(), Qt::PlainText);
 }
 
-TEST_F(MeldungsfensterTest, OnlyALineWiderThanTheScreenIsWrapped) {
+TEST_F(MeldungsfensterTest, AVeryLongLineWrapsWithinTheScreen) {
   QString lang;
   for (int i = 0; i < 400; ++i) lang += "Wort ";
   Meldungsfenster box(nullptr, "Velmontaris", "Kurz\r\n" + lang, Meldungsfenster::Knoepfe::Ok, false);
@@ -63,6 +68,92 @@ TEST_F(MeldungsfensterTest, OnlyALineWiderThanTheScreenIsWrapped) {
   EXPECT_TRUE(label->wordWrap());
   EXPECT_LE(box.width(), QGuiApplication::primaryScreen()->availableGeometry().width());
   EXPECT_GT(GezeigteZeilen(*label), 2);
+}
+
+// The lines of the text at the label's width, as word wrapping lays them out.
+QStringList Zeilen(const QLabel& label) {
+  QStringList zeilen;
+  const QFontMetrics masse(label.font());
+  const int breite = label.contentsRect().width();
+  for (const QString& absatz : label.text().split('\n')) {
+    // Greedy at word boundaries, the way a wrapping label breaks its lines.
+    QString zeile;
+    for (const QString& wort : absatz.split(' ', Qt::SkipEmptyParts)) {
+      const QString laenger = zeile.isEmpty() ? wort : zeile + ' ' + wort;
+      if (!zeile.isEmpty() && masse.horizontalAdvance(laenger) > breite) {
+        zeilen << zeile;
+        zeile = wort;
+      } else {
+        zeile = laenger;
+      }
+    }
+    zeilen << zeile;
+  }
+  return zeilen;
+}
+
+TEST_F(MeldungsfensterTest, ALongMessageWrapsAtWordBoundariesWithinTheMeasure) {
+  const std::string text193 =
+      shell::MeldungText(cars::WagenModellMeldungen(), 193, 0);  // German: "Fehler 193! Das vom Importer ..."
+  ASSERT_FALSE(text193.empty());
+  QString meldung = gui::Text(text193).replace("<N>", "QBV_Wagen_Achterbahn");
+  Meldungsfenster box(nullptr, "Velmontaris", meldung, Meldungsfenster::Knoepfe::Ok, false);
+  box.show();
+  auto* label = box.findChild<QLabel*>("Text");
+  ASSERT_NE(label, nullptr);
+  const QFontMetrics masse(label->font());
+  const int mass = qRound(70 * QFontMetricsF(label->font()).averageCharWidth());
+  ASSERT_GT(masse.horizontalAdvance(meldung), mass);  // one line of it would be wider than the measure
+  EXPECT_TRUE(label->wordWrap());
+  EXPECT_LE(label->width(), mass);
+  EXPECT_GE(label->width(), mass * 9 / 10);  // the measure is used, not a narrow column
+  EXPECT_LE(box.width(), label->width() + 4 * 12 + 2);
+  // No word is cut: every word fits a line, so the lines break only between words, and all of them are shown.
+  for (const QString& wort : meldung.split(' ', Qt::SkipEmptyParts)) EXPECT_LE(masse.horizontalAdvance(wort), label->contentsRect().width());
+  const QStringList zeilen = Zeilen(*label);
+  EXPECT_GE(zeilen.size(), 3);
+  EXPECT_EQ(zeilen.join(' '), meldung);
+  EXPECT_EQ(GezeigteZeilen(*label), zeilen.size());
+  EXPECT_GE(label->height(), zeilen.size() * masse.lineSpacing());
+}
+
+TEST_F(MeldungsfensterTest, WrappedTextKeepsItsOwnLineBreaksAndAShortTextItsWidth) {
+  QString lang;
+  for (int i = 0; i < 40; ++i) lang += "Wort ";
+  lang = lang.trimmed();
+  {
+    Meldungsfenster box(nullptr, "Velmontaris", "Erste Zeile\r\n" + lang + "\r\nLetzte Zeile", Meldungsfenster::Knoepfe::Ok, false);
+    box.show();
+    auto* label = box.findChild<QLabel*>("Text");
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->wordWrap());
+    const QStringList zeilen = Zeilen(*label);
+    ASSERT_GE(zeilen.size(), 4);
+    EXPECT_EQ(zeilen.first(), "Erste Zeile");  // its own line, though the measure has room for more
+    EXPECT_EQ(zeilen.last(), "Letzte Zeile");
+    EXPECT_EQ(GezeigteZeilen(*label), zeilen.size());
+  }
+  {
+    // A line shorter than the measure is not wrapped: the box is as wide as its text.
+    Meldungsfenster box(nullptr, "Velmontaris", "Datei gespeichert.", Meldungsfenster::Knoepfe::Ok, false);
+    box.show();
+    auto* label = box.findChild<QLabel*>("Text");
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->wordWrap());
+    EXPECT_LT(label->width(), Meldungsfenster::Mass(label->font()) / 2);
+  }
+}
+
+TEST_F(MeldungsfensterTest, AWordWiderThanTheMeasureWidensTheBoxInsteadOfBeingCut) {
+  const QString pfad = "/home/spieler/" + QString(60, 'x') + "/QBV_BahnDaten_S.txt";
+  Meldungsfenster box(nullptr, "Velmontaris", "Fehler 101! Die Datei " + pfad + " konnte nicht geöffnet werden.",
+                      Meldungsfenster::Knoepfe::Ok, false);
+  box.show();
+  auto* label = box.findChild<QLabel*>("Text");
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->wordWrap());
+  EXPECT_GE(label->contentsRect().width(), QFontMetrics(label->font()).horizontalAdvance(pfad));
+  EXPECT_GT(label->width(), Meldungsfenster::Mass(label->font()));
 }
 
 TEST_F(MeldungsfensterTest, ButtonsSpeakTheProgramsLanguage) {
