@@ -48,6 +48,7 @@ FormAnsicht::FormAnsicht(plattform::Form& form, QWidget& host) : QObject(&host),
       case plattform::Art::Button: {
         auto* button = new QPushButton(parent);
         connect(button, &QPushButton::clicked, this, [this, element] { Ausloesen([element] { element->Click(); }); });
+        KnopfTasten(button);
         widget = button;
         break;
       }
@@ -188,6 +189,7 @@ void FormAnsicht::Aktualisieren() {
     switch (element->art()) {
       case plattform::Art::Button:
         static_cast<QPushButton*>(widget)->setText(Beschriftung(element->Caption));
+        static_cast<QPushButton*>(widget)->setDefault(static_cast<const plattform::Button*>(element)->Default);
         break;
       case plattform::Art::Label:
         static_cast<QLabel*>(widget)->setText(Text(element->Caption));
@@ -276,16 +278,56 @@ void FormAnsicht::Ausloesen(const std::function<void()>& handler) {
   if (NachHandler) NachHandler();
 }
 
+plattform::Button* FormAnsicht::Zielknopf(const QKeyEvent& taste) const {
+  if ((taste.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return nullptr;
+  bool plattform::Button::*markierung = nullptr;
+  if (taste.key() == Qt::Key_Escape) {
+    markierung = &plattform::Button::Cancel;
+  } else if (taste.key() == Qt::Key_Return || taste.key() == Qt::Key_Enter) {
+    markierung = &plattform::Button::Default;
+  } else {
+    return nullptr;
+  }
+  for (plattform::Steuerelement* element : form_.Steuerelemente()) {
+    if (element->art() != plattform::Art::Button) continue;
+    auto* knopf = static_cast<plattform::Button*>(element);
+    if (!(knopf->*markierung)) continue;
+    const QWidget* widget = Widget(*knopf);
+    if (widget != nullptr && widget->isVisible() && widget->isEnabled()) return knopf;
+  }
+  return nullptr;
+}
+
+bool FormAnsicht::Fenstertaste(const QKeyEvent& taste) {
+  const int key = taste.key();
+  if (key != Qt::Key_Escape && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+  if (plattform::Button* knopf = Zielknopf(taste)) Ausloesen([knopf] { knopf->Click(); });
+  return true;
+}
+
+// Every window of the program has a system menu, a close box and a minimise box, and no maximise box.
+constexpr Qt::WindowFlags kRahmen =
+    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
 FormDialog::FormDialog(plattform::Form& form, QWidget* parent) : QDialog(parent), ansicht_(form, *this) {
+  setWindowFlags(Qt::Dialog | kRahmen);
   ansicht_.NachHandler = [this] {
     plattform::Form& model = ansicht_.form();
     if (model.ModalResult != 0) done(model.ModalResult);
   };
 }
 
-HauptFenster::HauptFenster(plattform::Form& form) : ansicht_(form, *this) {
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+// Escape never rejects the dialog on its own: it ends the display only through the handler of a Cancel button.
+void FormDialog::keyPressEvent(QKeyEvent* taste) {
+  if (ansicht_.Fenstertaste(*taste)) return;
+  QDialog::keyPressEvent(taste);
+}
+
+HauptFenster::HauptFenster(plattform::Form& form) : ansicht_(form, *this) { setWindowFlags(Qt::Window | kRahmen); }
+
+void HauptFenster::keyPressEvent(QKeyEvent* taste) {
+  if (ansicht_.Fenstertaste(*taste)) return;
+  QWidget::keyPressEvent(taste);
 }
 
 }  // namespace gui

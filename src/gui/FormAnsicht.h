@@ -2,10 +2,12 @@
 // Draws a form model with Qt widgets at the model's positions and sizes, forwards clicks and edits to the model
 // and refreshes every widget from the model after each handler. It adds no behaviour of its own.
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -38,8 +40,18 @@ class FormAnsicht : public QObject {
   // Every visible form view refreshes after any handler, since a handler may change another window's model.
   static void AlleAktualisieren();
 
+  // Escape and Return reaching the window, as the form library takes them: Escape presses the button marked
+  // Cancel, Return (without Shift, Ctrl or Alt) the one marked Default, when that button is visible and enabled;
+  // without one the key does nothing. True when the key was one of the two, which the window then consumes.
+  bool Fenstertaste(const QKeyEvent& taste);
+
  private:
   void Ausloesen(const std::function<void()>& handler);
+  // The button that Escape or Return presses in this window: the visible and enabled button marked Cancel or
+  // Default, for the key without Shift, Ctrl or Alt; nullptr for any other key and when no button qualifies.
+  plattform::Button* Zielknopf(const QKeyEvent& taste) const;
+  // A focused button takes Return as a press; no button becomes a default button on its own (FormAnsichtZusatz.cpp).
+  void KnopfTasten(QPushButton* knopf);
 
   // The widget kinds of the assistant's controls (FormAnsichtZusatz.cpp): created and refreshed here, and the
   // extra events of lists, edit boxes and labels.
@@ -63,6 +75,9 @@ class FormDialog : public QDialog {
   explicit FormDialog(plattform::Form& form, QWidget* parent = nullptr);
   FormAnsicht& ansicht() { return ansicht_; }
 
+ protected:
+  void keyPressEvent(QKeyEvent* taste) override;
+
  private:
   FormAnsicht ansicht_;
 };
@@ -73,6 +88,9 @@ class HauptFenster : public QWidget {
  public:
   explicit HauptFenster(plattform::Form& form);
   FormAnsicht& ansicht() { return ansicht_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* taste) override;
 
  private:
   FormAnsicht ansicht_;

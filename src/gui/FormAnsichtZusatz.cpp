@@ -12,6 +12,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
+#include <optional>
+#include <string>
 
 #include "gui/FormAnsicht.h"
 
@@ -76,6 +78,34 @@ void MenuePunkteBauen(QMenu* ziel, const plattform::MenuItem& wurzel, plattform:
     plattform::MenuItem* model = item.get();
     QObject::connect(aktion, &QAction::triggered, ziel, [&gewaehlt, model] { gewaehlt = model; });
   }
+}
+
+// The character a key press types, as the form library hands it to a key filter: a printable character,
+// backspace, Return and Escape, and Ctrl with a letter as its control character (1 to 26; Ctrl+V is 22). Tab,
+// Delete, the arrows, Home, End and the other navigation and editing keys type none, with or without Shift or
+// Ctrl, nor does a key with Alt: they do what they do in any edit box.
+std::optional<char> GetippterBuchstabe(const QKeyEvent& taste) {
+  const Qt::KeyboardModifiers umschalter = taste.modifiers();
+  if (umschalter & (Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
+  const int key = taste.key();
+  if (umschalter & Qt::ControlModifier) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<char>(key - Qt::Key_A + 1);
+    return std::nullopt;
+  }
+  switch (key) {
+    case Qt::Key_Backspace: return '\b';
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return '\r';
+    case Qt::Key_Escape: return '\x1b';
+    default: break;
+  }
+  // The platform gives Tab, Delete and some other keys a control character as their text; those are no typed
+  // characters.
+  const QList<uint> zeichen = taste.text().toUcs4();
+  if (zeichen.size() != 1 || zeichen[0] < 0x20 || (zeichen[0] >= 0x7F && zeichen[0] < 0xA0)) return std::nullopt;
+  const std::string cp = Cp1252(taste.text());
+  if (cp.size() != 1) return std::nullopt;
+  return cp[0];
 }
 
 }  // namespace
@@ -248,20 +278,14 @@ void FormAnsicht::ListenauswahlAktualisieren(QListWidget* liste, const plattform
 
 void FormAnsicht::TastenfilterVerbinden(QLineEdit* edit, plattform::Edit* model) {
   if (!model->OnKeyPress) return;
-  // A typed character or backspace goes through the model's filter; the model then holds text and caret.
+  // A typed character goes through the model's filter, and the model then holds text and caret; every other key
+  // works as in any edit box. Escape and Return go to the window instead when they press a button there.
   edit->installEventFilter(new Filter(edit, [this, edit, model](QEvent* e) {
     if (e->type() != QEvent::KeyPress) return false;
     auto* taste = static_cast<QKeyEvent*>(e);
-    char zeichen = 0;
-    if (taste->key() == Qt::Key_Backspace) {
-      zeichen = '\b';
-    } else if (taste->text().size() == 1 && !(taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-      const std::string cp = Cp1252(taste->text());
-      if (cp.size() != 1) return false;
-      zeichen = cp[0];
-    } else {
-      return false;
-    }
+    const std::optional<char> getippt = GetippterBuchstabe(*taste);
+    if (!getippt || Zielknopf(*taste) != nullptr) return false;
+    const char zeichen = *getippt;
     if (edit->hasSelectedText()) {
       model->SelStart = edit->selectionStart();
       model->SelLength = static_cast<int>(edit->selectedText().size());
@@ -271,6 +295,23 @@ void FormAnsicht::TastenfilterVerbinden(QLineEdit* edit, plattform::Edit* model)
     }
     Ausloesen([model, zeichen] { model->Tastendruck(zeichen); });
     edit->setCursorPosition(model->SelStart);
+    return true;
+  }));
+}
+
+void FormAnsicht::KnopfTasten(QPushButton* knopf) {
+  // Qt would make a button of a dialog the default button when it gets the focus, or the first one when the
+  // dialog opens, and Return anywhere would press it. Here only the model's Default mark makes one.
+  knopf->setAutoDefault(false);
+  knopf->installEventFilter(new Filter(knopf, [knopf](QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* taste = static_cast<QKeyEvent*>(e);
+    if (taste->key() != Qt::Key_Return && taste->key() != Qt::Key_Enter) return false;
+    if ((taste->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+      taste->ignore();  // to the window, which presses nothing for it
+      return true;
+    }
+    knopf->click();
     return true;
   }));
 }

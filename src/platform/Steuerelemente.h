@@ -61,9 +61,13 @@ class Steuerelement {
   std::string name_;
 };
 
+// A push button. Under the keyboard, Return presses the button that has the focus, and elsewhere in the window the
+// one marked Default; Escape presses the one marked Cancel. A window without such a mark ignores the key.
 class Button : public Steuerelement {
  public:
   explicit Button(std::string name) : Steuerelement(Art::Button, std::move(name)) {}
+  bool Default = false;
+  bool Cancel = false;
 };
 
 class Label : public Steuerelement {
