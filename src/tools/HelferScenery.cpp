@@ -180,7 +180,7 @@ void SzenerieDuplizieren(plattform::Ui& ui, char trenner) {
   const auto namen = WorkingFolderScan(ui, [&vorlageDa](std::string_view name) {
     if (name == SzenerieVorlageName) vorlageDa = true;
     return NameEndetMit(name, ".Hi.modxml");
-  });
+  }, Zielsprache::Xml);
   if (!namen) return;
   if (!vorlageDa) {
     ui.Nachricht("Error! File '_Scenery_YYYY.xml' not found. Stopped.");
