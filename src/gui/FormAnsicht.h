@@ -38,6 +38,10 @@ class FormAnsicht : public QObject {
   // Every visible form view refreshes after any handler, since a handler may change another window's model.
   static void AlleAktualisieren();
 
+  // The program's language for the texts the views show themselves (the default handler's box); set once at
+  // start-up, German until then.
+  static void SpracheSetzen(std::function<bool()> englisch);
+
  private:
   void Ausloesen(const std::function<void()>& handler);
 
