@@ -23,6 +23,20 @@ bool DateiGanzSchreiben(const std::string& pfad, const std::string& inhalt) {
   return !shell::DateiSchreibgeschuetzt(pfad) && plattform::DateiSicherSchreiben(pfad, inhalt) == plattform::ERROR_SUCCESS;
 }
 
+std::optional<std::string> SpieldateiLesen(const std::string& pfad) {
+  std::string inhalt;
+  if (plattform::DateiGanzLesen(pfad, SpieldateiHoechstgroesse, inhalt) != plattform::GanzLesenErgebnis::Gelesen)
+    return std::nullopt;
+  return inhalt;
+}
+
+bool SpieldateiOeffnen(ovl::OvlLeseDatei& datei, const std::string& pfad) {
+  if (!datei.Oeffnen(pfad)) return false;
+  if (datei.Groesse() <= SpieldateiHoechstgroesse) return true;
+  datei.Schliessen();
+  return false;
+}
+
 bool NameMitBackslash(const std::string& name) { return name.find('\\') != std::string::npos; }
 
 std::string BackslashMeldung(const std::string& name) {
@@ -486,7 +500,7 @@ OvlKopieErgebnis OvlPaarKopieren(const std::string& commonPfad, const OvlKopf& c
                                                                     {&uniquePfad, &uniqueKopf}};
   for (int t = 0; t < 2 && ergebnis == OvlKopieErgebnis::Erfolg; ++t) {
     ovl::OvlLeseDatei datei;
-    if (!datei.Oeffnen(*dateien[t].first)) {
+    if (!SpieldateiOeffnen(datei, *dateien[t].first)) {
       ergebnis = OvlKopieErgebnis::NichtGeoeffnet;
       break;
     }

@@ -47,6 +47,16 @@ std::string HilfsdateiPfad(const std::string& tempOrdner);
 // permission (the read-only attribute) is left alone, as Windows leaves it. True once the file holds `inhalt`.
 bool DateiGanzSchreiben(const std::string& pfad, const std::string& inhalt);
 
+// The largest game file (an .ovl file, a park's Structure.dat) a tool reads. The game is a 32-bit program that
+// holds what it reads in its 2 GiB address space; a pair's blocks lie in one address space of that program as
+// well, so no file of a valid pair, and no help file of one, is larger. A larger file is refused before anything
+// is allocated, with the tool's message for a file it cannot open or read.
+inline constexpr std::uint64_t SpieldateiHoechstgroesse = (std::uint64_t{1} << 31) - 1;
+// Whole-file read with that bound: nullopt for a file that cannot be read or that is larger.
+std::optional<std::string> SpieldateiLesen(const std::string& pfad);
+// Opens a file for the tools' walks and copies; false when it cannot be opened or is larger than the bound.
+bool SpieldateiOeffnen(ovl::OvlLeseDatei& datei, const std::string& pfad);
+
 // A name from a folder listing that holds a backslash would be split into folders once it is put into a path
 // text ("..\x" leads out of the folder), so the tools skip it with this note:
 // "Info: Skipped file '" + name + "'. Its name holds a backslash, which would name another folder."
