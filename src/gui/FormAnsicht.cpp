@@ -17,6 +17,7 @@
 
 #include "gui/Einpassen.h"
 #include "platform/Codec.h"
+#include "platform/Ui.h"
 
 namespace gui {
 
@@ -267,12 +268,23 @@ void FormAnsicht::AlleAktualisieren() {
   for (FormAnsicht* ansicht : Ansichten()) ansicht->Aktualisieren();
 }
 
+namespace {
+std::function<bool()>& Sprachabfrage() {
+  static std::function<bool()> englisch;
+  return englisch;
+}
+}  // namespace
+
+void FormAnsicht::SpracheSetzen(std::function<bool()> englisch) { Sprachabfrage() = std::move(englisch); }
+
 void FormAnsicht::Ausloesen(const std::function<void()>& handler) {
   // As with the form library's default handler: an exception from a handler is shown, and the program goes on.
   try {
     handler();
   } catch (const std::exception& fehler) {
-    QMessageBox::critical(&host_, QApplication::applicationName(), QString::fromLocal8Bit(fehler.what()));
+    // A failed allocation shows the handler's own text, not the runtime's name for it.
+    const bool englisch = Sprachabfrage() && Sprachabfrage()();
+    QMessageBox::critical(&host_, QApplication::applicationName(), Text(plattform::AusnahmeText(fehler, englisch)));
   }
   AlleAktualisieren();
   if (NachHandler) NachHandler();

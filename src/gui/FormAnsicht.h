@@ -45,6 +45,10 @@ class FormAnsicht : public QObject {
   // without one the key does nothing. True when the key was one of the two, which the window then consumes.
   bool Fenstertaste(const QKeyEvent& taste);
 
+  // The program's language for the texts the views show themselves (the default handler's box); set once at
+  // start-up, German until then.
+  static void SpracheSetzen(std::function<bool()> englisch);
+
  private:
   void Ausloesen(const std::function<void()>& handler);
   // The button that Escape or Return presses in this window: the visible and enabled button marked Cancel or

@@ -16,12 +16,15 @@ int main(int argc, char** argv) {
     gui::QtUi ui;
     app::Anwendung velmontaris(ui);
     ui.SetzeSprache([&velmontaris] { return velmontaris.Form1().Daten.Optionen.SpracheEnglisch == 1; });
+    gui::FormAnsicht::SpracheSetzen(
+        [&velmontaris] { return velmontaris.Form1().Daten.Optionen.SpracheEnglisch == 1; });
     gui::HauptFenster fenster(velmontaris.Form1());
     ui.SetzeBesitzer(&fenster);
     fenster.show();
     QApplication::exec();
   } catch (const std::exception& fehler) {
-    QMessageBox::critical(nullptr, app::Anwendung::Titel, QString::fromLocal8Bit(fehler.what()));
+    // The language lives in the application object, which is gone here.
+    QMessageBox::critical(nullptr, app::Anwendung::Titel, gui::Text(plattform::AusnahmeText(fehler, false)));
   }
   return 0;
 }

@@ -23,9 +23,11 @@ OrdnerArt OrdnerArtPruefung(std::string_view anfang, std::uint64_t groesse);
 // The section names of a track type: every string of its common file's string table that ends in ":tks",
 // without those four characters, in table order. A file that cannot be opened, or that is not version 1 or
 // ends before its string table begins, gives no list. A table cut short by the end of the file gives the
-// names of its complete strings.
+// names of its complete strings. The list holds at most TrackSectionListeKapazitaet names: a file that names
+// more gives ZuVieleAbschnitte and no list (the read stops at the name one past the capacity).
+inline constexpr std::size_t TrackSectionListeKapazitaet = 5000;
 struct TrackSectionListe {
-  enum class Ergebnis { Gelesen, NichtGeoeffnet, NichtVersion1 };
+  enum class Ergebnis { Gelesen, NichtGeoeffnet, NichtVersion1, ZuVieleAbschnitte };
   Ergebnis ergebnis = Ergebnis::NichtGeoeffnet;
   std::vector<std::string> namen;
 };

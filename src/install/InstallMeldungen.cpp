@@ -85,6 +85,14 @@ constexpr shell::Meldungstext Tabelle[] = {
      "Error 741! <S>_data.common.ovl could not be copied/installed."},
     {742, "Fehler 742! <S>_data.unique.ovl konnte nicht kopiert/installiert werden.",
      "Error 742! <S>_data.unique.ovl could not be copied/installed."},
+    // A track type's common file names more sections than its list holds: refused before anything is deleted
+    // (uninstall) or copied (install).
+    {743,
+     "Fehler 743! Die Datei <N>.common.ovl nennt mehr als 5000 TrackSections. Es wurde nichts gelöscht.",
+     "Error 743! The file <N>.common.ovl names more than 5000 TrackSections. Nothing has been deleted."},
+    {744,
+     "Fehler 744! Die Datei <N>.common.ovl nennt mehr als 5000 TrackSections. Es wurde nichts installiert.",
+     "Error 744! The file <N>.common.ovl names more than 5000 TrackSections. Nothing has been installed."},
 };
 
 constexpr shell::Meldungstext Tabelle735Kurz[] = {

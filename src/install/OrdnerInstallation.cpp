@@ -2,6 +2,9 @@
 // .ovl files; the object's own pair and a track type's section pairs are copied with every copy checked.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "install/Install.h"
 #include "install/Installieren.h"
@@ -89,22 +92,55 @@ TrackSectionListe TrackSectionListeLesen(const std::string& pfad) {
   if (!leser.Wort(tabellengroesse)) return liste;
   liste.ergebnis = TrackSectionListe::Ergebnis::Gelesen;
 
-  // The strings up to the table's size; a string cut off by the end of the file is dropped.
+  // The strings up to the table's size, read in steps; a string cut off by the end of the file is dropped. The
+  // walk stops at the name one past the list's capacity (the track type is refused), and after the 50000th
+  // string: a build stops before its string table holds 50000 texts, so a longer block is no builder's string
+  // table, and the walk ends there as at the table's end. Of a string only its first 4096 bytes and its last
+  // four (the tag) are kept: a section name longer than a file name can be names no file, and cut it names none
+  // either.
+  constexpr std::string_view Tag = ":tks";
+  constexpr std::size_t Behalten = 4096;
+  constexpr std::uint64_t KeinBuilderAb = 50000;
   std::uint64_t verbraucht = 0;
-  std::string text;
+  std::uint64_t strings = 0;
+  std::string text;     // the first bytes of the current string
+  std::string letzte;   // its last four bytes
+  std::uint64_t laenge = 0;
+  std::vector<char> puffer(std::size_t{1} << 16);
+  std::size_t gelesen = 0;
+  std::size_t pos = 0;
   while (verbraucht < tabellengroesse) {
-    char zeichen = 0;
-    if (datei.Lesen(&zeichen, 1) != 1) break;
-    if (zeichen != '\0') {
-      text += zeichen;
-      continue;
+    if (pos == gelesen) {
+      gelesen = datei.Lesen(puffer.data(), puffer.size());
+      pos = 0;
+      if (gelesen == 0) break;
     }
-    verbraucht += text.size() + 1;
-    constexpr std::string_view Tag = ":tks";
-    if (text.size() >= Tag.size() && text.compare(text.size() - Tag.size(), Tag.size(), Tag) == 0) {
-      liste.namen.push_back(text.substr(0, text.size() - Tag.size()));
+    const char* anfang = puffer.data() + pos;
+    const void* null = std::memchr(anfang, '\0', gelesen - pos);
+    const std::size_t stueck =
+        null != nullptr ? static_cast<std::size_t>(static_cast<const char*>(null) - anfang) : gelesen - pos;
+    laenge += stueck;
+    if (text.size() < Behalten) text.append(anfang, std::min(stueck, Behalten - text.size()));
+    const std::size_t schwanz = std::min(stueck, Tag.size());
+    letzte.append(anfang + stueck - schwanz, schwanz);
+    if (letzte.size() > Tag.size()) letzte.erase(0, letzte.size() - Tag.size());
+    pos += stueck;
+    if (null == nullptr) continue;
+    ++pos;  // the terminating 0
+    verbraucht += laenge + 1;
+    if (++strings > KeinBuilderAb) break;
+    if (letzte == Tag) {
+      if (liste.namen.size() == TrackSectionListeKapazitaet) {
+        liste.ergebnis = TrackSectionListe::Ergebnis::ZuVieleAbschnitte;
+        liste.namen.clear();
+        return liste;
+      }
+      const std::uint64_t name = std::min<std::uint64_t>(laenge - Tag.size(), text.size());
+      liste.namen.push_back(text.substr(0, static_cast<std::size_t>(name)));
     }
     text.clear();
+    letzte.clear();
+    laenge = 0;
   }
   return liste;
 }
@@ -180,6 +216,7 @@ void TForm3::SchienenInstallieren(const std::string& n) {
   switch (liste.ergebnis) {
     case TrackSectionListe::Ergebnis::NichtGeoeffnet: Melden(738, {{"<N>", n}}); return;
     case TrackSectionListe::Ergebnis::NichtVersion1: Melden(739, {{"<N>", n}}); return;
+    case TrackSectionListe::Ergebnis::ZuVieleAbschnitte: Melden(744, {{"<N>", n}}); return;
     case TrackSectionListe::Ergebnis::Gelesen: break;
   }
   // A section name comes from a file of unknown origin and becomes part of a path in the game folder.

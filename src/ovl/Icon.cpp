@@ -106,13 +106,21 @@ int IconbildAusBitmap(std::string_view datei, std::string& bild) {
 
 std::int32_t BitmapLesenUndIconOVLErstellen(plattform::Ui& ui, std::int32_t sprache, const std::string& ordner,
                                             const std::string& tempOrdner) {
-  const std::optional<std::string> datei = plattform::DateiLesen(ordner + "Icon.bmp");
-  if (!datei) {
-    BahnOvlMeldungZeigen(ui, sprache, 440);
-    return 0;
+  // A bitmap has exactly BitmapDateilaenge bytes: a longer file is refused with the length message before it is
+  // read.
+  std::string datei;
+  switch (plattform::DateiGanzLesen(ordner + "Icon.bmp", BitmapDateilaenge, datei)) {
+    case plattform::GanzLesenErgebnis::Gelesen:
+      break;
+    case plattform::GanzLesenErgebnis::ZuGross:
+      BahnOvlMeldungZeigen(ui, sprache, 441);
+      return 0;
+    case plattform::GanzLesenErgebnis::Fehler:
+      BahnOvlMeldungZeigen(ui, sprache, 440);
+      return 0;
   }
   std::string bild;
-  if (const int nummer = IconbildAusBitmap(*datei, bild)) {
+  if (const int nummer = IconbildAusBitmap(datei, bild)) {
     BahnOvlMeldungZeigen(ui, sprache, nummer);
     return 0;
   }

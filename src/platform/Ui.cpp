@@ -1,5 +1,8 @@
 #include "platform/Ui.h"
 
+#include <new>
+#include <stdexcept>
+
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 
@@ -12,6 +15,13 @@ std::optional<std::string> DateiAuswaehlen(Ui& ui, const std::string& muster, co
     if (!ordner.empty()) AktuellenOrdnerSetzen(ordner);
   }
   return gewaehlt;
+}
+
+std::string AusnahmeText(const std::exception& fehler, bool englisch) {
+  const bool speicher = dynamic_cast<const std::bad_alloc*>(&fehler) != nullptr ||
+                       dynamic_cast<const std::length_error*>(&fehler) != nullptr;
+  if (speicher) return englisch ? "Out of memory." : "Nicht genügend Arbeitsspeicher.";
+  return fehler.what();
 }
 
 }  // namespace plattform

@@ -1,6 +1,7 @@
 #pragma once
 // Everything that asks or tells the user goes through this interface. The Qt front end answers with real
 // dialogs; tests answer from a script. All texts are Windows-1252.
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -54,5 +55,11 @@ class Ui {
 // An open dialog as the program's readers use it: shows the dialog and, when a file was chosen, leaves the
 // process's current folder at that file's folder, as the platform's dialogs do.
 std::optional<std::string> DateiAuswaehlen(Ui& ui, const std::string& muster, const std::string& anfangsordner);
+
+// The text that the default handler of the form library shows for an exception leaving an event handler. The
+// platform's conversion error and other failures show their own text; a failed allocation (memory ran out, or a
+// size beyond any memory was asked for) shows "Nicht genügend Arbeitsspeicher." or "Out of memory." in the
+// program's language, never the runtime's own name for the failure.
+std::string AusnahmeText(const std::exception& fehler, bool englisch);
 
 }  // namespace plattform

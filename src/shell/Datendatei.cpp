@@ -355,10 +355,16 @@ Strukturergebnis Strukturpruefung(Hauptdatensatz& daten, plattform::Ui& ui, Date
     }
     if (tabelle) tabelle->Weiter(neu.data(), gefuellt);
   };
-  if (plattform::DateiGanzLesen(ergebnis.Pfad, std::numeric_limits<std::size_t>::max() / 2, neu, DatenZeichenAnhang,
-                                nachSchritt) != plattform::GanzLesenErgebnis::Gelesen) {
-    melden(datei.MeldungOeffnen);
-    return ergebnis;
+  switch (plattform::DateiGanzLesen(ergebnis.Pfad, Hoechstgroesse(datei), neu, DatenZeichenAnhang, nachSchritt)) {
+    case plattform::GanzLesenErgebnis::Gelesen:
+      break;
+    case plattform::GanzLesenErgebnis::ZuGross:
+      // Refused before anything is allocated; the kind's old buffer stays, as after a file that cannot be opened.
+      melden(datei.MeldungGroesse);
+      return ergebnis;
+    case plattform::GanzLesenErgebnis::Fehler:
+      melden(datei.MeldungOeffnen);
+      return ergebnis;
   }
   const std::size_t groesse = neu.size();
   if (groesse != tabelleFuer) tabelle.reset();

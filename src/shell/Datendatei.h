@@ -137,6 +137,17 @@ const Datendatei& DatendateiVon(Datendateiart art);
 
 // The file must be at least this long; the header sums cover positions 1 .. 389 of it.
 inline constexpr std::size_t Mindestgroesse = 392;
+// A file longer than this is refused before it is read, with the kind's size message. A file the reader takes
+// has fewer CR LF pairs than the kind's line limit, so at most `Zeilengrenze` lines, and its lines are short: a
+// key padded to its column (at most 41 characters) and values, the longest of which is a name (at most 255
+// characters, the longest file name) or a kind's whole list on one line (up to 5000 names of a few dozen
+// characters, the collectors' limit). 2048 bytes per line on average hold all of that with room to spare:
+// 4999 * 2048 = 10 237 952 bytes for the coaster, car and flat-ride kinds, 154999 * 2048 = 317 437 952 for the
+// track kind; both far below the 2^31 positions the line table can address.
+inline constexpr std::uint64_t HoechstgroesseProZeile = 2048;
+constexpr std::uint64_t Hoechstgroesse(const Datendatei& datei) {
+  return static_cast<std::uint64_t>(datei.Zeilengrenze) * HoechstgroesseProZeile;
+}
 
 // Pure pieces of the check.
 DatenZeichen DatenZeichenAufbauen(std::string_view dateiinhalt);

@@ -65,7 +65,7 @@ std::string BlenderBatchText(const std::vector<std::string>& namen) {
 }
 
 void BlenderBatchErstellen(plattform::Ui& ui) {
-  const auto namen = WorkingFolderScan(ui, IstBlend);
+  const auto namen = WorkingFolderScan(ui, IstBlend, Zielsprache::Batch);
   if (!namen) return;
   if (namen->empty()) {
     ui.Nachricht(HelferMeldungNichtsGefunden);

@@ -7,7 +7,8 @@
 namespace tools {
 
 std::optional<std::vector<std::string>> WorkingFolderScan(plattform::Ui& ui,
-                                                          const std::function<bool(std::string_view)>& test) {
+                                                          const std::function<bool(std::string_view)>& test,
+                                                          std::optional<Zielsprache> sprache) {
   // A readable folder always lists "." and ".."; an empty listing means it could not be opened.
   const std::vector<plattform::Ordnereintrag> eintraege = plattform::OrdnerAuflisten(HelferListenOrdner);
   if (eintraege.empty()) {
@@ -21,6 +22,12 @@ std::optional<std::vector<std::string>> WorkingFolderScan(plattform::Ui& ui,
     if (NameMitBackslash(eintrag.name)) {
       ui.Nachricht(BackslashMeldung(eintrag.name));
       continue;
+    }
+    if (sprache) {
+      if (const std::optional<std::string> meldung = UntragbarerNameMeldung(eintrag.name, *sprache)) {
+        ui.Nachricht(*meldung);
+        continue;
+      }
     }
     if (namen.size() == DateinamenKapazitaet) {
       // A silently shortened list would give incomplete batch and data files.

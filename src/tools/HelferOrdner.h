@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/ToolsOvl.h"
+
 namespace plattform {
 class Ui;
 }
@@ -28,8 +30,11 @@ inline constexpr const char* HelferMeldungZuVieleDateien =
 // Lists "C:\Temp" (files and folders alike, "." and ".." skipped) in the listing's order and keeps the names
 // that pass `test`. When the folder cannot be listed it shows the missing-folder message and gives nullopt;
 // the same when more names pass than the list holds (nothing has been touched at that point either way).
+// A name with a backslash is skipped with its note; with `sprache` (the language of the file the names are
+// written into) so is a name that would not stay one plain name there (UntragbarerNameMeldung).
 std::optional<std::vector<std::string>> WorkingFolderScan(plattform::Ui& ui,
-                                                          const std::function<bool(std::string_view)>& test);
+                                                          const std::function<bool(std::string_view)>& test,
+                                                          std::optional<Zielsprache> sprache = std::nullopt);
 
 // Name tests compare exactly, upper and lower case distinct; a name ends with a text it equals.
 bool NameEndetMit(std::string_view name, std::string_view ende);

@@ -19,7 +19,7 @@ std::string OvlmakeBatchText(const std::vector<std::string>& namen) {
 }
 
 void OvlmakeBatchErstellen(plattform::Ui& ui) {
-  const auto namen = WorkingFolderScan(ui, IstSzenerieFuerOvlmake);
+  const auto namen = WorkingFolderScan(ui, IstSzenerieFuerOvlmake, Zielsprache::Batch);
   if (!namen) return;
   if (namen->empty()) {
     ui.Nachricht(HelferMeldungNichtsGefunden);

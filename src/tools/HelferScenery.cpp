@@ -180,13 +180,15 @@ void SzenerieDuplizieren(plattform::Ui& ui, char trenner) {
   const auto namen = WorkingFolderScan(ui, [&vorlageDa](std::string_view name) {
     if (name == SzenerieVorlageName) vorlageDa = true;
     return NameEndetMit(name, ".Hi.modxml");
-  });
+  }, Zielsprache::Xml);
   if (!namen) return;
   if (!vorlageDa) {
     ui.Nachricht("Error! File '_Scenery_YYYY.xml' not found. Stopped.");
     return;
   }
-  const std::optional<std::string> vorlage = plattform::DateiLesen(ImArbeitsordner(SzenerieVorlageName));
+  // The template, the model files and the scenery files each describe one object of the game, which the game
+  // holds whole in its address space: a larger file is refused as one that cannot be opened (SpieldateiLesen).
+  const std::optional<std::string> vorlage = SpieldateiLesen(ImArbeitsordner(SzenerieVorlageName));
   if (!vorlage) {
     ui.Nachricht("Error! Opening '_Scenery_YYYY.xml' file failed. Stopped.");
     return;
@@ -206,7 +208,7 @@ void SzenerieDuplizieren(plattform::Ui& ui, char trenner) {
   Knotenstand stand;
   for (const std::string& name : *namen) {
     const std::string modellname = name.substr(0, name.size() - 10);
-    const std::optional<std::string> modell = plattform::DateiLesen(ImArbeitsordner(name));
+    const std::optional<std::string> modell = SpieldateiLesen(ImArbeitsordner(name));
     if (!modell) {
       ui.Nachricht("Error! Opening a .modxml file failed. Stopped.");
       return;
@@ -248,7 +250,7 @@ void SzeneriePraefixUmbenennen(plattform::Ui& ui, const std::string& praefix) {
   }
   const std::string_view praefix4 = std::string_view(praefix).substr(0, 4);
   for (const std::string& name : *namen) {
-    std::optional<std::string> inhalt = plattform::DateiLesen(ImArbeitsordner(name));
+    std::optional<std::string> inhalt = SpieldateiLesen(ImArbeitsordner(name));
     if (!inhalt) {
       ui.Nachricht("Error! Opening a file failed. Stopped.");
       return;

@@ -282,7 +282,7 @@ Dateischritt StylePaar(shell::TForm1& form1, int modus, Patchzaehler& zaehler, O
   }
   // Both files are patched in memory and written back whole at the end.
   for (int t = 0; t < 2; ++t) {
-    std::optional<std::string> bytes = plattform::DateiLesen(paar.pfad[t]);
+    std::optional<std::string> bytes = SpieldateiLesen(paar.pfad[t]);
     if (!bytes) {
       ui.Nachricht(nichtGeoeffnet);
       return ergebnis;

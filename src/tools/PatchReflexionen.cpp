@@ -106,7 +106,7 @@ std::vector<Ersetzung> ErsetzungenSuchen(ovl::OvlLeseDatei& datei, const OvlKopf
 std::uint64_t DateiBearbeiten(plattform::Ui& ui, const std::string& pfad) {
   ovl::OvlLeseDatei datei;
   // A read-only file is left alone, as Windows would not open it for writing.
-  if (shell::DateiSchreibgeschuetzt(pfad) || !datei.Oeffnen(pfad)) {
+  if (shell::DateiSchreibgeschuetzt(pfad) || !SpieldateiOeffnen(datei, pfad)) {
     ui.Nachricht("Info: Cannot open file '" + pfad + "'." + NachsatzReflexionen);
     return 0;
   }
@@ -123,7 +123,7 @@ std::uint64_t DateiBearbeiten(plattform::Ui& ui, const std::string& pfad) {
   datei.Schliessen();
   if (ersetzungen.empty()) return 0;
 
-  std::optional<std::string> bytes = plattform::DateiLesen(pfad);
+  std::optional<std::string> bytes = SpieldateiLesen(pfad);
   bool geschrieben = bytes.has_value();
   for (std::size_t i = 0; geschrieben && i < ersetzungen.size(); ++i) {
     const Ersetzung& e = ersetzungen[i];

@@ -11,6 +11,7 @@
 #include "platform/Dateien.h"
 #include "shell/Sammler.h"
 #include "tools/Tools.h"
+#include "tools/ToolsOvl.h"
 
 namespace tools {
 
@@ -378,7 +379,7 @@ void RecoverBahnDatenButtonClick(TForm5& form5, shell::TForm1& form1, coaster::B
   OvlStringtexte texte;
   OvlNamensliste namensliste;
   OvlSymboltabelle symboltabelle;
-  std::optional<std::string> bytes = plattform::DateiLesen(hilfsdatei);
+  std::optional<std::string> bytes = SpieldateiLesen(hilfsdatei);
   if (!bytes || !OvlStringtabelleLesen(hilfsdatei, map, texte) ||
       !OvlNamenslisteLesen(hilfsdatei, map, texte, namensliste) ||
       !OvlSymboltabelleLesen(hilfsdatei, map, texte, symboltabelle)) {

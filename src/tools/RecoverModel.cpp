@@ -10,6 +10,7 @@
 #include "platform/Dateien.h"
 #include "tools/TexturExport.h"
 #include "tools/Tools.h"
+#include "tools/ToolsOvl.h"
 
 namespace tools {
 
@@ -219,7 +220,7 @@ void RecoverModelButtonClick(TForm5& form5, shell::TForm1& form1) {
   }
   OvlNamensliste namensliste;
   OvlSymboltabelle symboltabelle;
-  std::optional<std::string> bytes = plattform::DateiLesen(hilfsdatei);
+  std::optional<std::string> bytes = SpieldateiLesen(hilfsdatei);
   if (!bytes || !OvlNamenslisteLesen(hilfsdatei, map, texte, namensliste)) {
     ui.Nachricht(lesefehler);
     return;

@@ -42,7 +42,7 @@ bool DateiLesen(plattform::Ui& ui, const std::string& pfad, const Dateimeldungen
                 plattform::BinaerDatei& hilfsdatei, const std::string& hilfsdateiPfad, bool hilfsdateiAnlegen,
                 OvlDateiTeil teil, OvlBlockMap& map) {
   ovl::OvlLeseDatei datei;
-  if (!datei.Oeffnen(pfad)) {
+  if (!SpieldateiOeffnen(datei, pfad)) {
     ui.Nachricht(meldungen.nichtGeoeffnet);
     return false;
   }

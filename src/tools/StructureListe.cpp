@@ -13,6 +13,7 @@
 #include "platform/Pfade.h"
 #include "shell/Tauschsortierung.h"
 #include "tools/Tools.h"
+#include "tools/ToolsOvl.h"
 
 namespace tools {
 
@@ -178,7 +179,7 @@ std::string Nummer(std::size_t k) {
 StructureLesen StructureDatLesen(const std::string& pfad, std::vector<SceneryObjekt>& objekte, bool& mehrAlsMax) {
   objekte.clear();
   mehrAlsMax = false;
-  const std::optional<std::string> inhalt = plattform::DateiLesen(pfad);
+  const std::optional<std::string> inhalt = SpieldateiLesen(pfad);
   if (!inhalt) return StructureLesen::NichtGeoeffnet;
   const Rumpf rumpf(*inhalt);
   static constexpr std::array<std::uint32_t, 7> Kopf = {0, 0, 0xF11EDA2A, 64, 2, 0, 2};

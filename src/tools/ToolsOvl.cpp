@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <string_view>
 #include <system_error>
 
 #include "platform/Dateien.h"
@@ -22,10 +23,58 @@ bool DateiGanzSchreiben(const std::string& pfad, const std::string& inhalt) {
   return !shell::DateiSchreibgeschuetzt(pfad) && plattform::DateiSicherSchreiben(pfad, inhalt) == plattform::ERROR_SUCCESS;
 }
 
+std::optional<std::string> SpieldateiLesen(const std::string& pfad) {
+  std::string inhalt;
+  if (plattform::DateiGanzLesen(pfad, SpieldateiHoechstgroesse, inhalt) != plattform::GanzLesenErgebnis::Gelesen)
+    return std::nullopt;
+  return inhalt;
+}
+
+bool SpieldateiOeffnen(ovl::OvlLeseDatei& datei, const std::string& pfad) {
+  if (!datei.Oeffnen(pfad)) return false;
+  if (datei.Groesse() <= SpieldateiHoechstgroesse) return true;
+  datei.Schliessen();
+  return false;
+}
+
 bool NameMitBackslash(const std::string& name) { return name.find('\\') != std::string::npos; }
 
 std::string BackslashMeldung(const std::string& name) {
   return "Info: Skipped file '" + name + "'. Its name holds a backslash, which would name another folder.";
+}
+
+std::optional<std::string> UntragbarerNameMeldung(const std::string& name, Zielsprache sprache) {
+  const auto windowsFremd = [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || std::string_view(":*?\"<>|").find(c) != std::string_view::npos;
+  };
+  std::string_view sprachfremd;
+  const char* grund = nullptr;
+  switch (sprache) {
+    case Zielsprache::Batch:
+      sprachfremd = "%";
+      grund = "Its name holds a '%', which a batch file would read as a variable.";
+      break;
+    case Zielsprache::Xml:
+      sprachfremd = "&";
+      grund = "Its name holds a '&', which an XML file would read as an entity.";
+      break;
+    case Zielsprache::Datendatei:
+      sprachfremd = " ,";
+      grund = "Its name holds a blank or comma, which a data file would read as two names.";
+      break;
+  }
+  bool fremd = false;
+  for (const char c : name) fremd = fremd || windowsFremd(c);
+  if (fremd) {
+    grund = "Its name holds a character that Windows does not allow in file names.";
+  } else if (name.find_first_of(sprachfremd) == std::string::npos) {
+    return std::nullopt;
+  }
+  std::string gezeigt = name;
+  for (char& c : gezeigt) {
+    if (static_cast<unsigned char>(c) < 0x20) c = '?';
+  }
+  return "Info: Skipped file '" + gezeigt + "'. " + grund;
 }
 
 bool WarnungBestaetigt(plattform::Ui& ui, const std::string& frage) { return ui.JaNein(frage, "Warning"); }
@@ -451,7 +500,7 @@ OvlKopieErgebnis OvlPaarKopieren(const std::string& commonPfad, const OvlKopf& c
                                                                     {&uniquePfad, &uniqueKopf}};
   for (int t = 0; t < 2 && ergebnis == OvlKopieErgebnis::Erfolg; ++t) {
     ovl::OvlLeseDatei datei;
-    if (!datei.Oeffnen(*dateien[t].first)) {
+    if (!SpieldateiOeffnen(datei, *dateien[t].first)) {
       ergebnis = OvlKopieErgebnis::NichtGeoeffnet;
       break;
     }

@@ -47,11 +47,32 @@ std::string HilfsdateiPfad(const std::string& tempOrdner);
 // permission (the read-only attribute) is left alone, as Windows leaves it. True once the file holds `inhalt`.
 bool DateiGanzSchreiben(const std::string& pfad, const std::string& inhalt);
 
+// The largest game file (an .ovl file, a park's Structure.dat) a tool reads. The game is a 32-bit program that
+// holds what it reads in its 2 GiB address space; a pair's blocks lie in one address space of that program as
+// well, so no file of a valid pair, and no help file of one, is larger. A larger file is refused before anything
+// is allocated, with the tool's message for a file it cannot open or read.
+inline constexpr std::uint64_t SpieldateiHoechstgroesse = (std::uint64_t{1} << 31) - 1;
+// Whole-file read with that bound: nullopt for a file that cannot be read or that is larger.
+std::optional<std::string> SpieldateiLesen(const std::string& pfad);
+// Opens a file for the tools' walks and copies; false when it cannot be opened or is larger than the bound.
+bool SpieldateiOeffnen(ovl::OvlLeseDatei& datei, const std::string& pfad);
+
 // A name from a folder listing that holds a backslash would be split into folders once it is put into a path
 // text ("..\x" leads out of the folder), so the tools skip it with this note:
 // "Info: Skipped file '" + name + "'. Its name holds a backslash, which would name another folder."
 bool NameMitBackslash(const std::string& name);
 std::string BackslashMeldung(const std::string& name);
+
+// The languages of the files into which the helpers write names from a folder listing.
+enum class Zielsprache { Batch, Xml, Datendatei };
+// A listed name goes into such a file only when it stays one plain name there. It does not when Windows could not
+// carry it (a control character, CR and LF included, or one of : * ? " < > |: such a name exists only on this
+// file system, and a quote or line break would end the name inside the file), nor when the file's language reads
+// a character of it as more than part of a name: '%' in a batch file (a variable, also inside quotes), '&' in an
+// XML file (an entity), a blank or comma in a data file (a separator of values). The note that skips the file,
+// "Info: Skipped file '" + name + "'. " + the reason, or nullopt for a name that may be written; control
+// characters of the name are shown as '?'.
+std::optional<std::string> UntragbarerNameMeldung(const std::string& name, Zielsprache sprache);
 
 // Asks `frage` in a Yes/No box titled "Warning"; true only for Yes.
 bool WarnungBestaetigt(plattform::Ui& ui, const std::string& frage);

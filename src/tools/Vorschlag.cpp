@@ -167,7 +167,7 @@ SchienenVorschlag SchienenVorschlagErstellen(const std::vector<std::string>& nam
 }
 
 void VorschlaegeErstellen(plattform::Ui& ui) {
-  const auto namen = WorkingFolderScan(ui, IstAbschnittsmodell);
+  const auto namen = WorkingFolderScan(ui, IstAbschnittsmodell, Zielsprache::Datendatei);
   if (!namen) return;
   if (namen->empty()) {
     ui.Nachricht(HelferMeldungNichtsGefunden);

@@ -125,6 +125,35 @@ TEST_F(DeinstallationTest, ATrackTypeWhoseFileCannotBeReadKeepsEverything) {
                 "wurde, ist keine OVL-Version-1 Datei."}));
 }
 
+// A track type whose file names more sections than the list holds is refused: nothing is deleted and the list is
+// not refilled. One with 5000 is removed as before.
+TEST_F(DeinstallationTest, MoreThan5000SectionsDeleteNothing) {
+  std::vector<std::string> sektionen;
+  for (int i = 0; i < 5001; ++i) sektionen.push_back("S" + std::to_string(i));
+  const path gross = Tracks() / "TrackQBV_Gross";
+  testhilfe::DateiSchreibenBinaer(gross / "TrackQBV_Gross.common.ovl", TrackCommon(sektionen));
+  Dateien(gross, {"TrackQBV_Gross.unique.ovl", "S0_data.common.ovl", "S5000_data.unique.ovl"});
+  sektionen.pop_back();
+  const path voll = Tracks() / "TrackQBV_Voll";
+  testhilfe::DateiSchreibenBinaer(voll / "TrackQBV_Voll.common.ovl", TrackCommon(sektionen));
+  Dateien(voll, {"TrackQBV_Voll.unique.ovl", "S0_data.common.ovl", "S4999_data.unique.ovl"});
+  Fenster(1);
+  Waehlen(form3->DeinstallSchienenTab, "TrackQBV_Gross");
+  form3->ListBox.Items.push_back("Marke");
+  form3->SchienenDeinstallButton.Click();
+  EXPECT_EQ(form3->ListBox.Items.back(), "Marke");
+  EXPECT_EQ(Inhalt(gross), (Namen{"TrackQBV_Gross.common.ovl", "TrackQBV_Gross.unique.ovl", "S0_data.common.ovl",
+                                  "S5000_data.unique.ovl"}));
+  EXPECT_EQ(ui.Nachrichten(), (std::vector<std::string>{"Error 743! The file TrackQBV_Gross.common.ovl names more "
+                                                        "than 5000 TrackSections. Nothing has been deleted."}));
+
+  Waehlen(form3->DeinstallSchienenTab, "TrackQBV_Voll");
+  form3->SchienenDeinstallButton.Click();
+  EXPECT_FALSE(installtest::fs::exists(voll));
+  EXPECT_EQ(form3->ListBox.Items, (Liste{"TrackQBV_Gross"}));
+  EXPECT_EQ(ui.Nachrichten().size(), 1u);
+}
+
 TEST_F(DeinstallationTest, NothingSelectedDoesNothing) {
   Dateien(Tracks() / "QBV_Bahn", {"QBV_Bahn.common.ovl"});
   Fenster();

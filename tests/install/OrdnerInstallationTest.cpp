@@ -99,6 +99,59 @@ TEST_F(TrackSectionListeTest, NamesEndingInTheSectionTagInTableOrder) {
   EXPECT_EQ(install::TrackSectionListeLesen(temp.text() + "/fehlt.common.ovl").ergebnis, E::NichtGeoeffnet);
 }
 
+// The names "S0" .. "S<n-1>", each with the section tag and its 0.
+std::string Sektionstabelle(std::size_t n) {
+  std::string tabelle;
+  for (std::size_t i = 0; i < n; ++i) tabelle += "S" + std::to_string(i) + ":tks" + '\0';
+  return tabelle;
+}
+
+// The list holds 5000 names; a file that names one more is refused without a list, also when it names a
+// million (the read ends at the 5001st name).
+TEST_F(TrackSectionListeTest, AtMost5000Names) {
+  using E = install::TrackSectionListe::Ergebnis;
+  auto liste = Lesen(Common(Sektionstabelle(5000)).Bytes());
+  EXPECT_EQ(liste.ergebnis, E::Gelesen);
+  ASSERT_EQ(liste.namen.size(), 5000u);
+  EXPECT_EQ(liste.namen.front(), "S0");
+  EXPECT_EQ(liste.namen.back(), "S4999");
+  for (const std::size_t n : {std::size_t{5001}, std::size_t{1000000}}) {
+    liste = Lesen(Common(Sektionstabelle(n)).Bytes());
+    EXPECT_EQ(liste.ergebnis, E::ZuVieleAbschnitte) << n;
+    EXPECT_TRUE(liste.namen.empty()) << n;
+  }
+  // Strings without the tag do not count.
+  liste = Lesen(Common(Sektionstabelle(5000) + std::string(20000, '\0') + "x:trt" + '\0').Bytes());
+  EXPECT_EQ(liste.ergebnis, E::Gelesen);
+  EXPECT_EQ(liste.namen.size(), 5000u);
+}
+
+// Strings are read in steps: a tag that straddles two steps is found, and of a string longer than any file name
+// only its first 4096 bytes are kept (such a name names no file, cut or not). After 50000 strings, more than any
+// builder writes, the walk ends as at the end of the table.
+TEST_F(TrackSectionListeTest, LongStringsAndLongTables) {
+  using E = install::TrackSectionListe::Ergebnis;
+  const std::string lang = std::string(70000, 'L') + ":tks" + '\0';
+  const std::string mitLang = Common("A:tks" + std::string(1, '\0') + lang + "B:tks" + '\0').Bytes();
+  auto liste = Lesen(mitLang);
+  EXPECT_EQ(liste.ergebnis, E::Gelesen);
+  EXPECT_EQ(liste.namen, (std::vector<std::string>{"A", std::string(4096, 'L'), "B"}));
+  // Just past the kept bytes, the tag is still no part of the name.
+  liste = Lesen(Common(std::string(4094, 'M') + ":tks" + '\0').Bytes());
+  EXPECT_EQ(liste.namen, (std::vector<std::string>{std::string(4094, 'M')}));
+
+  // The tag's four bytes on both sides of the first step of 65536 bytes from the table's start.
+  for (std::size_t davor = 1; davor <= 3; ++davor) {
+    const std::string name(65536 - davor, 'K');
+    liste = Lesen(Common(name + ":tks" + '\0' + "C:tks" + '\0').Bytes());
+    EXPECT_EQ(liste.namen, (std::vector<std::string>{name.substr(0, 4096), "C"})) << davor;
+  }
+  const std::string leer = Common(std::string(49999, '\0') + "D:tks" + '\0' + "E:tks" + '\0').Bytes();
+  liste = Lesen(leer);
+  EXPECT_EQ(liste.ergebnis, E::Gelesen);
+  EXPECT_EQ(liste.namen, (std::vector<std::string>{"D"}));
+}
+
 class OrdnerInstallationTest : public installtest::InstallUmgebung {
  protected:
   void Fenster(std::int32_t englisch = 0, std::int32_t ueberschreiben = 0) {
@@ -178,6 +231,25 @@ TEST_F(OrdnerInstallationTest, ATrackTypeCopiesItsSectionsThenItsPairThenItsText
             (std::set<std::string>{"TrackQBV_Leer.common.ovl", "TrackQBV_Leer.unique.ovl", "Texture.unique.ovl"}));
   EXPECT_EQ(ui.Nachrichten(),
             (std::vector<std::string>(2, "Everything okay! The QBV-Tracks have been installed successfully in RCT3.")));
+}
+
+// A track type that names more sections than its list holds is refused before anything is copied.
+TEST_F(OrdnerInstallationTest, MoreThan5000SectionsInstallNothing) {
+  SpielordnerAnlegen();
+  std::vector<std::string> sektionen;
+  for (int i = 0; i < 5001; ++i) sektionen.push_back("S" + std::to_string(i));
+  Vorbereitet("TrackQBV_Gross", TrackCommon(sektionen), "unique", {"S0_data.common.ovl", "S0_data.unique.ovl"});
+  sektionen.pop_back();
+  Vorbereitet("TrackQBV_Voll", TrackCommon(sektionen), "unique");
+  Fenster(0);
+  Installieren("TrackQBV_Gross");
+  EXPECT_FALSE(installtest::fs::exists(Tracks() / "TrackQBV_Gross"));
+  EXPECT_EQ(ui.Nachrichten(), (std::vector<std::string>{"Fehler 744! Die Datei TrackQBV_Gross.common.ovl nennt mehr als "
+                                                        "5000 TrackSections. Es wurde nichts installiert."}));
+  // 5000 are read as before: the first section's missing file stops the copies.
+  Installieren("TrackQBV_Voll");
+  EXPECT_EQ(ui.Nachrichten().back(), "Fehler 741! S0_data.common.ovl konnte nicht kopiert/installiert werden.");
+  EXPECT_TRUE(installtest::fs::is_directory(Tracks() / "TrackQBV_Voll"));
 }
 
 TEST_F(OrdnerInstallationTest, AMissingSectionFileStopsBeforeTheTrackTypesOwnPair) {

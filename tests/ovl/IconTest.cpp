@@ -2,6 +2,9 @@
 #include "ovl/Icon.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <filesystem>
 
 #include "ovl/OvlPaar.h"
 #include "support/BmpTestbild.h"
@@ -113,6 +116,30 @@ TEST(Icon, MissingBitmapShows440) {
   EXPECT_EQ(ui.Nachrichten()[0],
             "Error 440! Icon.bmp file cannot be opened.\r\nMaybe this file is in another folder than the Daten.txt "
             "file?");
+}
+
+// A bitmap has exactly 5174 bytes: a longer file, even one with a hole of gigabytes, is refused with the length
+// message before it is read; one of exactly that length is read.
+TEST(Icon, LongerBitmapShows441WithoutReadingIt) {
+  testhilfe::TempVerzeichnis daten, temp;
+  const std::string pfad = (daten.pfad() / "Icon.bmp").string();
+  for (const std::uintmax_t laenge : {std::uintmax_t{5175}, std::uintmax_t{3} << 30}) {
+    daten.Datei("Icon.bmp", Testbild().Bytes());
+    std::filesystem::resize_file(pfad, laenge);
+    testhilfe::ScriptedUi ui;
+    rusage vorher{};
+    getrusage(RUSAGE_SELF, &vorher);
+    EXPECT_EQ(ovl::BitmapLesenUndIconOVLErstellen(ui, 1, daten.text() + "/", temp.text()), 0);
+    rusage nachher{};
+    getrusage(RUSAGE_SELF, &nachher);
+    EXPECT_LT(nachher.ru_maxrss - vorher.ru_maxrss, 64 * 1024) << laenge;
+    EXPECT_EQ(ui.Nachrichten(), (std::vector<std::string>{"Error 441! Icon.bmp has wrong file size. Should be 5174 "
+                                                          "Bytes. (maybe different bitmap format?)"}));
+  }
+  daten.Datei("Icon.bmp", Testbild().Bytes());
+  testhilfe::ScriptedUi ui;
+  ui.NachrichtenVerbieten();
+  EXPECT_EQ(ovl::BitmapLesenUndIconOVLErstellen(ui, 1, daten.text() + "/", temp.text()), 1);
 }
 
 // A Style file with the given data behind its relocations.

@@ -1,9 +1,11 @@
 #include "shell/Datendatei.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <utility>
@@ -613,6 +615,55 @@ TEST(Datendatei, StrukturpruefungUeberDasHauptfenster) {
   EXPECT_EQ(shell::Strukturpruefung(form, Datendateiart::Bahn).Ergebnis, 0);
   ASSERT_EQ(ui.Nachrichten().size(), 1u);
   EXPECT_EQ(ui.Nachrichten()[0], "Fehler 101! QBV_BahnDaten Datei konnte nicht geöffnet werden.");
+}
+
+}  // namespace
+
+namespace {
+
+long GroessterSpeicherKiB() {
+  rusage nutzung{};
+  getrusage(RUSAGE_SELF, &nutzung);
+  return nutzung.ru_maxrss;
+}
+
+// A file past the kind's bound is refused with the size message before anything is allocated: a valid header
+// with a hole of 3 GiB behind it leaves the process's memory as it was, and the kind's buffer and the line table
+// as the read before left them. A file of exactly the bound is read.
+TEST(Datendatei, DateiUeberDerGrenzeWirdVorDemLesenAbgewiesen) {
+  const char* meldungen[] = {"Error 121! File content does not match the QBV_BahnDaten structure.",
+                             "Error 321! File content doesn't match the QBV_SchienenDaten structure.",
+                             "Error 162! File content does not match the QBV_WagenDaten structure.",
+                             "Error 503! File content does not match the CFR_Daten structure."};
+  for (Datendateiart art : AlleArten) {
+    SCOPED_TRACE(shell::DatendateiVon(art).Muster);
+    const std::uint64_t grenze = shell::Hoechstgroesse(shell::DatendateiVon(art));
+    Umgebung u;
+    u.daten.Optionen.SpracheEnglisch = 1;
+    ASSERT_EQ(u.Lesen(art, u.Datei(Dateiname(art, "Alt"), KopfVon(art) + "A 1\r\n")).Ergebnis, 1);
+    const shell::Datendateibereich vorher = u.daten.Datendateien;
+
+    for (const std::uint64_t groesse : {std::uint64_t{3} << 30, grenze + 1}) {
+      const std::string pfad = u.Datei(Dateiname(art, "Gross"), KopfVon(art) + "A 1\r\n");
+      std::filesystem::resize_file(pfad, groesse);
+      const long speicherVorher = GroessterSpeicherKiB();
+      EXPECT_EQ(u.Lesen(art, pfad).Ergebnis, 0) << groesse;
+      EXPECT_LT(GroessterSpeicherKiB() - speicherVorher, 64 * 1024) << groesse;
+      ASSERT_FALSE(u.ui.Nachrichten().empty());
+      EXPECT_EQ(u.ui.Nachrichten().back(), meldungen[static_cast<int>(art)]);
+      EXPECT_EQ(u.daten.Datendateien.*(shell::DatendateiVon(art).Puffer),
+                vorher.*(shell::DatendateiVon(art).Puffer));
+      EXPECT_EQ(u.daten.Datendateien.ZeilenAnzahl, vorher.ZeilenAnzahl);
+    }
+    EXPECT_EQ(u.ui.Nachrichten().size(), 2u);
+    // The track kind's bound is some hundred megabytes; reading that much is left to the other kinds.
+    if (art == Datendateiart::Schienen) continue;
+    const std::string pfad = u.Datei(Dateiname(art, "Grenze"), KopfVon(art) + "A 1\r\n");
+    std::filesystem::resize_file(pfad, grenze);
+    EXPECT_EQ(u.Lesen(art, pfad).Ergebnis, 1);
+    EXPECT_EQ((u.daten.Datendateien.*(shell::DatendateiVon(art).Puffer)).size(), grenze + shell::DatenZeichenAnhang);
+    EXPECT_EQ(u.ui.Nachrichten().size(), 2u);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and stops, and the prefix rename in every "_Scenery_" file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -300,6 +301,39 @@ TEST(HelferScenery, PraefixStopps) {
     testhilfe::ScriptedUi ui;
     tools::SzeneriePraefixUmbenennen(ui, "KV01");
     EXPECT_EQ(ui.Nachrichten(), Namen{Nichts});
+  }
+}
+
+// Files larger than the game holds (a hole of 3 GiB behind their text) are refused as files that cannot be
+// opened, before they are read.
+TEST(HelferScenery, GrosseDateienWerdenNichtGelesen) {
+  {
+    helfertest::Arbeitsordner ordner;
+    ordner.Datei("_Scenery_YYYY.xml", Vorlage);
+    ordner.Datei("XX01_Curve.Hi.modxml", Modell);
+    std::filesystem::resize_file(ordner.pfad() / "_Scenery_YYYY.xml", std::uintmax_t{3} << 30);
+    testhilfe::ScriptedUi ui;
+    tools::SzenerieDuplizieren(ui, '.');
+    EXPECT_EQ(ui.Nachrichten(), Namen{"Error! Opening '_Scenery_YYYY.xml' file failed. Stopped."});
+  }
+  {
+    helfertest::Arbeitsordner ordner;
+    ordner.Datei("_Scenery_YYYY.xml", Vorlage);
+    ordner.Datei("XX01_Curve.Hi.modxml", Modell);
+    std::filesystem::resize_file(ordner.pfad() / "XX01_Curve.Hi.modxml", std::uintmax_t{3} << 30);
+    testhilfe::ScriptedUi ui;
+    tools::SzenerieDuplizieren(ui, '.');
+    EXPECT_EQ(ui.Nachrichten(), Namen{"Error! Opening a .modxml file failed. Stopped."});
+    EXPECT_FALSE(ordner.Existiert("_Scenery_Curve.xml"));
+  }
+  {
+    helfertest::Arbeitsordner ordner;
+    ordner.Datei("_Scenery_Gross.xml", "XX01");
+    std::filesystem::resize_file(ordner.pfad() / "_Scenery_Gross.xml", std::uintmax_t{3} << 30);
+    testhilfe::ScriptedUi ui;
+    tools::SzeneriePraefixUmbenennen(ui, "KV01");
+    EXPECT_EQ(ui.Nachrichten(), Namen{"Error! Opening a file failed. Stopped."});
+    EXPECT_EQ(std::filesystem::file_size(ordner.pfad() / "_Scenery_Gross.xml"), std::uintmax_t{3} << 30);
   }
 }
 

@@ -373,6 +373,19 @@ TEST(KollisionUndMuelleimer, LinksAusDemSpielordnerHinausWerdenNieBearbeitet) {
   EXPECT_EQ(s.ui.Nachrichten(), Namen{"Info: Cannot open file '" + s.Anzeige("A/Style") + "'."});
 }
 
+// A file of a pair larger than any the game holds (a hole of 3 GiB behind the unique file's contents) is reported
+// as a file that cannot be opened: it is neither copied into the help file nor read, and stays as it is.
+TEST(KollisionUndMuelleimer, EineDateiGroesserAlsJedeDesSpielsWirdNichtGelesen) {
+  patchtest::Spielordner s;
+  StylePaar p;
+  PaarSchreiben(s, "Objects/Style", p, Ausgang(p.Datenadresse()));
+  const std::uintmax_t gross = std::uintmax_t{3} << 30;
+  fs::resize_file(s.spiel / "Objects" / "Style.unique.ovl", gross);
+  EXPECT_EQ(Lauf(s, tools::ModusKollision), 0u);
+  EXPECT_EQ(s.ui.Nachrichten(), Namen{"Info: Cannot open file '" + s.Anzeige("Objects/Style") + "'."});
+  EXPECT_EQ(fs::file_size(s.spiel / "Objects" / "Style.unique.ovl"), gross);
+}
+
 }  // namespace
 
 namespace {

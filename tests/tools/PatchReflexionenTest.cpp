@@ -112,6 +112,18 @@ TEST(Reflexionen, ErsetztImOrtUndBehaeltLaengeUndVersaetze) {
   }
 }
 
+// A file larger than any the game holds is not read (a hole of 3 GiB behind a table with reflections): it is
+// reported as a file that cannot be opened and left as it is.
+TEST(Reflexionen, EineDateiGroesserAlsJedeDesSpielsWirdNichtGelesen) {
+  patchtest::Arbeitsordner a;
+  a.Schreiben("A.common.ovl", MitTabelle(1, Tabelle({"SIOpaqueChrome:txs"})).Bytes());
+  const std::uintmax_t gross = std::uintmax_t{3} << 30;
+  std::filesystem::resize_file(a.temp / "A.common.ovl", gross);
+  tools::RemoveReflectionsButtonClick(a.form5, a.form1);
+  EXPECT_EQ(a.ui.Nachrichten(), (Namen{"Info: Cannot open file 'C:\\Temp\\A.common.ovl'." + Nachsatz, Nichts}));
+  EXPECT_EQ(std::filesystem::file_size(a.temp / "A.common.ovl"), gross);
+}
+
 TEST(Reflexionen, OhneArbeitsordnerOderPassendeDateienGeschiehtNichts) {
   {
     patchtest::Arbeitsordner a(false);

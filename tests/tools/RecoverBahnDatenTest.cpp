@@ -460,6 +460,19 @@ TEST_F(RecoverBahnDatenTest, MissingCommonFileAndTwoTrackedRides) {
   EXPECT_TRUE(fs::exists(dir.pfad() / "Temp" / "_TempOVLHelp.ovl"));
 }
 
+// A pair file larger than any the game holds (here a common file with a hole of 3 GiB behind its contents) is
+// refused with the open message before its blocks are copied or read.
+TEST_F(RecoverBahnDatenTest, APairFileLargerThanTheGameHoldsIsNotRead) {
+  RecoverTestpaar paar;
+  HandRide(paar);
+  paar.Schreiben(dir.text() + "/Gross");
+  fs::resize_file(dir.pfad() / "Gross.common.ovl", std::uintmax_t{3} << 30);
+  const BahnDaten vorher = bahn;
+  EXPECT_EQ(Wiederherstellen(dir.text() + "/Gross.common.ovl"),
+            std::vector<std::string>{"Error! Gross.common.ovl cannot be opened."});
+  EXPECT_TRUE(bahn == vorher);
+}
+
 TEST_F(RecoverBahnDatenTest, BlockCountOf250IsAccepted) {
   RecoverTestpaar paar;
   HandRide(paar);

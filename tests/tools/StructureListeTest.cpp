@@ -1,5 +1,6 @@
 // The Structure.dat scenery lister: scan, sorts, list text and the button's messages.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -354,3 +355,26 @@ TEST(SceneryObjekteSortieren, ZufaelligeListenMitGleichenNamenWieDieWoertlichenS
     }
   }
 }
+
+namespace {
+
+// A file larger than any Structure.dat the game writes (a valid header, then a hole of 3 GiB) is refused with the
+// open message before it is read; nothing is allocated for it.
+TEST_F(StructureListeTest, AFileLargerThanTheGameWritesIsNotRead) {
+  const std::string pfad = Datei("gross.dat", Kopf() + Objekt("Style\\Themed\\Space", "Rakete"));
+  std::filesystem::resize_file(pfad, std::uintmax_t{3} << 30);
+  rusage vorher{};
+  getrusage(RUSAGE_SELF, &vorher);
+  std::vector<tools::SceneryObjekt> objekte;
+  bool mehrAlsMax = false;
+  EXPECT_EQ(tools::StructureDatLesen(pfad, objekte, mehrAlsMax), tools::StructureLesen::NichtGeoeffnet);
+  rusage nachher{};
+  getrusage(RUSAGE_SELF, &nachher);
+  EXPECT_LT(nachher.ru_maxrss - vorher.ru_maxrss, 64 * 1024);
+  ui.ErwarteDatei(pfad);
+  form5.ListStructureButton.Click();
+  EXPECT_EQ(ui.Nachrichten().back(), "Error! Cannot open file 'gross.dat'.");
+  EXPECT_FALSE(std::filesystem::exists(tools::SceneryListePfad(pfad)));
+}
+
+}  // namespace
