@@ -432,13 +432,14 @@ TEST_P(DatendateiScan, StrukturpruefungUeberDenFixtures) {
                            {"flatride", Datendateiart::Flatride}};
   for (const Ordner& o : ordner) {
     int geprueft = 0;
-    for (const auto& eintrag : std::filesystem::directory_iterator(std::filesystem::path(VELMONTARIS_FIXTURES) / o.name)) {
+    const std::filesystem::path fixtures = std::filesystem::path(VELMONTARIS_FIXTURES) / o.name;
+    for (const auto& eintrag : std::filesystem::directory_iterator(fixtures)) {
       if (eintrag.path().extension() != ".txt") continue;
       std::ifstream ein(eintrag.path(), std::ios::binary);
       const std::string vorlage{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
       const std::string kopf = KopfVon(o.art);
-      // Every fixture of a kind begins with its header (the flat ride's header alone is a byte short of the
-      // least size: only its long form is read).
+      // Every fixture of a kind begins with its header (a header alone may be short of the least size; such a
+      // file is left out, as is a long form without lines to repeat).
       ASSERT_EQ(vorlage.substr(0, kopf.size()), kopf) << eintrag.path();
       const std::string zeilen = vorlage.substr(kopf.size());
       const auto paare = std::count(zeilen.begin(), zeilen.end(), '\n');
