@@ -1,11 +1,14 @@
-// libFuzzer target for the model takeover's reading of a model pair, and with it the whole takeover of one
-// track section. The input is split into a common and a unique file:
-//   byte 0: bits 0-1 choose the limits record (track section, track splines, a car-like record with bound 50 and
-//           a flag kept across models); bit 2 runs the whole section (reading, structure takeovers, data pair);
+// libFuzzer target for the model takeover's reading of a model pair, and with it the whole takeover of one model
+// in each builder's form. The input is split into a common and a unique file:
+//   byte 0: bits 0-1 choose the form: the track section's limits, the track splines' limits, the car's, the
+//           flat ride's; bit 2 runs the whole takeover in that form (the track's section with its data pair for
+//           the two track forms, the car's model into the car pair, the flat ride's model into its pair);
 //   bytes 1..4: length of the common file (little-endian, taken modulo the rest);
 //   then the common file's bytes, then the unique file's.
 // Whatever the bytes, the reading must end with true or with exactly one message, and what it built must hold
-// together: every Symbol found again, every name's data address followed through the help file.
+// together: every Symbol found again, every name's data address followed through the help file. A whole takeover
+// ends written without a message, or stopped after a message, with every working file closed.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +18,11 @@
 
 #include <unistd.h>
 
+#include "cars/WagenModell.h"
+#include "cars/WagenOVLsErstellen.h"
+#include "coaster/BahnDaten.h"
+#include "flatride/CFRDaten.h"
+#include "flatride/CFRModell.h"
 #include "ovl/OvlArbeitsbereich.h"
 #include "ovl/OvlLeser.h"
 #include "platform/StilleUi.h"
@@ -49,20 +57,28 @@ void Schreiben(const std::string& pfad, const std::uint8_t* daten, std::size_t n
   std::fclose(f);
 }
 
-const modell::ModellGrenzen& WagenaehnlicheGrenzen() {
-  static const modell::ModellGrenzen grenzen = [] {
-    modell::ModellGrenzen g = modell::SchienenModellGrenzen();
-    g.Blockgrenze = 50;
-    g.TexturReferenzen = {"Texture", "CustomLogo"};
-    g.TexturReferenzJeModell = false;
-    g.Pruefungen = {{modell::ModellPruefart::TagVerboten, ":shs", "", 352, 0},
-                    {modell::ModellPruefart::EinzigerTag, ":svd", "", 360, 361},
-                    {modell::ModellPruefart::TagName, ":svd", "", 358, 0},
-                    {modell::ModellPruefart::NameErforderlich, "Anim1Idle:ban", "", 354, 0},
-                    {modell::ModellPruefart::TagOderTexturReferenz, ":ftx", "", 363, 0}};
-    return g;
-  }();
-  return grenzen;
+bool AlleSlotsGeschlossen(const ovl::OvlArbeitsbereich& ws) {
+  for (int k = 1; k <= ovl::OvlSlotAnzahl; ++k)
+    if (ws.OvlSlotDatei[static_cast<std::size_t>(k)].IstOffen()) return false;
+  return true;
+}
+
+// The car build's steps around one model: fresh working files with the blocks the build opens before its models,
+// the model, then the car pair in the output folder "W".
+int WagenUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws) {
+  const shell::Programmoptionen& opt = form.Optionen();
+  if (!ovl::ArbeitsbereichZuruecksetzen(ws, opt, form.ui())) return 0;
+  std::array<std::int32_t, cars::WagenSlotPlaetze> sharedTextureReferenz{};
+  const bool gebaut =
+      ovl::BlockOeffnen(ws, ovl::StrukturdatenUnique) && ovl::BlockOeffnen(ws, ovl::StrukturdatenUnique) &&
+      ovl::BlockOeffnen(ws, ovl::StrukturdatenCommon) &&
+      cars::WagenModellUebernehmen(form, ws, cars::FrontCar, "F", sharedTextureReferenz[cars::FrontCar]) &&
+      cars::WagenPaarErstellen(ws, opt, "W", opt.WagenDatenOrdner + "W", sharedTextureReferenz);
+  if (!gebaut) {
+    ovl::ArbeitsbereichSchliessen(ws);
+    return 0;
+  }
+  return 1;
 }
 
 }  // namespace
@@ -77,28 +93,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const std::string ordner = Ordner() + "/";
   const std::string temp = Ordner() + "/Temp";
   std::filesystem::create_directories(temp);
+  // The output folders of the car and the flat ride, which their builds make before the takeover.
+  std::filesystem::create_directories(ordner + "W");
+  std::filesystem::create_directories(ordner + "CFR_F");
   Schreiben(ordner + "F.common.ovl", daten + 5, commonLaenge);
   Schreiben(ordner + "F.unique.ovl", daten + 5 + commonLaenge, rest - commonLaenge);
 
+  const int form = wahl & 3;
   if ((wahl & 4) != 0) {
-    // The whole section: a data pair is written, or the build stops after exactly one message.
+    // The whole takeover: a pair is written, or the build stops after a message.
     plattform::StilleUi ui;
-    shell::TForm1 form{ui};
-    form.Optionen().TempOrdner = temp;
-    form.Optionen().SchienenDatenOrdner = ordner;
+    shell::TForm1 fenster{ui};
+    fenster.Optionen().TempOrdner = temp;
+    fenster.Optionen().SchienenDatenOrdner = ordner;
+    fenster.Optionen().WagenDatenOrdner = ordner;
+    fenster.Optionen().CFRDatenOrdner = ordner;
     ovl::OvlArbeitsbereich ws;
     std::int32_t referenz = 0;
-    const int ergebnis = modell::SchienenAbschnittUebernehmen(form, ws, Ordner(), "F", referenz);
+    int ergebnis = 0;
+    if (form == 2) {
+      ergebnis = WagenUebernehmen(fenster, ws);
+    } else if (form == 3) {
+      flatride::CFRDaten cfr;
+      cfr.CFRModellName = "F";
+      cfr.CFRObjektName = "CFR_F";
+      ergebnis = flatride::CFRModellOVLErstellen(fenster, cfr, coaster::BahnDaten{}, ws);
+    } else {
+      ergebnis = modell::SchienenAbschnittUebernehmen(fenster, ws, Ordner(), "F", referenz);
+    }
     if (ergebnis == 1 && ui.nachrichten != 0) std::abort();
     if (ergebnis == 0 && ui.nachrichten == 0) std::abort();
-    for (int k = 1; k <= ovl::OvlSlotAnzahl; ++k)
-      if (ws.OvlSlotDatei[static_cast<std::size_t>(k)].IstOffen()) std::abort();
+    if (!AlleSlotsGeschlossen(ws)) std::abort();
     return 0;
   }
 
-  const modell::ModellGrenzen& grenzen = (wahl & 3) == 0   ? modell::SchienenModellGrenzen()
-                                        : (wahl & 3) == 1 ? modell::SchienenSplineGrenzen()
-                                                          : WagenaehnlicheGrenzen();
+  const modell::ModellGrenzen& grenzen = form == 0   ? modell::SchienenModellGrenzen()
+                                         : form == 1 ? modell::SchienenSplineGrenzen()
+                                         : form == 2 ? cars::WagenModellGrenzen()
+                                                     : flatride::CFRModellGrenzen();
   plattform::StilleUi ui;
   modell::ModellTabellen modell;
   std::int32_t referenz = 0;

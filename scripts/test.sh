@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the suite, once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the fuzz targets for a bounded time.
+# UndefinedBehaviorSanitizer, and the fuzz targets for a bounded time. Runs as the ordinary user (or as root, as in
+# CI): scripts/deps.sh asks for root only to install packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -20,6 +21,7 @@
 #include "shell/DatendateiMeldungen.h"
 #include "shell/Hauptdaten.h"
 #include "shell/Main.h"
+#include "shell/Scanwahl.h"
 
 namespace shell {
 
@@ -133,10 +135,14 @@ std::uint64_t Kopf(const DatenZeichen& zeichen, std::size_t p) {
   return kopf;
 }
 
+// Set only by tests (see ScanwahlSetzen); one load per scan.
+std::atomic<Scanwahl> GewaehlterScan{Scanwahl::Automatisch};
+
 #if VELMONTARIS_AVX2_WAHL
-bool Avx2Vorhanden() {
+// True when the scans take the AVX2 blocks: the processor has AVX2 and no test has chosen the other path.
+bool BreiterScan() {
   static const bool vorhanden = __builtin_cpu_supports("avx2");
-  return vorhanden;
+  return vorhanden && GewaehlterScan.load(std::memory_order_relaxed) == Scanwahl::Automatisch;
 }
 #endif
 
@@ -211,7 +217,7 @@ __attribute__((target("avx2"))) std::size_t PaareInBloecken32(Tabellenlauf& lauf
 std::size_t PaareInBloecken(Tabellenlauf& lauf, const std::uint8_t* text, std::size_t p, std::size_t ende,
                             std::size_t groesse) {
 #if VELMONTARIS_AVX2_WAHL
-  if (Avx2Vorhanden()) return PaareInBloecken32(lauf, text, p, ende, groesse);
+  if (BreiterScan()) return PaareInBloecken32(lauf, text, p, ende, groesse);
 #endif
   (void)lauf, (void)text, (void)ende, (void)groesse;
   return p;
@@ -237,10 +243,12 @@ __attribute__((target("avx2"))) std::size_t NaechsterAvx2(const std::uint64_t* k
 
 }  // namespace
 
+void ScanwahlSetzen(Scanwahl wahl) { GewaehlterScan.store(wahl, std::memory_order_relaxed); }
+
 std::size_t Kopfmuster::NaechsterInVielen(std::span<const std::uint64_t> koepfe, std::size_t ab) const {
 #if VELMONTARIS_AVX2_WAHL
   // Past the blocks without a fitting head; the block with one (or the rest) is searched one by one.
-  if (Avx2Vorhanden()) ab = NaechsterAvx2(koepfe.data(), ab, koepfe.size(), Wert, Maske);
+  if (BreiterScan()) ab = NaechsterAvx2(koepfe.data(), ab, koepfe.size(), Wert, Maske);
 #endif
   return NaechsterEinzeln(koepfe, ab);
 }

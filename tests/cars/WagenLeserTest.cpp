@@ -8,6 +8,7 @@
 
 #include "WagenTesthilfe.h"
 #include "cars/WagenDatei.h"
+#include "support/BeideScans.h"
 
 namespace {
 
@@ -18,6 +19,10 @@ using wagentest::Umgebung;
 
 constexpr int Front = cars::FrontCar, Second = cars::SecondCar, Middle = cars::MiddleCar,
               Penultimate = cars::PenultimateCar, Rear = cars::RearCar, Link = cars::LinkCar;
+
+// Run through the AVX2 scans (where the processor has them) and through the scans of processors without them.
+class WagenLeserScan : public testhilfe::BeideScans {};
+VELMONTARIS_BEIDE_SCANS(WagenLeserScan);
 
 TEST(WagenLeser, NurKopfGibtDieStandardwerte) {
   Umgebung u;
@@ -187,7 +192,7 @@ WagenDaten ErwartetAllEnglish() {
   return w;
 }
 
-TEST(WagenLeser, ReicheDateienFeldFuerFeld) {
+TEST_P(WagenLeserScan, ReicheDateienFeldFuerFeld) {
   struct Fall {
     const char* datei;
     std::function<WagenDaten()> erwartet;

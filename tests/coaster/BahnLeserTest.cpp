@@ -8,6 +8,7 @@
 
 #include "BahnTesthilfe.h"
 #include "coaster/BahnDatei.h"
+#include "support/BeideScans.h"
 
 namespace {
 
@@ -15,6 +16,10 @@ using bahntest::Datei;
 using bahntest::Gelesen;
 using bahntest::Umgebung;
 using coaster::BahnDaten;
+
+// Run through the AVX2 scans (where the processor has them) and through the scans of processors without them.
+class BahnLeserScan : public testhilfe::BeideScans {};
+VELMONTARIS_BEIDE_SCANS(BahnLeserScan);
 
 TEST(BahnLeser, NurKopfGibtDieStandardwerte) {
   Umgebung u;
@@ -421,7 +426,7 @@ TEST(BahnLeser, Meldung911UndTrotzdemErfolg) {
 }
 
 // The rich fixture read into the values its lines give, one by one.
-TEST(BahnLeser, ReicheDeutscheDatei) {
+TEST_P(BahnLeserScan, ReicheDeutscheDatei) {
   Umgebung u;
   u.Ablegen("QBV_BahnDaten_AlleDeutsch.txt", bahntest::Fixture("QBV_BahnDaten_AlleDeutsch.txt"));
   ASSERT_EQ(u.Lesen("QBV_BahnDaten_AlleDeutsch.txt"), 1);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <utility>
@@ -14,6 +16,7 @@
 
 #include "shell/Hauptdaten.h"
 #include "shell/Main.h"
+#include "support/BeideScans.h"
 #include "support/ScriptedUi.h"
 #include "support/TempVerzeichnis.h"
 
@@ -70,6 +73,31 @@ struct Umgebung {
     return shell::Strukturpruefung(daten, ui, art);
   }
 };
+
+// The line table's tests run through the AVX2 blocks (where the processor has them) and through the scan of
+// processors without them.
+class DatendateiScan : public testhilfe::BeideScans {};
+VELMONTARIS_BEIDE_SCANS(DatendateiScan);
+
+// The line table of a text in the DatenZeichen layout found byte by byte: the position after each CR LF pair from
+// position 1 on that starts before `groesse`, and the first eight bytes there (bytes past the buffer 0).
+struct ErwarteteTabelle {
+  std::vector<std::int32_t> anfaenge;
+  std::vector<std::uint64_t> koepfe;
+};
+ErwarteteTabelle ByteFuerByte(const shell::DatenZeichen& zeichen, std::size_t groesse) {
+  ErwarteteTabelle t;
+  for (std::size_t p = 1; p < groesse; ++p) {
+    if (zeichen[p] != '\r' || p + 1 >= zeichen.size() || zeichen[p + 1] != '\n') continue;
+    t.anfaenge.push_back(static_cast<std::int32_t>(p + 2));
+    std::uint64_t kopf = 0;
+    for (std::size_t i = 0; i < 8 && p + 2 + i < zeichen.size(); ++i) {
+      kopf |= static_cast<std::uint64_t>(zeichen[p + 2 + i]) << (8 * i);
+    }
+    t.koepfe.push_back(kopf);
+  }
+  return t;
+}
 
 TEST(Datendatei, KopfJederArtIstDerDokumentierteUndWirdAngenommen) {
   const std::size_t laengen[] = {398, 402, 399, 391};
@@ -260,7 +288,7 @@ TEST(Datendatei, Zeilentabelle) {
 
 // The table over texts of CRs, LFs and other bytes, against a byte-by-byte walk: pairs that straddle the steps
 // the table is built in, CRs at the text's last byte, texts with and without the loaded tail.
-TEST(Datendatei, ZeilentabelleWieByteFuerByte) {
+TEST_P(DatendateiScan, ZeilentabelleWieByteFuerByte) {
   std::mt19937 zufall(15);
   const char zeichenvorrat[] = {'\r', '\n', 'a', '/', '\r', 'K'};
   for (int runde = 0; runde < 400; ++runde) {
@@ -270,17 +298,7 @@ TEST(Datendatei, ZeilentabelleWieByteFuerByte) {
     const bool mitAnhang = runde % 2 == 0;
     const shell::DatenZeichen zeichen =
         mitAnhang ? shell::DatenZeichenAufbauen(inhalt) : shell::DatenZeichen(inhalt.begin(), inhalt.end());
-    std::vector<std::int32_t> anfaenge;
-    std::vector<std::uint64_t> koepfe;
-    for (std::size_t p = 1; p < inhalt.size(); ++p) {
-      if (zeichen[p] != '\r' || p + 1 >= zeichen.size() || zeichen[p + 1] != '\n') continue;
-      anfaenge.push_back(static_cast<std::int32_t>(p + 2));
-      std::uint64_t kopf = 0;
-      for (std::size_t i = 0; i < 8 && p + 2 + i < zeichen.size(); ++i) {
-        kopf |= static_cast<std::uint64_t>(zeichen[p + 2 + i]) << (8 * i);
-      }
-      koepfe.push_back(kopf);
-    }
+    const auto [anfaenge, koepfe] = ByteFuerByte(zeichen, inhalt.size());
     SCOPED_TRACE(inhalt);
     shell::Datendateibereich bereich;
     ASSERT_EQ(shell::ZeilentabelleAufbauen(bereich, zeichen, inhalt.size(), 4999), 1);
@@ -294,7 +312,7 @@ TEST(Datendatei, ZeilentabelleWieByteFuerByte) {
 
 // The table built in steps while the text arrives (steps of any size, the limit reached or not) ends as the one
 // built over the whole text.
-TEST(Datendatei, ZeilentabelleInSchrittenWieAufEinmal) {
+TEST_P(DatendateiScan, ZeilentabelleInSchrittenWieAufEinmal) {
   std::mt19937 zufall(16);
   const char zeichenvorrat[] = {'\r', '\n', 'a', '\r', 'K', 'e', 'y'};
   for (int runde = 0; runde < 300; ++runde) {
@@ -338,7 +356,7 @@ TEST(Datendatei, ZeilentabelleInSchrittenWieAufEinmal) {
 
 // The step from one fitting head to the next finds every fitting head, in order, wherever it stands among the
 // heads tested together.
-TEST(Datendatei, KopfmusterFindetJedenPassendenKopf) {
+TEST_P(DatendateiScan, KopfmusterFindetJedenPassendenKopf) {
   std::mt19937 zufall(7);
   const shell::Kopfmuster muster = shell::KopfmusterVon("Key");
   for (int runde = 0; runde < 200; ++runde) {
@@ -368,7 +386,7 @@ std::string DateiMitZeilenpaaren(Datendateiart art, int paare) {
   return inhalt;
 }
 
-TEST(Datendatei, Zeilengrenzen) {
+TEST_P(DatendateiScan, Zeilengrenzen) {
   struct Fall {
     Datendateiart art;
     int grenze;
@@ -399,6 +417,53 @@ TEST(Datendatei, Zeilengrenzen) {
     EXPECT_EQ(u.daten.Datendateien.ZeilenAnzahl, fall.grenze - 1);
     EXPECT_EQ(u.daten.Datendateien.ZeilenAnfang[static_cast<std::size_t>(fall.grenze)],
               static_cast<std::int32_t>(schlecht.size()));
+  }
+}
+
+// The structure check over every data file among the fixtures, as it is and with its lines after the header
+// repeated up to just below its kind's line limit (read in many steps): each passes, with the line table and
+// heads found byte by byte.
+TEST_P(DatendateiScan, StrukturpruefungUeberDenFixtures) {
+  struct Ordner {
+    const char* name;
+    Datendateiart art;
+  };
+  const Ordner ordner[] = {{"coaster", Datendateiart::Bahn},  {"assistant", Datendateiart::Bahn},
+                           {"track", Datendateiart::Schienen}, {"cars", Datendateiart::Wagen},
+                           {"flatride", Datendateiart::Flatride}};
+  for (const Ordner& o : ordner) {
+    int geprueft = 0;
+    const std::filesystem::path fixtures = std::filesystem::path(VELMONTARIS_FIXTURES) / o.name;
+    for (const auto& eintrag : std::filesystem::directory_iterator(fixtures)) {
+      if (eintrag.path().extension() != ".txt") continue;
+      std::ifstream ein(eintrag.path(), std::ios::binary);
+      const std::string vorlage{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+      const std::string kopf = KopfVon(o.art);
+      // Every fixture of a kind begins with its header (a header alone may be short of the least size; such a
+      // file is left out, as is a long form without lines to repeat).
+      ASSERT_EQ(vorlage.substr(0, kopf.size()), kopf) << eintrag.path();
+      const std::string zeilen = vorlage.substr(kopf.size());
+      const auto paare = std::count(zeilen.begin(), zeilen.end(), '\n');
+      const int grenze = shell::DatendateiVon(o.art).Zeilengrenze;
+      std::string lang = kopf;
+      for (int n = 6; paare > 0 && n + paare < grenze; n += static_cast<int>(paare)) lang += zeilen;
+      for (const std::string& inhalt : {vorlage, lang}) {
+        if (inhalt.size() < shell::Mindestgroesse) continue;
+        SCOPED_TRACE(eintrag.path().string() + " " + std::to_string(inhalt.size()));
+        Umgebung u;
+        ASSERT_EQ(u.Lesen(o.art, u.Datei(Dateiname(o.art, "Vorlage"), inhalt)).Ergebnis, 1);
+        EXPECT_TRUE(u.ui.Nachrichten().empty());
+        const shell::Datendateibereich& b = u.daten.Datendateien;
+        const shell::DatenZeichen& zeichen = b.*(shell::DatendateiVon(o.art).Puffer);
+        const auto [anfaenge, koepfe] = ByteFuerByte(zeichen, inhalt.size());
+        ASSERT_EQ(b.ZeilenAnzahl, static_cast<std::int32_t>(anfaenge.size()));
+        ASSERT_TRUE(std::equal(anfaenge.begin(), anfaenge.end(), b.ZeilenAnfang.begin() + 1));
+        const auto gefunden = b.Zeilenkoepfe(zeichen, 1, b.ZeilenAnzahl);
+        ASSERT_EQ(std::vector<std::uint64_t>(gefunden.begin(), gefunden.end()), koepfe);
+        ++geprueft;
+      }
+    }
+    EXPECT_GT(geprueft, 0) << o.name;  // the folder is found and holds data files
   }
 }
 

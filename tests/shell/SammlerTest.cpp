@@ -11,6 +11,7 @@
 #include "shell/Datendatei.h"
 #include "shell/Hauptdaten.h"
 #include "shell/Main.h"
+#include "support/BeideScans.h"
 #include "support/ScriptedUi.h"
 
 namespace {
@@ -205,13 +206,17 @@ TEST(Sammler, Meldung911Englisch) {
   EXPECT_EQ(datei.ui.Nachrichten(), std::vector<std::string>{"Error 911! Hexadecimal values are not supported yet."});
 }
 
+// Run through the AVX2 scans (where the processor has them) and through the scans of processors without them.
+class SammlerScan : public testhilfe::BeideScans {};
+VELMONTARIS_BEIDE_SCANS(SammlerScan);
+
 std::string Zahlen(int von, int bis) {
   std::string zeile;
   for (int i = von; i <= bis; ++i) zeile += " " + std::to_string(i);
   return zeile;
 }
 
-TEST(Sammler, HundertGanzzahlenWagen) {
+TEST_P(SammlerScan, HundertGanzzahlenWagen) {
   {
     Geladen datei(Datendateiart::Wagen, "K" + Zahlen(1, 99) + "\r\n");
     datei.Sammeln(Werttyp::Ganzzahl, "K");
@@ -326,7 +331,7 @@ TEST(Sammler, Texte) {
   }
 }
 
-TEST(Sammler, FuenftausendTexteJeArt) {
+TEST_P(SammlerScan, FuenftausendTexteJeArt) {
   struct Fall {
     Datendateiart art;
     const char* meldung;

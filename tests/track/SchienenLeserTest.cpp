@@ -8,6 +8,7 @@
 
 #include "SchienenTesthilfe.h"
 #include "shell/Datendatei.h"
+#include "support/BeideScans.h"
 #include "track/SchienenDatei.h"
 
 namespace {
@@ -484,8 +485,12 @@ TEST(SchienenLeser, KopfbytesAusserhalbDerSummen) {
                                      "scheint zu einer anderen Velmontaris-Version zu gehören."});
 }
 
+// Run through the AVX2 scans (where the processor has them) and through the scans of processors without them.
+class SchienenLeserScan : public testhilfe::BeideScans {};
+VELMONTARIS_BEIDE_SCANS(SchienenLeserScan);
+
 // 154999 line breaks end the read with 316; one fewer is read.
-TEST(SchienenLeser, Zeilengrenze) {
+TEST_P(SchienenLeserScan, Zeilengrenze) {
   for (int umbrueche : {154998, 154999}) {
     std::string text = Datei({"TrackSectionName A1"});  // 7 line breaks
     for (int i = 7; i < umbrueche; ++i) text += "\r\n";
