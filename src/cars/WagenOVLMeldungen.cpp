@@ -25,6 +25,10 @@ constexpr shell::Meldungstext Tabelle[] = {
      "Fehler 205! Der Ordner <Ordner> für die Wagen.ovls konnte nicht angelegt werden. Abbruch des Schreibens "
      "der ovl-Datei.",
      "Error 205! The folder <Ordner> for the car OVLs cannot be created. Abort writing the ovl-file."},
+    {206,
+     "Fehler 206! Der Ordner <Ordner> für die Wagen.ovls ist eine Verknüpfung. Abbruch des Schreibens der "
+     "ovl-Datei.",
+     "Error 206! The folder <Ordner> for the car OVLs is a link. Abort writing the ovl-file."},
     // The same text as the data-file readers' name check.
     {935, "Fehler 935! Name '<Name>' enthält Sonderzeichen. Nur A-Z, a-z, 0-9 sind erlaubt.",
      "Error 935! Name '<Name>' includes special characters. Only A-Z, a-z, 0-9 are allowed."},

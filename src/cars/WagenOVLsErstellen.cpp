@@ -15,17 +15,20 @@ namespace cars {
 namespace {
 
 constexpr int MeldungAusgabeordner = 205;
+constexpr int MeldungVerknuepfung = 206;
 constexpr int MeldungName = 935;
 
 // Step 2: the output folder and the overwrite question. False when the build must not go on.
-bool AusgabeordnerBereit(shell::TForm1& form, const std::string& ordner, const std::string& common,
+bool AusgabeordnerBereit(shell::TForm1& form, const std::string& name, const std::string& common,
                          const std::string& unique) {
+  const std::string& datenOrdner = form.Optionen().WagenDatenOrdner;
+  const auto melden = [&](int nummer) {
+    WagenOvlMeldungZeigen(form.ui(), form.Optionen().SpracheEnglisch, nummer, {{"<Ordner>", datenOrdner + name}});
+  };
   return ovl::AusgabeordnerBereit(
-      form, ordner, {common, unique}, "Gleichnamige Wagen.ovls existieren bereits. Möchten Sie sie überschreiben?",
-      [&] {
-        WagenOvlMeldungZeigen(form.ui(), form.Optionen().SpracheEnglisch, MeldungAusgabeordner,
-                              {{"<Ordner>", ordner}});
-      });
+      form, datenOrdner, name, {common, unique},
+      "Gleichnamige Wagen.ovls existieren bereits. Möchten Sie sie überschreiben?",
+      [&] { melden(MeldungAusgabeordner); }, [&] { melden(MeldungVerknuepfung); });
 }
 
 // Step 8: the models of every slot, each chosen name taken over at once. The slot's shared-texture flag
@@ -122,7 +125,7 @@ std::int32_t WagenOVLsErstellenAuslagerung(shell::TForm1& form, const WagenDaten
   const std::string ordner = opt.WagenDatenOrdner + wagen.WagenName;
   const std::string common = ordner + "\\" + wagen.WagenName + ".common.ovl";
   const std::string unique = ordner + "\\" + wagen.WagenName + ".unique.ovl";
-  if (!AusgabeordnerBereit(form, ordner, common, unique)) return 0;
+  if (!AusgabeordnerBereit(form, wagen.WagenName, common, unique)) return 0;
 
   // Step 3: the working files, with block 1 of the unique data slot for the cars and the train. A temp folder
   // that cannot be made shows up as a slot file that cannot be created.

@@ -23,6 +23,10 @@ constexpr shell::Meldungstext Tabelle[] = {
      "Fehler 542! Der Ordner <Ordner> für die Flatride.ovls konnte nicht angelegt werden. Abbruch des Schreibens der "
      "ovl-Datei.",
      "Error 542! The folder <Ordner> for the Flatride.ovls cannot be created. Abort writing the ovl-file."},
+    {543,
+     "Fehler 543! Der Ordner <Ordner> für die Flatride.ovls ist eine Verknüpfung. Abbruch des Schreibens der "
+     "ovl-Datei.",
+     "Error 543! The folder <Ordner> for the Flatride.ovls is a link. Abort writing the ovl-file."},
 };
 
 }  // namespace

@@ -47,12 +47,15 @@ bool FlatrideAusgabeordnerBereit(shell::TForm1& form, const CFRDaten& cfr, const
     ovl::BahnOvlMeldungZeigen(form.ui(), opt.SpracheEnglisch, 935, {{"<Name>", *abgelehnt}});
     return false;
   }
+  const auto melden = [&](int nummer) {
+    modell::ModellMeldungAnzeigen(form.ui(), FlatrideOVLMeldungstabelle(), nummer, opt.SpracheEnglisch,
+                                 {{"<Ordner>", pfade.Ausgabeordner}});
+  };
   return ovl::AusgabeordnerBereit(
-      form, pfade.Ausgabeordner, {pfade.StyleCommon, pfade.StyleUnique, pfade.ModellCommon, pfade.ModellUnique},
-      "Gleichnamige Flatride.ovls existieren bereits. Möchten Sie sie überschreiben?", [&] {
-        modell::ModellMeldungAnzeigen(form.ui(), FlatrideOVLMeldungstabelle(), 542, opt.SpracheEnglisch,
-                                     {{"<Ordner>", pfade.Ausgabeordner}});
-      });
+      form, opt.CFRDatenOrdner, cfr.CFRObjektName,
+      {pfade.StyleCommon, pfade.StyleUnique, pfade.ModellCommon, pfade.ModellUnique},
+      "Gleichnamige Flatride.ovls existieren bereits. Möchten Sie sie überschreiben?", [&] { melden(542); },
+      [&] { melden(543); });
 }
 
 std::int32_t FlatrideStyleOVLErstellen(shell::TForm1& form, const CFRDaten& cfr, coaster::BahnDaten& bahn,

@@ -34,7 +34,8 @@ std::int32_t FlatrideOVLsErstellenAuslagerung(shell::TForm1& form, const CFRDate
                                               const shell::GemeinsameWerte& gemeinsam, ovl::OvlArbeitsbereich& ws);
 
 // The output folder and the overwrite question: true when the build may go on (folder made, or it exists and
-// the user agreed or nothing would be overwritten). False after message 470/935 or a declined question.
+// the user agreed or nothing would be overwritten). False after message 542, 543 (a link at the folder's name,
+// refused before anything is made) or 935, or a declined question. `pfade` are those of CFRDatenOrdner.
 bool FlatrideAusgabeordnerBereit(shell::TForm1& form, const CFRDaten& cfr, const FlatridePfade& pfade);
 
 // Stage A alone, after the output folder is ready: temp folder, model read, spline list, Style pair, cleanup of

@@ -22,7 +22,7 @@ void TForm3::Deinstallieren(Objektart art) {
   // be read) or a name with a separator must not lead the deletion anywhere else.
   const std::string_view praefix = art == Objektart::Schienen ? "TrackQBV_" : "QBV_";
   if (!Beginnt(n, praefix) || n.find('.') != std::string::npos || !SichererName(n) ||
-      !OrdnerImSpiel(form1_.Daten.Optionen.RCT3Pfad, std::string(Elternordner(art)).substr(1) + n)) {
+      !plattform::OrdnerDarunterEcht(form1_.Daten.Optionen.RCT3Pfad, std::string(Elternordner(art)).substr(1) + n)) {
     Melden(728, {{"<N>", n}});
     return;
   }

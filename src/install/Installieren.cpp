@@ -1,12 +1,9 @@
 #include "install/Installieren.h"
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "install/Install.h"
 #include "platform/Dateien.h"
-#include "platform/Pfade.h"
 
 namespace install {
 
@@ -54,7 +51,7 @@ void Installieren(shell::TForm1& form1, Objektart art, const std::string& datenO
   // Only the flat ride's parent folder is made here; the game brings the others. A link on the way would make
   // it elsewhere.
   if (art == Objektart::Flatride) {
-    if (!OrdnerImSpiel(optionen.RCT3Pfad, "Style\\Custom")) {
+    if (!plattform::OrdnerDarunterEcht(optionen.RCT3Pfad, "Style\\Custom")) {
       InstallMeldungZeigen(form1.ui(), optionen.SpracheEnglisch, 722, {{"<N>", name}});
       Installierknopf(form1, art).Enabled = false;
       return;
@@ -123,30 +120,6 @@ std::vector<Objektdatei> Objektdateien(Objektart art, const std::string& n, cons
   return dateien;
 }
 
-bool IstVerknuepfung(const std::string& pfadText) {
-  std::error_code fehler;
-  const auto status = std::filesystem::symlink_status(plattform::NativerPfad(pfadText), fehler);
-  return !fehler && status.type() == std::filesystem::file_type::symlink;
-}
-
-bool OrdnerImSpiel(const std::string& spielordner, const std::string& unterpfad) {
-  std::string pfad = spielordner;
-  std::string::size_type anfang = 0;
-  while (anfang <= unterpfad.size()) {
-    std::string::size_type ende = unterpfad.find('\\', anfang);
-    if (ende == std::string::npos) ende = unterpfad.size();
-    if (ende > anfang) {
-      pfad += "\\" + unterpfad.substr(anfang, ende - anfang);
-      std::error_code fehler;
-      const auto status = std::filesystem::symlink_status(plattform::NativerPfad(pfad), fehler);
-      if (fehler || status.type() == std::filesystem::file_type::not_found) return true;
-      if (status.type() != std::filesystem::file_type::directory) return false;
-    }
-    anfang = ende + 1;
-  }
-  return true;
-}
-
 plattform::Fehlercode InsSpielKopieren(const std::string& quelle, const std::string& ziel) {
   // The copy replaces whatever stands at the name (a link too) and refuses a source that is no regular file.
   return plattform::DateiKopieren(quelle, ziel, /*ueberschreiben=*/true);
@@ -166,7 +139,7 @@ Zielordner ZielordnerVorbereiten(shell::TForm1& form1, Objektart art, const std:
   const std::string unterpfad = ziel.compare(0, optionen.RCT3Pfad.size(), optionen.RCT3Pfad) == 0
                                     ? ziel.substr(optionen.RCT3Pfad.size())
                                     : ziel;
-  if (!OrdnerImSpiel(optionen.RCT3Pfad, unterpfad)) {
+  if (!plattform::OrdnerDarunterEcht(optionen.RCT3Pfad, unterpfad)) {
     InstallMeldungZeigen(form1.ui(), optionen.SpracheEnglisch, 722, {{"<N>", name}});
     return Zielordner::NichtAngelegt;
   }
@@ -177,7 +150,7 @@ Zielordner ZielordnerVorbereiten(shell::TForm1& form1, Objektart art, const std:
                          {{"<Code>", std::to_string(code)}});
     return Zielordner::NichtAngelegt;
   }
-  if (IstVerknuepfung(ziel)) {
+  if (plattform::IstVerknuepfung(ziel)) {
     InstallMeldungZeigen(form1.ui(), optionen.SpracheEnglisch, 722, {{"<N>", name}});
     return Zielordner::NichtAngelegt;
   }

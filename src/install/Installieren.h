@@ -36,14 +36,6 @@ std::vector<Objektdatei> Objektdateien(Objektart art, const std::string& n, cons
 enum class Zielordner { Weiter, NichtAngelegt, Abgelehnt };
 Zielordner ZielordnerVorbereiten(shell::TForm1& form1, Objektart art, const std::string& ziel);
 
-// Whether every component of `unterpfad` ("tracks\TrackedRides\N", components separated by "\") below the game
-// folder that exists is a real folder, not a link or a file: what the tool installs into or deletes from stays
-// inside the game folder. Missing components are left to the folder creation that follows.
-bool OrdnerImSpiel(const std::string& spielordner, const std::string& unterpfad);
-
-// Whether the entry at a path text is itself a symbolic link (not followed).
-bool IstVerknuepfung(const std::string& pfadText);
-
 // Copies a file into an object folder of the game, replacing a file of the same name. A link standing under
 // that name is replaced by the file, never written through, so nothing outside the object folder changes; a
 // source that is no regular file (a FIFO, a device, a link to one) is not copied.

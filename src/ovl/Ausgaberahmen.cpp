@@ -15,8 +15,19 @@ bool UeberschreibenErlaubt(shell::TForm1& form, bool vorhanden, const char* frag
   return form.ui().JaNein(frageDeutsch, "Warnung");
 }
 
-bool AusgabeordnerBereit(shell::TForm1& form, const std::string& ordner, const std::vector<std::string>& dateien,
-                         const char* frageDeutsch, const std::function<void()>& ordnerMeldung) {
+bool AusgabeordnerBereit(shell::TForm1& form, const std::string& datenOrdner, const std::string& name,
+                         const std::vector<std::string>& dateien, const char* frageDeutsch,
+                         const std::function<void()>& ordnerMeldung, const std::function<void()>& verknuepfungMeldung) {
+  const std::string ordner = datenOrdner + name;
+  // Checked before anything is made: a link would lead the whole build elsewhere, and a file or the like at the
+  // name is a folder that cannot be made.
+  if (!plattform::OrdnerDarunterEcht(datenOrdner, name)) {
+    if (plattform::IstVerknuepfung(ordner))
+      verknuepfungMeldung();
+    else
+      ordnerMeldung();
+    return false;
+  }
   if (plattform::OrdnerAnlegen(ordner) == plattform::ERROR_SUCCESS) return true;
   // A folder that neither exists nor can be made would only fail later, when the output is written.
   if (!plattform::OrdnerExistiert(ordner)) {

@@ -16,10 +16,13 @@ namespace ovl {
 // agrees. The English question is the same for every build; the German one names the kind of ride.
 bool UeberschreibenErlaubt(shell::TForm1& form, bool vorhanden, const char* frageDeutsch);
 
-// Makes the output folder. When it neither exists nor can be made, `ordnerMeldung` shows the build's own
-// message and the result is false; when it exists already, the overwrite question decides for `dateien`.
-bool AusgabeordnerBereit(shell::TForm1& form, const std::string& ordner, const std::vector<std::string>& dateien,
-                         const char* frageDeutsch, const std::function<void()>& ordnerMeldung);
+// Makes the output folder `datenOrdner` + `name` (`datenOrdner` ends with its separator). When it neither exists
+// nor can be made, `ordnerMeldung` shows the build's own message and the result is false; when it exists already,
+// the overwrite question decides for `dateien`. A link at the folder's name (also one to a folder) is refused
+// with `verknuepfungMeldung` before anything is made or written: the build would write wherever it leads.
+bool AusgabeordnerBereit(shell::TForm1& form, const std::string& datenOrdner, const std::string& name,
+                         const std::vector<std::string>& dateien, const char* frageDeutsch,
+                         const std::function<void()>& ordnerMeldung, const std::function<void()>& verknuepfungMeldung);
 
 // Copies the shared texture files of `datenOrdner` (ending with its separator) into `ausgabeordner`, each
 // replacing a file of the same name. A name with nothing at it is passed over; a texture that stands there but

@@ -18,18 +18,21 @@ namespace {
 constexpr std::uint32_t TrackedRideLoaderIndex = 4;
 constexpr int MeldungName = 935;
 constexpr int MeldungAusgabeordner = 470;
+constexpr int MeldungVerknuepfung = 471;
 
 bool Alphanumerisch(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
 // Step 2: the output folder and the overwrite question. False when the build must not go on.
-bool AusgabeordnerBereit(shell::TForm1& form, const std::string& ordner, const std::string& common,
+bool AusgabeordnerBereit(shell::TForm1& form, const std::string& name, const std::string& common,
                          const std::string& unique) {
+  const std::string& datenOrdner = form.Optionen().BahnDatenOrdner;
+  const auto melden = [&](int nummer) {
+    BahnOvlMeldungZeigen(form.ui(), form.Optionen().SpracheEnglisch, nummer, {{"<Ordner>", datenOrdner + name}});
+  };
   return ovl::AusgabeordnerBereit(
-      form, ordner, {common, unique}, "Gleichnamige Bahn.ovls existieren bereits. Möchten Sie sie überschreiben?",
-      [&] {
-        BahnOvlMeldungZeigen(form.ui(), form.Optionen().SpracheEnglisch, MeldungAusgabeordner,
-                             {{"<Ordner>", ordner}});
-      });
+      form, datenOrdner, name, {common, unique},
+      "Gleichnamige Bahn.ovls existieren bereits. Möchten Sie sie überschreiben?",
+      [&] { melden(MeldungAusgabeordner); }, [&] { melden(MeldungVerknuepfung); });
 }
 
 // Writes a picture; a stop mark shows its message. False when the build stops.
@@ -76,7 +79,7 @@ std::int32_t BahnOVLsErstellenAuslagerung(shell::TForm1& form, const coaster::Ba
   const std::string ordner = opt.BahnDatenOrdner + bahn.BahnInternName;
   const std::string common = ordner + "\\" + bahn.BahnInternName + ".common.ovl";
   const std::string unique = ordner + "\\" + bahn.BahnInternName + ".unique.ovl";
-  if (!AusgabeordnerBereit(form, ordner, common, unique)) return 0;
+  if (!AusgabeordnerBereit(form, bahn.BahnInternName, common, unique)) return 0;
 
   // Step 3: the working files. A temp folder that cannot be made shows up as a slot file that cannot be created.
   plattform::OrdnerAnlegen(opt.TempOrdner);

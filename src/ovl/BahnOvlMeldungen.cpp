@@ -13,6 +13,10 @@ constexpr shell::Meldungstext Tabelle[] = {
      "Fehler 470! Der Ordner <Ordner> für die Bahn.ovls konnte nicht angelegt werden. Abbruch des Schreibens der "
      "ovl-Datei.",
      "Error 470! The folder <Ordner> for the ride OVLs cannot be created. Abort writing the ovl-file."},
+    {471,
+     "Fehler 471! Der Ordner <Ordner> für die Bahn.ovls ist eine Verknüpfung. Abbruch des Schreibens der "
+     "ovl-Datei.",
+     "Error 471! The folder <Ordner> for the ride OVLs is a link. Abort writing the ovl-file."},
     // The same text as the data-file readers' name check.
     {935, "Fehler 935! Name '<Name>' enthält Sonderzeichen. Nur A-Z, a-z, 0-9 sind erlaubt.",
      "Error 935! Name '<Name>' includes special characters. Only A-Z, a-z, 0-9 are allowed."},

@@ -402,6 +402,30 @@ bool OrdnerExistiert(const std::string& pfad) {
   return StatusVon(pfad, true, info) && S_ISDIR(info.st_mode);
 }
 
+bool IstVerknuepfung(const std::string& pfad) {
+  struct stat info {};
+  return StatusVon(pfad, false, info) && S_ISLNK(info.st_mode);
+}
+
+bool OrdnerDarunterEcht(const std::string& basis, const std::string& unterpfad) {
+  std::string pfad = basis;
+  std::string::size_type anfang = 0;
+  while (anfang <= unterpfad.size()) {
+    std::string::size_type ende = unterpfad.find_first_of("\\/", anfang);
+    if (ende == std::string::npos) ende = unterpfad.size();
+    if (ende > anfang) {
+      if (!pfad.empty() && pfad.back() != '\\' && pfad.back() != '/') pfad += '\\';
+      pfad.append(unterpfad, anfang, ende - anfang);
+      struct stat info {};
+      // Nothing there (or nothing that can be looked at): the rest is made, not used.
+      if (!StatusVon(pfad, false, info)) return true;
+      if (!S_ISDIR(info.st_mode)) return false;
+    }
+    anfang = ende + 1;
+  }
+  return true;
+}
+
 std::vector<Ordnereintrag> OrdnerAuflisten(const std::string& ordner) {
   const fs::path p = NativerPfad(ordner);
   std::vector<Ordnereintrag> eintraege;

@@ -59,6 +59,14 @@ bool DateiExistiert(const std::string& pfad);   // a regular file (also through 
 // Whether anything stands at the name: a file, folder, FIFO or device, or a link (also a dangling one).
 bool EintragExistiert(const std::string& pfad);
 bool OrdnerExistiert(const std::string& pfad);
+// Whether the entry at the name is itself a symbolic link (not followed; a dangling one too).
+bool IstVerknuepfung(const std::string& pfad);
+// Whether the folders of `unterpfad` below `basis` are real folders where they exist: false as soon as one of
+// its components ("\" or "/" separated, from the top down) is a link (also one that leads to a folder), a file,
+// a FIFO or a device. A component that does not exist yet passes, and so do those below it: they are left to the
+// folder creation that follows. `basis` itself is not looked at: it is a folder the user chose, links on its way
+// included; what the program makes or fills beneath it must not lead anywhere else.
+bool OrdnerDarunterEcht(const std::string& basis, const std::string& unterpfad);
 
 struct Ordnereintrag {
   std::string name;  // Windows-1252

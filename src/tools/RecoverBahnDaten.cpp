@@ -321,10 +321,11 @@ std::int32_t KostenvorschauAus(std::uint32_t a, std::uint32_t b) {
 }
 
 std::int32_t KostenvorschauAus(std::uint32_t a, std::uint32_t b, std::uint32_t unumgerechnet) {
-  // The builder stores A = 4/3 of the hundredths, truncated, with B = 1, and the hundredths themselves in the
-  // word after the lift chain's step. That word is taken when it agrees with A, so the cost comes back exactly.
-  if (b == 1 && unumgerechnet <= 0x7FFFFFFFu && (std::uint64_t{4} * unumgerechnet) / 3 == a)
-    return static_cast<std::int32_t>(unumgerechnet);
+  // The builder stores A = the low 32 bits of 4/3 of the hundredths taken as an unsigned word, truncated, with
+  // B = 1, and the hundredths themselves as a signed word after the lift chain's step. That word is taken when A
+  // is what the builder makes of it, so every cost comes back exactly, a negative one included.
+  const auto vierDrittel = static_cast<std::uint32_t>((std::uint64_t{4} * unumgerechnet) / 3);
+  if (b == 1 && vierDrittel == a) return static_cast<std::int32_t>(unumgerechnet);
   return KostenvorschauAus(a, b);
 }
 

@@ -27,8 +27,9 @@ void TrackedRideLesen(const Adressraum& raum, const OvlStringtexte& texte, const
 
 // The preview cost in hundredths from the two cost words (the builder stores 4/3 of it and 1).
 std::int32_t KostenvorschauAus(std::uint32_t a, std::uint32_t b);
-// The same, but the hundredths the builder also stores unconverted are taken when they agree with A (and B is
-// 1), so the cost comes back exactly instead of one hundredth low.
+// The same, but the hundredths the builder also stores unconverted (a signed word) are taken when A is what the
+// builder makes of them (and B is 1), so the cost comes back exactly instead of one hundredth low, and a
+// negative cost instead of a large positive one.
 std::int32_t KostenvorschauAus(std::uint32_t a, std::uint32_t b, std::uint32_t unumgerechnet);
 
 // The record value for a float32 of the pair: when the shortest decimal text that reads back as this float has

@@ -200,6 +200,13 @@ void RecoverModelButtonClick(TForm5& form5, shell::TForm1& form1) {
   if (!gewaehlt) return;
   const RecoverNamen namen = RecoverNamenAus(*gewaehlt);
   const std::string ausgabeordner = namen.Ordner + namen.Basis;
+  // The pair's folder is the user's choice; the output folder in it is the tool's own. A link standing at its
+  // name would take the model texts and bitmaps wherever it leads, a file there could hold none: nothing is
+  // made or written then.
+  if (!plattform::OrdnerDarunterEcht(namen.Ordner, namen.Basis)) {
+    ui.Nachricht("Error! The output folder '" + ausgabeordner + "' is a link or no folder. Stopped.");
+    return;
+  }
   plattform::OrdnerAnlegen(ausgabeordner);
   plattform::OrdnerAnlegen(optionen.TempOrdner);
   const std::string hilfsdatei = HilfsdateiPfad(optionen.TempOrdner);

@@ -26,7 +26,8 @@ std::string FloatToString(double x);
 std::string ModelltextErstellen(const Adressraum& raum, const OvlStringtexte& texte, const SymbolFelder& symbole,
                                 std::uint32_t adresse, bool boneShape);
 
-// Click handler of RecoverModelButton: the model texts, then the textures.
+// Click handler of RecoverModelButton: the model texts, then the textures. An output folder that is a link or no
+// folder stops it before anything is made: "Error! The output folder '<folder>' is a link or no folder. Stopped."
 void RecoverModelButtonClick(TForm5& form5, shell::TForm1& form1);
 
 }  // namespace tools

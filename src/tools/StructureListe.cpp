@@ -294,8 +294,11 @@ void ListStructureButtonClick(TForm5& form5, shell::TForm1& form1) {
     return;
   }
   SceneryObjekteSortieren(objekte);
-  // A list that cannot be written is not reported; an old list is replaced only by a complete new one.
-  plattform::DateiSicherSchreiben(SceneryListePfad(*gewaehlt), SceneryListeText(dateiname, objekte));
+  // An old list is replaced only by a complete new one; one that cannot be written is reported by its path, as
+  // the other tools report theirs.
+  const std::string liste = SceneryListePfad(*gewaehlt);
+  if (plattform::DateiSicherSchreiben(liste, SceneryListeText(dateiname, objekte)) != plattform::ERROR_SUCCESS)
+    ui.Nachricht("Info: Cannot write file '" + liste + "'.");
 }
 
 }  // namespace tools

@@ -36,7 +36,8 @@ std::string SceneryListeText(const std::string& dateiname, const std::vector<Sce
 // The list file's path: the chosen path without its last four characters + " - Scenery List.txt".
 std::string SceneryListePfad(const std::string& structurePfad);
 
-// Click handler of ListStructureButton.
+// Click handler of ListStructureButton. A list file that cannot be written (the old one then stays as it was) is
+// reported as "Info: Cannot write file '<list path>'."
 void ListStructureButtonClick(TForm5& form5, shell::TForm1& form1);
 
 }  // namespace tools

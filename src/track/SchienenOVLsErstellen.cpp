@@ -27,6 +27,7 @@ namespace {
 
 constexpr std::string_view SchienenOVLPraefix = "TrackQBV_";
 constexpr int MeldungSplineFehlt = 956;
+constexpr int MeldungAusgabeordner = 330;
 
 // Names that go into paths: the output folder's name part and the section names must be what the reader
 // accepts, so that nothing is written outside the data folder. False after message 935 or 936.
@@ -54,6 +55,16 @@ bool AbschnitteZulaessig(shell::TForm1& form, const SchienenDaten& schienen, con
   const auto plaetze = std::min<std::size_t>(bahn.TrackSectionName.size(), TrackSectionPlaetze);
   if (bahn.TrackSectionAnzahl >= static_cast<std::int32_t>(plaetze)) return false;
   return NamenZulaessig(form, schienen, bahn);
+}
+
+// The output folder below the data folder is a real folder where it stands: a link there would lead every pair
+// of the build elsewhere, and a file there could hold none. False after message 330.
+bool AusgabeordnerEcht(shell::TForm1& form, const SchienenDaten& schienen) {
+  const shell::Programmoptionen& opt = form.Optionen();
+  if (plattform::OrdnerDarunterEcht(opt.SchienenDatenOrdner, schienen.SchienenOVLName)) return true;
+  modell::ModellMeldungAnzeigen(form.ui(), SchienenOVLMeldungstabelle(), MeldungAusgabeordner, opt.SpracheEnglisch,
+                                {{"<Ordner>", Ausgabeordner(opt.SchienenDatenOrdner, schienen)}});
+  return false;
 }
 
 // The overwrite question before a pair is replaced; true when the build may go on.
@@ -195,7 +206,7 @@ std::int32_t SchienenOVLsErstellenAuslagerung(shell::TForm1& form, const Schiene
                                               const coaster::BahnDaten& bahn, const shell::GemeinsameWerte& gemeinsam,
                                               ovl::OvlArbeitsbereich& ws) {
   const shell::Programmoptionen& opt = form.Optionen();
-  if (!AbschnitteZulaessig(form, schienen, bahn)) return 0;
+  if (!AbschnitteZulaessig(form, schienen, bahn) || !AusgabeordnerEcht(form, schienen)) return 0;
   // The models are read three times (the pointer count, the "_data" pairs, the splines): each is read from the
   // disk once, and every pass works on the same bytes.
   const ovl::OvlPaardateienBehalten behalten;

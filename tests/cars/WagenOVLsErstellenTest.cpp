@@ -9,6 +9,7 @@
 #include "cars/WagenOVLsErstellen.h"
 #include "ovl/OvlArbeitsbereich.h"
 #include "platform/Dateien.h"
+#include "support/TempVerzeichnis.h"
 
 namespace {
 
@@ -154,6 +155,25 @@ TEST_F(Bau, OutputFolderThatCannotBeCreated) {
   EXPECT_EQ(u.ui.Nachrichten()[0], "Fehler 205! Der Ordner " + u.temp.text() +
                                        "/fehlt/QBV_Holzwagen für die Wagen.ovls konnte nicht angelegt werden. "
                                        "Abbruch des Schreibens der ovl-Datei.");
+  EXPECT_FALSE(fs::exists(temp()));
+}
+
+// A link at the output folder's name is refused before anything is made or written, in both languages.
+TEST_F(Bau, OutputFolderThatIsALinkIsRefusedBeforeAnythingIsWritten) {
+  const cars::WagenDaten w = MitWagen({cars::FrontCar});
+  testhilfe::TempVerzeichnis woanders;
+  fs::create_directory_symlink(woanders.pfad(), ausgabe(w));
+  for (const std::int32_t englisch : {0, 1}) {
+    u.optionen().SpracheEnglisch = englisch;
+    EXPECT_EQ(Erstellen(w), 0);
+  }
+  const std::string ordner = u.temp.text() + "/QBV_Holzwagen";
+  EXPECT_EQ(u.ui.Nachrichten(),
+            (std::vector<std::string>{
+                "Fehler 206! Der Ordner " + ordner +
+                    " für die Wagen.ovls ist eine Verknüpfung. Abbruch des Schreibens der ovl-Datei.",
+                "Error 206! The folder " + ordner + " for the car OVLs is a link. Abort writing the ovl-file."}));
+  EXPECT_TRUE(fs::is_empty(woanders.pfad()));
   EXPECT_FALSE(fs::exists(temp()));
 }
 

@@ -121,6 +121,7 @@ TEST(TutorialSchluessel, QuotedMessagesAreTheProgramsTexts) {
       {coaster::BahnMeldungen(), 131},
       {ovl::BahnOvlMeldungstabelle(), 935},
       {ovl::BahnOvlMeldungstabelle(), 470},
+      {ovl::BahnOvlMeldungstabelle(), 471},
       {ovl::OvlMeldungstabelle(), 141},
       {ovl::OvlMeldungstabelle(), 143},
       {ovl::OvlMeldungstabelle(), 151},

@@ -9,6 +9,7 @@
 #include "CFRTesthilfe.h"
 #include "support/Modellpaar.h"
 #include "support/OvlTestpaar.h"
+#include "support/TempVerzeichnis.h"
 
 namespace {
 
@@ -114,6 +115,26 @@ TEST(FlatrideOVLsErstellen, OutputFolderThatCannotBeMade) {
             std::vector<std::string>{"Fehler 542! Der Ordner " + b.u.temp.text() +
                                      "/CFR_Karussell für die Flatride.ovls konnte nicht angelegt werden. Abbruch des "
                                      "Schreibens der ovl-Datei."});
+}
+
+// A link at the output folder's name is refused before anything is made or written, in both languages; the
+// file in the folder's place above keeps its message that the folder cannot be made.
+TEST(FlatrideOVLsErstellen, OutputFolderThatIsALinkIsRefusedBeforeAnythingIsWritten) {
+  Bau b;
+  testhilfe::TempVerzeichnis woanders;
+  fs::create_directory_symlink(woanders.pfad(), b.Ausgabe());
+  for (const std::int32_t englisch : {0, 1}) {
+    b.u.optionen().SpracheEnglisch = englisch;
+    EXPECT_EQ(b.Ganz(), 0);
+  }
+  const std::string ordner = b.u.temp.text() + "/CFR_Karussell";
+  EXPECT_EQ(b.u.ui.Nachrichten(),
+            (std::vector<std::string>{
+                "Fehler 543! Der Ordner " + ordner +
+                    " für die Flatride.ovls ist eine Verknüpfung. Abbruch des Schreibens der ovl-Datei.",
+                "Error 543! The folder " + ordner + " for the Flatride.ovls is a link. Abort writing the ovl-file."}));
+  EXPECT_TRUE(fs::is_empty(woanders.pfad()));
+  EXPECT_FALSE(fs::exists(b.u.temp.pfad() / "Temp"));
 }
 
 TEST(FlatrideOVLsErstellen, NamesThatWouldLeaveTheDataFolderAreRefused) {

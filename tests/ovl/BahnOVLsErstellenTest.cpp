@@ -430,6 +430,41 @@ TEST_F(Bau, OutputFolderThatCannotBeCreated) {
   EXPECT_TRUE(SlotdateienZu());
 }
 
+// A link standing at the output folder's name (in the case of the name or another, as the path look-up matches
+// names) is refused before anything is made or written; a link on the way to the data folder is the user's.
+TEST_F(Bau, OutputFolderThatIsALinkIsRefusedBeforeAnythingIsWritten) {
+  for (const std::string& linkname : {bahn.BahnInternName, std::string("qbv_looping2")}) {
+    SCOPED_TRACE(linkname);
+    const auto vorher = static_cast<std::ptrdiff_t>(ui.Nachrichten().size());
+    testhilfe::TempVerzeichnis woanders;
+    std::filesystem::create_directory_symlink(woanders.pfad(), daten.pfad() / linkname);
+    for (const std::int32_t englisch : {0, 1}) {
+      form.Optionen().SpracheEnglisch = englisch;
+      EXPECT_EQ(Bauen(), 0);
+    }
+    const std::string ordner = daten.text() + "/" + bahn.BahnInternName;
+    const std::vector<std::string> alle = ui.Nachrichten();
+    EXPECT_EQ(std::vector<std::string>(alle.begin() + vorher, alle.end()),
+              (std::vector<std::string>{
+                  "Fehler 471! Der Ordner " + ordner +
+                      " für die Bahn.ovls ist eine Verknüpfung. Abbruch des Schreibens der ovl-Datei.",
+                  "Error 471! The folder " + ordner + " for the ride OVLs is a link. Abort writing the ovl-file."}));
+    EXPECT_TRUE(std::filesystem::is_empty(woanders.pfad()));
+    EXPECT_FALSE(std::filesystem::exists(start.pfad() / "Temp"));
+    EXPECT_TRUE(SlotdateienZu());
+    std::filesystem::remove(daten.pfad() / linkname);
+  }
+  // The data folder reached through a link of the user's: the build goes on into the real folder below it.
+  testhilfe::TempVerzeichnis verweis;
+  std::filesystem::create_directory_symlink(daten.pfad(), verweis.pfad() / "Daten");
+  form.Optionen().BahnDatenOrdner = verweis.text() + "/Daten/";
+  form.Optionen().SpracheEnglisch = 0;
+  EXPECT_EQ(Bauen(), 1);
+  EXPECT_TRUE(std::filesystem::is_directory(Ausgabe()));
+  EXPECT_FALSE(std::filesystem::is_symlink(Ausgabe()));
+  EXPECT_TRUE(std::filesystem::exists(CommonPfad()));
+}
+
 TEST_F(Bau, TempFolderThatCannotBeCreated) {
   form.Optionen().TempOrdner = start.text() + "/missing/Temp";
   EXPECT_EQ(Bauen(), 0);

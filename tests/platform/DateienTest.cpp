@@ -204,6 +204,45 @@ TEST_F(DateienTest, ExistenzVonDateiUndOrdner) {
   EXPECT_FALSE(OrdnerExistiert(T("fehlt")));
 }
 
+// Below a folder the user chose (itself reached through a link), each existing component must be a real folder;
+// the first missing one ends the look, names are matched ignoring case, and "\" and "/" both separate.
+TEST_F(DateienTest, OrdnerDarunterEchtUndVerknuepfungen) {
+  testhilfe::TempVerzeichnis woanders;
+  fs::create_directories(P("Basis/Echt/Tiefer"));
+  ordner_.Datei("Basis/Datei", "");
+  fs::create_directory_symlink(woanders.pfad(), P("Basis/Link"));
+  fs::create_directory_symlink(P("Basis/fehlt"), P("Basis/Haengend"));
+  fs::create_directory_symlink(P("Basis"), P("Weg"));
+  struct Fall {
+    const char* unterpfad;
+    bool echt;
+  };
+  const Fall faelle[] = {
+      {"", true},
+      {"Echt", true},
+      {"echt\\TIEFER", true},
+      {"Echt/Tiefer/Neu\\Noch", true},
+      {"Neu\\Link", true},  // the first missing component ends the look: the rest will be made
+      {"Link", false},
+      {"LINK", false},
+      {"Link\\Neu", false},
+      {"Haengend", false},
+      {"Datei", false},
+      {"Echt\\..\\Link", false},
+  };
+  for (const std::string& basis : {T("Basis"), T("Basis") + "\\", T("Weg"), ordner_.text() + "/Weg/"}) {
+    for (const Fall& f : faelle) {
+      EXPECT_EQ(OrdnerDarunterEcht(basis, f.unterpfad), f.echt) << basis << " | " << f.unterpfad;
+    }
+  }
+  EXPECT_TRUE(IstVerknuepfung(T("basis\\link")));
+  EXPECT_TRUE(IstVerknuepfung(T("Basis\\Haengend")));
+  EXPECT_TRUE(IstVerknuepfung(T("Weg")));
+  EXPECT_FALSE(IstVerknuepfung(T("Basis\\Echt")));
+  EXPECT_FALSE(IstVerknuepfung(T("Basis\\Datei")));
+  EXPECT_FALSE(IstVerknuepfung(T("Basis\\fehlt")));
+}
+
 TEST_F(DateienTest, AuflistenPunkteZuerstDannNachNamen) {
   ordner_.Datei("b.txt", "bb");
   ordner_.Datei("A.txt", "a");

@@ -768,6 +768,38 @@ TEST_F(RecoverBahnDatenTest, RatingsComeFromTheRecordTheRidePointsTo) {
   EXPECT_EQ(bahn.Zuverlaessigkeitsabnahme, 12.25);
 }
 
+// Every preview cost the builder can store comes back with its digits through both layouts: negative ones (whose
+// unsigned word gives four thirds beyond 32 bits), zero, small and large ones, and the limits of the word.
+TEST_F(RecoverBahnDatenTest, EveryPreviewCostBuiltComesBackWithItsDigits) {
+  const std::int32_t kosten[] = {-3,         -1,         -100,       -250000,   -1431655765,
+                                 std::numeric_limits<std::int32_t>::min(),    0,          1,
+                                 2,          3,          250000,     1073741823, 1073741824,
+                                 1610612735, 1610612736, std::numeric_limits<std::int32_t>::max()};
+  BahnDaten quelle = ReicheBahn();
+  for (const std::int32_t addOns : {0, 1}) {
+    for (const std::int32_t k : kosten) {
+      SCOPED_TRACE(std::to_string(k) + " AddOns " + std::to_string(addOns));
+      quelle.BahnkostenVorschau = k;
+      const std::string common = Bauen(quelle, addOns);
+      bahn = VorherigeBahn();
+      EXPECT_EQ(Wiederherstellen(common), std::vector<std::string>{Erfolg});
+      EXPECT_EQ(bahn.BahnkostenVorschau, k);
+    }
+  }
+  // The ride of the report: built with -0.03, its German data file says -0.03 again.
+  quelle.BahnkostenVorschau = -3;
+  const std::string common = Bauen(quelle, 0);
+  form1.Optionen().SpracheEnglisch = 0;
+  EXPECT_EQ(Wiederherstellen(common), std::vector<std::string>{Erfolg});
+  const std::optional<std::string> geschrieben =
+      plattform::DateiLesen((fs::path(common).parent_path() / "QBV_BahnDaten_Looping2.txt").string());
+  ASSERT_TRUE(geschrieben.has_value());
+  const std::size_t zeile = geschrieben->find("\r\nBahnkostenVorschau ");
+  ASSERT_NE(zeile, std::string::npos);
+  const std::string text = geschrieben->substr(zeile + 2, geschrieben->find("\r\n", zeile + 2) - zeile - 2);
+  EXPECT_EQ(text.substr(text.find_last_of(' ') + 1), "-0.03") << text;
+}
+
 TEST(RecoverBahnDatenRegeln, PreviewCostFromTheUnconvertedWordWhenItAgrees) {
   EXPECT_EQ(tools::KostenvorschauAus(333333, 1, 250000), 250000);
   EXPECT_EQ(tools::KostenvorschauAus(4, 1, 3), 3);
@@ -775,6 +807,10 @@ TEST(RecoverBahnDatenRegeln, PreviewCostFromTheUnconvertedWordWhenItAgrees) {
   EXPECT_EQ(tools::KostenvorschauAus(333333, 1, 7), 249999);
   EXPECT_EQ(tools::KostenvorschauAus(333333, 2, 250000), tools::KostenvorschauAus(333333, 2));
   EXPECT_EQ(tools::KostenvorschauAus(0, 1, 0x80000000u), 0);
+  // A negative cost: A is the low 32 bits of four thirds of its unsigned word, as the builder computes it.
+  EXPECT_EQ(tools::KostenvorschauAus(1431655761, 1, static_cast<std::uint32_t>(-3)), -3);
+  EXPECT_EQ(tools::KostenvorschauAus(2863311530u, 1, 0x80000000u), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(tools::KostenvorschauAus(1431655764, 1, 0xFFFFFFFFu), -1);
 }
 
 }  // namespace

@@ -334,6 +334,45 @@ TEST_F(RecoverModelTest, TenThousandExtraDataEntriesAreAccepted) {
   EXPECT_EQ(Lesen(dir.pfad() / "Pack" / "Box.modxml"), StaticText);
 }
 
+// A link (to a folder, or dangling) or a file standing at the output folder's name: nothing is made or written,
+// neither through the link nor in the temp folder. A link on the way to the pair's folder is the user's choice.
+TEST_F(RecoverModelTest, OutputFolderThatIsALinkOrNoFolderStopsBeforeAnythingIsWritten) {
+  RecoverTestpaar paar;
+  StaticShape(paar);
+  BoneShape(paar);
+  paar.Schreiben(dir.text() + "/Models/Pack");
+  testhilfe::TempVerzeichnis woanders;
+  const fs::path ordner = dir.pfad() / "Models" / "Pack";
+  const std::vector<std::function<void()>> faelle = {
+      [&] { fs::create_directory_symlink(woanders.pfad(), ordner); },
+      [&] { fs::create_directory_symlink(woanders.pfad() / "neu", ordner); },
+      [&] { testhilfe::DateiSchreibenBinaer(ordner, "a file"); },
+  };
+  for (std::size_t i = 0; i < faelle.size(); ++i) {
+    SCOPED_TRACE(i);
+    faelle[i]();
+    const std::size_t vorher = ui.Nachrichten().size();
+    ui.ErwarteDatei(dir.text() + "/Models/Pack.common.ovl");
+    tools::RecoverModelButtonClick(form5, form1);
+    const std::vector<std::string> alle = ui.Nachrichten();
+    EXPECT_EQ(std::vector<std::string>(alle.begin() + static_cast<std::ptrdiff_t>(vorher), alle.end()),
+              std::vector<std::string>{"Error! The output folder '" + dir.text() + "/Models/Pack' is a link or no "
+                                       "folder. Stopped."});
+    EXPECT_TRUE(fs::is_empty(woanders.pfad()));
+    EXPECT_FALSE(fs::exists(dir.pfad() / "Temp"));
+    fs::remove(ordner);
+  }
+  testhilfe::TempVerzeichnis verweis;
+  fs::create_directory_symlink(dir.pfad() / "Models", verweis.pfad() / "Models");
+  const std::size_t vorher = ui.Nachrichten().size();
+  ui.ErwarteDatei(verweis.text() + "/Models/Pack.common.ovl");
+  tools::RecoverModelButtonClick(form5, form1);
+  EXPECT_EQ(ui.Nachrichten().size(), vorher + 1);
+  EXPECT_EQ(ui.Nachrichten().back(), Fertig);
+  EXPECT_EQ(Lesen(ordner / "Box.modxml"), StaticText);
+  EXPECT_EQ(Lesen(ordner / "Figure.modxml"), BoneText);
+}
+
 TEST_F(RecoverModelTest, MissingCommonFileStillGetsItsOutputFolder) {
   EXPECT_EQ(Wiederherstellen(dir.text() + "/Lost.common.ovl"),
             std::vector<std::string>{"Error! Lost.common.ovl cannot be opened."});

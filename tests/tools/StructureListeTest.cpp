@@ -275,6 +275,24 @@ TEST_F(StructureListeTest, MessagesForCancelUnreadableWrongAndEmptyFiles) {
   EXPECT_FALSE(std::filesystem::exists(tmp.pfad() / "Structure - Scenery List.txt"));
 }
 
+// A list that cannot be written is reported by its path, and whatever stood at its name stays as it was: a folder
+// of that name (which not even root can replace by a file) and an old read-only list.
+TEST_F(StructureListeTest, AListThatCannotBeWrittenIsReportedByItsPath) {
+  const std::filesystem::path liste = tmp.pfad() / "Structure - Scenery List.txt";
+  testhilfe::DateiSchreibenBinaer(liste / "inside.txt", "kept");
+  EXPECT_FALSE(Button("Structure.dat", Kopf() + Objekt("A\\B", "Cc")).has_value());
+  EXPECT_EQ(testhilfe::DateiLesenBinaer(liste / "inside.txt"), "kept");
+
+  testhilfe::DateiSchreibenBinaer(tmp.pfad() / "Park - Scenery List.txt", "old");
+  std::filesystem::permissions(tmp.pfad() / "Park - Scenery List.txt", std::filesystem::perms::owner_read);
+  EXPECT_EQ(Button("Park.dat", Kopf() + Objekt("A\\B", "Cc")), "old");
+
+  EXPECT_EQ(ui.Nachrichten(), (std::vector<std::string>{
+                                  "Info: Cannot write file '" + liste.string() + "'.",
+                                  "Info: Cannot write file '" + (tmp.pfad() / "Park - Scenery List.txt").string() + "'.",
+                              }));
+}
+
 TEST_F(StructureListeTest, HeaderWordsEachBreakTheirRule) {
   for (std::size_t wort = 0; wort < 7; ++wort) {
     std::string bytes = Kopf() + Objekt("A\\B", "Cc");

@@ -143,6 +143,36 @@ TEST(SchienenOVLsErstellen, LinksInTheOutputFolderAreReplacedAndAFailedTextureCo
   EXPECT_NE(meldungen[0].find("Textures.common.ovl konnte nicht geschrieben werden."), std::string::npos);
 }
 
+// The output folder itself a link (to a folder, or dangling) or a file: refused before anything is made or
+// written anywhere, the link's target included, in both languages.
+TEST(SchienenOVLsErstellen, OutputFolderThatIsALinkOrNoFolderIsRefusedBeforeAnythingIsWritten) {
+  enum class Art { Verknuepfung, Haengend, Datei };
+  for (const Art art : {Art::Verknuepfung, Art::Haengend, Art::Datei}) {
+    SCOPED_TRACE(static_cast<int>(art));
+    Abschnitte b({"Curve3"});
+    testhilfe::TempVerzeichnis woanders;
+    const fs::path ordner = b.temp.pfad() / "daten" / "TrackQBV_Wood";
+    switch (art) {
+      case Art::Verknuepfung: fs::create_directory_symlink(woanders.pfad(), ordner); break;
+      case Art::Haengend: fs::create_directory_symlink(woanders.pfad() / "neu", ordner); break;
+      case Art::Datei: testhilfe::DateiSchreibenBinaer(ordner, "a file"); break;
+    }
+    for (const std::int32_t englisch : {0, 1}) {
+      b.form->Optionen().SpracheEnglisch = englisch;
+      EXPECT_EQ(b.Bauen(), 0);
+    }
+    EXPECT_EQ(b.NeueMeldungen(),
+              (std::vector<std::string>{
+                  "Fehler 330! Der Ordner " + ordner.string() +
+                      " für die Schienen.ovls ist eine Verknüpfung oder kein Ordner. Abbruch des Schreibens der "
+                      "ovl-Dateien.",
+                  "Error 330! The folder " + ordner.string() +
+                      " for the track OVLs is a link or no folder. Abort writing the ovl-files."}));
+    EXPECT_TRUE(fs::is_empty(woanders.pfad()));
+    EXPECT_FALSE(fs::exists(b.temp.pfad() / "Temp"));
+  }
+}
+
 TEST(SchienenOVLsErstellen, RebuildAsksOncePerExistingPair) {
   Abschnitte b({"Aa11", "Bb22", "Cc33"});
   ASSERT_EQ(b.Bauen(), 1);
