@@ -1,6 +1,5 @@
 #include "gui/Meldungsfenster.h"
 
-#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -8,6 +7,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStringList>
+#include <QtMath>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -41,13 +42,41 @@ int Hoechstbreite(const QWidget* besitzer) {
   return std::max(200, breite - 4 * Rand - 40);
 }
 
+// A text's width in whole pixels, rounded up: the label lays the text out in fractions of a pixel, and a line
+// rounded down to its width would not fit it.
+int Breite(const QFontMetricsF& masse, const QString& text) { return qCeil(masse.horizontalAdvance(text)); }
+
 // The width of the widest word, so that a wrapped line never has to cut one (a long path stays whole).
-int LaengstesWort(const QFontMetrics& masse, const QString& text) {
+int LaengstesWort(const QFontMetricsF& masse, const QString& text) {
   int breite = 0;
   for (const QString& wort : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
-    breite = std::max(breite, masse.horizontalAdvance(wort));
+    breite = std::max(breite, Breite(masse, wort));
   }
   return breite;
+}
+
+// The text's own lines, each wrapped greedily at blanks to `breite`. Only a blank ends a wrapped line: the
+// label's own wrapping would also break after "/" or "-" and so cut a path or a compound word in two. A word
+// wider than `breite` keeps a line of its own.
+QString AnBlankenUmbrechen(const QFontMetricsF& masse, const QString& zeilen, int breite) {
+  const auto passt = [&](const QString& zeile) { return masse.horizontalAdvance(zeile) <= breite; };
+  QStringList ergebnis;
+  for (const QString& zeile : zeilen.split('\n')) {
+    qsizetype anfang = 0;
+    while (!passt(zeile.mid(anfang))) {
+      qsizetype ende = -1;  // the blank that ends this line
+      for (qsizetype blank = zeile.indexOf(' ', anfang + 1); blank >= 0; blank = zeile.indexOf(' ', blank + 1)) {
+        const bool weiter = passt(zeile.mid(anfang, blank - anfang));
+        if (weiter || ende < 0) ende = blank;
+        if (!weiter) break;
+      }
+      if (ende < 0) break;  // no blank left: the rest stays one line
+      ergebnis << zeile.mid(anfang, ende - anfang);
+      anfang = ende + 1;
+    }
+    ergebnis << zeile.mid(anfang);
+  }
+  return ergebnis.join('\n');
 }
 
 }  // namespace
@@ -76,20 +105,23 @@ Meldungsfenster::Meldungsfenster(QWidget* besitzer, const QString& titel, const 
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   const QString zeilen = Zeilen(text);
   label->setText(zeilen);
-  const QFontMetrics masse(label->font());
+  const QFontMetricsF masse(label->font());
   int laengste = 0;
-  for (const QString& zeile : zeilen.split('\n')) laengste = std::max(laengste, masse.horizontalAdvance(zeile));
+  for (const QString& zeile : zeilen.split('\n')) laengste = std::max(laengste, Breite(masse, zeile));
   // The text's width: the measure, or the longest of the text's own lines that is only a little longer (a text
   // broken by hand keeps its lines whole rather than leave a word or two alone on a line of their own).
   int breite = Mass(label->font());
   for (const QString& zeile : zeilen.split('\n')) {
-    const int zeilenbreite = masse.horizontalAdvance(zeile);
+    const int zeilenbreite = Breite(masse, zeile);
     if (zeilenbreite <= Mass(label->font(), ZeichenGanz)) breite = std::max(breite, zeilenbreite);
   }
   if (laengste > breite) {
-    // Longer lines wrap at word boundaries; a word wider than the measure widens the box, up to the screen.
+    // Longer lines wrap at blanks; a word wider than the measure widens the box, up to the screen. The lines are
+    // broken here to the label's width, so the label never breaks one again.
+    const int labelbreite = std::min(Hoechstbreite(besitzer), std::max(breite, LaengstesWort(masse, zeilen)));
+    label->setText(AnBlankenUmbrechen(masse, zeilen, labelbreite));
     label->setWordWrap(true);
-    label->setFixedWidth(std::min(Hoechstbreite(besitzer), std::max(breite, LaengstesWort(masse, zeilen))));
+    label->setFixedWidth(labelbreite);
   } else {
     label->setWordWrap(false);
   }

@@ -1,8 +1,8 @@
 #pragma once
 // The platform's message boxes: the information box, Yes/No and OK/Cancel. The text keeps its own line breaks;
-// a line longer than a readable measure (about 70 characters of the box's font) is wrapped at word boundaries,
-// except that a line the text breaks itself a little beyond it stays whole, and a shorter text makes the box as
-// wide as its longest line. The buttons speak the program's language.
+// a line longer than a readable measure (about 70 characters of the box's font) is wrapped at blanks only (a
+// path or a word with "/" or "-" stays whole), except that a line the text breaks itself a little beyond it stays
+// whole, and a shorter text makes the box as wide as its longest line. The buttons speak the program's language.
 #include <QDialog>
 #include <QFont>
 #include <QString>

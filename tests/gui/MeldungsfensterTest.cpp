@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTimer>
 #include <memory>
 #include <string>
@@ -37,6 +39,25 @@ int GezeigteZeilen(const QLabel& label) {
   const int flags = Qt::AlignLeft | Qt::AlignTop | (label.wordWrap() ? Qt::TextWordWrap : 0);
   const QRect noetig = masse.boundingRect(QRect(0, 0, label.contentsRect().width(), 100000), flags, label.text());
   return (noetig.height() + masse.lineSpacing() / 2) / masse.lineSpacing();
+}
+
+// The lines Qt itself lays the label's text out in at the label's width; Qt's wrapping would also break after
+// "/" or "-".
+QStringList GelegteZeilen(const QLabel& label) {
+  QStringList zeilen;
+  QTextOption option;
+  option.setWrapMode(label.wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+  for (const QString& absatz : label.text().split('\n')) {
+    QTextLayout layout(absatz, label.font());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
+      zeile.setLineWidth(label.contentsRect().width());
+      zeilen << absatz.mid(zeile.textStart(), zeile.textLength()).trimmed();
+    }
+    layout.endLayout();
+  }
+  return zeilen;
 }
 
 const char* const Willkommen =
@@ -114,6 +135,7 @@ TEST_F(MeldungsfensterTest, ALongMessageWrapsAtWordBoundariesWithinTheMeasure) {
   EXPECT_GE(zeilen.size(), 3);
   EXPECT_EQ(zeilen.join(' '), meldung);
   EXPECT_EQ(GezeigteZeilen(*label), zeilen.size());
+  EXPECT_EQ(GelegteZeilen(*label), zeilen);  // Qt breaks no line of its own, after a hyphen or a slash
   EXPECT_GE(label->height(), zeilen.size() * masse.lineSpacing());
 }
 
@@ -154,6 +176,8 @@ TEST_F(MeldungsfensterTest, AWordWiderThanTheMeasureWidensTheBoxInsteadOfBeingCu
   EXPECT_TRUE(label->wordWrap());
   EXPECT_GE(label->contentsRect().width(), QFontMetrics(label->font()).horizontalAdvance(pfad));
   EXPECT_GT(label->width(), Meldungsfenster::Mass(label->font()));
+  // The path is shown whole on a line, not broken after one of its slashes.
+  EXPECT_TRUE(GelegteZeilen(*label).contains(pfad)) << GelegteZeilen(*label).join('|').toStdString();
 }
 
 TEST_F(MeldungsfensterTest, ButtonsSpeakTheProgramsLanguage) {
@@ -243,8 +267,10 @@ TEST_F(MeldungsfensterTest, AMessageShowsItsPathsInOneStyleAndAsPlainText) {
   ui.Nachricht("Fehler 937! Die Arbeitsdatei /home/spieler/start\\Temp\\_TempOVLFile1.ovl <Datei> konnte nicht "
                "ge\xF6" "ffnet werden.");
   EXPECT_EQ(ok.titel, QApplication::applicationName());
-  EXPECT_EQ(ok.text, QString::fromUtf8("Fehler 937! Die Arbeitsdatei /home/spieler/start/Temp/_TempOVLFile1.ovl "
-                                       "<Datei> konnte nicht geöffnet werden."));
+  // The box breaks the long line at a blank.
+  EXPECT_EQ(QString(ok.text).replace('\n', ' '),
+            QString::fromUtf8("Fehler 937! Die Arbeitsdatei /home/spieler/start/Temp/_TempOVLFile1.ovl "
+                              "<Datei> konnte nicht geöffnet werden."));
   EXPECT_EQ(ok.knoepfe, std::vector<QString>{"OK"});
 }
 
