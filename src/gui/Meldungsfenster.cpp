@@ -1,8 +1,10 @@
 #include "gui/Meldungsfenster.h"
 
+#include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -94,9 +96,13 @@ QString Meldungsfenster::Zeilen(const QString& text) {
 
 Meldungsfenster::Meldungsfenster(QWidget* besitzer, const QString& titel, const QString& text, Knoepfe knoepfe,
                                  bool englisch)
-    : QDialog(besitzer) {
+    : QDialog(besitzer), nurKnoepfe_(knoepfe == Knoepfe::JaNein) {
   setWindowTitle(titel);
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  if (nurKnoepfe_) {
+    // Without a close box: the question is answered by Yes or No only.
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
+  }
 
   auto* label = new QLabel(this);
   label->setObjectName("Text");
@@ -149,6 +155,19 @@ Meldungsfenster::Meldungsfenster(QWidget* besitzer, const QString& titel, const 
   aufbau->addLayout(knopfzeile);
   aufbau->setSizeConstraint(QLayout::SetFixedSize);
   ja->setFocus();
+}
+
+void Meldungsfenster::keyPressEvent(QKeyEvent* taste) {
+  if (nurKnoepfe_ && taste->key() == Qt::Key_Escape && taste->modifiers() == Qt::NoModifier) return;
+  QDialog::keyPressEvent(taste);
+}
+
+void Meldungsfenster::closeEvent(QCloseEvent* ereignis) {
+  if (nurKnoepfe_) {
+    ereignis->ignore();
+    return;
+  }
+  QDialog::closeEvent(ereignis);
 }
 
 bool Meldungsfenster::Zeigen(QWidget* besitzer, const QString& titel, const QString& text, Knoepfe knoepfe,

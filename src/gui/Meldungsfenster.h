@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QString>
 
+class QCloseEvent;
+class QKeyEvent;
 class QLabel;
 
 namespace gui {
@@ -30,6 +32,15 @@ class Meldungsfenster : public QDialog {
   static constexpr int ZeichenGanz = 80;
   // The width of `zeichen` average characters of the font, in pixels.
   static int Mass(const QFont& schrift, int zeichen = Zeichen);
+
+ protected:
+  // A Yes/No box has no answer for Escape or the close box: it ends only by one of its two buttons. The other
+  // boxes take Escape and closing as their last button (OK, or Cancel).
+  void keyPressEvent(QKeyEvent* taste) override;
+  void closeEvent(QCloseEvent* ereignis) override;
+
+ private:
+  bool nurKnoepfe_ = false;
 };
 
 }  // namespace gui

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 #include <string>
@@ -255,6 +256,35 @@ TEST_F(MeldungsfensterTest, QtUiAsksInTheLanguageOfTheMomentAndGivesTheAnswer) {
   Antwort ok("OK");
   ok.Einplanen();
   EXPECT_TRUE(ui.OkAbbrechen("Weiter?", "Frage"));
+}
+
+// Escape and a close request: a Yes/No box stays open and waits for its buttons (Escape would otherwise answer
+// No, and a No can mean "save and close"); OK/Cancel takes them as Cancel, the information box as its OK.
+TEST_F(MeldungsfensterTest, EscapeAndClosingAnswerOnlyABoxWithACancelOrASingleButton) {
+  struct Fall {
+    Meldungsfenster::Knoepfe knoepfe;
+    bool bleibtOffen;
+  };
+  for (const Fall& f : {Fall{Meldungsfenster::Knoepfe::JaNein, true}, Fall{Meldungsfenster::Knoepfe::OkAbbrechen, false},
+                        Fall{Meldungsfenster::Knoepfe::Ok, false}}) {
+    for (const bool schliessen : {false, true}) {
+      Meldungsfenster box(nullptr, "Titel", "Text", f.knoepfe, false);
+      box.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+      if (schliessen) {
+        box.close();
+      } else {
+        QTest::keyClick(&box, Qt::Key_Escape);
+      }
+      EXPECT_EQ(box.isVisible(), f.bleibtOffen) << static_cast<int>(f.knoepfe) << " " << schliessen;
+      if (f.bleibtOffen) {
+        EXPECT_FALSE(box.windowFlags() & Qt::WindowCloseButtonHint);
+        box.findChild<QPushButton*>("Nein")->click();
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_EQ(box.result(), QDialog::Rejected);
+      }
+    }
+  }
 }
 
 TEST_F(MeldungsfensterTest, AMessageShowsItsPathsInOneStyleAndAsPlainText) {
