@@ -293,8 +293,17 @@ void FormAnsicht::TastenfilterVerbinden(QLineEdit* edit, plattform::Edit* model)
       model->SelStart = edit->cursorPosition();
       model->SelLength = 0;
     }
+    const bool caretVorn = edit->hasSelectedText() && edit->cursorPosition() == edit->selectionStart();
     Ausloesen([model, zeichen] { model->Tastendruck(zeichen); });
-    edit->setCursorPosition(model->SelStart);
+    // A refused character leaves text and selection as they were, the caret at the same end; a taken one leaves
+    // the caret behind it.
+    if (model->SelLength > 0 && caretVorn) {
+      edit->setSelection(model->SelStart + model->SelLength, -model->SelLength);
+    } else if (model->SelLength > 0) {
+      edit->setSelection(model->SelStart, model->SelLength);
+    } else {
+      edit->setCursorPosition(model->SelStart);
+    }
     return true;
   }));
 }

@@ -380,6 +380,15 @@ TEST_F(TastaturGuiTest, TheAssistantsNumberBoxesEditAndNavigateAsAnyEditBox) {
   Taste(box, Qt::Key_Return, kReturn);
   pruefen("7,6", 1);
 
+  // A refused character keeps the selection it was typed over.
+  Taste(box, Qt::Key_End);
+  Taste(box, Qt::Key_Left, {}, Qt::ShiftModifier);
+  Taste(box, Qt::Key_X, "x");
+  pruefen("7,6", 2);
+  EXPECT_EQ(box->selectedText(), "6");
+  Taste(box, Qt::Key_5, "5");
+  pruefen("7,5", 3);
+
   Taste(box, Qt::Key_Tab, "\t");
   QWidget* naechstes = QApplication::focusWidget();
   EXPECT_NE(naechstes, box);
@@ -387,7 +396,7 @@ TEST_F(TastaturGuiTest, TheAssistantsNumberBoxesEditAndNavigateAsAnyEditBox) {
   Taste(naechstes, Qt::Key_Backtab, "\t", Qt::ShiftModifier);
   EXPECT_EQ(QApplication::focusWidget(), box);
   // Reached by Tab, the box has its whole text selected, and a typed digit replaces it.
-  EXPECT_EQ(box->selectedText(), "7,6");
+  EXPECT_EQ(box->selectedText(), "7,5");
   Taste(box, Qt::Key_8, "8");
   pruefen("8", 1);
   EXPECT_TRUE(dialog.isVisible());
