@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "GuiAnwendung.h"
@@ -53,6 +56,11 @@ struct Gezeigt {
   }
 };
 
+std::string Lesen(const std::filesystem::path& datei) {
+  std::ifstream ein(datei, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+}
+
 TEST_F(QtTexteTest, TheFileDialogFollowsTheLanguageOfTheMomentItOpens) {
   testhilfe::TempVerzeichnis ordner;
   struct Fall {
@@ -75,6 +83,19 @@ TEST_F(QtTexteTest, TheFileDialogFollowsTheLanguageOfTheMomentItOpens) {
     EXPECT_FALSE(gezeigt.knoepfe.contains(f.fremd)) << gezeigt.knoepfe.join('|').toStdString();
     EXPECT_TRUE(gezeigt.labels.contains(f.suchenIn)) << gezeigt.labels.join('|').toStdString();
   }
+}
+
+// The file dialog remembers the folder it showed: in the test program's own settings, not in the user's.
+TEST_F(QtTexteTest, TheFileDialogKeepsItsStateOutOfTheUsersSettings) {
+  testhilfe::TempVerzeichnis ordner;
+  Gezeigt gezeigt;
+  gezeigt.Einplanen();
+  EXPECT_EQ(ui.OeffnenDialog("*.txt", ordner.text()), std::nullopt);
+  const std::string name = ordner.pfad().filename().string();
+  const testhilfe::GuiAnwendung::Ordner& einstellungen = testhilfe::GuiAnwendung::Einstellungen();
+  EXPECT_NE(Lesen(einstellungen.tests / "QtProject.conf").find(name), std::string::npos);
+  ASSERT_FALSE(einstellungen.benutzer.empty());
+  EXPECT_EQ(Lesen(einstellungen.benutzer / "QtProject.conf").find(name), std::string::npos);
 }
 
 TEST_F(QtTexteTest, TheInputBoxsButtonsFollowTheLanguageOfTheMomentItOpens) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/Pfade.h"
+#include "support/AlsBenutzer.h"
 #include "support/TempVerzeichnis.h"
 
 namespace {
@@ -351,13 +353,28 @@ TEST_F(DateienTest, SpaeterSchreibfehler) {
   EXPECT_EQ(Inhalt(P("voll.bin")), "alt");
 }
 
+// A folder that anyone may read and none may write. Root ignores permissions, so under root the writes are made
+// as an ordinary user, whom they bind.
 TEST_F(DateienTest, ZugriffVerweigert) {
-  if (geteuid() == 0) GTEST_SKIP() << "root ignores permissions";
   fs::create_directories(P("gesperrt"));
-  fs::permissions(P("gesperrt"), fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(OrdnerAnlegen(T("gesperrt\\neu")), ERROR_ACCESS_DENIED);
-  EXPECT_EQ(DateiSchreiben(T("gesperrt\\x.txt"), "x"), ERROR_ACCESS_DENIED);
-  EXPECT_EQ(DateiSicherSchreiben(T("gesperrt\\x.txt"), "x"), ERROR_ACCESS_DENIED);
+  fs::permissions(ordner_.pfad(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  fs::permissions(P("gesperrt"), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  const bool verweigert = testhilfe::AlsGewoehnlicherBenutzer([this] {
+    const Fehlercode anlegen = OrdnerAnlegen(T("gesperrt\\neu"));
+    const Fehlercode schreiben = DateiSchreiben(T("gesperrt\\x.txt"), "x");
+    const Fehlercode sicher = DateiSicherSchreiben(T("gesperrt\\x.txt"), "x");
+    const bool gut =
+        anlegen == ERROR_ACCESS_DENIED && schreiben == ERROR_ACCESS_DENIED && sicher == ERROR_ACCESS_DENIED;
+    if (!gut) {
+      std::fprintf(stderr, "OrdnerAnlegen %ld, DateiSchreiben %ld, DateiSicherSchreiben %ld (expected %ld)\n",
+                   static_cast<long>(anlegen), static_cast<long>(schreiben), static_cast<long>(sicher),
+                   static_cast<long>(ERROR_ACCESS_DENIED));
+    }
+    return gut;
+  });
+  EXPECT_TRUE(verweigert);
+  EXPECT_EQ(Namen(P("gesperrt")), std::vector<std::string>{});
 }
 
 TEST_F(DateienTest, SicherSchreibenErsetztGanzOderGarNicht) {
