@@ -15,9 +15,10 @@ int main(int argc, char** argv) {
   try {
     gui::QtUi ui;
     app::Anwendung velmontaris(ui);
-    ui.SetzeSprache([&velmontaris] { return velmontaris.Form1().Daten.Optionen.SpracheEnglisch == 1; });
-    gui::FormAnsicht::SpracheSetzen(
-        [&velmontaris] { return velmontaris.Form1().Daten.Optionen.SpracheEnglisch == 1; });
+    // The boxes and the default handler's box speak the language of the moment they are shown.
+    const auto englisch = [&velmontaris] { return velmontaris.Form1().Daten.Optionen.SpracheEnglisch == 1; };
+    ui.SetzeSprache(englisch);
+    gui::FormAnsicht::SpracheSetzen(englisch);
     gui::HauptFenster fenster(velmontaris.Form1());
     ui.SetzeBesitzer(&fenster);
     fenster.show();

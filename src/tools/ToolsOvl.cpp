@@ -63,17 +63,13 @@ std::optional<std::string> UntragbarerNameMeldung(const std::string& name, Ziels
       grund = "Its name holds a blank or comma, which a data file would read as two names.";
       break;
   }
-  bool fremd = false;
-  for (const char c : name) fremd = fremd || windowsFremd(c);
-  if (fremd) {
+  if (std::any_of(name.begin(), name.end(), windowsFremd)) {
     grund = "Its name holds a character that Windows does not allow in file names.";
   } else if (name.find_first_of(sprachfremd) == std::string::npos) {
     return std::nullopt;
   }
   std::string gezeigt = name;
-  for (char& c : gezeigt) {
-    if (static_cast<unsigned char>(c) < 0x20) c = '?';
-  }
+  std::replace_if(gezeigt.begin(), gezeigt.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
   return "Info: Skipped file '" + gezeigt + "'. " + grund;
 }
 
