@@ -2,7 +2,6 @@
 #include "ovl/Icon.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 
@@ -10,6 +9,7 @@
 #include "support/BmpTestbild.h"
 #include "support/OvlTestpaar.h"
 #include "support/ScriptedUi.h"
+#include "support/Speichermessung.h"
 #include "support/TempVerzeichnis.h"
 
 namespace {
@@ -127,12 +127,14 @@ TEST(Icon, LongerBitmapShows441WithoutReadingIt) {
     daten.Datei("Icon.bmp", Testbild().Bytes());
     std::filesystem::resize_file(pfad, laenge);
     testhilfe::ScriptedUi ui;
-    rusage vorher{};
-    getrusage(RUSAGE_SELF, &vorher);
+    const auto lauf = testhilfe::MitSpeichermessung([&] {
+      testhilfe::ScriptedUi stumm;
+      return long{ovl::BitmapLesenUndIconOVLErstellen(stumm, 1, daten.text() + "/", temp.text())};
+    });
+    ASSERT_TRUE(lauf) << laenge;
+    EXPECT_EQ(lauf->Ergebnis, 0) << laenge;
+    EXPECT_LT(lauf->ZuwachsKiB, 64 * 1024) << laenge;
     EXPECT_EQ(ovl::BitmapLesenUndIconOVLErstellen(ui, 1, daten.text() + "/", temp.text()), 0);
-    rusage nachher{};
-    getrusage(RUSAGE_SELF, &nachher);
-    EXPECT_LT(nachher.ru_maxrss - vorher.ru_maxrss, 64 * 1024) << laenge;
     EXPECT_EQ(ui.Nachrichten(), (std::vector<std::string>{"Error 441! Icon.bmp has wrong file size. Should be 5174 "
                                                           "Bytes. (maybe different bitmap format?)"}));
   }

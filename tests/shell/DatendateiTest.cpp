@@ -1,7 +1,6 @@
 #include "shell/Datendatei.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -18,6 +17,7 @@
 #include "shell/Main.h"
 #include "support/BeideScans.h"
 #include "support/ScriptedUi.h"
+#include "support/Speichermessung.h"
 #include "support/TempVerzeichnis.h"
 
 namespace {
@@ -686,12 +686,6 @@ TEST(Datendatei, StrukturpruefungUeberDasHauptfenster) {
 
 namespace {
 
-long GroessterSpeicherKiB() {
-  rusage nutzung{};
-  getrusage(RUSAGE_SELF, &nutzung);
-  return nutzung.ru_maxrss;
-}
-
 // A file past the kind's bound is refused with the size message before anything is allocated: a valid header
 // with a hole of 3 GiB behind it leaves the process's memory as it was, and the kind's buffer and the line table
 // as the read before left them. A file of exactly the bound is read.
@@ -711,9 +705,11 @@ TEST(Datendatei, DateiUeberDerGrenzeWirdVorDemLesenAbgewiesen) {
     for (const std::uint64_t groesse : {std::uint64_t{3} << 30, grenze + 1}) {
       const std::string pfad = u.Datei(Dateiname(art, "Gross"), KopfVon(art) + "A 1\r\n");
       std::filesystem::resize_file(pfad, groesse);
-      const long speicherVorher = GroessterSpeicherKiB();
+      const auto lauf = testhilfe::MitSpeichermessung([&] { return long{u.Lesen(art, pfad).Ergebnis}; });
+      ASSERT_TRUE(lauf) << groesse;
+      EXPECT_EQ(lauf->Ergebnis, 0) << groesse;
+      EXPECT_LT(lauf->ZuwachsKiB, 64 * 1024) << groesse;
       EXPECT_EQ(u.Lesen(art, pfad).Ergebnis, 0) << groesse;
-      EXPECT_LT(GroessterSpeicherKiB() - speicherVorher, 64 * 1024) << groesse;
       ASSERT_FALSE(u.ui.Nachrichten().empty());
       EXPECT_EQ(u.ui.Nachrichten().back(), meldungen[static_cast<int>(art)]);
       EXPECT_EQ(u.daten.Datendateien.*(shell::DatendateiVon(art).Puffer),

@@ -1,6 +1,5 @@
 // The Structure.dat scenery lister: scan, sorts, list text and the button's messages.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "platform/Dateien.h"
 #include "support/OvlTestpaar.h"
 #include "support/ScriptedUi.h"
+#include "support/Speichermessung.h"
 #include "support/TempVerzeichnis.h"
 #include "tools/StructureListe.h"
 #include "tools/Tools.h"
@@ -381,14 +381,14 @@ namespace {
 TEST_F(StructureListeTest, AFileLargerThanTheGameWritesIsNotRead) {
   const std::string pfad = Datei("gross.dat", Kopf() + Objekt("Style\\Themed\\Space", "Rakete"));
   std::filesystem::resize_file(pfad, std::uintmax_t{3} << 30);
-  rusage vorher{};
-  getrusage(RUSAGE_SELF, &vorher);
-  std::vector<tools::SceneryObjekt> objekte;
-  bool mehrAlsMax = false;
-  EXPECT_EQ(tools::StructureDatLesen(pfad, objekte, mehrAlsMax), tools::StructureLesen::NichtGeoeffnet);
-  rusage nachher{};
-  getrusage(RUSAGE_SELF, &nachher);
-  EXPECT_LT(nachher.ru_maxrss - vorher.ru_maxrss, 64 * 1024);
+  const auto lauf = testhilfe::MitSpeichermessung([&] {
+    std::vector<tools::SceneryObjekt> objekte;
+    bool mehrAlsMax = false;
+    return long{tools::StructureDatLesen(pfad, objekte, mehrAlsMax) == tools::StructureLesen::NichtGeoeffnet};
+  });
+  ASSERT_TRUE(lauf);
+  EXPECT_EQ(lauf->Ergebnis, 1);
+  EXPECT_LT(lauf->ZuwachsKiB, 64 * 1024);
   ui.ErwarteDatei(pfad);
   form5.ListStructureButton.Click();
   EXPECT_EQ(ui.Nachrichten().back(), "Error! Cannot open file 'gross.dat'.");
