@@ -15,23 +15,37 @@ namespace {
 
 constexpr int MeldungZuvielePunkte = 955;
 
+// The spline record at pair address `adresse` of the model laid out for offset `start` of slot 5, or why the
+// third pass refuses it. A record that does not lie within the model is damaged whatever its point count says,
+// so that test comes first.
+std::optional<ovl::Strukturbild> SplineLesen(ovl::OvlLeseDatei& hilfe, std::uint32_t adresse, std::int32_t start,
+                                             SplineMangel& mangel) {
+  mangel = {modell::SchienenSplineGrenzen().MeldungBeschaedigt, adresse};
+  // Counts or pointers beyond the model, and a spline without segments (no points and no closing value).
+  std::optional<ovl::Strukturbild> bild = ovl::GelesenerSpline(hilfe, adresse, start);
+  std::uint32_t punkte = 0;
+  float grenze = 0.0f;
+  if (!bild || !hilfe.Setzen(adresse) || !hilfe.LeseU32(punkte) || !hilfe.Ueberspringen(8) || !hilfe.LeseF32(grenze))
+    return std::nullopt;
+  if (modell::SplineZuvielePunkte(punkte, grenze)) {
+    mangel.Meldung = MeldungZuvielePunkte;
+    return std::nullopt;
+  }
+  return bild;
+}
+
 // One spline of the model at pair address `adresse` of the help file, with its entries, at the end of slot 5.
 // False after a message or a workspace stop.
 bool SplineKopieren(modell::ModellKontext& k, ovl::OvlLeseDatei& hilfe, const std::string& name, std::uint32_t adresse) {
   std::int32_t start = 0;
   if (!ovl::StrukturAnlegen(k.ws, ovl::OvlDatei::Common, SplineLoaderIndexSchienen, name, 0, false, start))
     return false;
-  std::uint32_t punkte = 0;
-  float grenze = 0.0f;
-  if (!hilfe.Setzen(adresse) || !hilfe.LeseU32(punkte) || !hilfe.Ueberspringen(8) || !hilfe.LeseF32(grenze))
-    return modell::ModellBeschaedigt(k, adresse);
-  if (modell::SplineZuvielePunkte(punkte, grenze)) {
-    modell::ModellMeldungAnzeigen(k.ui, SchienenOVLMeldungstabelle(), MeldungZuvielePunkte, k.SpracheEnglisch);
+  SplineMangel mangel;
+  const std::optional<ovl::Strukturbild> bild = SplineLesen(hilfe, adresse, start, mangel);
+  if (!bild) {
+    SplineMangelMelden(k.ui, k.SpracheEnglisch, k.Modell.Modellname, mangel);
     return false;
   }
-  // Counts or pointers beyond the model, and a spline without segments (no points and no closing value).
-  const std::optional<ovl::Strukturbild> bild = ovl::GelesenerSpline(hilfe, adresse, start);
-  if (!bild) return modell::ModellBeschaedigt(k, adresse);
   if (ovl::StrukturbildSchreiben(k.ws, ovl::StrukturdatenCommon, *bild) != 0) return false;
   // An odd number of 14-byte segment records leaves the slot 2 bytes short of a 4-byte boundary.
   return ovl::SlotPosition(k.ws, ovl::StrukturdatenCommon) % 4 == 0 ||
@@ -58,18 +72,34 @@ bool AbschnittSplinesSchreiben(plattform::Ui& ui, std::int32_t spracheEnglisch, 
 
 }  // namespace
 
-std::optional<std::vector<std::string>> AbschnittSplineNamen(const std::string& abschnitt,
-                                                             const std::string& datenOrdner,
-                                                             const std::string& tempOrdner) {
+std::optional<AbschnittSplines> AbschnittSplinesPruefen(const std::string& abschnitt, const std::string& datenOrdner,
+                                                        const std::string& tempOrdner) {
   ovl::OvlGelesenesPaar paar;
+  const std::string hilfsdatei = ovl::OvlHilfsdateiPfad(tempOrdner);
   const ovl::OvlLeseStatus status =
       ovl::OvlPaarEinlesen(datenOrdner + abschnitt + ".common.ovl", datenOrdner + abschnitt + ".unique.ovl",
-                           ovl::OvlHilfsdateiPfad(tempOrdner), modell::SchienenSplineGrenzen().Blockgrenze, paar);
+                           hilfsdatei, modell::SchienenSplineGrenzen().Blockgrenze, paar);
   if (!status.Ok()) return std::nullopt;
-  std::vector<std::string> namen;
-  for (const ovl::OvlNamenseintrag& eintrag : paar.Namensliste)
-    if (ovl::OvlTag(eintrag.Name) == ":spl") namen.push_back(eintrag.Name);
-  return namen;
+  ovl::OvlLeseDatei hilfe;
+  hilfe.ImSpeicherOeffnen(hilfsdatei, paar.Hilfsdaten);
+  AbschnittSplines splines;
+  for (const ovl::OvlNamenseintrag& eintrag : paar.Namensliste) {
+    if (ovl::OvlTag(eintrag.Name) != ":spl") continue;
+    splines.Namen.push_back(eintrag.Name);
+    SplineMangel mangel;
+    if (!splines.Mangel && !SplineLesen(hilfe, eintrag.Datenzeiger, 0, mangel)) splines.Mangel = mangel;
+  }
+  return splines;
+}
+
+void SplineMangelMelden(plattform::Ui& ui, std::int32_t spracheEnglisch, const std::string& abschnitt,
+                        const SplineMangel& mangel) {
+  if (mangel.Meldung == MeldungZuvielePunkte) {
+    modell::ModellMeldungAnzeigen(ui, SchienenOVLMeldungstabelle(), MeldungZuvielePunkte, spracheEnglisch);
+    return;
+  }
+  modell::ModellMeldungAnzeigen(ui, modell::SchienenSplineGrenzen().Meldungen, mangel.Meldung, spracheEnglisch,
+                                {{"<N>", abschnitt}, {"<Position>", std::to_string(mangel.Adresse)}});
 }
 
 bool SchienenSplinesSchreiben(plattform::Ui& ui, std::int32_t spracheEnglisch, ovl::OvlArbeitsbereich& ws,

@@ -15,12 +15,30 @@ namespace track {
 
 inline constexpr std::uint32_t SplineLoaderIndexSchienen = 2;
 
-// The names of the splines of section <N>'s model pair that the third pass copies (the ":spl" names of its name
-// list, in list order), read through the reader core into the help file of `tempOrdner`; nothing when the pair
-// cannot be read (the model takeover reports that when it comes to the section).
-std::optional<std::vector<std::string>> AbschnittSplineNamen(const std::string& abschnitt,
-                                                             const std::string& datenOrdner,
-                                                             const std::string& tempOrdner);
+// A spline record of a model that the third pass refuses: the message (the model's damaged-model message, 364,
+// when its header, counts or pointers reach beyond the model; 955 when it has more points than its bound) and
+// the record's pair address.
+struct SplineMangel {
+  int Meldung = 0;
+  std::uint32_t Adresse = 0;
+};
+
+// What the third pass will find in section <N>'s model pair: the names of the splines it copies (the ":spl" names
+// of its name list, in list order) and the first of their records, in that order, that it would refuse.
+struct AbschnittSplines {
+  std::vector<std::string> Namen;
+  std::optional<SplineMangel> Mangel;
+};
+
+// Reads section <N>'s model pair through the reader core into the help file of `tempOrdner` and every spline
+// record it names; nothing when the pair cannot be read (the model takeover reports that when it comes to the
+// section).
+std::optional<AbschnittSplines> AbschnittSplinesPruefen(const std::string& abschnitt, const std::string& datenOrdner,
+                                                        const std::string& tempOrdner);
+
+// Shows the message of a refused spline record of section <N>'s model.
+void SplineMangelMelden(plattform::Ui& ui, std::int32_t spracheEnglisch, const std::string& abschnitt,
+                        const SplineMangel& mangel);
 
 // Reads the model pair <N>.common.ovl / <N>.unique.ovl of every section from `datenOrdner` (ending in a
 // separator) into the help file of ws.TempOrdner and copies each of its splines in name-list order. False after

@@ -99,26 +99,26 @@ constexpr std::int64_t TrackSectionPointer(std::uint32_t symbole) { return Point
 // Spline: structure, then the node, length and segment-data pointers.
 constexpr std::int64_t PointerJeSpline = PointerJeStruktur + 3;
 
-// The ":spl" names of every section's model pair, each pair read once (a model used by several sections is read
+// The splines of every section's model pair, each pair read once (a model used by several sections is read
 // once); nothing for a pair that cannot be read.
-using SplineNamen = std::unordered_map<std::string, std::optional<std::vector<std::string>>>;
+using ModellSplines = std::unordered_map<std::string, std::optional<AbschnittSplines>>;
 
-SplineNamen AbschnittSplinesLesen(const coaster::BahnDaten& bahn, const std::string& datenOrdner,
-                                  const std::string& tempOrdner) {
-  SplineNamen splines;
+ModellSplines AbschnittSplinesLesen(const coaster::BahnDaten& bahn, const std::string& datenOrdner,
+                                    const std::string& tempOrdner) {
+  ModellSplines splines;
   for (std::int32_t u = 1; u <= bahn.TrackSectionAnzahl; ++u) {
     const std::string& name = bahn.TrackSectionName[static_cast<std::size_t>(u)];
-    if (!splines.contains(name)) splines.emplace(name, AbschnittSplineNamen(name, datenOrdner, tempOrdner));
+    if (!splines.contains(name)) splines.emplace(name, AbschnittSplinesPruefen(name, datenOrdner, tempOrdner));
   }
   return splines;
 }
 
-std::int64_t PointerBedarf(const SchienenDaten& schienen, const coaster::BahnDaten& bahn, const SplineNamen& splines) {
+std::int64_t PointerBedarf(const SchienenDaten& schienen, const coaster::BahnDaten& bahn,
+                           const ModellSplines& splines) {
   std::int64_t bedarf = 0;
   for (std::int32_t u = 1; u <= bahn.TrackSectionAnzahl; ++u) {
-    const std::optional<std::vector<std::string>>& namen =
-        splines.at(bahn.TrackSectionName[static_cast<std::size_t>(u)]);
-    const auto anzahl = static_cast<std::int64_t>(namen ? namen->size() : 0);
+    const std::optional<AbschnittSplines>& modell = splines.at(bahn.TrackSectionName[static_cast<std::size_t>(u)]);
+    const auto anzahl = static_cast<std::int64_t>(modell ? modell->Namen.size() : 0);
     bedarf += PointerJeSceneryItem + TrackSectionPointer(TrackSectionSymbolanzahl(schienen, u)) +
               PointerJeSpline * anzahl;
   }
@@ -126,18 +126,25 @@ std::int64_t PointerBedarf(const SchienenDaten& schienen, const coaster::BahnDat
 }
 
 // Every spline a TrackSection refers to must come with the section's model pair, else the game finds the track
-// type's sections without their splines. False after message 956 for the first one missing, in section order. A
-// pair that cannot be read is left to the model takeover, which reports it.
-bool SplinesVorhanden(shell::TForm1& form, const SchienenDaten& schienen, const coaster::BahnDaten& bahn,
-                      const SplineNamen& splines) {
+// type's sections without their splines; and every spline record of the pair must be one the track pair's spline
+// pass takes, else that pass stops after all "_data" pairs are written. False after the message for the first
+// fault, in section order: 956 for a missing spline, the spline pass's own message for a refused record. A pair
+// that cannot be read is left to the model takeover, which reports it.
+bool SplinesBrauchbar(shell::TForm1& form, const SchienenDaten& schienen, const coaster::BahnDaten& bahn,
+                      const ModellSplines& splines) {
+  const std::int32_t sprache = form.Optionen().SpracheEnglisch;
   for (std::int32_t u = 1; u <= bahn.TrackSectionAnzahl; ++u) {
     const std::string& name = bahn.TrackSectionName[static_cast<std::size_t>(u)];
-    const std::optional<std::vector<std::string>>& namen = splines.at(name);
-    if (!namen) continue;
+    const std::optional<AbschnittSplines>& modell = splines.at(name);
+    if (!modell) continue;
     for (const std::string& spline : TrackSectionSplines(schienen, name, u)) {
-      if (std::find(namen->begin(), namen->end(), spline) != namen->end()) continue;
-      modell::ModellMeldungAnzeigen(form.ui(), SchienenOVLMeldungstabelle(), MeldungSplineFehlt,
-                                    form.Optionen().SpracheEnglisch, {{"<N>", name}, {"<Spline>", spline}});
+      if (std::find(modell->Namen.begin(), modell->Namen.end(), spline) != modell->Namen.end()) continue;
+      modell::ModellMeldungAnzeigen(form.ui(), SchienenOVLMeldungstabelle(), MeldungSplineFehlt, sprache,
+                                    {{"<N>", name}, {"<Spline>", spline}});
+      return false;
+    }
+    if (modell->Mangel) {
+      SplineMangelMelden(form.ui(), sprache, name, *modell->Mangel);
       return false;
     }
   }
@@ -213,16 +220,17 @@ std::int32_t SchienenOVLsErstellenAuslagerung(shell::TForm1& form, const Schiene
 
   // The track pair comes last, after minutes of "_data" pairs: a track whose pointers cannot fit in the
   // workspace stops now, with the message the workspace would show when its last pointer is reached.
-  // So does a track whose pair would refer to a spline that no model brings.
+  // So does a track whose pair would refer to a spline that no model brings, or hold one that the spline pass
+  // would refuse.
   plattform::OrdnerAnlegen(opt.TempOrdner);
-  const SplineNamen splines = AbschnittSplinesLesen(bahn, opt.SchienenDatenOrdner, opt.TempOrdner);
+  const ModellSplines splines = AbschnittSplinesLesen(bahn, opt.SchienenDatenOrdner, opt.TempOrdner);
   plattform::DateiLoeschen(ovl::OvlHilfsdateiPfad(opt.TempOrdner));
   if (PointerBedarf(schienen, bahn, splines) >= ovl::MaxPointer) {
     plattform::OrdnerEntfernen(opt.TempOrdner);
     ovl::OvlMeldungZeigen(form.ui(), opt.SpracheEnglisch, 932);
     return 0;
   }
-  if (!SplinesVorhanden(form, schienen, bahn, splines)) {
+  if (!SplinesBrauchbar(form, schienen, bahn, splines)) {
     plattform::OrdnerEntfernen(opt.TempOrdner);
     return 0;
   }

@@ -50,10 +50,11 @@ std::int64_t SchienenpaarPointerBedarf(const SchienenDaten& schienen, const coas
 // anything is made or written; a track whose pair would need more pointers than the workspace holds stops with
 // message 932 before the first "_data" pair is written, and so does, with message 956, a track whose section
 // model lacks a spline its TrackSection refers to (the left and right spline, and the water splines with
-// WaterSplineFlag 1; a pair that cannot be read is reported by the model takeover). 1 when every "_data" pair
-// and the track pair are written, the working files removed and the texture pairs copied; 0 when it stopped
-// after a numbered message, or without one when the user declined an overwrite question. What was written
-// before a stop stays; a pair is replaced only by its complete new version.
+// WaterSplineFlag 1; a pair that cannot be read is reported by the model takeover), and, with the spline pass's
+// own message (364 or 955), a track whose section model holds a spline record that pass would refuse. 1 when
+// every "_data" pair and the track pair are written, the working files removed and the texture pairs copied; 0
+// when it stopped after a numbered message, or without one when the user declined an overwrite question. What
+// was written before a stop stays; a pair is replaced only by its complete new version.
 std::int32_t SchienenOVLsErstellenAuslagerung(shell::TForm1& form, const SchienenDaten& schienen,
                                               const coaster::BahnDaten& bahn, const shell::GemeinsameWerte& gemeinsam,
                                               ovl::OvlArbeitsbereich& ws);

@@ -1,11 +1,23 @@
 #include "track/TrackSection.h"
 
+#include <array>
+
 namespace track {
 
 namespace {
 
 // The car values are whole numbers in the data; the record holds them as floats.
 float AlsFloat(std::int32_t wert) { return static_cast<float>(static_cast<std::uint32_t>(wert)); }
+
+bool MitWasserSplines(const SchienenDaten& schienen, std::int32_t u) {
+  return schienen.TrackSectionTabelle.WaterSplineFlag[static_cast<std::size_t>(u)] == 1;
+}
+
+// Section <N>'s splines as its record names them: left, right, water left, water right.
+std::array<std::string, 4> Splinenamen(const std::string& abschnittsname) {
+  return {abschnittsname + "SplineL:spl", abschnittsname + "SplineR:spl", abschnittsname + "WaterSplineL:spl",
+          abschnittsname + "WaterSplineR:spl"};
+}
 
 }  // namespace
 
@@ -17,22 +29,19 @@ std::int32_t GespiegelteKruemmung(std::int32_t kruemmung) {
 
 std::vector<std::string> TrackSectionSplines(const SchienenDaten& schienen, const std::string& abschnittsname,
                                              std::int32_t u) {
-  std::vector<std::string> namen{abschnittsname + "SplineL:spl", abschnittsname + "SplineR:spl"};
-  if (schienen.TrackSectionTabelle.WaterSplineFlag[static_cast<std::size_t>(u)] == 1) {
-    namen.push_back(abschnittsname + "WaterSplineL:spl");
-    namen.push_back(abschnittsname + "WaterSplineR:spl");
-  }
-  return namen;
+  const std::array<std::string, 4> namen = Splinenamen(abschnittsname);
+  return {namen.begin(), namen.begin() + (MitWasserSplines(schienen, u) ? 4 : 2)};
 }
 
 std::uint32_t TrackSectionSymbolanzahl(const SchienenDaten& schienen, std::int32_t u) {
-  return schienen.TrackSectionTabelle.WaterSplineFlag[static_cast<std::size_t>(u)] == 1 ? 7 : 5;
+  return MitWasserSplines(schienen, u) ? 7 : 5;
 }
 
 ovl::Strukturbild TrackSectionBild(const SchienenDaten& schienen, const std::string& abschnittsname, std::int32_t u) {
   const TrackSectionSpalten& t = schienen.TrackSectionTabelle;
   const auto i = static_cast<std::size_t>(u);
   const std::string& n = abschnittsname;
+  const auto [links, rechts, wasserLinks, wasserRechts] = Splinenamen(n);
   ovl::Strukturbild b;
   b.Text(n);
   b.Symbol(n + ":sid");
@@ -43,10 +52,10 @@ ovl::Strukturbild TrackSectionBild(const SchienenDaten& schienen, const std::str
   b.I32(t.Extratyp[i]);
   b.I32(t.Extratyp[i]);
   // The join splines are the section's own (no separate join splines), and there are no extra splines.
-  b.Symbol(n + "SplineL:spl");
-  b.Symbol(n + "SplineR:spl");
-  b.Symbol(n + "SplineL:spl");
-  b.Symbol(n + "SplineR:spl");
+  b.Symbol(links);
+  b.Symbol(rechts);
+  b.Symbol(links);
+  b.Symbol(rechts);
   b.U32(0);
   b.U32(0);
   b.Nullbytes(3 * 4);
@@ -75,10 +84,10 @@ ovl::Strukturbild TrackSectionBild(const SchienenDaten& schienen, const std::str
   b.F32(AlsFloat(t.WagenDrehungsgeschw[i]));
   b.F32(AlsFloat(t.WagenDrehungsgeschw[i]));
   b.U32(0);
-  const bool wasser = t.WaterSplineFlag[i] == 1;
+  const bool wasser = MitWasserSplines(schienen, u);
   b.I32(t.WaterSplineFlag[i]);
-  b.SymbolOderNull(wasser, n + "WaterSplineL:spl");
-  b.SymbolOderNull(wasser, n + "WaterSplineR:spl");
+  b.SymbolOderNull(wasser, wasserLinks);
+  b.SymbolOderNull(wasser, wasserRechts);
   b.U32(0);
   return b;
 }

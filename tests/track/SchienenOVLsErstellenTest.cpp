@@ -289,6 +289,69 @@ TEST(SchienenOVLsErstellen, SectionModelWithoutASplineOfItsTrackSectionStopsWith
   }
 }
 
+// A section model whose spline records are named but one of them cannot be taken (a record at address 0 or at
+// the pair's end, more points than its bound; also a spline no TrackSection refers to) stops the build before
+// anything is written, with the message the track pair's spline pass would give at its end.
+TEST(SchienenOVLsErstellen, SectionModelWithASplineRecordTheSplinePassRefusesStopsBeforeAnythingIsWritten) {
+  struct Fall {
+    const char* wozu;
+    std::string spline;  // the spline whose record is spoilt
+    enum { Null, Paarende, ZuvielePunkte } art;
+    std::int32_t englisch;
+    std::string meldung;  // <Position> stands for the record's address
+  };
+  const std::vector<Fall> faelle = {
+      {"record at address 0", "Bb22SplineR:spl", Fall::Null, 0,
+       "Fehler 364! Das Schienen-Modell Bb22 ist beschädigt: ein Verweis (Adresse <Position>) führt aus den "
+       "Modelldaten heraus."},
+      {"record at the pair's end", "Bb22SplineL:spl", Fall::Paarende, 1,
+       "Error 364! The track model Bb22 is damaged: a reference (address <Position>) leads outside the model data."},
+      {"record of a spline no TrackSection names", "Bb22Extra:spl", Fall::Paarende, 0,
+       "Fehler 364! Das Schienen-Modell Bb22 ist beschädigt: ein Verweis (Adresse <Position>) führt aus den "
+       "Modelldaten heraus."},
+      {"more points than its bound", "Bb22SplineR:spl", Fall::ZuvielePunkte, 1,
+       "Error 955! A spline consists of too many points."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.wozu);
+    Abschnitte b({"Aa11", "Bb22"});
+    const std::vector<std::string> splines = {"Bb22SplineL:spl", "Bb22SplineR:spl", "Bb22Extra:spl"};
+    testhilfe::SchienenTestspline vorlage = schienenovltest::Spline("", 5, 1, 7);
+    testhilfe::Modellpaar p = testhilfe::SchienenmodellMitSplines("Bb22", splines, vorlage).Paar;
+    const std::uint32_t paarende =
+        p.Blockadresse(true, 2, 3 + static_cast<int>(p.UniqueDaten.size())) +
+        static_cast<std::uint32_t>(p.UniqueDaten.back().size());
+    std::uint32_t adresse = 0;
+    for (testhilfe::Modellname& n : p.CommonNamen) {
+      if (n.Name != f.spline) continue;
+      if (f.art == Fall::ZuvielePunkte) {
+        vorlage.name = f.spline;
+        vorlage.grenze = 4.99f;
+        testhilfe::SplineblockAnhaengen(p, vorlage);
+      } else {
+        n.Daten = f.art == Fall::Null ? 0 : paarende;
+      }
+      adresse = n.Daten;
+    }
+    p.Schreiben(b.temp.pfad() / "daten", "Bb22");
+    b.form->Optionen().SpracheEnglisch = f.englisch;
+    b.form->Optionen().Ueberschreiben = 1;
+    fs::create_directories(b.Ausgabe(""));
+    testhilfe::DateiSchreibenBinaer(b.Common(), "old common");
+    testhilfe::DateiSchreibenBinaer(b.Unique(), "old unique");
+    EXPECT_EQ(b.Bauen(), 0);
+    std::string meldung = f.meldung;
+    if (const auto stelle = meldung.find("<Position>"); stelle != std::string::npos)
+      meldung.replace(stelle, 10, std::to_string(adresse));
+    EXPECT_EQ(b.NeueMeldungen(), std::vector<std::string>{meldung});
+    EXPECT_EQ(testhilfe::DateiLesenBinaer(b.Common()), "old common");
+    EXPECT_EQ(testhilfe::DateiLesenBinaer(b.Unique()), "old unique");
+    for (const char* datei : {"Aa11_data.common.ovl", "Aa11_data.unique.ovl", "Bb22_data.common.ovl"})
+      EXPECT_FALSE(fs::exists(b.Ausgabe(datei))) << datei;
+    EXPECT_FALSE(fs::exists(b.temp.pfad() / "Temp"));
+  }
+}
+
 // The same model with the missing spline added builds, water splines included.
 TEST(SchienenOVLsErstellen, SectionModelWithEverySplineOfItsTrackSectionBuilds) {
   Abschnitte b({"Aa11", "Bb22"});
