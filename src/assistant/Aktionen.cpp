@@ -18,6 +18,7 @@ void TForm4::ToolButton1Click() { BahnNeustart(); }
 
 void TForm4::ToolButton2Click() {
   if (form1_.QBVBahnDatenLesenAuslagerung() != 1) return;
+  VerborgeneWerteUebertragen(bahn_, verborgen_);
   BahnReset();
   if (AddOnEinstellungen()) {
     chkAddOn.SetChecked(true);

@@ -102,10 +102,21 @@ bool TForm4::ListenPassen() {
   return true;
 }
 
+void TForm4::VerborgeneWerteUebertragen(const coaster::BahnDaten& von, coaster::BahnDaten& nach) {
+  nach.EintrittspreisPreset = von.EintrittspreisPreset;
+  nach.ImZugBleibenFlag = von.ImZugBleibenFlag;
+  nach.WaterAndHoldSectionFlag = von.WaterAndHoldSectionFlag;
+  nach.ElevatorWagenPlatzierung = von.ElevatorWagenPlatzierung;
+  nach.BetriebsmodusanzeigenFlag = von.BetriebsmodusanzeigenFlag;
+  nach.PeepPathSplineAnzahl = von.PeepPathSplineAnzahl;
+  nach.PeepPathSplineName = von.PeepPathSplineName;
+}
+
 bool TForm4::SetOvlInformation() {
   if (!ListenPassen()) return false;
 
   coaster::BahnDaten& b = bahn_;
+  VerborgeneWerteUebertragen(verborgen_, b);
   b.BahnName = txtBahnName.Text;
   b.BahnDescription = txtBahnBeschreibung.Text;
   b.BahnIcon = lstIcons.Ausgewaehlt() ? *lstIcons.Ausgewaehlt() : std::string();

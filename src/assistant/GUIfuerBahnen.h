@@ -81,9 +81,9 @@ class TForm4 : public plattform::Form {
   void LanguageData(std::int32_t sprache);
   void BahnReset();
   void BahnNeustart();
-  // Copies every control into the coaster record. False, with a message and nothing copied, when a chosen
-  // list holds more than the record can take; throws plattform::Konvertierungsfehler when a text does not
-  // convert (the fields before it are then copied).
+  // Copies the ride into the coaster record: every control, and the values no control shows. False, with a
+  // message and nothing copied, when a chosen list holds more than the record can take; throws
+  // plattform::Konvertierungsfehler when a text does not convert (the fields before it are then copied).
   bool SetOvlInformation();
   // False after its message when a chosen list holds more entries than the coaster record can take.
   bool ListenPassen();
@@ -314,6 +314,13 @@ class TForm4 : public plattform::Form {
   bool NamenErfragen(const std::string& titel, const std::string& frage, std::string vorgabe, std::string& name,
                      bool ordnername);
   void Meldung(const char* deutsch, const char* englisch);
+
+  // The values of the ride under composition that no control shows (the peep-path splines among them): a new
+  // ride's are a new record's, an opened file's are that file's. The window keeps them itself, since the coaster
+  // record is shared: the main window's operations change it between two showings (a flat-ride build fills its
+  // peep-path list). Only the fields VerborgeneWerteUebertragen moves are used.
+  coaster::BahnDaten verborgen_;
+  static void VerborgeneWerteUebertragen(const coaster::BahnDaten& von, coaster::BahnDaten& nach);
 
   shell::TForm1& form1_;
   coaster::BahnDaten& bahn_;

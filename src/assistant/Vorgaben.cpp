@@ -86,19 +86,13 @@ void TForm4::Vorgaben() {
   txtFliessendesWasser.SetChecked(false);
   txtHoeheUeberGleis.SetText("0");
   // A new ride starts the values that no visible control shows from their start state, so that nothing of a
-  // ride opened before (a spline list, hidden flags) is built into the new one.
+  // ride opened before or of another operation (a spline list, hidden flags) is built into the new one.
   txtNurWasser.SetChecked(false);
   txtAbrissMoeglichkeit.SetChecked(true);
   txtAnimFahrtEnde.SetChecked(false);
   txtAlleModi.SetChecked(false);
-  const coaster::BahnDaten anfang;
-  bahn_.EintrittspreisPreset = anfang.EintrittspreisPreset;
-  bahn_.ImZugBleibenFlag = anfang.ImZugBleibenFlag;
-  bahn_.WaterAndHoldSectionFlag = anfang.WaterAndHoldSectionFlag;
-  bahn_.ElevatorWagenPlatzierung = anfang.ElevatorWagenPlatzierung;
-  bahn_.BetriebsmodusanzeigenFlag = anfang.BetriebsmodusanzeigenFlag;
-  bahn_.PeepPathSplineAnzahl = anfang.PeepPathSplineAnzahl;
-  bahn_.PeepPathSplineName = anfang.PeepPathSplineName;
+  verborgen_ = coaster::BahnDaten{};
+  VerborgeneWerteUebertragen(verborgen_, bahn_);
 
   // Advanced settings.
   txtKonstanteGeschwindigkeit.SetChecked(false);

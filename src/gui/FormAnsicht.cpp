@@ -137,6 +137,9 @@ FormAnsicht::FormAnsicht(plattform::Form& form, QWidget& host) : QObject(&host),
         break;
     }
     widget->setObjectName(QString::fromStdString(element->Name()));
+    if (!element->TabStop) {
+      widget->setFocusPolicy(static_cast<Qt::FocusPolicy>(widget->focusPolicy() & ~Qt::TabFocus));
+    }
     if (element->art() != plattform::Art::TabSheet) {
       widget->setGeometry(element->Left, element->Top, element->Width, element->Height);
     }

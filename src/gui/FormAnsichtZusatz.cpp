@@ -167,6 +167,9 @@ QWidget* FormAnsicht::ZusatzWidget(plattform::Steuerelement* element, QWidget* p
         return linie;
       }
       auto* knopf = new QToolButton(parent);
+      // A tool button is drawn on its tool bar and is no control of its own: it never takes the focus, so a
+      // window opens with the focus on the first control of its Tab order.
+      knopf->setFocusPolicy(Qt::NoFocus);
       knopf->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
       knopf->setAutoRaise(true);
       const auto* leiste = element->Parent != nullptr && element->Parent->art() == plattform::Art::ToolBar

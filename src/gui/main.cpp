@@ -3,16 +3,14 @@
 
 #include "app/Anwendung.h"
 #include "gui/FormAnsicht.h"
+#include "gui/Programmlauf.h"
 #include "gui/QtUi.h"
-
-#include <QMessageBox>
-#include <exception>
 
 int main(int argc, char** argv) {
   QApplication anwendung(argc, argv);
   QApplication::setApplicationName(app::Anwendung::Titel);
   // An exception that escapes the start-up or the message loop is shown, and the program ends.
-  try {
+  gui::ProgrammAusfuehren([] {
     gui::QtUi ui;
     app::Anwendung velmontaris(ui);
     // The boxes and the default handler's box speak the language of the moment they are shown.
@@ -23,9 +21,6 @@ int main(int argc, char** argv) {
     ui.SetzeBesitzer(&fenster);
     fenster.show();
     QApplication::exec();
-  } catch (const std::exception& fehler) {
-    // The language lives in the application object, which is gone here.
-    QMessageBox::critical(nullptr, app::Anwendung::Titel, gui::Text(plattform::AusnahmeText(fehler, false)));
-  }
+  });
   return 0;
 }

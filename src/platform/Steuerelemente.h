@@ -42,6 +42,9 @@ class Steuerelement {
   int Left = 0, Top = 0, Width = 75, Height = 25;  // relative to the parent's client area
   Steuerelement* Parent = nullptr;                  // a group box or tab sheet, or nullptr for the form itself
   std::string FontName;                             // empty: the form's font
+  // Whether Tab stops at the control; without it the control takes the focus only from a click. A kind that
+  // takes no focus at all (labels, group boxes, tool buttons) ignores it.
+  bool TabStop = true;
 
   std::function<void()> OnClick;
 

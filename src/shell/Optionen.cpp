@@ -140,11 +140,43 @@ std::array<std::string, 6> Optionswerte(const std::string& inhalt) {
   return werte;
 }
 
+namespace {
+
+// The options file as the reader finds it. The size decides before anything is read, so a stray large file is
+// never loaded.
+struct Optionsdatei {
+  bool offen = false;           // false: the file cannot be opened (it is missing)
+  bool groesseGueltig = false;  // false: faulty as a whole, nothing read
+  std::string inhalt;
+};
+
+Optionsdatei OptionsdateiLesen(const std::string& pfad) {
+  Optionsdatei ergebnis;
+  plattform::BinaerDatei datei;
+  ergebnis.offen = datei.Oeffnen(pfad, plattform::BinaerDatei::Modus::Lesen);
+  if (!ergebnis.offen) return ergebnis;
+  const std::uint64_t groesse = datei.Groesse();
+  ergebnis.groesseGueltig = groesse >= OptionsDateiMindestgroesse && groesse <= OptionsDateiHoechstgroesse;
+  if (!ergebnis.groesseGueltig) return ergebnis;
+  ergebnis.inhalt.resize(static_cast<std::size_t>(groesse));
+  ergebnis.inhalt.resize(datei.Lesen(ergebnis.inhalt.data(), ergebnis.inhalt.size()));
+  return ergebnis;
+}
+
+}  // namespace
+
+std::int32_t OptionsdateiSprache(const std::string& startVerzeichnis) {
+  Programmoptionen optionen;
+  optionen.StartVerzeichnis = startVerzeichnis;
+  const Optionsdatei datei = OptionsdateiLesen(OptionsDateiPfad(optionen));
+  return datei.groesseGueltig && Optionswerte(datei.inhalt)[0] == "English" ? 1 : 0;
+}
+
 void OptionenEinlesen(TForm1& form1) {
   Programmoptionen& optionen = form1.Optionen();
-  plattform::BinaerDatei datei;
+  const Optionsdatei datei = OptionsdateiLesen(OptionsDateiPfad(optionen));
 
-  if (!datei.Oeffnen(OptionsDateiPfad(optionen), plattform::BinaerDatei::Modus::Lesen)) {
+  if (!datei.offen) {
     form1.ui().Nachricht(WillkommenText);
     optionen.SpracheEnglisch = 0;
     if (std::optional<std::string> ordner = Spielordnersuche()) {
@@ -157,10 +189,7 @@ void OptionenEinlesen(TForm1& form1) {
     return;
   }
 
-  // The size decides before anything is read, so a stray large file is never loaded.
-  const std::uint64_t groesse = datei.Groesse();
-  if (groesse < OptionsDateiMindestgroesse || groesse > OptionsDateiHoechstgroesse) {
-    datei.Schliessen();
+  if (!datei.groesseGueltig) {
     Meldung(form1, FehlerOptionsdateiInhalt, 0);
     optionen.SpracheEnglisch = 0;
     optionen.AddOns = 0;
@@ -172,10 +201,7 @@ void OptionenEinlesen(TForm1& form1) {
     return;
   }
 
-  std::string inhalt(static_cast<std::size_t>(groesse), '\0');
-  inhalt.resize(datei.Lesen(inhalt.data(), inhalt.size()));
-  datei.Schliessen();
-  const std::array<std::string, 6> werte = Optionswerte(inhalt);
+  const std::array<std::string, 6> werte = Optionswerte(datei.inhalt);
 
   if (werte[0] == "Deutsch") {
     optionen.SpracheEnglisch = 0;

@@ -47,6 +47,11 @@ std::string Pfadnormalisierung(std::string pfad);
 // The six values between the quote pairs of the options file; missing values are empty.
 std::array<std::string, 6> Optionswerte(const std::string& inhalt);
 
+// The language the options file in `startVerzeichnis` names: 1 for "English", else 0 (also when the file is
+// missing or faulty). Read without a message and without changing anything, for the one text the program may
+// show before the main window has read the options or after they are gone: a failure of the start-up.
+std::int32_t OptionsdateiSprache(const std::string& startVerzeichnis);
+
 // The options step of the main window's constructor: reads the options file from the start folder, sets the
 // option fields, shows the welcome text or the messages of faulty values and enters the first-start state when
 // the file is missing or faulty. With "English" it switches the main window to its English captions at once.

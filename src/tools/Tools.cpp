@@ -75,8 +75,10 @@ TForm5::TForm5(shell::TForm1& form1) : Form("Form5"), form1_(form1) {
   Anlegen(Label38CreateSuggestions, helfer, 8, 216, 352, 15,
           "Create standard suggestions for \"QBV_Bahn/SchienenDaten\" using all .OVL filenames");
   Anlegen(CreateSuggestionsButton, helfer, 224, 232, 147, 17, "Create QBV_Bahn/SchienenDaten");
-  Edit32RenameXX01Blend.Text = "KV01";
-  Edit35RenameXX01Scenery.Text = "KV01";
+  for (plattform::Edit* praefix : {&Edit32RenameXX01Blend, &Edit35RenameXX01Scenery}) {
+    praefix->Text = "KV01";
+    praefix->TabStop = false;
+  }
 
   plattform::Steuerelement* const wiederherstellung = &GroupBoxRecovery;
   Anlegen(GroupBoxRecovery, fenster, 8, 352, 249, 89, " Recovery tools ");

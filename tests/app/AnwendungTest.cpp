@@ -155,3 +155,73 @@ TEST_F(AnwendungTest, TheAssistantButtonShowsTheAssistantWhichSavesThroughTheCoa
 }
 
 }  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Lesen(const fs::path& pfad) {
+  std::ifstream ein(pfad, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(ein), {});
+}
+
+// What the assistant's new ride gave: the built pair, the saved data file and the messages of the showing.
+struct NeueBahn {
+  std::string common, unique, datei;
+  std::vector<std::string> meldungen;
+};
+
+// The main window's button shows the assistant, as the front end shows it; there the new ride is built into the
+// folder "QBV_Neu" (no install) and saved as "Neu", and the window is closed.
+NeueBahn NeueBahnBauen(testhilfe::ScriptedUi& ui, app::Anwendung& anwendung, const fs::path& start) {
+  const std::size_t vorher = ui.Nachrichten().size();
+  ui.ErwarteModal([](plattform::Form& form) {
+    auto& assistent = static_cast<assistant::TForm4&>(form);
+    assistent.ToolButton4.Click();
+    assistent.ToolButton3.Click();
+    assistent.ToolButton8.Click();
+  });
+  ui.ErwarteEingabe("QBV_Neu").ErwarteOkAbbrechen(false).ErwarteEingabe("Neu");
+  anwendung.Form1().GUIfuerQBVBahnDatenButton.Click();
+  EXPECT_TRUE(ui.SkriptLeer());
+  const std::vector<std::string> alle = ui.Nachrichten();
+  return {Lesen(start / "QBV_Neu" / "QBV_Neu.common.ovl"), Lesen(start / "QBV_Neu" / "QBV_Neu.unique.ovl"),
+          Lesen(start / "QBV_BahnDaten_Neu.txt"), {alle.begin() + static_cast<std::ptrdiff_t>(vorher), alle.end()}};
+}
+
+// A flat-ride build writes its peep-path splines into the coaster record (and its reader sets other values no
+// assistant control shows). The assistant shown afterwards still holds a new ride in every field: it builds
+// and saves exactly what it builds and saves after a fresh start, without the flat ride's splines.
+TEST_F(AnwendungTest, AfterAFlatRideBuildTheAssistantsNewRideIsTheNewRideOfAFreshStart) {
+  start.Datei("Velmontaris_Options.txt", NormaleOptionen);
+  NeueBahn frisch;
+  {
+    app::Anwendung anwendung(ui);
+    frisch = NeueBahnBauen(ui, anwendung, start.pfad());
+  }
+  ASSERT_FALSE(frisch.common.empty());
+  EXPECT_TRUE(frisch.meldungen.empty()) << ::testing::PrintToString(frisch.meldungen);
+
+  testhilfe::TempVerzeichnis start2;
+  testhilfe::OrdnerWechsel wechsel2{start2.pfad()};
+  start2.Datei("Velmontaris_Options.txt", NormaleOptionen);
+  const fs::path beispiel = fs::path(VELMONTARIS_FIXTURES) / ".." / ".." / "docs" / "examples" / "flatride";
+  fs::copy(beispiel, start2.pfad() / "flatride");
+  app::Anwendung anwendung(ui);
+  shell::TForm1& form1 = anwendung.Form1();
+  ui.ErwarteDatei((start2.pfad() / "flatride" / "CFR_Daten_Karussell.txt").string());
+  form1.CFRDatenLesenButton.Click();
+  form1.FlatrideOVLsErstellenButton.Click();
+  ASSERT_TRUE(fs::exists(start2.pfad() / "flatride" / "CFR_Karussell" / "Style.common.ovl"));
+  ASSERT_TRUE(fs::exists(start2.pfad() / "flatride" / "CFR_Karussell" / "CFR_Karussell.common.ovl"));
+  form1.NeustartButton.Click();  // the way back to the assistant's button
+
+  const NeueBahn danach = NeueBahnBauen(ui, anwendung, start2.pfad());
+  EXPECT_TRUE(danach.meldungen.empty()) << ::testing::PrintToString(danach.meldungen);
+  EXPECT_EQ(danach.datei.find("Path01:spl"), std::string::npos);  // the flat ride's peep-path spline
+  EXPECT_EQ(danach.datei, frisch.datei);
+  EXPECT_TRUE(danach.common == frisch.common);
+  EXPECT_TRUE(danach.unique == frisch.unique);
+}
+
+}  // namespace

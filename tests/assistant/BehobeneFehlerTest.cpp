@@ -241,4 +241,31 @@ TEST(AssistentBehoben, ANewRideStartsTheHiddenValuesFromTheirStartState) {
   EXPECT_TRUE(std::filesystem::exists(a.start.pfad() / "QBV_Frisch" / "QBV_Frisch.unique.ovl"));
 }
 
+// The values no control shows belong to the ride in the window: an opened file keeps its own, also when another
+// operation changes the coaster record before the save (as a flat-ride build rewrites its peep-path list).
+TEST(AssistentBehoben, AnOpenedRideKeepsItsHiddenValuesWhenTheRecordChanges) {
+  Assistent a(0, 1);
+  a.Oeffnen("QBV_BahnDaten_V.txt",
+            Datei({"TrackTyp Track1", "PeepPathSplineName P1, P2", "ImZugBleibenFlag 1", "WaterAndHoldSectionFlag 1",
+                   "ElevatorWagenPlatzierung 2.5", "ZuganzahlPreset 2"}));
+  a.bahn.PeepPathSplineAnzahl = 1;
+  a.bahn.PeepPathSplineName[1] = "Path01:spl";
+  a.bahn.ImZugBleibenFlag = 0;
+  a.bahn.WaterAndHoldSectionFlag = 0;
+  a.bahn.ElevatorWagenPlatzierung = 0.001;
+  a.ui.ErwarteEingabe("Offen");
+  a.form4->ToolButton3.Click();
+  const std::string datei = a.Inhalt("QBV_BahnDaten_Offen.txt");
+  const auto wert = [&datei](const std::string& schluessel) {
+    const std::size_t zeile = datei.find("\n" + schluessel + " ");
+    if (zeile == std::string::npos) return std::string("<fehlt>");
+    const std::size_t anfang = datei.find_first_not_of(' ', zeile + 1 + schluessel.size());
+    return datei.substr(anfang, datei.find("\r\n", anfang) - anfang);
+  };
+  EXPECT_EQ(wert("PeepPathSplineName"), "P1, P2");
+  EXPECT_EQ(wert("ImZugBleibenFlag"), "1");
+  EXPECT_EQ(wert("WaterAndHoldSectionFlag"), "1");
+  EXPECT_EQ(wert("ElevatorWagenPlatzierung"), "2.500");
+}
+
 }  // namespace

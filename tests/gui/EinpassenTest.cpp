@@ -34,7 +34,9 @@ class Testform : public plattform::Form {
     Anlegen(Kurz, nullptr, 8, 70, 100, 25, "OK");
     Anlegen(Lang, nullptr, 120, 70, 100, 25, "Ein viel zu langer Knopftext");
     Anlegen(Seiten, nullptr, 8, 100, 300, 90, "");
-    for (plattform::TabSheet& seite : Blaetter) Seiten.SeiteHinzufuegen(Anlegen(seite, &Seiten, 0, 0, 292, 60, "Reiter Nummer"));
+    for (plattform::TabSheet& seite : Blaetter) {
+      Seiten.SeiteHinzufuegen(Anlegen(seite, &Seiten, 0, 0, 292, 60, "Reiter Nummer"));
+    }
   }
   plattform::Label Frei{"Frei"};
   plattform::Label Eng{"Eng"};

@@ -1,8 +1,9 @@
 // Every window of the program drawn offscreen, in German and in English: no caption or label text is wider than
 // its place at the widget's own font, no label runs out of its parent or into a neighbour, every tab of a page
-// control shows whole, and no control lies on its group box's caption or frame lines as the style draws them. The walk goes over the widgets, not over a list of names, so it covers every window
-// and control kind the forms have. CTest runs these tests twice: with the installed fonts, and with a fontconfig
-// that offers only DejaVu (VELMONTARIS_NUR_DEJAVU=1), where every form font falls back to a wider one.
+// control shows whole, and no control lies on its group box's caption or frame lines as the style draws them.
+// The walk goes over the widgets, not over a list of names, so it covers every window and control kind the forms
+// have. CTest runs these tests twice: with the installed fonts, and with a fontconfig that offers only DejaVu
+// (VELMONTARIS_NUR_DEJAVU=1), where every form font falls back to a wider one.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -85,7 +86,9 @@ QString Name(const QWidget& widget) {
 
 int Breite(const QFont& schrift, const QString& text) {
   int breite = 0;
-  for (const QString& zeile : text.split('\n')) breite = std::max(breite, QFontMetrics(schrift).horizontalAdvance(zeile));
+  for (const QString& zeile : text.split('\n')) {
+    breite = std::max(breite, QFontMetrics(schrift).horizontalAdvance(zeile));
+  }
   return breite;
 }
 
@@ -194,7 +197,8 @@ std::vector<std::string> Ueberstehend(QWidget& fenster) {
         }
       }
     } else if (auto* leiste = qobject_cast<QTabBar*>(w)) {
-      const int rechtsErlaubt = std::min(leiste->width(), eltern != nullptr ? eltern->width() - leiste->x() : leiste->width());
+      const int rechtsErlaubt =
+          std::min(leiste->width(), eltern != nullptr ? eltern->width() - leiste->x() : leiste->width());
       for (int i = 0; i < leiste->count(); ++i) {
         const QString text = gui::GezeigterText(leiste->tabText(i));
         const QRect tab = leiste->tabRect(i);
@@ -211,7 +215,8 @@ class FensterEinpassenTest : public ::testing::TestWithParam<bool>, protected An
   FensterEinpassenTest() {
     start.Datei("Velmontaris_Options.txt",
                 std::string(GetParam() ? "'English'" : "'Deutsch'") +
-                    "\r\n'C:\\Spiel'\r\n'AddOns 0'\r\n'Ueberschreiben 0'\r\n'HiddenSettings 0'\r\n'AlphanumSort 0'\r\n");
+                    "\r\n'C:\\Spiel'\r\n'AddOns 0'\r\n'Ueberschreiben 0'\r\n'HiddenSettings 0'\r\n"
+                    "'AlphanumSort 0'\r\n");
   }
 
   testhilfe::TempVerzeichnis start;

@@ -131,7 +131,9 @@ TEST_F(MeldungsfensterTest, ALongMessageWrapsAtWordBoundariesWithinTheMeasure) {
   EXPECT_GE(label->width(), mass * 9 / 10);  // the measure is used, not a narrow column
   EXPECT_LE(box.width(), label->width() + 4 * 12 + 2);
   // No word is cut: every word fits a line, so the lines break only between words, and all of them are shown.
-  for (const QString& wort : meldung.split(' ', Qt::SkipEmptyParts)) EXPECT_LE(masse.horizontalAdvance(wort), label->contentsRect().width());
+  for (const QString& wort : meldung.split(' ', Qt::SkipEmptyParts)) {
+    EXPECT_LE(masse.horizontalAdvance(wort), label->contentsRect().width());
+  }
   const QStringList zeilen = Zeilen(*label);
   EXPECT_GE(zeilen.size(), 3);
   EXPECT_EQ(zeilen.join(' '), meldung);
@@ -145,7 +147,8 @@ TEST_F(MeldungsfensterTest, WrappedTextKeepsItsOwnLineBreaksAndAShortTextItsWidt
   for (int i = 0; i < 40; ++i) lang += "Wort ";
   lang = lang.trimmed();
   {
-    Meldungsfenster box(nullptr, "Velmontaris", "Erste Zeile\r\n" + lang + "\r\nLetzte Zeile", Meldungsfenster::Knoepfe::Ok, false);
+    Meldungsfenster box(nullptr, "Velmontaris", "Erste Zeile\r\n" + lang + "\r\nLetzte Zeile",
+                        Meldungsfenster::Knoepfe::Ok, false);
     box.show();
     auto* label = box.findChild<QLabel*>("Text");
     ASSERT_NE(label, nullptr);
@@ -265,8 +268,9 @@ TEST_F(MeldungsfensterTest, EscapeAndClosingAnswerOnlyABoxWithACancelOrASingleBu
     Meldungsfenster::Knoepfe knoepfe;
     bool bleibtOffen;
   };
-  for (const Fall& f : {Fall{Meldungsfenster::Knoepfe::JaNein, true}, Fall{Meldungsfenster::Knoepfe::OkAbbrechen, false},
-                        Fall{Meldungsfenster::Knoepfe::Ok, false}}) {
+  for (const Fall& f :
+       {Fall{Meldungsfenster::Knoepfe::JaNein, true}, Fall{Meldungsfenster::Knoepfe::OkAbbrechen, false},
+        Fall{Meldungsfenster::Knoepfe::Ok, false}}) {
     for (const bool schliessen : {false, true}) {
       Meldungsfenster box(nullptr, "Titel", "Text", f.knoepfe, false);
       box.show();

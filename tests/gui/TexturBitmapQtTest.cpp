@@ -13,12 +13,15 @@ TEST(TexturBitmapQt, OddSidesLoadWithEveryPixelInPlace) {
   for (const std::uint32_t seite : {3u, 5u}) {
     SCOPED_TRACE(seite);
     std::string palette;
-    for (int i = 0; i < 256; ++i) palette += {static_cast<char>(i), static_cast<char>(255 - i), static_cast<char>(i / 2), '\0'};
+    for (int i = 0; i < 256; ++i) {
+      palette += {static_cast<char>(i), static_cast<char>(255 - i), static_cast<char>(i / 2), '\0'};
+    }
     std::string pixel;
     for (std::uint32_t i = 0; i < seite * seite; ++i) pixel.push_back(static_cast<char>(17 * i + 3));
     const std::string bmp = tools::TexturBitmap(seite, palette, pixel);
 
-    const QImage bild = QImage::fromData(reinterpret_cast<const uchar*>(bmp.data()), static_cast<int>(bmp.size()), "BMP");
+    const QImage bild =
+        QImage::fromData(reinterpret_cast<const uchar*>(bmp.data()), static_cast<int>(bmp.size()), "BMP");
     ASSERT_FALSE(bild.isNull());
     EXPECT_EQ(bild.width(), static_cast<int>(seite));
     EXPECT_EQ(bild.height(), static_cast<int>(seite));
