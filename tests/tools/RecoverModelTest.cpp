@@ -373,6 +373,28 @@ TEST_F(RecoverModelTest, OutputFolderThatIsALinkOrNoFolderStopsBeforeAnythingIsW
   EXPECT_EQ(Lesen(ordner / "Figure.modxml"), BoneText);
 }
 
+// The base name is the chosen name less its last 11 characters: "...common.ovl" gives "..", "..common.ovl" gives
+// "." and ".common.ovl" none at all. Their output folder would be the folder above the pair's or the pair's folder
+// itself, where the model texts and bitmaps would replace the user's files of the same names; none of them is a
+// folder below, so the run stops with the output-folder message before anything is made or written.
+TEST_F(RecoverModelTest, BaseNamesOfDotsOrNoneNameNoOutputFolder) {
+  const fs::path ordner = dir.pfad() / "Models" / "Pack";
+  for (const std::string basis : {"..", ".", ""}) {
+    SCOPED_TRACE(basis);
+    RecoverTestpaar paar;
+    StaticShape(paar);
+    paar.Schreiben(ordner.string() + "/" + basis);
+    const std::size_t vorher = ui.Nachrichten().size();
+    const std::vector<std::string> alle = Wiederherstellen(ordner.string() + "/" + basis + ".common.ovl");
+    EXPECT_EQ(std::vector<std::string>(alle.begin() + static_cast<std::ptrdiff_t>(vorher), alle.end()),
+              std::vector<std::string>{"Error! The output folder '" + ordner.string() + "/" + basis +
+                                       "' is a link or no folder. Stopped."});
+    EXPECT_FALSE(fs::exists(dir.pfad() / "Temp"));
+    for (const auto& eintrag : fs::recursive_directory_iterator(dir.pfad()))
+      EXPECT_NE(eintrag.path().extension(), ".modxml") << eintrag.path();
+  }
+}
+
 TEST_F(RecoverModelTest, MissingCommonFileStillGetsItsOutputFolder) {
   EXPECT_EQ(Wiederherstellen(dir.text() + "/Lost.common.ovl"),
             std::vector<std::string>{"Error! Lost.common.ovl cannot be opened."});
