@@ -12,7 +12,9 @@
 #include "RecoverBahnDatenTesthilfe.h"
 #include "coaster/BahnDaten.h"
 #include "support/OvlTestpaar.h"
+#include "support/Speichermessung.h"
 #include "tools/RecoverBahnDaten.h"
+#include "tools/RecoverPaar.h"
 
 namespace recoverbahntest {
 namespace {
@@ -105,6 +107,52 @@ TEST_F(RecoverBahnDatenTest, APairFileLargerThanTheGameHoldsIsNotRead) {
   EXPECT_EQ(Wiederherstellen(dir.text() + "/Gross.common.ovl"),
             std::vector<std::string>{"Error! Gross.common.ovl cannot be opened."});
   EXPECT_TRUE(bahn == vorher);
+}
+
+// Pairs that claim more than they hold, as sparse files show it (a hole behind each file's header): two files of
+// 2 GiB - 1, and two files each below the bound of a pair address space that pass it together by one byte, are
+// refused with the open message of the file that passes the bound; a unique file whose last block reaches past
+// its end gets its damage message. Each is refused before any block is copied: no help file is made and nothing
+// in proportion to the claim is allocated.
+TEST_F(RecoverBahnDatenTest, PairsThatClaimMoreThanTheyMayOrHoldAreRefusedBeforeTheirBlocksAreCopied) {
+  RecoverTestpaar paar;
+  HandRide(paar);
+  const auto [common, unique] = paar.Dateien();
+  const std::uint64_t gehalten = common.Blockbytes() + unique.Blockbytes();
+  const std::uint64_t dateiMax = (std::uint64_t{1} << 31) - 1;
+  const std::uint64_t haelfte = tools::PaaradressraumHoechstgroesse / 2;
+  struct Fall {
+    const char* name;
+    std::uint64_t commonLoch, uniqueLoch;
+    std::uint64_t uniqueFehlt;  // bytes the unique file lacks of its last block
+    const char* meldung;
+  };
+  const std::vector<Fall> faelle = {
+      {"two files of 2 GiB - 1", dateiMax - common.Bytes().size() - 4, dateiMax - unique.Bytes().size() - 4, 0,
+       "Error! QBV_Hand.common.ovl cannot be opened."},
+      {"one byte over together", haelfte, tools::PaaradressraumHoechstgroesse + 1 - gehalten - haelfte, 0,
+       "Error! QBV_Hand.unique.ovl cannot be opened."},
+      {"unique ends inside its last block", 1 << 20, 1 << 20, 1,
+       "Error! QBV_Hand.unique.ovl ends too early. Probably a damaged file? Stopped."},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const fs::path basis = dir.pfad() / fall.name / "QBV_Hand";
+    const fs::path uniquePfad = basis.string() + ".unique.ovl";
+    testhilfe::DateiMitLochblockSchreiben(basis.string() + ".common.ovl", common,
+                                          static_cast<std::uint32_t>(fall.commonLoch));
+    testhilfe::DateiMitLochblockSchreiben(uniquePfad, unique, static_cast<std::uint32_t>(fall.uniqueLoch));
+    if (fall.uniqueFehlt > 0) fs::resize_file(uniquePfad, fs::file_size(uniquePfad) - 4 - fall.uniqueFehlt);
+    const BahnDaten vorher = bahn;
+    const auto lauf = testhilfe::MitSpeichermessung([&] {
+      return long{Wiederherstellen(basis.string() + ".common.ovl") == std::vector<std::string>{fall.meldung} &&
+                  bahn == vorher};
+    });
+    ASSERT_TRUE(lauf);
+    EXPECT_EQ(lauf->Ergebnis, 1);
+    EXPECT_LT(lauf->ZuwachsKiB, 64 * 1024);
+    EXPECT_FALSE(fs::exists(dir.pfad() / "Temp" / "_TempOVLHelp.ovl"));
+  }
 }
 
 TEST_F(RecoverBahnDatenTest, BlockCountOf250IsAccepted) {

@@ -334,6 +334,23 @@ TEST_F(RecoverModelTest, TenThousandExtraDataEntriesAreAccepted) {
   EXPECT_EQ(Lesen(dir.pfad() / "Pack" / "Box.modxml"), StaticText);
 }
 
+// Two sparse files of 2 GiB - 1 (a hole behind each header) claim a pair address space of almost 4 GiB: the pair is
+// refused with the open message before any block is copied, so no help file of that size is made.
+TEST_F(RecoverModelTest, APairClaimingMoreThanAPairMayIsRefusedBeforeItsBlocksAreCopied) {
+  RecoverTestpaar paar;
+  StaticShape(paar);
+  const auto [common, unique] = paar.Dateien();
+  const std::uint64_t dateiMax = (std::uint64_t{1} << 31) - 1;
+  testhilfe::DateiMitLochblockSchreiben(dir.pfad() / "Pack.common.ovl", common,
+                                        static_cast<std::uint32_t>(dateiMax - common.Bytes().size() - 4));
+  testhilfe::DateiMitLochblockSchreiben(dir.pfad() / "Pack.unique.ovl", unique,
+                                        static_cast<std::uint32_t>(dateiMax - unique.Bytes().size() - 4));
+  EXPECT_EQ(Wiederherstellen(dir.text() + "/Pack.common.ovl"),
+            std::vector<std::string>{"Error! Pack.common.ovl cannot be opened."});
+  EXPECT_FALSE(fs::exists(dir.pfad() / "Temp" / "_TempOVLHelp.ovl"));
+  EXPECT_TRUE(fs::is_empty(dir.pfad() / "Pack"));
+}
+
 // A link (to a folder, or dangling) or a file standing at the output folder's name: nothing is made or written,
 // neither through the link nor in the temp folder. A link on the way to the pair's folder is the user's choice.
 TEST_F(RecoverModelTest, OutputFolderThatIsALinkOrNoFolderStopsBeforeAnythingIsWritten) {
