@@ -408,20 +408,25 @@ bool IstVerknuepfung(const std::string& pfad) {
 }
 
 bool OrdnerDarunterEcht(const std::string& basis, const std::string& unterpfad) {
-  std::string pfad = basis;
-  std::string::size_type anfang = 0;
-  while (anfang <= unterpfad.size()) {
+  // The names of the folders below the base, from the top down; separators in a row name nothing.
+  std::vector<std::string> namen;
+  for (std::string::size_type anfang = 0; anfang <= unterpfad.size();) {
     std::string::size_type ende = unterpfad.find_first_of("\\/", anfang);
     if (ende == std::string::npos) ende = unterpfad.size();
-    if (ende > anfang) {
-      if (!pfad.empty() && pfad.back() != '\\' && pfad.back() != '/') pfad += '\\';
-      pfad.append(unterpfad, anfang, ende - anfang);
-      struct stat info {};
-      // Nothing there (or nothing that can be looked at): the rest is made, not used.
-      if (!StatusVon(pfad, false, info)) return true;
-      if (!S_ISDIR(info.st_mode)) return false;
-    }
+    if (ende > anfang) namen.push_back(unterpfad.substr(anfang, ende - anfang));
     anfang = ende + 1;
+  }
+  // "." is the folder it stands in and ".." the one above: neither, and no name at all, is a folder below.
+  const auto punkte = [](const std::string& name) { return name == "." || name == ".."; };
+  if (namen.empty() || std::any_of(namen.begin(), namen.end(), punkte)) return false;
+  std::string pfad = basis;
+  for (const std::string& name : namen) {
+    if (!pfad.empty() && pfad.back() != '\\' && pfad.back() != '/') pfad += '\\';
+    pfad += name;
+    struct stat info {};
+    // Nothing there (or nothing that can be looked at): the rest is made, not used.
+    if (!StatusVon(pfad, false, info)) return true;
+    if (!S_ISDIR(info.st_mode)) return false;
   }
   return true;
 }

@@ -65,7 +65,9 @@ bool IstVerknuepfung(const std::string& pfad);
 // its components ("\" or "/" separated, from the top down) is a link (also one that leads to a folder), a file,
 // a FIFO or a device. A component that does not exist yet passes, and so do those below it: they are left to the
 // folder creation that follows. `basis` itself is not looked at: it is a folder the user chose, links on its way
-// included; what the program makes or fills beneath it must not lead anywhere else.
+// included; what the program makes or fills beneath it must not lead anywhere else. "." and ".." name the base or
+// a folder above it, never one below: a `unterpfad` holding either, or no name at all (empty, only separators),
+// gives false.
 bool OrdnerDarunterEcht(const std::string& basis, const std::string& unterpfad);
 
 struct Ordnereintrag {

@@ -1,5 +1,6 @@
 #include "tools/RecoverPaar.h"
 
+#include <array>
 #include <cstring>
 
 #include "platform/Codec.h"
@@ -37,12 +38,19 @@ std::string HilfsdateiMeldung(const std::string& pfad) {
   return "Error! The help file '" + pfad + "' cannot be written. Stopped.";
 }
 
-// One file of the pair: open, header walk with the recovery checks, copy of its blocks into the help file.
-bool DateiLesen(plattform::Ui& ui, const std::string& pfad, const Dateimeldungen& meldungen,
-                plattform::BinaerDatei& hilfsdatei, const std::string& hilfsdateiPfad, bool hilfsdateiAnlegen,
-                OvlDateiTeil teil, OvlBlockMap& map) {
+// One file of the pair, opened and checked, waiting for its copy.
+struct GepruefteDatei {
   ovl::OvlLeseDatei datei;
-  if (!SpieldateiOeffnen(datei, pfad)) {
+  OvlKopf kopf;
+};
+
+// One file of the pair: open, header walk with the recovery checks, and a walk over its blocks' sizes before
+// anything is copied: every block must lie inside the file, and the pair's blocks so far (`paarbytes`) within
+// the bound of a pair address space. A pair beyond it is refused as a file the tool cannot open, as a file
+// beyond the bound of a game file is.
+bool DateiPruefen(plattform::Ui& ui, const std::string& pfad, const Dateimeldungen& meldungen, GepruefteDatei& d,
+                  std::uint64_t& paarbytes) {
+  if (!SpieldateiOeffnen(d.datei, pfad)) {
     ui.Nachricht(meldungen.nichtGeoeffnet);
     return false;
   }
@@ -50,8 +58,7 @@ bool DateiLesen(plattform::Ui& ui, const std::string& pfad, const Dateimeldungen
   pruefungen.MagieUndHeaderVersion = false;
   pruefungen.Blockanzahl = true;
   pruefungen.NurVersion1 = true;
-  OvlKopf kopf;
-  switch (OvlHeaderWalk(datei, pruefungen, kopf)) {
+  switch (OvlHeaderWalk(d.datei, pruefungen, d.kopf)) {
     case OvlPruefung::Keine:
       break;
     case OvlPruefung::Blockanzahl:
@@ -59,27 +66,23 @@ bool DateiLesen(plattform::Ui& ui, const std::string& pfad, const Dateimeldungen
       return false;
     case OvlPruefung::Dateiende:
       // A file too short to hold its version word is no version-1 file either.
-      ui.Nachricht(kopf.HeaderOVLVersion == 1 ? meldungen.zuKurz : meldungen.keineVersion1);
+      ui.Nachricht(d.kopf.HeaderOVLVersion == 1 ? meldungen.zuKurz : meldungen.keineVersion1);
       return false;
     default:
       ui.Nachricht(meldungen.keineVersion1);
       return false;
   }
-  if (hilfsdateiAnlegen && !hilfsdatei.Oeffnen(hilfsdateiPfad, plattform::BinaerDatei::Modus::Schreiben)) {
-    ui.Nachricht(HilfsdateiMeldung(hilfsdateiPfad));
+  const OvlBlockWalkErgebnis bloecke = OvlBlockWalk(d.datei, d.kopf, /*verzeichnisPruefen=*/false);
+  if (bloecke.Ende > d.datei.Groesse()) {
+    ui.Nachricht(meldungen.zuKurz);
     return false;
   }
-  map.Version[static_cast<std::size_t>(teil)] = kopf.HeaderOVLVersion;
-  switch (OvlBloeckeKopieren(datei, kopf, teil, hilfsdatei, map)) {
-    case OvlKopieErgebnis::Erfolg:
-      return true;
-    case OvlKopieErgebnis::Dateiende:
-      ui.Nachricht(meldungen.zuKurz);
-      return false;
-    default:
-      ui.Nachricht(HilfsdateiMeldung(hilfsdateiPfad));
-      return false;
+  paarbytes += bloecke.Blockbytes;
+  if (paarbytes > PaaradressraumHoechstgroesse) {
+    ui.Nachricht(meldungen.nichtGeoeffnet);
+    return false;
   }
+  return true;
 }
 
 }  // namespace
@@ -95,12 +98,32 @@ RecoverNamen RecoverNamenAus(const std::string& gewaehlt) {
 bool RecoverPaarLesen(plattform::Ui& ui, RecoverWerkzeug werkzeug, const RecoverNamen& namen,
                       const std::string& hilfsdateiPfad, OvlBlockMap& map) {
   map = OvlBlockMap{};
-  plattform::BinaerDatei hilfsdatei;
-  if (!DateiLesen(ui, namen.CommonPfad(), MeldungenFuer(werkzeug, namen.Basis, false), hilfsdatei, hilfsdateiPfad,
-                  true, OvlDateiTeil::Common, map) ||
-      !DateiLesen(ui, namen.UniquePfad(), MeldungenFuer(werkzeug, namen.Basis, true), hilfsdatei, hilfsdateiPfad,
-                  false, OvlDateiTeil::Unique, map))
+  const std::array<Dateimeldungen, 2> meldungen = {MeldungenFuer(werkzeug, namen.Basis, false),
+                                                   MeldungenFuer(werkzeug, namen.Basis, true)};
+  std::array<GepruefteDatei, 2> dateien;
+  std::uint64_t paarbytes = 0;
+  if (!DateiPruefen(ui, namen.CommonPfad(), meldungen[0], dateien[0], paarbytes) ||
+      !DateiPruefen(ui, namen.UniquePfad(), meldungen[1], dateien[1], paarbytes))
     return false;
+  // Only a pair that passed every check gets a help file.
+  plattform::BinaerDatei hilfsdatei;
+  if (!hilfsdatei.Oeffnen(hilfsdateiPfad, plattform::BinaerDatei::Modus::Schreiben)) {
+    ui.Nachricht(HilfsdateiMeldung(hilfsdateiPfad));
+    return false;
+  }
+  for (std::size_t t = 0; t < dateien.size(); ++t) {
+    switch (OvlBloeckeKopieren(dateien[t].datei, dateien[t].kopf, static_cast<OvlDateiTeil>(t), hilfsdatei, map)) {
+      case OvlKopieErgebnis::Erfolg:
+        break;
+      case OvlKopieErgebnis::Dateiende:
+        ui.Nachricht(meldungen[t].zuKurz);
+        return false;
+      default:
+        ui.Nachricht(HilfsdateiMeldung(hilfsdateiPfad));
+        return false;
+    }
+    dateien[t].datei.Schliessen();
+  }
   if (!hilfsdatei.Schliessen()) {
     ui.Nachricht(HilfsdateiMeldung(hilfsdateiPfad));
     return false;

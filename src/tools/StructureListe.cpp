@@ -49,34 +49,69 @@ int VergleichOhneGross(const std::string& a, const std::string& b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
+// The body, read as the scan goes: the scan moves forward and looks back only a few bytes behind the furthest
+// byte it has looked at, so a window of the file serves instead of the whole file. A file that tells no size (as
+// some system files) is read to its end, up to the bound of a game file; beyond it the file counts as too large.
 class Rumpf {
  public:
-  explicit Rumpf(const std::string& bytes) : b_(bytes) {}
-  bool Byte(std::uint64_t p, unsigned char& wert) const {
-    if (p >= b_.size()) return false;
-    wert = static_cast<unsigned char>(b_[static_cast<std::size_t>(p)]);
-    return true;
+  explicit Rumpf(plattform::BinaerDatei& datei) : datei_(datei), fenster_(Fenstergroesse, '\0') {}
+  // Steps p in fours up to the first byte EF; false when the file ends before one.
+  bool MarkeSuchen(std::uint64_t& p) {
+    while (Bereit(p, 1)) {
+      for (const std::uint64_t ende = anfang_ + gefuellt_; p < ende; p += 4) {
+        if (static_cast<unsigned char>(fenster_[static_cast<std::size_t>(p - anfang_)]) == Marke) return true;
+      }
+    }
+    return false;
   }
-  bool Wort(std::uint64_t p, std::uint32_t& wert) const {
-    if (p + 4 > b_.size()) return false;
+  bool Wort(std::uint64_t p, std::uint32_t& wert) {
+    if (!Bereit(p, 4)) return false;
+    const std::size_t stelle = static_cast<std::size_t>(p - anfang_);
     wert = 0;
-    for (int i = 3; i >= 0; --i) wert = wert << 8 | static_cast<unsigned char>(b_[static_cast<std::size_t>(p) + i]);
+    for (int i = 3; i >= 0; --i) wert = wert << 8 | static_cast<unsigned char>(fenster_[stelle + i]);
     return true;
   }
-  bool IstMarke(std::uint64_t p) const {
+  bool IstMarke(std::uint64_t p) {
     std::uint32_t w = 0;
     return Wort(p, w) && w == 0xEFEFEFEF;
   }
   // n UTF-16 code units from p, each kept as its low byte.
-  bool Text(std::uint64_t p, std::uint64_t n, std::string& text) const {
-    if (p + 2 * n > b_.size()) return false;
+  bool Text(std::uint64_t p, std::uint64_t n, std::string& text) {
+    if (!Bereit(p, 2 * n)) return false;
+    const std::size_t stelle = static_cast<std::size_t>(p - anfang_);
     text.resize(static_cast<std::size_t>(n));
-    for (std::uint64_t i = 0; i < n; ++i) text[static_cast<std::size_t>(i)] = b_[static_cast<std::size_t>(p + 2 * i)];
+    for (std::size_t i = 0; i < text.size(); ++i) text[i] = fenster_[stelle + 2 * i];
     return true;
   }
+  // The file could not be read to its end, or it holds more than a game file can.
+  bool Unlesbar() const { return zuGross_ || datei_.Fehler(); }
 
  private:
-  const std::string& b_;
+  static constexpr std::size_t Fenstergroesse = std::size_t{1} << 16;
+  // What the window keeps before the byte that made it move: more than the scan ever looks back (22 bytes).
+  static constexpr std::uint64_t Rueckblick = 64;
+
+  // Whether the n bytes from p (n well below the window) are in the window, moving it there when they are not.
+  bool Bereit(std::uint64_t p, std::uint64_t n) {
+    if (p >= anfang_ && p + n <= anfang_ + gefuellt_) return true;
+    // A window that reaches the end of the file has nothing further.
+    if (zuGross_ || (amEnde_ && p >= anfang_)) return false;
+    anfang_ = p > Rueckblick ? p - Rueckblick : 0;
+    gefuellt_ = datei_.Setzen(anfang_) ? datei_.Lesen(fenster_.data(), fenster_.size()) : 0;
+    amEnde_ = gefuellt_ < fenster_.size();
+    if (anfang_ + gefuellt_ > SpieldateiHoechstgroesse) {
+      zuGross_ = true;
+      return false;
+    }
+    return p + n <= anfang_ + gefuellt_;
+  }
+
+  plattform::BinaerDatei& datei_;
+  std::string fenster_;
+  std::uint64_t anfang_ = 0;   // the file position of the window's first byte
+  std::size_t gefuellt_ = 0;   // how much of the window the file filled
+  bool amEnde_ = false;        // the window holds the file up to its end
+  bool zuGross_ = false;
 };
 
 bool LaengeBrauchbar(std::uint32_t laenge) { return laenge >= 7 && laenge <= 198; }
@@ -103,21 +138,16 @@ SceneryObjekt ObjektAus(const std::string& pfad, std::string name) {
 }
 
 // The scan of the body: steps in fours, and finds the marker at any alignment through four windows.
-void Scannen(const Rumpf& rumpf, std::vector<SceneryObjekt>& objekte, bool& mehrAlsMax) {
+void Scannen(Rumpf& rumpf, std::vector<SceneryObjekt>& objekte, bool& mehrAlsMax) {
   std::uint64_t p = Rumpfbeginn;
   // The candidate of the last marker found. Several overlapping markers in a longer run of EF bytes move p back
   // further than a record takes it forward; the scan then goes on from the candidate, or it would never end.
   bool kandidatGesetzt = false;
   std::uint64_t kandidat = 0;
-  unsigned char byte = 0;
   while (true) {
     if (kandidatGesetzt && p <= kandidat) p = kandidat + 4;
     kandidatGesetzt = false;
-    if (!rumpf.Byte(p, byte)) break;
-    if (byte != Marke) {
-      p += 4;
-      continue;
-    }
+    if (!rumpf.MarkeSuchen(p)) break;
     std::uint64_t zurueck = 0;
     if (rumpf.IstMarke(p - 3)) zurueck += 7;
     if (rumpf.IstMarke(p - 2)) zurueck += 6;
@@ -179,16 +209,24 @@ std::string Nummer(std::size_t k) {
 StructureLesen StructureDatLesen(const std::string& pfad, std::vector<SceneryObjekt>& objekte, bool& mehrAlsMax) {
   objekte.clear();
   mehrAlsMax = false;
-  const std::optional<std::string> inhalt = SpieldateiLesen(pfad);
-  if (!inhalt) return StructureLesen::NichtGeoeffnet;
-  const Rumpf rumpf(*inhalt);
+  // A file larger than any the game writes is refused before anything of it is read, as one that cannot be read.
+  plattform::BinaerDatei datei;
+  if (!datei.Oeffnen(pfad, plattform::BinaerDatei::Modus::Lesen) || datei.Groesse() > SpieldateiHoechstgroesse)
+    return StructureLesen::NichtGeoeffnet;
+  Rumpf rumpf(datei);
   static constexpr std::array<std::uint32_t, 7> Kopf = {0, 0, 0xF11EDA2A, 64, 2, 0, 2};
   for (std::size_t i = 0; i < Kopf.size(); ++i) {
     std::uint32_t wort = 0;
+    if (rumpf.Wort(4 * i, wort) && wort == Kopf[i]) continue;
     // A file too short for its header is no Structure.dat file either.
-    if (!rumpf.Wort(4 * i, wort) || wort != Kopf[i]) return StructureLesen::KeineStructureDat;
+    return rumpf.Unlesbar() ? StructureLesen::NichtGeoeffnet : StructureLesen::KeineStructureDat;
   }
   Scannen(rumpf, objekte, mehrAlsMax);
+  if (rumpf.Unlesbar()) {
+    objekte.clear();
+    mehrAlsMax = false;
+    return StructureLesen::NichtGeoeffnet;
+  }
   return StructureLesen::Ok;
 }
 

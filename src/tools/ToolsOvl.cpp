@@ -329,6 +329,7 @@ OvlBlockWalkErgebnis OvlBlockWalk(ovl::OvlLeseDatei& datei, const OvlKopf& kopf,
         }
       }
       p += groesse;
+      ergebnis.Blockbytes += groesse;
     }
   }
   ergebnis.Ende = p;

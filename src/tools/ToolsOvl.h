@@ -187,6 +187,7 @@ enum class OvlVerzeichnisBefund {
 
 struct OvlBlockWalkErgebnis {
   std::uint64_t Ende = 0;  // position after the blocks (may lie above the file size)
+  std::uint64_t Blockbytes = 0;  // the sizes of the blocks walked, added up (what a copy of them would take)
   std::uint32_t StructureExtraDataCount = 0;
   bool VerzeichnisFehlerhaft = false;  // the file is refused after the block walk
 };

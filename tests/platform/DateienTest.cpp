@@ -207,7 +207,9 @@ TEST_F(DateienTest, ExistenzVonDateiUndOrdner) {
 }
 
 // Below a folder the user chose (itself reached through a link), each existing component must be a real folder;
-// the first missing one ends the look, names are matched ignoring case, and "\" and "/" both separate.
+// the first missing one ends the look, names are matched ignoring case, and "\" and "/" both separate. "." and
+// ".." lead to the base or above it wherever they stand (also below a missing folder), and a text that names no
+// folder at all is the base itself: none of them is a folder below.
 TEST_F(DateienTest, OrdnerDarunterEchtUndVerknuepfungen) {
   testhilfe::TempVerzeichnis woanders;
   fs::create_directories(P("Basis/Echt/Tiefer"));
@@ -220,7 +222,18 @@ TEST_F(DateienTest, OrdnerDarunterEchtUndVerknuepfungen) {
     bool echt;
   };
   const Fall faelle[] = {
-      {"", true},
+      {"", false},
+      {"\\", false},
+      {"/\\/", false},
+      {".", false},
+      {"..", false},
+      {"Echt\\.", false},
+      {"Echt/..", false},
+      {"..\\Basis\\Echt", false},
+      {"Neu\\..\\..", false},
+      {"Echt\\", true},
+      {"\\Echt//Tiefer", true},
+      {"...", true},  // a name of three dots is a name like any other
       {"Echt", true},
       {"echt\\TIEFER", true},
       {"Echt/Tiefer/Neu\\Noch", true},

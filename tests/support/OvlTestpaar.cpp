@@ -75,6 +75,13 @@ std::string OvlTestdatei::Bytes() const {
   return b + Nachspann;
 }
 
+std::uint64_t OvlTestdatei::Blockbytes() const {
+  std::uint64_t summe = 0;
+  for (const auto& typ : Bloecke)
+    for (const std::string& block : typ) summe += block.size();
+  return summe;
+}
+
 std::string Namenseintrag(std::uint32_t name, std::uint32_t daten, std::uint32_t flag) {
   return Le32(name) + Le32(daten) + Le32(flag);
 }
@@ -94,6 +101,20 @@ std::filesystem::path DateiSchreibenBinaer(const std::filesystem::path& pfad, co
 std::string DateiLesenBinaer(const std::filesystem::path& pfad) {
   std::ifstream ein(pfad, std::ios::binary);
   return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+std::filesystem::path DateiMitLochblockSchreiben(const std::filesystem::path& pfad, OvlTestdatei datei,
+                                                 std::uint32_t groesse) {
+  datei.Relocations.clear();
+  datei.Nachspann.clear();
+  datei.Bloecke[8].emplace_back();
+  if (datei.Blockanzahl) ++(*datei.Blockanzahl)[8];
+  std::string bytes = datei.Bytes();
+  // The last two words are the new block's size and the relocation count; the count goes into the hole.
+  bytes.replace(bytes.size() - 8, 8, Le32(groesse));
+  DateiSchreibenBinaer(pfad, bytes);
+  std::filesystem::resize_file(pfad, bytes.size() + std::uintmax_t{groesse} + 4);
+  return pfad;
 }
 
 }  // namespace testhilfe

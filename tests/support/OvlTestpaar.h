@@ -46,6 +46,8 @@ struct OvlTestdatei {
   std::string Nachspann;  // extra data, trailer or nothing
 
   std::string Bytes() const;
+  // The sizes of the blocks added up: what the file adds to its pair's address space.
+  std::uint64_t Blockbytes() const;
 };
 
 // A name directory entry (12 bytes) and a structure directory entry (20 bytes).
@@ -56,5 +58,12 @@ std::string Verzeichniseintrag(std::uint32_t loader, std::uint32_t daten, std::u
 // Writes the bytes to a file (creating folders); returns its path.
 std::filesystem::path DateiSchreibenBinaer(const std::filesystem::path& pfad, const std::string& bytes);
 std::string DateiLesenBinaer(const std::filesystem::path& pfad);
+
+// Writes `datei` with one more block at its end (file type 8) that claims `groesse` bytes and a relocation count
+// of 0 behind it; both are a hole of the written file, which claims them without holding them on the disk. The
+// file's own relocations and tail are left out: the written file is as long as the bytes of `datei` without them,
+// plus `groesse`, plus 4.
+std::filesystem::path DateiMitLochblockSchreiben(const std::filesystem::path& pfad, OvlTestdatei datei,
+                                                 std::uint32_t groesse);
 
 }  // namespace testhilfe

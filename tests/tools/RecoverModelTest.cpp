@@ -334,6 +334,23 @@ TEST_F(RecoverModelTest, TenThousandExtraDataEntriesAreAccepted) {
   EXPECT_EQ(Lesen(dir.pfad() / "Pack" / "Box.modxml"), StaticText);
 }
 
+// Two sparse files of 2 GiB - 1 (a hole behind each header) claim a pair address space of almost 4 GiB: the pair is
+// refused with the open message before any block is copied, so no help file of that size is made.
+TEST_F(RecoverModelTest, APairClaimingMoreThanAPairMayIsRefusedBeforeItsBlocksAreCopied) {
+  RecoverTestpaar paar;
+  StaticShape(paar);
+  const auto [common, unique] = paar.Dateien();
+  const std::uint64_t dateiMax = (std::uint64_t{1} << 31) - 1;
+  testhilfe::DateiMitLochblockSchreiben(dir.pfad() / "Pack.common.ovl", common,
+                                        static_cast<std::uint32_t>(dateiMax - common.Bytes().size() - 4));
+  testhilfe::DateiMitLochblockSchreiben(dir.pfad() / "Pack.unique.ovl", unique,
+                                        static_cast<std::uint32_t>(dateiMax - unique.Bytes().size() - 4));
+  EXPECT_EQ(Wiederherstellen(dir.text() + "/Pack.common.ovl"),
+            std::vector<std::string>{"Error! Pack.common.ovl cannot be opened."});
+  EXPECT_FALSE(fs::exists(dir.pfad() / "Temp" / "_TempOVLHelp.ovl"));
+  EXPECT_TRUE(fs::is_empty(dir.pfad() / "Pack"));
+}
+
 // A link (to a folder, or dangling) or a file standing at the output folder's name: nothing is made or written,
 // neither through the link nor in the temp folder. A link on the way to the pair's folder is the user's choice.
 TEST_F(RecoverModelTest, OutputFolderThatIsALinkOrNoFolderStopsBeforeAnythingIsWritten) {
@@ -371,6 +388,28 @@ TEST_F(RecoverModelTest, OutputFolderThatIsALinkOrNoFolderStopsBeforeAnythingIsW
   EXPECT_EQ(ui.Nachrichten().back(), Fertig);
   EXPECT_EQ(Lesen(ordner / "Box.modxml"), StaticText);
   EXPECT_EQ(Lesen(ordner / "Figure.modxml"), BoneText);
+}
+
+// The base name is the chosen name less its last 11 characters: "...common.ovl" gives "..", "..common.ovl" gives
+// "." and ".common.ovl" none at all. Their output folder would be the folder above the pair's or the pair's folder
+// itself, where the model texts and bitmaps would replace the user's files of the same names; none of them is a
+// folder below, so the run stops with the output-folder message before anything is made or written.
+TEST_F(RecoverModelTest, BaseNamesOfDotsOrNoneNameNoOutputFolder) {
+  const fs::path ordner = dir.pfad() / "Models" / "Pack";
+  for (const std::string basis : {"..", ".", ""}) {
+    SCOPED_TRACE(basis);
+    RecoverTestpaar paar;
+    StaticShape(paar);
+    paar.Schreiben(ordner.string() + "/" + basis);
+    const std::size_t vorher = ui.Nachrichten().size();
+    const std::vector<std::string> alle = Wiederherstellen(ordner.string() + "/" + basis + ".common.ovl");
+    EXPECT_EQ(std::vector<std::string>(alle.begin() + static_cast<std::ptrdiff_t>(vorher), alle.end()),
+              std::vector<std::string>{"Error! The output folder '" + ordner.string() + "/" + basis +
+                                       "' is a link or no folder. Stopped."});
+    EXPECT_FALSE(fs::exists(dir.pfad() / "Temp"));
+    for (const auto& eintrag : fs::recursive_directory_iterator(dir.pfad()))
+      EXPECT_NE(eintrag.path().extension(), ".modxml") << eintrag.path();
+  }
 }
 
 TEST_F(RecoverModelTest, MissingCommonFileStillGetsItsOutputFolder) {

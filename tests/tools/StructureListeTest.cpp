@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -393,6 +395,64 @@ TEST_F(StructureListeTest, AFileLargerThanTheGameWritesIsNotRead) {
   form5.ListStructureButton.Click();
   EXPECT_EQ(ui.Nachrichten().back(), "Error! Cannot open file 'gross.dat'.");
   EXPECT_FALSE(std::filesystem::exists(tools::SceneryListePfad(pfad)));
+}
+
+// The header is looked at before the body is read: a file of 2 GiB - 1 (a hole behind a wrong header) and a link
+// to an endless system file that tells the size 0 are no Structure.dat files at once; neither is read whole.
+TEST_F(StructureListeTest, AWrongHeaderIsFoundBeforeTheBodyIsRead) {
+  struct Fall {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> anlegen;
+  };
+  const std::vector<Fall> faelle = {
+      {"Loch.dat",
+       [](const std::filesystem::path& pfad) {
+         std::string falsch = Kopf();
+         falsch[8] = 0;
+         testhilfe::DateiSchreibenBinaer(pfad, falsch);
+         std::filesystem::resize_file(pfad, (std::uintmax_t{1} << 31) - 1);
+       }},
+      {"Endlos.dat",
+       [](const std::filesystem::path& pfad) { std::filesystem::create_symlink("/proc/self/pagemap", pfad); }},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const std::filesystem::path pfad = tmp.pfad() / fall.name;
+    fall.anlegen(pfad);
+    const auto lauf = testhilfe::MitSpeichermessung([&] {
+      std::vector<tools::SceneryObjekt> objekte;
+      bool mehrAlsMax = false;
+      const tools::StructureLesen ergebnis = tools::StructureDatLesen(pfad.string(), objekte, mehrAlsMax);
+      return long{ergebnis == tools::StructureLesen::KeineStructureDat};
+    });
+    ASSERT_TRUE(lauf);
+    EXPECT_EQ(lauf->Ergebnis, 1);
+    EXPECT_LT(lauf->ZuwachsKiB, 16 * 1024);
+    ui.ErwarteDatei(pfad.string());
+    form5.ListStructureButton.Click();
+    EXPECT_EQ(ui.Nachrichten().back(), std::string("Error! '") + fall.name + "' is no Structure.dat file.");
+    EXPECT_FALSE(std::filesystem::exists(tools::SceneryListePfad(pfad.string())));
+  }
+}
+
+// The body is read as the scan goes: objects before and behind a hole of 64 MiB are found without the file being
+// held in memory.
+TEST_F(StructureListeTest, TheBodyIsReadAsTheScanGoes) {
+  const std::string anfang = Kopf() + Objekt("Style\\Custom\\Vorn", "Erstes");
+  const std::string ende = Objekt("Style\\Custom\\Hinten", "Letztes");
+  const std::string pfad = Datei("Lang.dat", anfang);
+  std::filesystem::resize_file(pfad, anfang.size() + (std::uintmax_t{64} << 20));
+  std::ofstream(pfad, std::ios::binary | std::ios::app).write(ende.data(), static_cast<std::streamsize>(ende.size()));
+  const auto lauf = testhilfe::MitSpeichermessung([&] {
+    std::vector<tools::SceneryObjekt> objekte;
+    bool mehrAlsMax = false;
+    const bool gelesen = tools::StructureDatLesen(pfad, objekte, mehrAlsMax) == tools::StructureLesen::Ok;
+    return long{gelesen && objekte.size() == 2 && objekte[0].Objektname == "Erstes" &&
+                objekte[1].Objektname == "Letztes" && objekte[1].Setname == "Hinten"};
+  });
+  ASSERT_TRUE(lauf);
+  EXPECT_EQ(lauf->Ergebnis, 1);
+  EXPECT_LT(lauf->ZuwachsKiB, 16 * 1024);
 }
 
 }  // namespace
