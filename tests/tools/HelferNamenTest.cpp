@@ -10,7 +10,6 @@
 #include "tools/HelferBlender.h"
 #include "tools/HelferOvlmake.h"
 #include "tools/HelferScenery.h"
-#include "tools/ToolsOvl.h"
 #include "tools/Vorschlag.h"
 
 namespace {
