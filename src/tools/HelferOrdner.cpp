@@ -17,7 +17,9 @@ struct Fremdzeichen {
   const char* grund;
 };
 constexpr Fremdzeichen BatchFremd[] = {{"%", "Its name holds a '%', which a batch file would read as a variable."}};
-constexpr Fremdzeichen XmlFremd[] = {{"&", "Its name holds a '&', which an XML file would read as an entity."}};
+constexpr Fremdzeichen XmlFremd[] = {
+    {"&", "Its name holds a '&', which an XML file would read as an entity."},
+    {"'", "Its name holds an apostrophe ('), which an XML file would read as the end of a value."}};
 constexpr Fremdzeichen DatenFremd[] = {
     {" ,", "Its name holds a blank or comma, which a data file would read as two names."}};
 

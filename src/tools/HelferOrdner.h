@@ -31,9 +31,10 @@ enum class Zielsprache { Batch, Xml, Datendatei };
 // carry it (a control character, CR and LF included, or one of : * ? " < > |: such a name exists only on this
 // file system, and a quote or line break would end the name inside the file), nor when the file's language reads
 // a character of it as more than part of a name: '%' in a batch file (a variable, also inside quotes), '&' in an
-// XML file (an entity), a blank or comma in a data file (a separator of values). The note that skips the file,
-// "Info: Skipped file '" + name + "'. " + the reason, or nullopt for a name that may be written; control
-// characters of the name are shown as '?'.
+// XML file (an entity) and an apostrophe there (the end of a value in single quotes), a blank or comma in a data
+// file (a separator of values). The note that skips the file, "Info: Skipped file '" + name + "'. " + the reason
+// (the first that applies, in that order), or nullopt for a name that may be written; control characters of the
+// name are shown as '?'.
 std::optional<std::string> NameImZielNichtSchreibbar(const std::string& name, Zielsprache sprache);
 
 // Lists "C:\Temp" (files and folders alike, "." and ".." skipped) in the listing's order and keeps the names
