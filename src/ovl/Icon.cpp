@@ -156,15 +156,15 @@ std::int32_t ExtradatenSuche(plattform::Ui& ui, std::int32_t sprache, const std:
         OvlLesefehlerMelden(ui, sprache, status);
       return 0;
     }
-    // Entries of length 4 are skipped; the first other one is the image. An empty image or one that reaches
-    // past the end of the file is refused.
+    // Entries of length 4 are skipped; the first other one is the image. An empty image, one that reaches past
+    // the end of the file and one far longer than any icon image are refused before they are read.
     std::uint32_t laenge = 0;
     while (datei.LeseU32(laenge)) {
       if (laenge == 4) {
         if (!datei.Ueberspringen(4)) break;
         continue;
       }
-      if (laenge == 0 || laenge > datei.Rest()) {
+      if (laenge == 0 || laenge > datei.Rest() || laenge > IconbildHoechstlaenge) {
         BahnOvlMeldungZeigen(ui, sprache, keinBild, einsatz);
         return 0;
       }

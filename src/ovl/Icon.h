@@ -20,6 +20,11 @@ inline constexpr std::size_t BitmapDateilaenge = 5174;
 inline constexpr std::size_t IconbildEingebautGroesse = 2100;  // length word included
 inline constexpr std::size_t IconbildBitmapGroesse = 4148;
 inline constexpr std::uint32_t IconBlockGrenze = 50;
+// The longest image a Style pair may give (its length word not counted). The game's icon images have 2096 or
+// 4144 bytes, but a Style pair's image is copied unchanged whatever its header says, so the bound leaves room for
+// any 64x64 image: even one of 32-bit pixels with all its smaller versions holds some 22 KB. 1 MiB lies far above
+// that and costs nothing to hold, while a record claiming gigabytes is refused before it is read.
+inline constexpr std::uint32_t IconbildHoechstlaenge = std::uint32_t{1} << 20;
 
 // A 64x64 picture, index y * 64 + x, y = 0 the bottom row.
 using Iconpixel = std::array<Rgb, 64 * 64>;
@@ -43,7 +48,9 @@ std::int32_t BitmapLesenUndIconOVLErstellen(plattform::Ui& ui, std::int32_t spra
 
 // The image of a Style pair `ordner` + `icon` + ".common.ovl" / ".unique.ovl": the first entry behind the
 // relocations whose length is not 4, from the common file, else from the unique file. 1 when the image record
-// was written to the icon file, 0 after message `meldungBasis` to `meldungBasis` + 6, 937 or 939.
+// was written to the icon file, 0 after message `meldungBasis` to `meldungBasis` + 6, 937 or 939 (the "no image"
+// message `meldungBasis` + 6 also for an image that is empty, reaches past the file or is longer than
+// IconbildHoechstlaenge; no icon file is written then).
 std::int32_t ExtradatenSuche(plattform::Ui& ui, std::int32_t spracheEnglisch, const std::string& ordner,
                              const std::string& icon, const std::string& tempOrdner, int meldungBasis = 450);
 

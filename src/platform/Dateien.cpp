@@ -476,6 +476,17 @@ std::vector<Ordnereintrag> OrdnerAuflisten(const std::string& ordner) {
 
 namespace {
 
+// A file that tells a size of 0 is read as empty when it is: its first read ends at once.
+GanzLesenErgebnis LeereDateiPruefen(int fd) {
+  char probe = 0;
+  for (;;) {
+    const ssize_t gelesen = ::read(fd, &probe, 1);
+    if (gelesen == 0) return GanzLesenErgebnis::Gelesen;
+    if (gelesen < 0 && errno == EINTR) continue;
+    return GanzLesenErgebnis::Fehler;
+  }
+}
+
 // The whole-file read behind both forms of DateiGanzLesen; `Bytes` is std::string or a vector of bytes.
 template <typename Bytes, typename Nach>
 GanzLesenErgebnis GanzLesen(const std::string& pfad, std::uint64_t hoechstens, Bytes& inhalt, std::size_t platzDahinter,
@@ -492,12 +503,12 @@ GanzLesenErgebnis GanzLesen(const std::string& pfad, std::uint64_t hoechstens, B
   if (::fstat(ein.fd(), &info) != 0 || !S_ISREG(info.st_mode)) return GanzLesenErgebnis::Fehler;
   const std::uint64_t groesse = static_cast<std::uint64_t>(info.st_size);
   if (groesse > hoechstens) return GanzLesenErgebnis::ZuGross;
-  // The bytes the file has when it is opened; a file that tells no size (as some system files) is read to its
-  // end, up to the bound.
-  const bool bisZumEnde = groesse == 0;
-  const std::size_t anfang = static_cast<std::size_t>(bisZumEnde ? std::min<std::uint64_t>(4096, hoechstens + 1) : groesse);
-  inhalt.reserve(anfang + platzDahinter);
-  inhalt.resize(anfang);
+  // The bytes the file has when it is opened. A file that tells a size of 0 yet delivers a byte is none on disk
+  // but one the kernel makes up as it is read (some of them without end): it is refused like a device, before
+  // anything is allocated for it.
+  if (groesse == 0) return LeereDateiPruefen(ein.fd());
+  inhalt.reserve(static_cast<std::size_t>(groesse) + platzDahinter);
+  inhalt.resize(static_cast<std::size_t>(groesse));
   // Steps of the size the kernel reads ahead: one read() of a whole large file that is not in the page cache
   // waits for the disk in pieces, while steps let the kernel fetch the next piece during the copy of this one
   // (about twice as fast for a file of some megabytes).
@@ -516,13 +527,6 @@ GanzLesenErgebnis GanzLesen(const std::string& pfad, std::uint64_t hoechstens, B
     if (gelesen == 0) break;
     gefuellt += static_cast<std::size_t>(gelesen);
     nachSchritt(gefuellt);
-    if (bisZumEnde && gefuellt == inhalt.size()) {
-      if (inhalt.size() > hoechstens) {
-        inhalt.clear();
-        return GanzLesenErgebnis::ZuGross;
-      }
-      inhalt.resize(static_cast<std::size_t>(std::min<std::uint64_t>(inhalt.size() * 2, hoechstens + 1)));
-    }
   }
   inhalt.resize(gefuellt);
   return GanzLesenErgebnis::Gelesen;

@@ -81,8 +81,10 @@ std::vector<Ordnereintrag> OrdnerAuflisten(const std::string& ordner);
 
 // Whole-file read; nullopt when the file cannot be opened or read (also for a folder, FIFO or device).
 std::optional<std::string> DateiLesen(const std::string& pfad);
-// Whole-file read of a file that holds at most `hoechstens` bytes: Gelesen with the bytes in `inhalt`; ZuGross
-// (nothing kept) for a larger one; Fehler when it cannot be opened or read (also for a folder, FIFO or device).
+// Whole-file read of a file that holds at most `hoechstens` bytes: Gelesen with the bytes in `inhalt` (as many as
+// the file had when it was opened); ZuGross (nothing kept) for a larger one; Fehler when it cannot be opened or
+// read (also for a folder, FIFO or device, and for a file that tells a size of 0 yet delivers bytes, as files of
+// the kernel do, some without end).
 enum class GanzLesenErgebnis { Gelesen, ZuGross, Fehler };
 GanzLesenErgebnis DateiGanzLesen(const std::string& pfad, std::uint64_t hoechstens, std::string& inhalt);
 // Storage for bytes that a read fills at once: growing a buffer leaves its new elements unset, where the

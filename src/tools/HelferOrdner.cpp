@@ -1,10 +1,60 @@
 #include "tools/HelferOrdner.h"
 
+#include <algorithm>
+#include <span>
+
 #include "platform/Dateien.h"
 #include "platform/Ui.h"
 #include "tools/ToolsOvl.h"
 
 namespace tools {
+
+namespace {
+
+// Characters that a file's language reads as more than part of a name, with the reason the note gives.
+struct Fremdzeichen {
+  std::string_view zeichen;
+  const char* grund;
+};
+constexpr Fremdzeichen BatchFremd[] = {{"%", "Its name holds a '%', which a batch file would read as a variable."}};
+constexpr Fremdzeichen XmlFremd[] = {
+    {"&", "Its name holds a '&', which an XML file would read as an entity."},
+    {"'", "Its name holds an apostrophe ('), which an XML file would read as the end of a value."}};
+constexpr Fremdzeichen DatenFremd[] = {
+    {" ,", "Its name holds a blank or comma, which a data file would read as two names."}};
+
+std::span<const Fremdzeichen> FremdzeichenVon(Zielsprache sprache) {
+  switch (sprache) {
+    case Zielsprache::Batch:
+      return BatchFremd;
+    case Zielsprache::Xml:
+      return XmlFremd;
+    case Zielsprache::Datendatei:
+      break;
+  }
+  return DatenFremd;
+}
+
+const char* NichtSchreibbarGrund(const std::string& name, Zielsprache sprache) {
+  const auto windowsFremd = [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || std::string_view(":*?\"<>|").find(c) != std::string_view::npos;
+  };
+  if (std::any_of(name.begin(), name.end(), windowsFremd))
+    return "Its name holds a character that Windows does not allow in file names.";
+  for (const Fremdzeichen& fremd : FremdzeichenVon(sprache))
+    if (name.find_first_of(fremd.zeichen) != std::string::npos) return fremd.grund;
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<std::string> NameImZielNichtSchreibbar(const std::string& name, Zielsprache sprache) {
+  const char* grund = NichtSchreibbarGrund(name, sprache);
+  if (grund == nullptr) return std::nullopt;
+  std::string gezeigt = name;
+  std::replace_if(gezeigt.begin(), gezeigt.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
+  return "Info: Skipped file '" + gezeigt + "'. " + grund;
+}
 
 std::optional<std::vector<std::string>> WorkingFolderScan(plattform::Ui& ui,
                                                           const std::function<bool(std::string_view)>& test,
@@ -24,7 +74,7 @@ std::optional<std::vector<std::string>> WorkingFolderScan(plattform::Ui& ui,
       continue;
     }
     if (sprache) {
-      if (const std::optional<std::string> meldung = UntragbarerNameMeldung(eintrag.name, *sprache)) {
+      if (const std::optional<std::string> meldung = NameImZielNichtSchreibbar(eintrag.name, *sprache)) {
         ui.Nachricht(*meldung);
         continue;
       }

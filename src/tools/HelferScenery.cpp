@@ -7,6 +7,7 @@
 #include "platform/Ui.h"
 #include "tools/HelferOrdner.h"
 #include "tools/HelferZahlen.h"
+#include "tools/ToolsOvl.h"
 
 namespace tools {
 

@@ -43,36 +43,6 @@ std::string BackslashMeldung(const std::string& name) {
   return "Info: Skipped file '" + name + "'. Its name holds a backslash, which would name another folder.";
 }
 
-std::optional<std::string> UntragbarerNameMeldung(const std::string& name, Zielsprache sprache) {
-  const auto windowsFremd = [](char c) {
-    return static_cast<unsigned char>(c) < 0x20 || std::string_view(":*?\"<>|").find(c) != std::string_view::npos;
-  };
-  std::string_view sprachfremd;
-  const char* grund = nullptr;
-  switch (sprache) {
-    case Zielsprache::Batch:
-      sprachfremd = "%";
-      grund = "Its name holds a '%', which a batch file would read as a variable.";
-      break;
-    case Zielsprache::Xml:
-      sprachfremd = "&";
-      grund = "Its name holds a '&', which an XML file would read as an entity.";
-      break;
-    case Zielsprache::Datendatei:
-      sprachfremd = " ,";
-      grund = "Its name holds a blank or comma, which a data file would read as two names.";
-      break;
-  }
-  if (std::any_of(name.begin(), name.end(), windowsFremd)) {
-    grund = "Its name holds a character that Windows does not allow in file names.";
-  } else if (name.find_first_of(sprachfremd) == std::string::npos) {
-    return std::nullopt;
-  }
-  std::string gezeigt = name;
-  std::replace_if(gezeigt.begin(), gezeigt.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
-  return "Info: Skipped file '" + gezeigt + "'. " + grund;
-}
-
 bool WarnungBestaetigt(plattform::Ui& ui, const std::string& frage) { return ui.JaNein(frage, "Warning"); }
 
 bool OrdnerOeffenbar(const std::string& ordner) {

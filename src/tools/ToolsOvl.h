@@ -63,17 +63,6 @@ bool SpieldateiOeffnen(ovl::OvlLeseDatei& datei, const std::string& pfad);
 bool NameMitBackslash(const std::string& name);
 std::string BackslashMeldung(const std::string& name);
 
-// The languages of the files into which the helpers write names from a folder listing.
-enum class Zielsprache { Batch, Xml, Datendatei };
-// A listed name goes into such a file only when it stays one plain name there. It does not when Windows could not
-// carry it (a control character, CR and LF included, or one of : * ? " < > |: such a name exists only on this
-// file system, and a quote or line break would end the name inside the file), nor when the file's language reads
-// a character of it as more than part of a name: '%' in a batch file (a variable, also inside quotes), '&' in an
-// XML file (an entity), a blank or comma in a data file (a separator of values). The note that skips the file,
-// "Info: Skipped file '" + name + "'. " + the reason, or nullopt for a name that may be written; control
-// characters of the name are shown as '?'.
-std::optional<std::string> UntragbarerNameMeldung(const std::string& name, Zielsprache sprache);
-
 // Asks `frage` in a Yes/No box titled "Warning"; true only for Yes.
 bool WarnungBestaetigt(plattform::Ui& ui, const std::string& frage);
 

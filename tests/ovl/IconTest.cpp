@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "ovl/OvlPaar.h"
 #include "support/BmpTestbild.h"
@@ -200,6 +201,38 @@ TEST_F(StyleFall, EmptyOrOverlongEntryIsRefused) {
     ASSERT_EQ(eigene.Nachrichten().size(), 1u);
     EXPECT_EQ(eigene.Nachrichten()[0].substr(0, 10), "Error 456!");
   }
+}
+
+// An icon image has 2096 or 4144 bytes, and a Style pair's record is copied unchanged: a record of up to 1 MiB is
+// taken, a longer one, even when the file holds it (here a hole of a gigabyte), gets the ride's or the flat ride's
+// "no image" message before anything is read or written.
+TEST_F(StyleFall, RecordFarBeyondAnyIconImageIsRefusedUnread) {
+  const std::string pfad = (daten.pfad() / "Style.common.ovl").string();
+  for (const std::uint32_t laenge : {std::uint32_t{1} << 30, (std::uint32_t{1} << 20) + 1}) {
+    daten.Datei("Style.common.ovl", StyleDatei(Le32(laenge)));
+    std::filesystem::resize_file(pfad, std::filesystem::file_size(pfad) + laenge);
+    for (const int basis : {450, 460}) {
+      SCOPED_TRACE(std::to_string(laenge) + " " + std::to_string(basis));
+      const auto lauf = testhilfe::MitSpeichermessung([&] {
+        testhilfe::ScriptedUi stumm;
+        return long{ovl::ExtradatenSuche(stumm, 1, daten.text() + "/", "Style", temp.text(), basis)};
+      });
+      ASSERT_TRUE(lauf);
+      EXPECT_EQ(lauf->Ergebnis, 0);
+      EXPECT_LT(lauf->ZuwachsKiB, 64 * 1024);
+      EXPECT_FALSE(std::filesystem::exists(temp.pfad() / "_IconExtradaten.ovl"));
+      testhilfe::ScriptedUi eigene;
+      EXPECT_EQ(ovl::ExtradatenSuche(eigene, 1, daten.text() + "/", "Style", temp.text(), basis), 0);
+      ASSERT_EQ(eigene.Nachrichten().size(), 1u);
+      EXPECT_EQ(eigene.Nachrichten()[0].substr(0, 10), "Error " + std::to_string(basis + 6) + "!");
+      EXPECT_FALSE(std::filesystem::exists(temp.pfad() / "_IconExtradaten.ovl"));
+    }
+  }
+  const std::string bild(std::size_t{1} << 20, '\x5A');
+  daten.Datei("Style.common.ovl", StyleDatei(Le32(std::uint32_t{1} << 20) + bild));
+  ui.NachrichtenVerbieten();
+  ASSERT_EQ(Suchen(), 1);
+  EXPECT_EQ(Icondatei(), Le32(std::uint32_t{1} << 20) + bild);
 }
 
 TEST_F(StyleFall, MissingFiles) {

@@ -18,6 +18,7 @@
 
 #include "platform/Pfade.h"
 #include "support/AlsBenutzer.h"
+#include "support/Speichermessung.h"
 #include "support/TempVerzeichnis.h"
 
 namespace {
@@ -314,6 +315,34 @@ TEST_F(DateienTest, GanzLesenMitGrenze) {
   EXPECT_EQ(DateiGanzLesen(T("fehlt.bin"), 10, inhalt), GanzLesenErgebnis::Fehler);
   fs::create_directories(P("ordner"));
   EXPECT_EQ(DateiGanzLesen(T("ordner"), 10, inhalt), GanzLesenErgebnis::Fehler);
+}
+
+// A file is read to the size it tells when it is opened. One that tells 0 but delivers bytes (a file the kernel
+// makes up as it is read, some without end) is refused at once like a device, however high the bound: nothing is
+// allocated for it. An empty file is read as empty.
+TEST_F(DateienTest, GanzLesenWeistDateiOhneGroesseMitInhaltAb) {
+  ordner_.Datei("leer.bin", "");
+  std::string inhalt = "vorher";
+  EXPECT_EQ(DateiGanzLesen(T("leer.bin"), 10, inhalt), GanzLesenErgebnis::Gelesen);
+  EXPECT_TRUE(inhalt.empty());
+  for (const char* kernel : {"/proc/self/pagemap", "/proc/self/status"}) {
+    if (!fs::exists(kernel)) continue;
+    fs::remove(P("kernel.txt"));
+    fs::create_symlink(kernel, P("kernel.txt"));
+    for (const std::uint64_t grenze : {std::uint64_t{10}, std::uint64_t{1} << 30}) {
+      SCOPED_TRACE(std::string(kernel) + " " + std::to_string(grenze));
+      const auto lauf = testhilfe::MitSpeichermessung([&] {
+        Bytepuffer bytes;
+        return static_cast<long>(DateiGanzLesen(T("kernel.txt"), grenze, bytes, 0));
+      });
+      ASSERT_TRUE(lauf);
+      EXPECT_EQ(lauf->Ergebnis, static_cast<long>(GanzLesenErgebnis::Fehler));
+      EXPECT_LT(lauf->ZuwachsKiB, 4 * 1024);
+      inhalt = "vorher";
+      EXPECT_EQ(DateiGanzLesen(T("kernel.txt"), grenze, inhalt), GanzLesenErgebnis::Fehler);
+      EXPECT_TRUE(inhalt.empty());
+    }
+  }
 }
 
 // Files written together replace their targets only when all are complete; a read-only target or a write that

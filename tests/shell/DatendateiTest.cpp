@@ -728,3 +728,30 @@ TEST(Datendatei, DateiUeberDerGrenzeWirdVorDemLesenAbgewiesen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file that tells a size of 0 but delivers bytes without end (a link to a file of the kernel) is refused at
+// once as one that cannot be opened, not read to the kind's bound (some hundred megabytes for the track kind).
+TEST(Datendatei, EndloseDateiOhneGroesseWirdNichtBisZurGrenzeGelesen) {
+  if (!std::filesystem::exists("/proc/self/pagemap")) GTEST_SKIP() << "no /proc/self/pagemap";
+  const char* meldungen[] = {"Error 101! QBV_BahnDaten file cannot be opened.",
+                             "Error 301! QBV_SchienenDaten file cannot be opened.",
+                             "Error 161! QBV_WagenDaten file cannot be opened.",
+                             "Error 501! CFR_Daten file cannot be opened."};
+  for (Datendateiart art : AlleArten) {
+    SCOPED_TRACE(shell::DatendateiVon(art).Muster);
+    Umgebung u;
+    u.daten.Optionen.SpracheEnglisch = 1;
+    const std::string pfad = u.ordner.text() + "/" + Dateiname(art, "Endlos");
+    std::filesystem::create_symlink("/proc/self/pagemap", pfad);
+    const auto lauf = testhilfe::MitSpeichermessung([&] { return long{u.Lesen(art, pfad).Ergebnis}; });
+    ASSERT_TRUE(lauf);
+    EXPECT_EQ(lauf->Ergebnis, 0);
+    EXPECT_LT(lauf->ZuwachsKiB, 4 * 1024);
+    EXPECT_EQ(u.Lesen(art, pfad).Ergebnis, 0);
+    EXPECT_EQ(u.ui.Nachrichten(), std::vector<std::string>{meldungen[static_cast<int>(art)]});
+  }
+}
+
+}  // namespace

@@ -10,7 +10,6 @@
 #include "tools/HelferBlender.h"
 #include "tools/HelferOvlmake.h"
 #include "tools/HelferScenery.h"
-#include "tools/ToolsOvl.h"
 #include "tools/Vorschlag.h"
 
 namespace {
@@ -20,6 +19,8 @@ using Namen = std::vector<std::string>;
 const std::string WindowsGrund = "Its name holds a character that Windows does not allow in file names.";
 const std::string BatchGrund = "Its name holds a '%', which a batch file would read as a variable.";
 const std::string XmlGrund = "Its name holds a '&', which an XML file would read as an entity.";
+const std::string XmlApostrophGrund =
+    "Its name holds an apostrophe ('), which an XML file would read as the end of a value.";
 const std::string DatenGrund = "Its name holds a blank or comma, which a data file would read as two names.";
 
 std::string Uebersprungen(const std::string& gezeigt, const std::string& grund) {
@@ -120,7 +121,8 @@ TEST(HelferNamen, UmbenennenPrueftNurDenBackslash) {
   EXPECT_TRUE(ordner.Existiert("KV01b%x%.blend"));
 }
 
-// The model name goes into the scenery XML file: '&' is skipped there, '%' is a plain character of XML.
+// The model name goes into the scenery XML file: '&' is skipped there, and so is an apostrophe, which ends a
+// value of a template whose attributes are in single quotes; '%' is a plain character of XML.
 TEST(HelferNamen, SzenerieXmlUeberspringtUntragbareModellnamen) {
   const std::string vorlage = "<ovl name=\"YYYY\" a=\"YYYY\" b=\"YYYY\" c=\"YYYY\">\r\n  <splines>\r\n  </splines>\r\n</ovl>\r\n";
   const std::string spline = "<spline name=\"S\"><position x=\"1\" y=\"2\" z=\"3\"/></spline>";
@@ -129,13 +131,18 @@ TEST(HelferNamen, SzenerieXmlUeberspringtUntragbareModellnamen) {
   ordner.Datei("XX01_A&lt;B.Hi.modxml", spline + spline);
   ordner.Datei("XX01_C\"D.Hi.modxml", spline + spline);
   ordner.Datei("XX01_E%F.Hi.modxml", spline + spline);
+  ordner.Datei("XX01_G'H.Hi.modxml", spline + spline);
+  ordner.Datei("XX01_I'&J.Hi.modxml", spline + spline);
   testhilfe::ScriptedUi ui;
   tools::SzenerieDuplizieren(ui, '.');
   EXPECT_EQ(ui.Nachrichten(), (Namen{Uebersprungen("XX01_A&lt;B.Hi.modxml", XmlGrund),
                                      Uebersprungen("XX01_C\"D.Hi.modxml", WindowsGrund),
+                                     Uebersprungen("XX01_G'H.Hi.modxml", XmlApostrophGrund),
+                                     Uebersprungen("XX01_I'&J.Hi.modxml", XmlGrund),
                                      "Duplicated the _Scenery_YYYY.xml file 1-times in 'C:\\Temp\\' successfully."}));
   EXPECT_FALSE(ordner.Existiert("_Scenery_A&lt;B.xml"));
   EXPECT_FALSE(ordner.Existiert("_Scenery_C\"D.xml"));
+  EXPECT_FALSE(ordner.Existiert("_Scenery_G'H.xml"));
   EXPECT_EQ(ordner.Inhalt("_Scenery_E%F.xml").substr(0, 20), "<ovl name=\"XX01_E%F\"");
 }
 
