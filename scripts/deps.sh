@@ -28,12 +28,9 @@ root_moeglich() {
 
 # apt-get as root. A failure ends the script with the step that failed; apt-get (or sudo) said why above.
 apt_get() {
-  local status=0
-  if [ "$(id -u)" -eq 0 ]; then
-    env DEBIAN_FRONTEND=noninteractive apt-get "$@" || status=$?
-  else
-    sudo env DEBIAN_FRONTEND=noninteractive apt-get "$@" || status=$?
-  fi
+  local durch=() status=0
+  [ "$(id -u)" -eq 0 ] || durch=(sudo)
+  "${durch[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "$@" || status=$?
   if [ "$status" -ne 0 ]; then
     echo "apt-get $1 failed (exit $status); the lines above say why. Run this command again when that is mended." >&2
     exit 1
