@@ -71,7 +71,10 @@ case "$1" in
     done ;;
 esac
 STUB
-  chmod +x "$m/bin/"*
+  local stub
+  for stub in id sudo dpkg apt-cache apt-get; do
+    if [ -e "$m/bin/$stub" ]; then chmod +x "$m/bin/$stub"; fi
+  done
 }
 
 # Runs deps.sh on the machine; its exit code in $status, its output in $m/aus and $m/fehler.
