@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing Velmontaris needs on Debian. Quiet when all is there. Run it as your own
 # user: only apt-get needs root, and it is run through sudo (directly when the script runs as root). Without sudo
-# the script prints the apt-get line to run as root and fails.
+# the script prints the apt-get line to run as root and fails; any other stop names the step that failed.
 # fonts-liberation has the widths of the fonts the windows name (Arial, Arial Narrow, Times New Roman, Courier New).
 set -euo pipefail
 pakete=(build-essential cmake g++ clang qt6-base-dev qt6-translations-l10n libgl1-mesa-dev
@@ -9,17 +9,40 @@ pakete=(build-essential cmake g++ clang qt6-base-dev qt6-translations-l10n libgl
         fontconfig fonts-liberation fonts-dejavu-core desktop-file-utils)
 
 # The fuzz targets link clang's runtime, which comes in a package named after clang's major version: the
-# installed clang's, else the one the release's clang package depends on (empty while apt knows no clang yet).
+# installed clang's, else the one the release's clang package depends on. Empty while apt knows no clang (on a
+# fresh image apt has no package lists yet, and apt-cache fails).
 clang_version() {
+  local text
   if command -v clang >/dev/null 2>&1; then
-    clang --version | sed -n 's/.*clang version \([0-9][0-9]*\).*/\1/p' | head -n 1
+    text="$(clang --version 2>/dev/null)" || true
+    sed -n 's/.*clang version \([0-9][0-9]*\).*/\1/p' <<<"$text" | head -n 1
   else
-    apt-cache depends clang 2>/dev/null | sed -n 's/^ *Depends: clang-\([0-9][0-9]*\)$/\1/p' | head -n 1
+    text="$(apt-cache depends clang 2>/dev/null)" || true
+    sed -n 's/^ *Depends: clang-\([0-9][0-9]*\)$/\1/p' <<<"$text" | head -n 1
   fi
 }
 
-als_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+root_moeglich() {
+  [ "$(id -u)" -eq 0 ] || command -v sudo >/dev/null 2>&1
+}
+
+# apt-get as root. A failure ends the script with the step that failed; apt-get (or sudo) said why above.
+apt_get() {
+  local durch=() status=0
+  [ "$(id -u)" -eq 0 ] || durch=(sudo)
+  "${durch[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "$@" || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "apt-get $1 failed (exit $status); the lines above say why. Run this command again when that is mended." >&2
+    exit 1
+  fi
+}
+
+# The package lists are fetched once a run, before the first install.
+listen_aktuell=0
+listen_aktualisieren() {
+  [ "$listen_aktuell" -eq 0 ] || return 0
+  apt_get update -qq
+  listen_aktuell=1
 }
 
 # Installs the packages of the list that are missing.
@@ -29,21 +52,27 @@ installieren() {
     dpkg -s "$paket" >/dev/null 2>&1 || fehlend+=("$paket")
   done
   [ ${#fehlend[@]} -gt 0 ] || return 0
-  if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null 2>&1; then
+  if ! root_moeglich; then
     echo "Missing packages: ${fehlend[*]}" >&2
     echo "Installing them needs root, and sudo is not there. Run as root, then run this command again:" >&2
     echo "  apt-get update && apt-get install -y --no-install-recommends ${fehlend[*]}" >&2
     exit 1
   fi
   echo "Installing: ${fehlend[*]}"
-  als_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  als_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+  listen_aktualisieren
+  apt_get install -y -qq --no-install-recommends "${fehlend[@]}"
 }
 
 version="$(clang_version)"
+# apt knows no clang: the lists are fetched first, so that clang's runtime goes in with everything else.
+if [ -z "$version" ] && ! command -v clang >/dev/null 2>&1 && root_moeglich; then
+  echo "apt knows no clang yet: updating its package lists."
+  listen_aktualisieren
+  version="$(clang_version)"
+fi
 if [ -n "$version" ]; then pakete+=("libclang-rt-$version-dev"); fi
 installieren "${pakete[@]}"
-# On a machine whose apt knew no clang before, the runtime follows once clang is there.
+# Where apt names no clang version even then, the runtime follows once clang is there.
 if [ -z "$version" ]; then
   version="$(clang_version)"
   if [ -z "$version" ]; then

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts Velmontaris. Run it as your own user: scripts/deps.sh asks for root only to install
-# packages. The program's start folder (where it keeps its options file and its temp folder) is ~/Velmontaris.
+# Sets up, builds and starts Velmontaris. Run it as your own user (it stops when run through sudo):
+# scripts/deps.sh asks for root only to install packages. The program's start folder (where it keeps its options
+# file and its temp folder) is ~/Velmontaris.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/own-user.sh
 bash scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMONTARIS_TESTS=OFF -DVELMONTARIS_BENCH=OFF >/dev/null
 cmake --build build --target velmontaris -j"$(nproc)"

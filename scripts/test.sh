@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the suite, once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the fuzz targets for a bounded time. Runs as the ordinary user (or as root, as in
-# CI): scripts/deps.sh asks for root only to install packages.
+# CI; it stops when run through sudo): scripts/deps.sh asks for root only to install packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/own-user.sh
 bash scripts/deps.sh
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen

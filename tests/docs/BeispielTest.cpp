@@ -5,11 +5,13 @@
 // the prefix and a native path in the options (a Steam/Proton install).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "assistant/GUIfuerBahnen.h"
 #include "assistant/Meldungen.h"
 #include "install/Install.h"
+#include "platform/Codec.h"
 #include "shell/Main.h"
 #include "shell/Optionen.h"
 #include "support/ScriptedUi.h"
@@ -31,6 +34,11 @@ std::string Lesen(const fs::path& pfad) {
   return std::string(std::istreambuf_iterator<char>(ein), {});
 }
 
+std::string TutorialText() { return Lesen(fs::path(VELMONTARIS_DOCS) / "tutorial.md"); }
+
+// The folders of the game that the installers copy into (the flat ride's "Custom" is made by its installer).
+const char* const Installordner[] = {"tracks/TrackedRides", "Cars/TrackedRideCars", "Style"};
+
 // A user's machine as the tutorial sets it up: a home folder with the start folder "Velmontaris", a Wine prefix
 // whose game folder is the default "C:\Programme\Atari\RollerCoaster Tycoon 3" and a work folder for the rides.
 class Tutorial : public ::testing::Test {
@@ -39,17 +47,14 @@ class Tutorial : public ::testing::Test {
   const fs::path start = heim.pfad() / "Velmontaris";
   const fs::path prefix = heim.pfad() / "rct3-prefix";
   const fs::path spiel = prefix / "drive_c" / "Programme" / "Atari" / "RollerCoaster Tycoon 3";
-  const fs::path arbeit = heim.pfad() / "rct3-arbeit";
+  const fs::path arbeit = heim.pfad() / "rct3-work";
   testhilfe::UmgebungSetzen wine{"WINEPREFIX", prefix.string()};
   std::optional<testhilfe::OrdnerWechsel> wechsel;
   testhilfe::ScriptedUi ui;
   std::unique_ptr<app::Anwendung> anwendung;
 
   void SetUp() override {
-    // The folders the game brings and the installers write into (the flat ride's "Custom" is made by its
-    // installer).
-    for (const char* ordner : {"tracks/TrackedRides", "Cars/TrackedRideCars", "Style"})
-      fs::create_directories(spiel / ordner);
+    for (const char* ordner : Installordner) fs::create_directories(spiel / ordner);
     fs::create_directories(start);
     wechsel.emplace(start);
   }
@@ -79,7 +84,7 @@ class Tutorial : public ::testing::Test {
   std::vector<std::string> Meldungen() const { return ui.Nachrichten(); }
 
   // The road of one kind: read, build, install, through the main window's buttons. Every button's result shows
-  // in the buttons it switches.
+  // in the buttons it switches. The build removes its working folder when it is done.
   void Strasse(plattform::Button& lesen, plattform::Button& erstellen, plattform::Button& installieren,
                const fs::path& datei) {
     const std::size_t vorher = Meldungen().size();
@@ -88,6 +93,7 @@ class Tutorial : public ::testing::Test {
     ASSERT_TRUE(erstellen.Enabled) << ::testing::PrintToString(Meldungen());
     erstellen.Click();
     ASSERT_TRUE(installieren.Enabled) << ::testing::PrintToString(Meldungen());
+    EXPECT_FALSE(fs::exists(start / "Temp"));
     installieren.Click();
     EXPECT_FALSE(installieren.Enabled);
     EXPECT_EQ(Meldungen().size(), vorher) << ::testing::PrintToString(Meldungen());
@@ -124,8 +130,6 @@ TEST_F(Tutorial, CoasterExampleGoesIntoTheGameFolderOfThePrefix) {
           ordner / "QBV_BahnDaten_Holzbahn.txt");
   ImSpiel(ordner / "QBV_Holzbahn", spiel / "tracks" / "TrackedRides" / "QBV_Holzbahn",
           {"QBV_Holzbahn.common.ovl", "QBV_Holzbahn.unique.ovl"});
-  // The build leaves no working files behind.
-  EXPECT_FALSE(fs::exists(start / "Temp"));
 }
 
 TEST_F(Tutorial, CoasterExampleWrittenBackHoldsItsValuesWithTheKeysOfTheLanguage) {
@@ -204,6 +208,8 @@ TEST_F(Tutorial, AssistantOpensWithANewRideThatBuildsAndInstallsFromTheStartFold
     ASSERT_NE(a.lstStreckentypen.Ausgewaehlt(), nullptr);
     EXPECT_EQ(*a.lstStreckentypen.Ausgewaehlt(), "Track1");
     EXPECT_EQ(a.lstSelSektionen.Items, (std::vector<std::string>{"stationmiddle", "straight"}));
+    // The about page has no donation link.
+    EXPECT_FALSE(a.Label1.Visible);
     // "Bahn erstellen (*.ovl)" with the preset folder name, then OK: the install window lists the start folder.
     ui.ErwarteEingabe("QBV_MeinEigenerQBV").ErwarteOkAbbrechen(true).ErwarteModal([](plattform::Form& fenster) {
       auto& install = static_cast<install::TForm3&>(fenster);
@@ -307,6 +313,129 @@ TEST_F(Tutorial, SteamGameFolderAsANativePathInTheOptions) {
   Strasse(f.QBVBahnDatenLesenButton, f.BahnOVLsErstellenButton, f.BahnOVLsInstallierenButton,
           ordner / "QBV_BahnDaten_Holzbahn.txt");
   ImSpiel(ordner / "QBV_Holzbahn", steamSpiel / "tracks" / "TrackedRides" / "QBV_Holzbahn",
+          {"QBV_Holzbahn.common.ovl", "QBV_Holzbahn.unique.ovl"});
+}
+
+// Section 1's commands for a try without the game, as the reader types them (without the start of the program):
+// they make the game folder of the prefix with every folder the fixture gives the installers.
+TEST_F(Tutorial, ItsCommandsMakeTheGameFolderWithTheFoldersOfTheInstallers) {
+  const std::string text = TutorialText();
+  const std::size_t abschnitt = text.find("**To try this tutorial without the game**");
+  ASSERT_NE(abschnitt, std::string::npos);
+  const std::size_t anfang = text.find("```sh\n", abschnitt);
+  ASSERT_NE(anfang, std::string::npos);
+  const std::size_t ende = text.find("```", anfang + 6);
+  ASSERT_NE(ende, std::string::npos);
+  std::string befehle;
+  std::istringstream zeilen(text.substr(anfang + 6, ende - anfang - 6));
+  for (std::string zeile; std::getline(zeilen, zeile);)
+    if (zeile.rfind("bash scripts/run.sh", 0) != 0) befehle += zeile + "\n";
+  const fs::path skript = heim.pfad() / "befehle.sh";
+  std::ofstream(skript, std::ios::binary) << "set -eu\n" << befehle;
+  {
+    testhilfe::UmgebungSetzen home{"HOME", heim.text()};
+    ASSERT_EQ(std::system(("bash '" + skript.string() + "'").c_str()), 0) << befehle;
+  }
+  const fs::path tutorialSpiel =
+      heim.pfad() / "rct3-tutorial-prefix" / "drive_c" / "Programme" / "Atari" / "RollerCoaster Tycoon 3";
+  for (const char* ordner : Installordner) EXPECT_TRUE(fs::is_directory(tutorialSpiel / ordner)) << ordner;
+}
+
+// A build makes the working folder and removes it when it is done; one that failed may leave it behind, and
+// "Neustart" removes it.
+TEST_F(Tutorial, AFailedBuildLeavesItsWorkingFolderUntilNeustart) {
+  ErsterStart();
+  const fs::path ordner = Beispiel("coaster");
+  const fs::path datei = ordner / "QBV_BahnDaten_Holzbahn.txt";
+  // A peep spline without its pair beside the data file: the build stops at message 141.
+  std::ofstream(datei, std::ios::binary | std::ios::app) << "PeepPathSplineName              Path01\r\n";
+  shell::TForm1& f = form1();
+  ui.ErwarteDatei(datei.string());
+  f.QBVBahnDatenLesenButton.Click();
+  ASSERT_TRUE(f.BahnOVLsErstellenButton.Enabled) << ::testing::PrintToString(Meldungen());
+  EXPECT_FALSE(fs::exists(start / "Temp"));
+  f.BahnOVLsErstellenButton.Click();
+  ASSERT_FALSE(Meldungen().empty());
+  EXPECT_EQ(Meldungen().back().rfind("Fehler 141!", 0), 0u) << Meldungen().back();
+  EXPECT_TRUE(fs::is_directory(start / "Temp"));
+  f.NeustartButton.Click();
+  EXPECT_FALSE(fs::exists(start / "Temp"));
+}
+
+// The add-on promise comes on "OK" of the options window, not when "mit AddOns" is chosen (the scripted Ui
+// fails on a question it was not told of); answered No, the add-ons stay off.
+TEST_F(Tutorial, AddOnPromiseIsAskedOnOkOfTheOptionsWindow) {
+  ErsterStart();
+  for (const bool versprochen : {false, true}) {
+    ui.ErwarteModal([this, versprochen](plattform::Form& form) {
+      auto& optionen = static_cast<shell::TForm2&>(form);
+      optionen.mitAddOnsRadioButton.SetChecked(true);
+      ui.ErwarteJaNein(versprochen);
+      optionen.OkayButton.Click();
+      ASSERT_FALSE(ui.Protokoll().empty());
+      EXPECT_EQ(ui.Protokoll().back().aufruf, testhilfe::ScriptedUi::Aufruf::JaNein);
+      EXPECT_EQ(ui.Protokoll().back().titel, "Wichtiges Versprechen");
+    });
+    form1().OptionenButton.Click();
+    EXPECT_TRUE(ui.SkriptLeer());
+    EXPECT_EQ(form1().Daten.Optionen.AddOns, versprochen ? 1 : 0);
+    EXPECT_NE(Lesen(start / "Velmontaris_Options.txt").find(versprochen ? "'AddOns 1'" : "'AddOns 0'"),
+              std::string::npos);
+  }
+}
+
+// "OK" with the other language says so in the new one, in the words the tutorial quotes.
+TEST_F(Tutorial, LanguageSwitchSaysSoInTheWordsTheTutorialQuotes) {
+  ErsterStart();
+  const std::string tutorial = TutorialText();
+  for (const bool englisch : {true, false}) {
+    ui.ErwarteModal([englisch](plattform::Form& form) {
+      auto& optionen = static_cast<shell::TForm2&>(form);
+      (englisch ? optionen.EnglischRadioButton : optionen.DeutschRadioButton).SetChecked(true);
+      optionen.OkayButton.Click();
+    });
+    const std::size_t vorher = Meldungen().size();
+    form1().OptionenButton.Click();
+    ASSERT_EQ(Meldungen().size(), vorher + 1);
+    const std::string hinweis = plattform::Cp1252ZuUtf8(Meldungen().back());
+    EXPECT_EQ(hinweis.rfind(englisch ? "Please " : "Bitte ", 0), 0u) << hinweis;
+    EXPECT_NE(tutorial.find("\"" + hinweis + "\""), std::string::npos) << "not quoted in the tutorial: " << hinweis;
+  }
+}
+
+// Section 9's road: the install window's list starts in the start folder, and a built folder is reached through
+// ".. <DIRECTORY LEVEL UP>" and the folders on the way, opened by a double-click.
+TEST_F(Tutorial, InstallWindowReachesTheBuiltCoasterFromTheStartFolder) {
+  ErsterStart();
+  const fs::path ordner = Beispiel("coaster");
+  shell::TForm1& f = form1();
+  ui.ErwarteDatei((ordner / "QBV_BahnDaten_Holzbahn.txt").string());
+  f.QBVBahnDatenLesenButton.Click();
+  f.BahnOVLsErstellenButton.Click();
+  ASSERT_TRUE(f.BahnOVLsInstallierenButton.Enabled) << ::testing::PrintToString(Meldungen());
+  f.NeustartButton.Click();
+  const std::size_t vorher = Meldungen().size();
+  ui.ErwarteModal([this](plattform::Form& form) {
+    auto& install = static_cast<install::TForm3&>(form);
+    EXPECT_EQ(install.InstallOrdnerPfad, start.string() + "\\");
+    ASSERT_FALSE(install.ListBox.Items.empty());
+    EXPECT_EQ(install.ListBox.Items[0], ".. <DIRECTORY LEVEL UP>");
+    for (const char* schritt : {".. <DIRECTORY LEVEL UP>", "rct3-work", "coaster"}) {
+      const int eintrag = install.ListBox.IndexOf(schritt);
+      ASSERT_GE(eintrag, 0) << schritt << " not in " << ::testing::PrintToString(install.ListBox.Items);
+      install.ListBox.Auswaehlen(eintrag);
+      install.ListBox.DblClick();
+    }
+    const int gebaut = install.ListBox.IndexOf("QBV_Holzbahn");
+    ASSERT_GE(gebaut, 0) << ::testing::PrintToString(install.ListBox.Items);
+    install.ListBox.Auswaehlen(gebaut);
+    install.OrdnerInstallButton.Click();
+  });
+  f.InstallDeinstallButton.Click();
+  EXPECT_TRUE(ui.SkriptLeer());
+  ASSERT_EQ(Meldungen().size(), vorher + 1) << ::testing::PrintToString(Meldungen());
+  EXPECT_EQ(Meldungen().back().rfind("Alles okay! Die ausgew", 0), 0u) << Meldungen().back();
+  ImSpiel(ordner / "QBV_Holzbahn", spiel / "tracks" / "TrackedRides" / "QBV_Holzbahn",
           {"QBV_Holzbahn.common.ovl", "QBV_Holzbahn.unique.ovl"});
 }
 
