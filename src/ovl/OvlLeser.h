@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -136,20 +137,26 @@ OvlLeseStatus OvlBlockpassOhneKopie(OvlLeseDatei& datei, const OvlKopf& kopf, Ov
 // Reads the relocation count and skips the relocations; leaves the file behind them.
 OvlLeseStatus OvlRelocationsUeberspringen(OvlLeseDatei& datei);
 
-// Offset -> text of the NUL-terminated strings of the common file's first block of file type 0.
+// The NUL-terminated texts of a string table block, by pair address. It keeps the block's bytes and nothing per
+// text: a text starts at the block's first byte and after every 0 byte inside the block, and runs to its 0 byte.
+// A last text without a 0 byte in the block runs on into whatever the reader handed over behind the block (the
+// reading core: up to its 0 byte or the end of the help file; the tools: nothing, it ends with the block).
 class OvlStringtabelle {
  public:
-  // The text that starts at `offset`; empty where no string starts.
-  const std::string& Text(std::uint32_t offset) const;
-  bool Leer() const { return texte_.empty(); }
-  std::size_t Anzahl() const { return texte_.size(); }
+  OvlStringtabelle() = default;
+  // `bytes`: the block's `blockgroesse` bytes from pair address `anfang`, then what its last text runs on into.
+  OvlStringtabelle(std::uint32_t anfang, std::string bytes, std::size_t blockgroesse);
+
+  // The text that starts at `adresse`; empty where no text starts (in the middle of one, outside the block).
+  std::string_view Text(std::uint32_t adresse) const;
+  bool Leer() const { return anzahl_ == 0; }
+  std::size_t Anzahl() const { return anzahl_; }  // the texts, empty ones included
 
  private:
-  friend OvlLeseStatus OvlStringtabelleLesen(const std::string&, const std::string&, const OvlBlockMap&,
-                                             OvlStringtabelle&);
   std::uint32_t anfang_ = 0;
-  std::vector<std::uint32_t> index_;  // per byte of the table: 0, or 1 + the index of the text starting there
-  std::vector<std::string> texte_;
+  std::string bytes_;
+  std::size_t blockgroesse_ = 0;
+  std::size_t anzahl_ = 0;
 };
 
 // Reads the string table from the help file (`hilfsdaten`, named `hilfsdateiPfad` in a status).
