@@ -178,9 +178,10 @@ bool String16Ueberspringen(OvlLeseDatei& datei) {
   return datei.LeseU16(laenge) && datei.Ueberspringen(laenge);
 }
 
-// One block pass; copies into `hilfsdaten` when it is given.
+// One block pass; copies into `hilfsdaten` when it is given. `grenzeErsterBlock` bounds the first block of file
+// type 0 (the common file's string table).
 OvlLeseStatus Blockpass(OvlLeseDatei& datei, const OvlKopf& kopf, std::string* hilfsdaten,
-                        std::uint32_t& adresse, OvlBlockMap& map) {
+                        std::uint32_t grenzeErsterBlock, std::uint32_t& adresse, OvlBlockMap& map) {
   for (auto& typ : map.Bloecke) typ.clear();
   for (int typ = 0; typ < 9; ++typ) {
     // Every block needs at least its size word: a count that cannot fit is refused before anything is kept.
@@ -189,7 +190,7 @@ OvlLeseStatus Blockpass(OvlLeseDatei& datei, const OvlKopf& kopf, std::string* h
     for (std::uint32_t b = 0; b < kopf.Blockanzahl[typ]; ++b) {
       const std::uint64_t feld = datei.Position();
       std::uint32_t groesse = 0;
-      if (!datei.LeseU32(groesse) || groesse > datei.Rest() ||
+      if (!datei.LeseU32(groesse) || groesse > datei.Rest() || (typ == 0 && b == 0 && groesse > grenzeErsterBlock) ||
           static_cast<std::uint64_t>(adresse) + groesse > std::numeric_limits<std::uint32_t>::max())
         return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, feld);
       map.Bloecke[typ].push_back({groesse, adresse});
@@ -255,14 +256,16 @@ OvlBlockEintrag OvlBlockMap::Block(int typ, int b) const {
   return Bloecke[typ][static_cast<std::size_t>(b) - 1];
 }
 
-OvlLeseStatus OvlBlockpassMitKopie(OvlLeseDatei& datei, const OvlKopf& kopf, std::string& hilfsdaten,
-                                   std::uint32_t& adresse, OvlBlockMap& map) {
-  return Blockpass(datei, kopf, &hilfsdaten, adresse, map);
+OvlLeseStatus OvlBlockpassMitKopie(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKopf& kopf,
+                                   std::string& hilfsdaten, std::uint32_t& adresse, OvlBlockMap& map) {
+  const std::uint32_t grenze =
+      teil == OvlLeseTeil::Common ? OvlStringtabelleHoechstgroesse : std::numeric_limits<std::uint32_t>::max();
+  return Blockpass(datei, kopf, &hilfsdaten, grenze, adresse, map);
 }
 
 OvlLeseStatus OvlBlockpassOhneKopie(OvlLeseDatei& datei, const OvlKopf& kopf, OvlBlockMap& map) {
   std::uint32_t adresse = 0;
-  return Blockpass(datei, kopf, nullptr, adresse, map);
+  return Blockpass(datei, kopf, nullptr, std::numeric_limits<std::uint32_t>::max(), adresse, map);
 }
 
 OvlLeseStatus OvlRelocationsUeberspringen(OvlLeseDatei& datei) {
@@ -376,7 +379,7 @@ OvlLeseStatus DateiOeffnenUndPruefen(OvlLeseDatei& datei, const std::string& pfa
 
 OvlLeseStatus BloeckeKopieren(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKopf& kopf, std::string& hilfsdaten,
                               const std::string& hilfsdateiPfad, std::uint32_t& adresse, OvlBlockMap& map) {
-  OvlLeseStatus status = OvlBlockpassMitKopie(datei, kopf, hilfsdaten, adresse, map);
+  OvlLeseStatus status = OvlBlockpassMitKopie(datei, teil, kopf, hilfsdaten, adresse, map);
   status.Teil = teil;
   if (status.Ergebnis == OvlLeseErgebnis::HilfsdateiFehler) {
     status.Teil = OvlLeseTeil::Hilfsdatei;

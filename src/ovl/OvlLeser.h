@@ -126,12 +126,22 @@ struct OvlBlockMap {
   OvlBlockEintrag Block(int typ, int b) const;
 };
 
+// The largest string table (the common file's first block of file type 0) a reader takes: room for 50000 texts
+// of 255 characters and their 0 bytes. The builders stop at 50000 texts (MaxDeklarationen, message 933), and what
+// they and "Importer" put there are names of structures, bones, meshes, textures and models, none longer than a
+// file name (255 characters). The ride's name and description, which the builders write as 16-bit texts, take
+// twice their length; no pair comes near 50000 names of full length, so they fit many times over. A larger table
+// comes from none of them: the block pass refuses it as damaged before any of it is copied or read.
+inline constexpr std::uint32_t OvlStringtabelleHoechstgroesse = 50000u * 256u;
+
 // Block pass with copy: appends every block of the file to the help file's bytes and fills `map`;
 // `adresse` is the running pair address (0 for the common file, continued for the unique file). Leaves the
 // file at its relocation count. Beschaedigt when a block reaches past the end of the file or the pair address
-// space would exceed 32 bits; HilfsdateiFehler when the help file cannot be written.
-OvlLeseStatus OvlBlockpassMitKopie(OvlLeseDatei& datei, const OvlKopf& kopf, std::string& hilfsdaten,
-                                   std::uint32_t& adresse, OvlBlockMap& map);
+// space would exceed 32 bits, and for the common file (`teil`) when its string table is larger than
+// OvlStringtabelleHoechstgroesse (at the table's size word, before any of it is copied); HilfsdateiFehler when
+// the help file cannot be written.
+OvlLeseStatus OvlBlockpassMitKopie(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKopf& kopf,
+                                   std::string& hilfsdaten, std::uint32_t& adresse, OvlBlockMap& map);
 // Block pass without copy: reads past every block, with addresses counted from 0 for this file.
 OvlLeseStatus OvlBlockpassOhneKopie(OvlLeseDatei& datei, const OvlKopf& kopf, OvlBlockMap& map);
 // Reads the relocation count and skips the relocations; leaves the file behind them.

@@ -33,6 +33,15 @@ Dateimeldungen MeldungenFuer(RecoverWerkzeug werkzeug, const std::string& basis,
   return m;
 }
 
+// A string table stands in the first block of file type 0 (the common file's, or the unique file's when the common
+// one is empty): one larger than any pair the builders or "Importer" write makes the file a damaged one, refused
+// before any of it is copied.
+bool StringtabelleZuGross(ovl::OvlLeseDatei& datei, const OvlKopf& kopf) {
+  std::uint32_t groesse = 0;
+  return kopf.Blockanzahl[0] > 0 && datei.Setzen(kopf.Blockbeginn) && datei.LeseU32(groesse) &&
+         groesse > ovl::OvlStringtabelleHoechstgroesse;
+}
+
 std::string HilfsdateiMeldung(const std::string& pfad) {
   return "Error! The help file '" + pfad + "' cannot be written. Stopped.";
 }
@@ -64,6 +73,10 @@ bool DateiLesen(plattform::Ui& ui, const std::string& pfad, const Dateimeldungen
     default:
       ui.Nachricht(meldungen.keineVersion1);
       return false;
+  }
+  if (StringtabelleZuGross(datei, kopf)) {
+    ui.Nachricht(meldungen.zuKurz);
+    return false;
   }
   if (hilfsdateiAnlegen && !hilfsdatei.Oeffnen(hilfsdateiPfad, plattform::BinaerDatei::Modus::Schreiben)) {
     ui.Nachricht(HilfsdateiMeldung(hilfsdateiPfad));

@@ -30,7 +30,9 @@ RecoverNamen RecoverNamenAus(const std::string& gewaehlt);
 enum class RecoverWerkzeug { BahnDaten, Modell };
 
 // Reads the pair with the recovery tools' rules: the common file is opened, only its HeaderOVLVersion is tested
-// (it must be 1), its block counts must stay below 251; then the help file is created and the common file's
+// (it must be 1), its block counts must stay below 251 and its first block of file type 0, where a string table
+// stands, must not be larger than ovl::OvlStringtabelleHoechstgroesse (else it is damaged, "... ends too early.
+// Probably a damaged file? Stopped."); then the help file is created and the common file's
 // blocks are copied into it before the unique file is opened and read the same way, its blocks appended.
 // Relocations, extra data and trailers are not read. On a refusal the tool's message is shown and false
 // returned; the help file then stays where it was made. The temp folder must exist already.

@@ -1,5 +1,6 @@
 // The string table both OVL readers share: look-ups at the starts of texts, inside them and outside the block,
-// the last text as each reader hands it over, the count of texts, and what a table costs in memory.
+// the last text as each reader hands it over, the count of texts; the reading core's bound on the table, refused
+// at its size word before any of it is copied; and what a table costs in memory.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -106,6 +107,53 @@ TEST(OvlStringtabelle, ATableOfEmptyTextsCostsItsBytes) {
   ASSERT_TRUE(lauf);
   EXPECT_EQ(lauf->Ergebnis, 1);
   EXPECT_LT(lauf->ZuwachsKiB, 2 * (Groesse >> 10));
+}
+
+// The bound of the reading core: a common file whose string table has exactly OvlStringtabelleHoechstgroesse
+// bytes is read; one byte more is damaged at the table's size word, before any of it is copied.
+class StringtabelleGrenze : public ovltest::OvlTest {
+ protected:
+  std::string common() const { return temp.text() + "/Gross.common.ovl"; }
+  std::string unique() const { return temp.text() + "/Gross.unique.ovl"; }
+
+  // Names first, the rest of the table 0 bytes; the position of the table's size word.
+  std::uint64_t Schreiben(std::uint32_t tabellengroesse) const {
+    testhilfe::OvlTestdatei c, u;
+    std::string tabelle("Gross:svd\0GrossSplineL:spl\0", 27);
+    tabelle.resize(tabellengroesse, '\0');
+    c.Bloecke[0] = {tabelle};
+    c.Bloecke[2] = {testhilfe::Namenseintrag(0, 0) + testhilfe::Namenseintrag(10, 0)};
+    u.Bloecke[4] = {"zz"};
+    testhilfe::DateiSchreibenBinaer(common(), c.Bytes());
+    testhilfe::DateiSchreibenBinaer(unique(), u.Bytes());
+    c.Bloecke = {};
+    return c.Bytes().size() - 4;  // behind the nine counts: the relocation count stands where the size word was
+  }
+};
+
+TEST_F(StringtabelleGrenze, ATableAtTheBoundIsReadOneByteMoreIsDamaged) {
+  Schreiben(OvlStringtabelleHoechstgroesse);
+  const auto lauf = testhilfe::MitSpeichermessung([&] {
+    OvlGelesenesPaar paar;
+    const OvlLeseStatus status = OvlPaarEinlesen(common(), unique(), "Hilfe", 250, paar);
+    const bool gelesen = status.Ok() && paar.Namensliste.size() == 2 &&
+                         paar.Namensliste[1].Name == "GrossSplineL:spl" &&
+                         paar.Stringtabelle.Anzahl() == OvlStringtabelleHoechstgroesse - 27 + 2;
+    return gelesen ? 1L : 0L;
+  });
+  ASSERT_TRUE(lauf);
+  EXPECT_EQ(lauf->Ergebnis, 1);
+  // The file read whole, the help file and the table: three times the table, not a record per text.
+  EXPECT_LT(lauf->ZuwachsKiB, 4 * (OvlStringtabelleHoechstgroesse >> 10));
+
+  const std::uint64_t feld = Schreiben(OvlStringtabelleHoechstgroesse + 1);
+  OvlGelesenesPaar paar;
+  const OvlLeseStatus status = OvlPaarEinlesen(common(), unique(), "Hilfe", 250, paar);
+  EXPECT_EQ(status.Ergebnis, OvlLeseErgebnis::Beschaedigt);
+  EXPECT_EQ(status.Teil, OvlLeseTeil::Common);
+  EXPECT_EQ(status.Datei, common());
+  EXPECT_EQ(status.Position, feld);
+  EXPECT_TRUE(paar.Hilfsdaten.empty());
 }
 
 }  // namespace
