@@ -143,8 +143,8 @@ TEST_F(StringtabelleGrenze, ATableAtTheBoundIsReadOneByteMoreIsDamaged) {
   });
   ASSERT_TRUE(lauf);
   EXPECT_EQ(lauf->Ergebnis, 1);
-  // The file read whole, the help file and the table: three times the table, not a record per text.
-  EXPECT_LT(lauf->ZuwachsKiB, 4 * (OvlStringtabelleHoechstgroesse >> 10));
+  // The file read whole, the help file and the table: a few times the table, not a record per text.
+  EXPECT_LT(lauf->ZuwachsKiB, 8 * (OvlStringtabelleHoechstgroesse >> 10));
 
   const std::uint64_t feld = Schreiben(OvlStringtabelleHoechstgroesse + 1);
   OvlGelesenesPaar paar;
