@@ -32,7 +32,7 @@ ovl::OvlLeseStatus ModellNamenLesen(const std::string& commonPfad, const std::st
   ovl::OvlBlockMap common;
   std::string hilfsdaten;
   std::uint32_t adresse = 0;
-  status = ovl::OvlBlockpassMitKopie(datei, kopf, hilfsdaten, adresse, common);
+  status = ovl::OvlBlockpassMitKopie(datei, ovl::OvlLeseTeil::Common, kopf, hilfsdaten, adresse, common);
   datei.Schliessen();
   if (status.Ergebnis == ovl::OvlLeseErgebnis::HilfsdateiFehler) {
     status.Teil = ovl::OvlLeseTeil::Hilfsdatei;

@@ -138,7 +138,7 @@ OvlLeseStatus SymbollisteLesen(ModellTabellen& modell) {
     std::uint32_t feld = 0, name = 0, verzeichnis = 0;
     if (!hilfe.LeseU32(feld) || !hilfe.LeseU32(name) || !hilfe.LeseU32(verzeichnis))
       return hilfe.Status(OvlLeseErgebnis::Beschaedigt);
-    modell.Symbolliste.push_back({feld, modell.Deklarationen.Text(name)});
+    modell.Symbolliste.push_back({feld, std::string(modell.Deklarationen.Text(name))});
     modell.SymbolIndex.emplace(feld, modell.Symbolliste.size() - 1);  // the first entry of an address wins
   }
   hilfe.Schliessen();

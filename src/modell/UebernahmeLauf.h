@@ -35,7 +35,7 @@ class UebernahmeLauf {
   std::uint64_t Hilfsdateigroesse() const { return datei_.Groesse(); }
 
   // The model's string at `adresse` (empty where no string starts).
-  const std::string& Text(std::uint32_t adresse) const { return k.Modell.Deklarationen.Text(adresse); }
+  std::string Text(std::uint32_t adresse) const { return std::string(k.Modell.Deklarationen.Text(adresse)); }
 
   bool W32(int slot, std::uint32_t wert) const { return ovl::SlotU32Schreiben(k.ws, slot, wert); }
   // A pointer field at the end of `slot` to (zielSlot, ziel); a target beyond what a slot can hold comes only

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "ovl/OvlMeldungen.h"
 
@@ -177,9 +178,10 @@ bool String16Ueberspringen(OvlLeseDatei& datei) {
   return datei.LeseU16(laenge) && datei.Ueberspringen(laenge);
 }
 
-// One block pass; copies into `hilfsdaten` when it is given.
+// One block pass; copies into `hilfsdaten` when it is given. `grenzeErsterBlock` bounds the first block of file
+// type 0 (the common file's string table).
 OvlLeseStatus Blockpass(OvlLeseDatei& datei, const OvlKopf& kopf, std::string* hilfsdaten,
-                        std::uint32_t& adresse, OvlBlockMap& map) {
+                        std::uint32_t grenzeErsterBlock, std::uint32_t& adresse, OvlBlockMap& map) {
   for (auto& typ : map.Bloecke) typ.clear();
   for (int typ = 0; typ < 9; ++typ) {
     // Every block needs at least its size word: a count that cannot fit is refused before anything is kept.
@@ -188,7 +190,7 @@ OvlLeseStatus Blockpass(OvlLeseDatei& datei, const OvlKopf& kopf, std::string* h
     for (std::uint32_t b = 0; b < kopf.Blockanzahl[typ]; ++b) {
       const std::uint64_t feld = datei.Position();
       std::uint32_t groesse = 0;
-      if (!datei.LeseU32(groesse) || groesse > datei.Rest() ||
+      if (!datei.LeseU32(groesse) || groesse > datei.Rest() || (typ == 0 && b == 0 && groesse > grenzeErsterBlock) ||
           static_cast<std::uint64_t>(adresse) + groesse > std::numeric_limits<std::uint32_t>::max())
         return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, feld);
       map.Bloecke[typ].push_back({groesse, adresse});
@@ -254,14 +256,16 @@ OvlBlockEintrag OvlBlockMap::Block(int typ, int b) const {
   return Bloecke[typ][static_cast<std::size_t>(b) - 1];
 }
 
-OvlLeseStatus OvlBlockpassMitKopie(OvlLeseDatei& datei, const OvlKopf& kopf, std::string& hilfsdaten,
-                                   std::uint32_t& adresse, OvlBlockMap& map) {
-  return Blockpass(datei, kopf, &hilfsdaten, adresse, map);
+OvlLeseStatus OvlBlockpassMitKopie(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKopf& kopf,
+                                   std::string& hilfsdaten, std::uint32_t& adresse, OvlBlockMap& map) {
+  const std::uint32_t grenze =
+      teil == OvlLeseTeil::Common ? OvlStringtabelleHoechstgroesse : std::numeric_limits<std::uint32_t>::max();
+  return Blockpass(datei, kopf, &hilfsdaten, grenze, adresse, map);
 }
 
 OvlLeseStatus OvlBlockpassOhneKopie(OvlLeseDatei& datei, const OvlKopf& kopf, OvlBlockMap& map) {
   std::uint32_t adresse = 0;
-  return Blockpass(datei, kopf, nullptr, adresse, map);
+  return Blockpass(datei, kopf, nullptr, std::numeric_limits<std::uint32_t>::max(), adresse, map);
 }
 
 OvlLeseStatus OvlRelocationsUeberspringen(OvlLeseDatei& datei) {
@@ -274,11 +278,19 @@ OvlLeseStatus OvlRelocationsUeberspringen(OvlLeseDatei& datei) {
 
 // ---- String table and name list ----
 
-const std::string& OvlStringtabelle::Text(std::uint32_t offset) const {
-  static const std::string leer;
-  if (offset < anfang_ || offset - anfang_ >= index_.size()) return leer;
-  const std::uint32_t i = index_[offset - anfang_];
-  return i == 0 ? leer : texte_[i - 1];
+OvlStringtabelle::OvlStringtabelle(std::uint32_t anfang, std::string bytes, std::size_t blockgroesse)
+    : anfang_(anfang), bytes_(std::move(bytes)), blockgroesse_(std::min(blockgroesse, bytes_.size())) {
+  // A text starts at the first byte and behind every 0 byte but a last one.
+  if (blockgroesse_ > 0)
+    anzahl_ = 1 + static_cast<std::size_t>(std::count(bytes_.begin(), bytes_.begin() + blockgroesse_ - 1, '\0'));
+}
+
+std::string_view OvlStringtabelle::Text(std::uint32_t adresse) const {
+  if (adresse < anfang_ || adresse - anfang_ >= blockgroesse_) return {};
+  const std::size_t p = adresse - anfang_;
+  if (p > 0 && bytes_[p - 1] != '\0') return {};
+  const std::string_view rest = std::string_view(bytes_).substr(p);
+  return rest.substr(0, rest.find('\0'));
 }
 
 OvlLeseStatus OvlStringtabelleLesen(const std::string& hilfsdateiPfad, const std::string& hilfsdaten,
@@ -292,32 +304,16 @@ OvlLeseStatus OvlStringtabelleLesen(const std::string& hilfsdateiPfad, const std
     status.Ergebnis = OvlLeseErgebnis::LeereStringtabelle;
     return status;
   }
-  OvlLeseDatei datei;
-  datei.ImSpeicherOeffnen(hilfsdateiPfad, hilfsdaten);
-  // The block must lie inside the help file before anything is allocated for it.
-  const bool imBereich = std::uint64_t{block.Start} + block.Groesse <= datei.Groesse() && datei.Setzen(block.Start);
-  std::string bytes;
-  if (imBereich) bytes.resize(block.Groesse);
-  if (!imBereich || !datei.Lesen(bytes.data(), bytes.size())) {
+  if (std::uint64_t{block.Start} + block.Groesse > hilfsdaten.size()) {
     status.Ergebnis = OvlLeseErgebnis::Beschaedigt;
     status.Position = block.Start;
     return status;
   }
-  tabelle.anfang_ = block.Start;
-  tabelle.index_.assign(bytes.size(), 0);
-  std::size_t p = 0;
-  while (p < bytes.size()) {
-    const std::size_t nul = bytes.find('\0', p);
-    std::string text = bytes.substr(p, nul == std::string::npos ? std::string::npos : nul - p);
-    if (nul == std::string::npos) {
-      // The last text runs on behind the block, up to its 0 byte or the end of the help file.
-      std::uint8_t byte = 0;
-      while (datei.LeseU8(byte) && byte != 0) text.push_back(static_cast<char>(byte));
-    }
-    tabelle.texte_.push_back(std::move(text));
-    tabelle.index_[p] = static_cast<std::uint32_t>(tabelle.texte_.size());
-    p += tabelle.texte_.back().size() + 1;
-  }
+  const std::string_view hilfe(hilfsdaten);
+  std::size_t ende = std::size_t{block.Start} + block.Groesse;
+  // The last text runs on behind the block, up to its 0 byte or the end of the help file.
+  if (hilfe[ende - 1] != '\0') ende = std::min(hilfe.find('\0', ende), hilfe.size());
+  tabelle = OvlStringtabelle(block.Start, std::string(hilfe.substr(block.Start, ende - block.Start)), block.Groesse);
   status.Ergebnis = OvlLeseErgebnis::Erfolg;
   return status;
 }
@@ -334,7 +330,7 @@ OvlLeseStatus NamenLesen(OvlLeseDatei& datei, const OvlBlockEintrag& block, cons
     std::uint32_t name = 0, daten = 0, flag = 0;
     if (!datei.LeseU32(name) || !datei.LeseU32(daten) || !datei.LeseU32(flag))
       return datei.Status(OvlLeseErgebnis::Beschaedigt);
-    liste.push_back({tabelle.Text(name), daten});
+    liste.push_back({std::string(tabelle.Text(name)), daten});
   }
   return datei.Status(OvlLeseErgebnis::Erfolg);
 }
@@ -383,7 +379,7 @@ OvlLeseStatus DateiOeffnenUndPruefen(OvlLeseDatei& datei, const std::string& pfa
 
 OvlLeseStatus BloeckeKopieren(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKopf& kopf, std::string& hilfsdaten,
                               const std::string& hilfsdateiPfad, std::uint32_t& adresse, OvlBlockMap& map) {
-  OvlLeseStatus status = OvlBlockpassMitKopie(datei, kopf, hilfsdaten, adresse, map);
+  OvlLeseStatus status = OvlBlockpassMitKopie(datei, teil, kopf, hilfsdaten, adresse, map);
   status.Teil = teil;
   if (status.Ergebnis == OvlLeseErgebnis::HilfsdateiFehler) {
     status.Teil = OvlLeseTeil::Hilfsdatei;

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -125,31 +126,47 @@ struct OvlBlockMap {
   OvlBlockEintrag Block(int typ, int b) const;
 };
 
+// The largest string table (the common file's first block of file type 0) a reader takes: room for 50000 texts
+// of 255 characters and their 0 bytes. The builders stop at 50000 texts (MaxDeklarationen, message 933), and what
+// they and "Importer" put there are names of structures, bones, meshes, textures and models, none longer than a
+// file name (255 characters). The ride's name and description, which the builders write as 16-bit texts, take
+// twice their length; no pair comes near 50000 names of full length, so they fit many times over. A larger table
+// comes from none of them: the block pass refuses it as damaged before any of it is copied or read.
+inline constexpr std::uint32_t OvlStringtabelleHoechstgroesse = 50000u * 256u;
+
 // Block pass with copy: appends every block of the file to the help file's bytes and fills `map`;
 // `adresse` is the running pair address (0 for the common file, continued for the unique file). Leaves the
 // file at its relocation count. Beschaedigt when a block reaches past the end of the file or the pair address
-// space would exceed 32 bits; HilfsdateiFehler when the help file cannot be written.
-OvlLeseStatus OvlBlockpassMitKopie(OvlLeseDatei& datei, const OvlKopf& kopf, std::string& hilfsdaten,
-                                   std::uint32_t& adresse, OvlBlockMap& map);
+// space would exceed 32 bits, and for the common file (`teil`) when its string table is larger than
+// OvlStringtabelleHoechstgroesse (at the table's size word, before any of it is copied); HilfsdateiFehler when
+// the help file cannot be written.
+OvlLeseStatus OvlBlockpassMitKopie(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKopf& kopf,
+                                   std::string& hilfsdaten, std::uint32_t& adresse, OvlBlockMap& map);
 // Block pass without copy: reads past every block, with addresses counted from 0 for this file.
 OvlLeseStatus OvlBlockpassOhneKopie(OvlLeseDatei& datei, const OvlKopf& kopf, OvlBlockMap& map);
 // Reads the relocation count and skips the relocations; leaves the file behind them.
 OvlLeseStatus OvlRelocationsUeberspringen(OvlLeseDatei& datei);
 
-// Offset -> text of the NUL-terminated strings of the common file's first block of file type 0.
+// The NUL-terminated texts of a string table block, by pair address. It keeps the block's bytes and nothing per
+// text: a text starts at the block's first byte and after every 0 byte inside the block, and runs to its 0 byte.
+// A last text without a 0 byte in the block runs on into whatever the reader handed over behind the block (the
+// reading core: up to its 0 byte or the end of the help file; the tools: nothing, it ends with the block).
 class OvlStringtabelle {
  public:
-  // The text that starts at `offset`; empty where no string starts.
-  const std::string& Text(std::uint32_t offset) const;
-  bool Leer() const { return texte_.empty(); }
-  std::size_t Anzahl() const { return texte_.size(); }
+  OvlStringtabelle() = default;
+  // `bytes`: the block's `blockgroesse` bytes from pair address `anfang`, then what its last text runs on into.
+  OvlStringtabelle(std::uint32_t anfang, std::string bytes, std::size_t blockgroesse);
+
+  // The text that starts at `adresse`; empty where no text starts (in the middle of one, outside the block).
+  std::string_view Text(std::uint32_t adresse) const;
+  bool Leer() const { return anzahl_ == 0; }
+  std::size_t Anzahl() const { return anzahl_; }  // the texts, empty ones included
 
  private:
-  friend OvlLeseStatus OvlStringtabelleLesen(const std::string&, const std::string&, const OvlBlockMap&,
-                                             OvlStringtabelle&);
   std::uint32_t anfang_ = 0;
-  std::vector<std::uint32_t> index_;  // per byte of the table: 0, or 1 + the index of the text starting there
-  std::vector<std::string> texte_;
+  std::string bytes_;
+  std::size_t blockgroesse_ = 0;
+  std::size_t anzahl_ = 0;
 };
 
 // Reads the string table from the help file (`hilfsdaten`, named `hilfsdateiPfad` in a status).

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "coaster/BahnDatei.h"
@@ -57,11 +58,11 @@ class Leser {
   }
 
   // The string text at the pointer in the field.
-  const std::string& Text(std::uint64_t feld) const { return texte_.Text(Wort(feld)); }
+  std::string Text(std::uint64_t feld) const { return std::string(texte_.Text(Wort(feld))); }
   // A text field whose null pointer means `leer`.
   std::string TextOder(std::uint64_t feld, const char* leer) const {
     const std::uint32_t zeiger = Wort(feld);
-    return zeiger == 0 ? std::string(leer) : texte_.Text(zeiger);
+    return std::string(zeiger == 0 ? std::string_view(leer) : texte_.Text(zeiger));
   }
   // The name of the structure the game puts into the field, without its tag.
   std::string Symbolname(std::uint64_t feld) const {
@@ -76,7 +77,7 @@ class Leser {
     if (zeiger == 0) return Symbolname(feld);
     std::string text;
     for (std::uint64_t a = zeiger; a <= 0xFFFFFFFFu; a += 2) {
-      const std::string& teil = texte_.Text(static_cast<std::uint32_t>(a));
+      const std::string_view teil = texte_.Text(static_cast<std::uint32_t>(a));
       if (teil.empty()) break;
       text += teil;
     }

@@ -72,7 +72,7 @@ void BonesSchreiben(std::string& t, const Adressraum& raum, const OvlStringtexte
   std::vector<std::string> namen;
   std::vector<std::int32_t> eltern;
   for (std::uint64_t i = 0; i < m; ++i) {
-    namen.push_back(texte.Text(raum.U32(bones + BoneGroesse * i)));
+    namen.emplace_back(texte.Text(raum.U32(bones + BoneGroesse * i)));
     eltern.push_back(static_cast<std::int32_t>(raum.U32(bones + BoneGroesse * i + 4)));
   }
   static const std::string keinName;

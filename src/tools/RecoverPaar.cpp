@@ -34,6 +34,15 @@ Dateimeldungen MeldungenFuer(RecoverWerkzeug werkzeug, const std::string& basis,
   return m;
 }
 
+// A string table stands in the first block of file type 0 (the common file's, or the unique file's when the common
+// one is empty): one larger than any pair the builders or "Importer" write makes the file a damaged one, refused
+// before any of it is copied.
+bool StringtabelleZuGross(ovl::OvlLeseDatei& datei, const OvlKopf& kopf) {
+  std::uint32_t groesse = 0;
+  return kopf.Blockanzahl[0] > 0 && datei.Setzen(kopf.Blockbeginn) && datei.LeseU32(groesse) &&
+         groesse > ovl::OvlStringtabelleHoechstgroesse;
+}
+
 std::string HilfsdateiMeldung(const std::string& pfad) {
   return "Error! The help file '" + pfad + "' cannot be written. Stopped.";
 }
@@ -71,6 +80,10 @@ bool DateiPruefen(plattform::Ui& ui, const std::string& pfad, const Dateimeldung
     default:
       ui.Nachricht(meldungen.keineVersion1);
       return false;
+  }
+  if (StringtabelleZuGross(d.datei, d.kopf)) {
+    ui.Nachricht(meldungen.zuKurz);
+    return false;
   }
   const OvlBlockWalkErgebnis bloecke = OvlBlockWalk(d.datei, d.kopf, /*verzeichnisPruefen=*/false);
   if (bloecke.Ende > d.datei.Groesse()) {

@@ -37,10 +37,12 @@ enum class RecoverWerkzeug { BahnDaten, Modell };
 inline constexpr std::uint64_t PaaradressraumHoechstgroesse = std::uint64_t{256} << 20;
 
 // Reads the pair with the recovery tools' rules: the common file is opened, only its HeaderOVLVersion is tested
-// (it must be 1), its block counts must stay below 251, and every block must lie inside the file; then the
-// unique file is opened and checked the same way, and the blocks of both together must stay within
-// PaaradressraumHoechstgroesse (beyond it the file that crosses the bound gets its "cannot be opened" message).
-// Only then the help file is created and the blocks of both files are copied into it, the common file's first.
+// (it must be 1), its block counts must stay below 251, its first block of file type 0, where a string table
+// stands, must not be larger than ovl::OvlStringtabelleHoechstgroesse (else it is damaged, "... ends too early.
+// Probably a damaged file? Stopped."), and every block must lie inside the file; then the unique file is opened
+// and checked the same way, and the blocks of both together must stay within PaaradressraumHoechstgroesse
+// (beyond it the file that crosses the bound gets its "cannot be opened" message). Only then the help file is
+// created and the blocks of both files are copied into it, the common file's first.
 // Relocations, extra data and trailers are not read. On a refusal the tool's message is shown and false
 // returned; a help file made before a later failure stays where it was made. The temp folder must exist already.
 bool RecoverPaarLesen(plattform::Ui& ui, RecoverWerkzeug werkzeug, const RecoverNamen& namen,

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
@@ -534,34 +535,15 @@ std::uint32_t Wort(const std::string& bytes, std::size_t stelle) {
          static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[stelle + 3])) << 24;
 }
 
-const std::string& LeererText() {
-  static const std::string leer;
-  return leer;
-}
-
 }  // namespace
-
-const std::string& OvlStringtexte::Text(std::uint32_t adresse) const {
-  if (adresse < anfang_ || adresse - anfang_ >= index_.size()) return LeererText();
-  const std::uint32_t i = index_[adresse - anfang_];
-  return i == 0 ? LeererText() : texte_[i - 1];
-}
 
 bool OvlStringtexteLesen(const std::string& hilfsdateiPfad, std::uint32_t anfang, std::uint32_t groesse,
                          OvlStringtexte& texte) {
   texte = OvlStringtexte{};
-  texte.anfang_ = anfang;
   std::string bytes;
   if (!HilfsbereichLesen(hilfsdateiPfad, anfang, groesse, bytes)) return false;
-  texte.index_.assign(bytes.size(), 0);
-  std::size_t stelle = 0;
-  while (stelle < bytes.size()) {
-    std::size_t ende = bytes.find('\0', stelle);
-    if (ende == std::string::npos) ende = bytes.size();
-    texte.texte_.push_back(bytes.substr(stelle, ende - stelle));
-    texte.index_[stelle] = static_cast<std::uint32_t>(texte.texte_.size());
-    stelle = ende + 1;
-  }
+  const std::size_t blockgroesse = bytes.size();
+  texte = OvlStringtexte(anfang, std::move(bytes), blockgroesse);
   return true;
 }
 
@@ -585,7 +567,7 @@ bool OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& m
     if (!HilfsbereichLesen(hilfsdateiPfad, block->Paaradresse, block->Groesse, bytes)) return false;
     const std::size_t eintrag = map.Namenseintragsgroesse(teil);
     for (std::size_t i = 0; i < block->Groesse / eintrag && (i + 1) * eintrag <= bytes.size(); ++i) {
-      liste.push_back({texte.Text(Wort(bytes, i * eintrag)), Wort(bytes, i * eintrag + 4)});
+      liste.push_back({std::string(texte.Text(Wort(bytes, i * eintrag))), Wort(bytes, i * eintrag + 4)});
     }
   }
   return true;
@@ -599,7 +581,7 @@ bool OvlSymboltabelleLesen(const std::string& hilfsdateiPfad, const OvlBlockMap&
   std::string bytes;
   if (!HilfsbereichLesen(hilfsdateiPfad, block->Paaradresse, block->Groesse, bytes)) return false;
   for (std::size_t i = 0; i < block->Groesse / 12 && (i + 1) * 12 <= bytes.size(); ++i) {
-    tabelle.push_back({Wort(bytes, i * 12), texte.Text(Wort(bytes, i * 12 + 4))});
+    tabelle.push_back({Wort(bytes, i * 12), std::string(texte.Text(Wort(bytes, i * 12 + 4)))});
   }
   return true;
 }

@@ -270,20 +270,9 @@ std::optional<std::uint64_t> OvlAdresseImBlock(const OvlBlockMap& map, const Ovl
 
 // ---- look-ups on the help file ----
 
-// The string texts of one string-table block, by pair address.
-class OvlStringtexte {
- public:
-  // The text starting at `adresse`; empty where no string begins and outside the block.
-  const std::string& Text(std::uint32_t adresse) const;
-  std::uint32_t Anfang() const { return anfang_; }
-  std::uint32_t Groesse() const { return static_cast<std::uint32_t>(index_.size()); }
-
- private:
-  friend bool OvlStringtexteLesen(const std::string&, std::uint32_t, std::uint32_t, OvlStringtexte&);
-  std::uint32_t anfang_ = 0;
-  std::vector<std::uint32_t> index_;  // per byte of the block: 0, or 1 + the index of the text starting there
-  std::vector<std::string> texte_;
-};
+// The string texts of one string-table block, by pair address: the reading core's table, whose last text ends
+// with the block here (a block reaching past the help file's end ends with the file).
+using OvlStringtexte = ovl::OvlStringtabelle;
 
 // Reads the block at pair address `anfang` of `groesse` bytes from the help file and cuts it into
 // NUL-terminated texts (a last text without NUL ends at the block's end). False when the help file cannot be

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ovl/OvlLeser.h"
 #include "support/Modellpaar.h"
@@ -261,6 +262,38 @@ TEST_F(ModellLesen, BlockSizeBeyondTheFileIsDamage) {
   testhilfe::DateiSchreibenBinaer(tmp.pfad() / "Gross.unique.ovl", p.Unique().Bytes());
   EXPECT_FALSE(Lesen("Gross"));
   EXPECT_EQ(Meldung().substr(0, 12), "Fehler 939! ");
+}
+
+// A string table at the bound of what the builders and "Importer" write is read; one byte more makes the pair a
+// damaged one, 939 at the table's size word.
+TEST_F(ModellLesen, StringTableAtTheBoundIsReadOneByteMoreIsDamage) {
+  for (const std::uint32_t groesse : {ovl::OvlStringtabelleHoechstgroesse, ovl::OvlStringtabelleHoechstgroesse + 1}) {
+    SCOPED_TRACE(groesse);
+    Modellpaar p = testhilfe::GueltigesSchienenmodell("Gross");
+    // Filled up behind its texts, which keep their addresses (the data pointers move; the checks do not follow
+    // them).
+    std::string tabelle = p.StringtabelleBytes();
+    tabelle.resize(groesse, '\0');
+    p.Stringtabelle = tabelle;
+    p.Schreiben(tmp.pfad(), "Gross");
+    testhilfe::ScriptedUi eigene;
+    const bool gelesen =
+        modell::ModellpaarLesen(eigene, 1, modell::SchienenModellGrenzen(), ordner, "Gross", temp, referenz, modell);
+    if (groesse == ovl::OvlStringtabelleHoechstgroesse) {
+      EXPECT_TRUE(gelesen);
+      EXPECT_TRUE(eigene.Nachrichten().empty());
+      ASSERT_EQ(modell.Symbolliste.size(), 1u);
+      EXPECT_EQ(modell.Symbolliste[0].Name, "Rail:ftx");
+      continue;
+    }
+    testhilfe::OvlTestdatei ohneBloecke = p.Common();
+    ohneBloecke.Bloecke = {};
+    const std::size_t feld = ohneBloecke.Bytes().size() - 4;  // where the relocation count follows the counts
+    EXPECT_FALSE(gelesen);
+    EXPECT_EQ(eigene.Nachrichten(), std::vector<std::string>{"Error 939! The file " + ordner +
+                                                             "Gross.common.ovl is incomplete or damaged (offset " +
+                                                             std::to_string(feld) + ")."});
+  }
 }
 
 // The second reading of the track builder checks only for splines and the Symbolliste.

@@ -80,11 +80,11 @@ struct Bahnpaar {
   }
 };
 
-inline void DateiLesenInPaar(ovl::OvlLeseDatei& d, std::string& hilfe, std::uint32_t& adresse,
+inline void DateiLesenInPaar(ovl::OvlLeseDatei& d, ovl::OvlLeseTeil teil, std::string& hilfe, std::uint32_t& adresse,
                              ovl::OvlBlockMap& map, std::vector<std::uint32_t>& reloc, std::string& rest) {
   ovl::OvlKopf kopf;
   ASSERT_TRUE(ovl::OvlHeaderWalk(d, 250, kopf).Ok());
-  ASSERT_TRUE(ovl::OvlBlockpassMitKopie(d, kopf, hilfe, adresse, map).Ok());
+  ASSERT_TRUE(ovl::OvlBlockpassMitKopie(d, teil, kopf, hilfe, adresse, map).Ok());
   std::uint32_t n = 0;
   ASSERT_TRUE(d.LeseU32(n));
   for (std::uint32_t i = 0; i < n; ++i) {
@@ -107,10 +107,10 @@ inline Bahnpaar BahnpaarLesen(const std::string& commonPfad, const std::string& 
     std::uint32_t adresse = 0;
     ovl::OvlLeseDatei c, u;
     EXPECT_TRUE(c.Oeffnen(commonPfad));
-    DateiLesenInPaar(c, hilfe, adresse, p.cmap, p.relocCommon, p.extradaten);
+    DateiLesenInPaar(c, ovl::OvlLeseTeil::Common, hilfe, adresse, p.cmap, p.relocCommon, p.extradaten);
     p.commonGroesse = adresse;
     EXPECT_TRUE(u.Oeffnen(uniquePfad));
-    DateiLesenInPaar(u, hilfe, adresse, p.umap, p.relocUnique, p.trailer);
+    DateiLesenInPaar(u, ovl::OvlLeseTeil::Unique, hilfe, adresse, p.umap, p.relocUnique, p.trailer);
     p.A = std::move(hilfe);
   }
 

@@ -9,6 +9,7 @@
 #include "platform/Dateien.h"
 #include "support/OvlTestpaar.h"
 #include "support/ScriptedUi.h"
+#include "support/Speichermessung.h"
 #include "support/TempVerzeichnis.h"
 
 namespace {
@@ -250,6 +251,22 @@ TEST_F(PeepFall, FileProblemsOfThePair) {
     ASSERT_EQ(eigene.Nachrichten().size(), 1u);
     EXPECT_EQ(eigene.Nachrichten()[0].substr(0, f.anfang.size()), f.anfang);
   }
+}
+
+// A string table that claims 64 MiB of 0 bytes, a hole in the file, makes the pair a damaged one: 939 at the
+// table's size word, before any of it is read.
+TEST_F(PeepFall, AHugeStringTableIsADamagedPair) {
+  Peeps("Loop1", {});
+  Paar({{"Loop1:spl"}});
+  const std::uint64_t feld = testhilfe::StringtabelleAlsLoch(daten.pfad() / "PeepPathSpline.common.ovl", 64u << 20);
+  const auto lauf = testhilfe::MitSpeichermessung([&] { return Lauf() ? 1L : 0L; });
+  ASSERT_TRUE(lauf);
+  EXPECT_EQ(lauf->Ergebnis, 0);
+  EXPECT_LT(lauf->ZuwachsKiB, 16 * 1024);
+  EXPECT_FALSE(Lauf());
+  EXPECT_EQ(EinzigeNachricht(), "Fehler 939! Die Datei " + daten.text() +
+                                    "/PeepPathSpline.common.ovl ist unvollst\xE4ndig oder besch\xE4" "digt (Position " +
+                                    std::to_string(feld) + ").");
 }
 
 TEST_F(PeepFall, DefaultSplinesOnlyWithoutSpecialSectionA) {

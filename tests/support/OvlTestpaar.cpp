@@ -1,5 +1,7 @@
 #include "support/OvlTestpaar.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -89,6 +91,54 @@ std::string Namenseintrag(std::uint32_t name, std::uint32_t daten, std::uint32_t
 std::string Verzeichniseintrag(std::uint32_t loader, std::uint32_t daten, std::uint32_t extra, std::uint32_t name,
                                std::uint32_t symbole) {
   return Le32(loader) + Le32(daten) + Le32(extra) + Le32(name) + Le32(symbole);
+}
+
+namespace {
+
+std::uint32_t WortAn(const std::string& bytes, std::size_t stelle) {
+  if (stelle + 4 > bytes.size()) throw std::invalid_argument("StringtabelleAlsLoch: the file ends in its header");
+  std::uint32_t wert = 0;
+  for (std::size_t i = 4; i-- > 0;) wert = (wert << 8) | static_cast<unsigned char>(bytes[stelle + i]);
+  return wert;
+}
+
+// Skips a 16-bit length and the bytes it counts.
+std::size_t String16Hinter(const std::string& bytes, std::size_t stelle) {
+  return stelle + 2 + (WortAn(bytes, stelle) & 0xFFFF);
+}
+
+}  // namespace
+
+std::uint64_t StringtabelleAlsLoch(const std::filesystem::path& pfad, std::uint32_t groesse) {
+  const std::string bytes = DateiLesenBinaer(pfad);
+  std::size_t p = 12;
+  const std::uint32_t referenzen = WortAn(bytes, p);
+  p += 4;
+  for (std::uint32_t r = 0; r < referenzen; ++r) p = String16Hinter(bytes, p);
+  const std::uint32_t loader = WortAn(bytes, p + 4);
+  p += 8;
+  // A loader: kind, structure type, a word, tag.
+  for (std::uint32_t l = 0; l < loader; ++l)
+    p = String16Hinter(bytes, String16Hinter(bytes, String16Hinter(bytes, p)) + 4);
+  if (WortAn(bytes, p) == 0) throw std::invalid_argument("StringtabelleAlsLoch: the file has no block of file type 0");
+  p += 36;
+  const std::size_t hinter = p + 4 + WortAn(bytes, p);
+  if (hinter > bytes.size()) throw std::invalid_argument("StringtabelleAlsLoch: the file ends in its string table");
+  {
+    std::ofstream aus(pfad, std::ios::binary | std::ios::trunc);
+    const std::string kopf = bytes.substr(0, p) + Le32(groesse);
+    aus.write(kopf.data(), static_cast<std::streamsize>(kopf.size()));
+  }
+  std::filesystem::resize_file(pfad, p + 4 + std::uint64_t{groesse});
+  std::ofstream aus(pfad, std::ios::binary | std::ios::app);
+  aus.write(bytes.data() + hinter, static_cast<std::streamsize>(bytes.size() - hinter));
+  return p;
+}
+
+std::uint64_t BelegteBytes(const std::filesystem::path& pfad) {
+  struct stat info {};
+  if (::stat(pfad.c_str(), &info) != 0) throw std::invalid_argument("BelegteBytes: no such file");
+  return static_cast<std::uint64_t>(info.st_blocks) * 512;
 }
 
 std::filesystem::path DateiSchreibenBinaer(const std::filesystem::path& pfad, const std::string& bytes) {

@@ -55,6 +55,13 @@ std::string Namenseintrag(std::uint32_t name, std::uint32_t daten, std::uint32_t
 std::string Verzeichniseintrag(std::uint32_t loader, std::uint32_t daten, std::uint32_t extra, std::uint32_t name,
                                std::uint32_t symbole);
 
+// Replaces the first block of file type 0 (the string table) of the version-1 file at `pfad` with `groesse` zero
+// bytes that the file leaves as a hole, keeping everything before and after the block: a file that claims a huge
+// table and holds little. Returns the position of the block's size word.
+std::uint64_t StringtabelleAlsLoch(const std::filesystem::path& pfad, std::uint32_t groesse);
+// The bytes a file takes on the disk (a hole takes none).
+std::uint64_t BelegteBytes(const std::filesystem::path& pfad);
+
 // Writes the bytes to a file (creating folders); returns its path.
 std::filesystem::path DateiSchreibenBinaer(const std::filesystem::path& pfad, const std::string& bytes);
 std::string DateiLesenBinaer(const std::filesystem::path& pfad);

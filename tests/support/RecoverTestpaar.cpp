@@ -10,8 +10,9 @@ namespace {
 constexpr std::uint32_t NamenGroesse = RecoverTestpaar::NamenMax * 12;
 }
 
-RecoverTestpaar::RecoverTestpaar(std::uint32_t datenGroesse, bool stringsImUnique)
+RecoverTestpaar::RecoverTestpaar(std::uint32_t datenGroesse, bool stringsImUnique, std::uint32_t stringGroesse)
     : stringsImUnique_(stringsImUnique),
+      stringGroesse_(stringGroesse),
       strings_(1, '\0'),
       datenbereich_(datenGroesse, '\0'),
       dirCommonBytes_(DirGroesse, '\0'),
@@ -21,10 +22,10 @@ RecoverTestpaar::RecoverTestpaar(std::uint32_t datenGroesse, bool stringsImUniqu
     dirCommon_ = NamenGroesse;
     daten_ = dirCommon_ + DirGroesse;
     stringAnfang_ = daten_ + datenGroesse;
-    namenAnfang_ = stringAnfang_ + StringGroesse;
+    namenAnfang_ = stringAnfang_ + stringGroesse;
   } else {
     stringAnfang_ = 0;
-    namenCommon_ = StringGroesse;
+    namenCommon_ = stringGroesse;
     dirCommon_ = namenCommon_ + NamenGroesse;
     daten_ = dirCommon_ + DirGroesse;
     namenAnfang_ = daten_ + datenGroesse;
@@ -35,7 +36,7 @@ RecoverTestpaar::RecoverTestpaar(std::uint32_t datenGroesse, bool stringsImUniqu
 std::uint32_t RecoverTestpaar::Text(const std::string& text) {
   const auto adresse = stringAnfang_ + static_cast<std::uint32_t>(strings_.size());
   strings_ += text + '\0';
-  if (strings_.size() > StringGroesse) ADD_FAILURE() << "string table of the test pair is full";
+  if (strings_.size() > stringGroesse_) ADD_FAILURE() << "string table of the test pair is full";
   return adresse;
 }
 
@@ -45,7 +46,7 @@ std::uint32_t RecoverTestpaar::GuiText(const std::string& text) {
   breit += std::string(2, '\0');
   const auto adresse = stringAnfang_ + static_cast<std::uint32_t>(strings_.size());
   strings_ += breit;
-  if (strings_.size() > StringGroesse) ADD_FAILURE() << "string table of the test pair is full";
+  if (strings_.size() > stringGroesse_) ADD_FAILURE() << "string table of the test pair is full";
   return adresse;
 }
 
@@ -91,7 +92,7 @@ void RecoverTestpaar::Verzeichnis(bool unique, int index, std::uint16_t art, std
 
 std::pair<OvlTestdatei, OvlTestdatei> RecoverTestpaar::Dateien() const {
   std::string tabelle = strings_;
-  tabelle.resize(StringGroesse, '\0');
+  tabelle.resize(stringGroesse_, '\0');
   auto verzeichnis = [](const std::vector<std::pair<std::uint32_t, std::uint32_t>>& liste) {
     std::string namen;
     for (const auto& [name, daten] : liste) namen += Namenseintrag(name, daten);

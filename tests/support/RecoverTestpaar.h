@@ -3,9 +3,9 @@
 // documented layout, and writes it with the OVL test writer (no code of the project's OVL writer).
 //
 // Layout (pair addresses fixed at construction, so a test can write pointers before the pair is complete):
-//   common file: file type 0 block 1 the string table (StringGroesse bytes, starting with an empty text at its
-//                first byte), file type 2 block 1 the common name directory (NamenMax entries of 12 bytes,
-//                unused ones zero), block 2 the common structure
+//   common file: file type 0 block 1 the string table (StringGroesse bytes unless the constructor is given another
+//                size, starting with an empty text at its first byte), file type 2 block 1 the common name
+//                directory (NamenMax entries of 12 bytes, unused ones zero), block 2 the common structure
 //                directory (DirGroesse bytes), file type 4 block 1 the data area (DatenGroesse bytes);
 //   unique file: file type 2 block 1 the name directory (NamenMax entries of 12 bytes, unused ones zero),
 //                block 2 the unique structure directory (DirGroesse bytes), block 3 the Symbols (12 bytes each).
@@ -26,7 +26,8 @@ class RecoverTestpaar {
   static constexpr std::uint32_t DirGroesse = 160;  // 8 entries
   static constexpr std::uint32_t NamenMax = 16;
 
-  explicit RecoverTestpaar(std::uint32_t datenGroesse = 16384, bool stringsImUnique = false);
+  explicit RecoverTestpaar(std::uint32_t datenGroesse = 16384, bool stringsImUnique = false,
+                           std::uint32_t stringGroesse = StringGroesse);
 
   // A NUL-terminated text in the string table; its pair address.
   std::uint32_t Text(const std::string& text);
@@ -58,6 +59,7 @@ class RecoverTestpaar {
 
  private:
   bool stringsImUnique_;
+  std::uint32_t stringGroesse_;
   std::uint32_t stringAnfang_ = 0, namenCommon_ = 0, dirCommon_ = 0, daten_ = 0, namenAnfang_ = 0, dirUnique_ = 0;
   std::string strings_;
   std::string datenbereich_;

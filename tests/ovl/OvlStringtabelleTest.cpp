@@ -1,0 +1,159 @@
+// The string table both OVL readers share: look-ups at the starts of texts, inside them and outside the block,
+// the last text as each reader hands it over, the count of texts; the reading core's bound on the table, refused
+// at its size word before any of it is copied; and what a table costs in memory.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "OvlTesthilfe.h"
+#include "ovl/OvlLeser.h"
+#include "support/Speichermessung.h"
+
+using namespace ovl;
+
+namespace {
+
+// Texts "a" at 100, "bc" at 102, "" at 105 and the last one at 106, which has no 0 byte in the block.
+const std::string Block("a\0bc\0\0de", 8);
+
+struct Nachschlag {
+  std::uint32_t adresse;
+  const char* kern;       // the reading core: the last text runs on into what follows ("f" up to its 0 byte)
+  const char* werkzeuge;  // the tools: the last text ends with the block
+};
+
+TEST(OvlStringtabelle, TextsStartAtTheBlockAndBehindEachZeroByteAndEndWithTheirReader) {
+  const OvlStringtabelle kern(100, Block + "f", Block.size());
+  const OvlStringtabelle werkzeuge(100, Block, Block.size());
+  const std::vector<Nachschlag> faelle = {
+      {100, "a", "a"},    {101, "", ""},  // the 0 byte ending "a" starts nothing
+      {102, "bc", "bc"},  {103, "", ""},  {104, "", ""},  // inside a text, its 0 byte
+      {105, "", ""},                      // an empty text
+      {106, "def", "de"}, {107, "", ""},  // the last text, and inside it
+      {108, "", ""},                      // behind the block, although the core holds a byte there
+      {99, "", ""},       {0, "", ""},    {0xFFFFFFFF, "", ""},
+  };
+  for (const Nachschlag& f : faelle) {
+    EXPECT_EQ(kern.Text(f.adresse), f.kern) << f.adresse;
+    EXPECT_EQ(werkzeuge.Text(f.adresse), f.werkzeuge) << f.adresse;
+  }
+  EXPECT_EQ(kern.Anzahl(), 4u);
+  EXPECT_EQ(werkzeuge.Anzahl(), 4u);
+}
+
+TEST(OvlStringtabelle, CountsEveryTextEmptyOnesIncluded) {
+  struct Fall {
+    std::string bytes;
+    std::size_t anzahl;
+  };
+  const std::vector<Fall> faelle = {
+      {"", 0},
+      {std::string(1, '\0'), 1},
+      {"x", 1},
+      {std::string("x\0", 2), 1},  // a 0 byte at the block's end starts no text
+      {std::string(2, '\0'), 2},
+      {std::string("x\0y", 3), 2},
+      {std::string("\0x\0", 3), 2},
+  };
+  for (const Fall& f : faelle) {
+    const OvlStringtabelle tabelle(0, f.bytes, f.bytes.size());
+    EXPECT_EQ(tabelle.Anzahl(), f.anzahl) << testhilfe::AlsHex(f.bytes);
+    EXPECT_EQ(tabelle.Leer(), f.anzahl == 0);
+  }
+  EXPECT_TRUE(OvlStringtabelle().Leer());
+  EXPECT_EQ(OvlStringtabelle().Text(0), "");
+}
+
+// The reading core takes the block from the help file; its last text runs on behind the block up to its 0 byte or
+// the end of the help file.
+TEST(OvlStringtabelle, TheCoresLastTextRunsOnToItsZeroByteOrTheEndOfTheHelpFile) {
+  struct Fall {
+    std::string hilfsdaten;
+    OvlBlockEintrag block;
+    std::uint32_t adresse;
+    const char* text;
+  };
+  const std::vector<Fall> faelle = {
+      {std::string("ab\0cdef\0gh", 10), {5, 0}, 3, "cdef"},
+      {std::string("ab\0cdef", 7), {5, 0}, 3, "cdef"},
+      {std::string("ab\0cd", 5), {3, 0}, 0, "ab"},
+      {std::string("ab\0cd", 5), {3, 0}, 3, ""},  // the block ends with its 0 byte: nothing runs on
+      {std::string("xxxxab\0cd", 9), {5, 4}, 4, "ab"},
+      {std::string("xxxxab\0cd", 9), {5, 4}, 7, "cd"},
+      {std::string("xxxxab\0cd", 9), {5, 4}, 0, ""},
+  };
+  for (const Fall& f : faelle) {
+    OvlBlockMap common;
+    common.Bloecke[0] = {f.block};
+    OvlStringtabelle tabelle;
+    ASSERT_TRUE(OvlStringtabelleLesen("Hilfe", f.hilfsdaten, common, tabelle).Ok());
+    EXPECT_EQ(tabelle.Text(f.adresse), f.text) << testhilfe::AlsHex(f.hilfsdaten) << " @" << f.adresse;
+  }
+}
+
+// A table of nothing but 0 bytes holds one empty text per byte; it costs its bytes, not a record per text.
+TEST(OvlStringtabelle, ATableOfEmptyTextsCostsItsBytes) {
+  constexpr std::uint32_t Groesse = 16u << 20;
+  const std::string hilfsdaten(Groesse, '\0');
+  OvlBlockMap common;
+  common.Bloecke[0] = {{Groesse, 0}};
+  const auto lauf = testhilfe::MitSpeichermessung([&] {
+    OvlStringtabelle tabelle;
+    const bool gelesen = OvlStringtabelleLesen("Hilfe", hilfsdaten, common, tabelle).Ok();
+    return gelesen && tabelle.Anzahl() == Groesse && tabelle.Text(Groesse - 1) == "" ? 1L : 0L;
+  });
+  ASSERT_TRUE(lauf);
+  EXPECT_EQ(lauf->Ergebnis, 1);
+  EXPECT_LT(lauf->ZuwachsKiB, 2 * (Groesse >> 10));
+}
+
+// The bound of the reading core: a common file whose string table has exactly OvlStringtabelleHoechstgroesse
+// bytes is read; one byte more is damaged at the table's size word, before any of it is copied.
+class StringtabelleGrenze : public ovltest::OvlTest {
+ protected:
+  std::string common() const { return temp.text() + "/Gross.common.ovl"; }
+  std::string unique() const { return temp.text() + "/Gross.unique.ovl"; }
+
+  // Names first, the rest of the table 0 bytes; the position of the table's size word.
+  std::uint64_t Schreiben(std::uint32_t tabellengroesse) const {
+    testhilfe::OvlTestdatei c, u;
+    std::string tabelle("Gross:svd\0GrossSplineL:spl\0", 27);
+    tabelle.resize(tabellengroesse, '\0');
+    c.Bloecke[0] = {tabelle};
+    c.Bloecke[2] = {testhilfe::Namenseintrag(0, 0) + testhilfe::Namenseintrag(10, 0)};
+    u.Bloecke[4] = {"zz"};
+    testhilfe::DateiSchreibenBinaer(common(), c.Bytes());
+    testhilfe::DateiSchreibenBinaer(unique(), u.Bytes());
+    c.Bloecke = {};
+    return c.Bytes().size() - 4;  // behind the nine counts: the relocation count stands where the size word was
+  }
+};
+
+TEST_F(StringtabelleGrenze, ATableAtTheBoundIsReadOneByteMoreIsDamaged) {
+  Schreiben(OvlStringtabelleHoechstgroesse);
+  const auto lauf = testhilfe::MitSpeichermessung([&] {
+    OvlGelesenesPaar paar;
+    const OvlLeseStatus status = OvlPaarEinlesen(common(), unique(), "Hilfe", 250, paar);
+    const bool gelesen = status.Ok() && paar.Namensliste.size() == 2 &&
+                         paar.Namensliste[1].Name == "GrossSplineL:spl" &&
+                         paar.Stringtabelle.Anzahl() == OvlStringtabelleHoechstgroesse - 27 + 2;
+    return gelesen ? 1L : 0L;
+  });
+  ASSERT_TRUE(lauf);
+  EXPECT_EQ(lauf->Ergebnis, 1);
+  // The file read whole, the help file and the table: a few times the table, not a record per text.
+  EXPECT_LT(lauf->ZuwachsKiB, 8 * (OvlStringtabelleHoechstgroesse >> 10));
+
+  const std::uint64_t feld = Schreiben(OvlStringtabelleHoechstgroesse + 1);
+  OvlGelesenesPaar paar;
+  const OvlLeseStatus status = OvlPaarEinlesen(common(), unique(), "Hilfe", 250, paar);
+  EXPECT_EQ(status.Ergebnis, OvlLeseErgebnis::Beschaedigt);
+  EXPECT_EQ(status.Teil, OvlLeseTeil::Common);
+  EXPECT_EQ(status.Datei, common());
+  EXPECT_EQ(status.Position, feld);
+  EXPECT_TRUE(paar.Hilfsdaten.empty());
+}
+
+}  // namespace
