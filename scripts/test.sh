@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the suite, once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the fuzz targets for a bounded time. Runs as the ordinary user (or as root, as in
-# CI; it stops when run through sudo): scripts/deps.sh asks for root only to install packages.
+# CI): scripts/deps.sh asks for root only to install packages. Unlike run.sh it does not stop when run through
+# sudo: a CI runner may start it that way, and its build folders are its own, not the ones a user starts from.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/own-user.sh
 bash scripts/deps.sh
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen

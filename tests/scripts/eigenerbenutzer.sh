@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# scripts/run.sh and scripts/test.sh (in the folder of argument 1) stop with a word before anything is set up or
-# built when they run as root through sudo, and go on as root without sudo (CI), as a user through sudo and
-# through sudo from root. Stand-ins for id, cmake, ctest and scripts/deps.sh note every call.
+# scripts/run.sh (in the folder of argument 1) stops with a word before anything is set up or built when it runs
+# as root through sudo, and goes on as root without sudo, as a user through sudo and through sudo from root.
+# scripts/test.sh goes on in every case: a CI runner may start it through sudo. Stand-ins for id, cmake, ctest and scripts/deps.sh note every call.
 set -euo pipefail
 skripte="$1"
 t="$(mktemp -d)"
@@ -38,8 +38,9 @@ pruefen() {
   fi
 }
 
+pruefen test.sh 0 bob weiter
 for skript in run.sh test.sh; do
-  pruefen "$skript" 0 bob halt
+  [ "$skript" = test.sh ] || pruefen "$skript" 0 bob halt
   pruefen "$skript" 0 "" weiter
   pruefen "$skript" 1000 bob weiter
   pruefen "$skript" 0 root weiter
