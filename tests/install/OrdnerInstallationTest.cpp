@@ -146,6 +146,15 @@ TEST_F(TrackSectionListeTest, LongStringsAndLongTables) {
     liste = Lesen(Common(name + ":tks" + '\0' + "C:tks" + '\0').Bytes());
     EXPECT_EQ(liste.namen, (std::vector<std::string>{name.substr(0, 4096), "C"})) << davor;
   }
+  // The same on both sides of the steps at 64 and 128 KiB from the file's start.
+  const std::size_t tabellenAnfang = Common("#").Bytes().find('#');
+  for (const std::size_t schritt : {std::size_t{65536}, std::size_t{131072}}) {
+    for (std::size_t davor = 1; davor <= 3; ++davor) {
+      const std::string name(schritt - davor - tabellenAnfang, 'J');
+      liste = Lesen(Common(name + ":tks" + '\0' + "C:tks" + '\0').Bytes());
+      EXPECT_EQ(liste.namen, (std::vector<std::string>{name.substr(0, 4096), "C"})) << schritt << " " << davor;
+    }
+  }
   const std::string leer = Common(std::string(49999, '\0') + "D:tks" + '\0' + "E:tks" + '\0').Bytes();
   liste = Lesen(leer);
   EXPECT_EQ(liste.ergebnis, E::Gelesen);
