@@ -119,23 +119,31 @@ class Stringleser {
   std::uint64_t laenge_ = 0;
 };
 
+// The longest reference list and loader table a track type's common file is taken with. The track builder writes
+// no reference and three loaders there, and no builder writes more than three references or seven loaders into
+// any file; 64 leaves room beyond every one of them, and a longer list is no builder's.
+constexpr std::uint32_t KopflisteHoechstens = 64;
+
 bool Text16Ueberspringen(Pufferleser& leser) {
   std::uint32_t laenge = 0;
   return leser.Halbwort(laenge) && leser.Ueberspringen(laenge);
 }
 
 // Passes over a version-1 header (reference list, reserved word, loader table, the nine block counts) and reads
-// the size word of the first block. False for another version or a file that ends first.
+// the size word of the first block. False for another version, a file that ends first, or a reference or loader
+// count beyond KopflisteHoechstens or beyond what the rest of the file can hold (a reference takes at least its
+// 2-byte length, a loader at least 10 bytes).
 bool KopfUeberspringen(Pufferleser& leser, std::uint32_t& tabellengroesse) {
   std::uint32_t wert = 0;
   std::uint32_t version = 0;
   std::uint32_t anzahl = 0;
   if (!leser.Wort(wert) || !leser.Wort(wert) || !leser.Wort(version) || version != 1) return false;
-  if (!leser.Wort(anzahl)) return false;
+  if (!leser.Wort(anzahl) || anzahl > KopflisteHoechstens || anzahl > leser.Rest() / 2) return false;
   for (std::uint32_t r = 0; r < anzahl; ++r) {
     if (!Text16Ueberspringen(leser)) return false;
   }
-  if (!leser.Wort(wert) || !leser.Wort(anzahl)) return false;
+  if (!leser.Wort(wert) || !leser.Wort(anzahl) || anzahl > KopflisteHoechstens || anzahl > leser.Rest() / 10)
+    return false;
   for (std::uint32_t c = 0; c < anzahl; ++c) {
     if (!Text16Ueberspringen(leser) || !Text16Ueberspringen(leser) || !leser.Wort(wert) ||
         !Text16Ueberspringen(leser))

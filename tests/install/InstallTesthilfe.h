@@ -3,6 +3,7 @@
 // folder beside it, and small helpers to lay files out and look at what a step left.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -15,6 +16,12 @@
 namespace installtest {
 
 namespace fs = std::filesystem;
+
+// The list of a common file's header that claims a count: the references or the loaders.
+enum class Kopfliste { Referenzen, Loader };
+// A version-1 common file whose header ends in a reference or loader count of `anzahl` (the lists before it
+// empty), followed by a hole up to `groesse` bytes: a sparse file that claims much and holds nothing.
+void KopfMitLoch(const fs::path& pfad, Kopfliste liste, std::uint32_t anzahl, std::uintmax_t groesse);
 
 class InstallUmgebung : public ::testing::Test {
  protected:
