@@ -3,19 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "support/OvlTestpaar.h"
-
 namespace installtest {
-
-void KopfMitLoch(const fs::path& pfad, Kopfliste liste, std::uint32_t anzahl, std::uintmax_t groesse) {
-  using testhilfe::Le32;
-  // Magic, HeaderVersion, HeaderOVLVersion 1, then the reference count, or no references, the reserved word and
-  // the loader count.
-  std::string kopf = "FGRK" + Le32(0) + Le32(1);
-  kopf += liste == Kopfliste::Referenzen ? Le32(anzahl) : Le32(0) + Le32(0) + Le32(anzahl);
-  testhilfe::DateiSchreibenBinaer(pfad, kopf);
-  fs::resize_file(pfad, groesse);
-}
 
 void InstallUmgebung::Starten(std::int32_t englisch, std::int32_t ueberschreiben) {
   form1 = std::make_unique<shell::TForm1>(ui, [englisch, ueberschreiben](shell::TForm1& f) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "shell/Main.h"
+#include "support/OvlTestpaar.h"
 #include "support/ScriptedUi.h"
 #include "support/TempVerzeichnis.h"
 
@@ -17,11 +18,9 @@ namespace installtest {
 
 namespace fs = std::filesystem;
 
-// The list of a common file's header that claims a count: the references or the loaders.
-enum class Kopfliste { Referenzen, Loader };
-// A version-1 common file whose header ends in a reference or loader count of `anzahl` (the lists before it
-// empty), followed by a hole up to `groesse` bytes: a sparse file that claims much and holds nothing.
-void KopfMitLoch(const fs::path& pfad, Kopfliste liste, std::uint32_t anzahl, std::uintmax_t groesse);
+// A common file whose header claims a count over a hole (support/OvlTestpaar.h).
+using testhilfe::Kopfliste;
+using testhilfe::KopfMitLoch;
 
 class InstallUmgebung : public ::testing::Test {
  protected:

@@ -84,6 +84,15 @@ std::string Verzeichniseintrag(std::uint32_t loader, std::uint32_t daten, std::u
   return Le32(loader) + Le32(daten) + Le32(extra) + Le32(name) + Le32(symbole);
 }
 
+void KopfMitLoch(const std::filesystem::path& pfad, Kopfliste liste, std::uint32_t anzahl, std::uintmax_t groesse) {
+  // Magic, HeaderVersion, HeaderOVLVersion 1, then the reference count, or no references, the reserved word and
+  // the loader count.
+  std::string kopf = "FGRK" + Le32(0) + Le32(1);
+  kopf += liste == Kopfliste::Referenzen ? Le32(anzahl) : Le32(0) + Le32(0) + Le32(anzahl);
+  DateiSchreibenBinaer(pfad, kopf);
+  std::filesystem::resize_file(pfad, groesse);
+}
+
 std::filesystem::path DateiSchreibenBinaer(const std::filesystem::path& pfad, const std::string& bytes) {
   if (pfad.has_parent_path()) std::filesystem::create_directories(pfad.parent_path());
   std::ofstream aus(pfad, std::ios::binary | std::ios::trunc);
