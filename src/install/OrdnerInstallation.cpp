@@ -2,9 +2,7 @@
 // .ovl files; the object's own pair and a track type's section pairs are copied with every copy checked.
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
-#include <vector>
 
 #include "install/Install.h"
 #include "install/Installieren.h"
@@ -14,38 +12,10 @@ namespace install {
 
 namespace {
 
-bool Signatur(std::string_view daten, std::size_t i, std::string_view typ, std::size_t tagAbstand, std::string_view tag) {
+bool Signatur(std::string_view daten, std::size_t i, std::string_view typ, std::size_t tagAbstand,
+              std::string_view tag) {
   return daten.compare(i, typ.size(), typ) == 0 && daten.compare(i + tagAbstand, tag.size(), tag) == 0;
 }
-
-// Reads little-endian numbers and skips fields, never past the end of the file.
-class Kopfleser {
- public:
-  explicit Kopfleser(plattform::BinaerDatei& datei) : datei_(datei), groesse_(datei.Groesse()) {}
-  bool Wort(std::uint32_t& wert) { return Zahl(wert, 4); }
-  bool Halbwort(std::uint32_t& wert) { return Zahl(wert, 2); }
-  bool Ueberspringen(std::uint64_t n) {
-    const std::uint64_t position = datei_.Position();
-    if (n > groesse_ - position) return false;
-    return datei_.Setzen(position + n);
-  }
-  // A string16: a 16-bit length and that many bytes.
-  bool Text16Ueberspringen() {
-    std::uint32_t laenge = 0;
-    return Halbwort(laenge) && Ueberspringen(laenge);
-  }
-
- private:
-  bool Zahl(std::uint32_t& wert, std::size_t bytes) {
-    unsigned char puffer[4] = {};
-    if (datei_.Lesen(puffer, bytes) != bytes) return false;
-    wert = 0;
-    for (std::size_t i = bytes; i-- > 0;) wert = (wert << 8) | puffer[i];
-    return true;
-  }
-  plattform::BinaerDatei& datei_;
-  std::uint64_t groesse_;
-};
 
 }  // namespace
 
@@ -62,87 +32,6 @@ OrdnerArt OrdnerArtPruefung(std::string_view anfang, std::uint64_t groesse) {
     if (Signatur(anfang, i, "RideTrain", 15, "rit")) return OrdnerArt::Wagen;
   }
   return OrdnerArt::Keine;
-}
-
-TrackSectionListe TrackSectionListeLesen(const std::string& pfad) {
-  TrackSectionListe liste;
-  plattform::BinaerDatei datei;
-  if (!datei.Oeffnen(pfad, plattform::BinaerDatei::Modus::Lesen)) return liste;
-  liste.ergebnis = TrackSectionListe::Ergebnis::NichtVersion1;
-  Kopfleser leser(datei);
-  std::uint32_t wert = 0;
-  std::uint32_t version = 0;
-  if (!leser.Wort(wert) || !leser.Wort(wert) || !leser.Wort(version) || version != 1) return liste;
-  // Reference list, reserved word, loader table and the nine block counts are passed over; a file that ends
-  // in them holds no string table.
-  std::uint32_t anzahl = 0;
-  if (!leser.Wort(anzahl)) return liste;
-  for (std::uint32_t r = 0; r < anzahl; ++r) {
-    if (!leser.Text16Ueberspringen()) return liste;
-  }
-  if (!leser.Wort(wert) || !leser.Wort(anzahl)) return liste;
-  for (std::uint32_t c = 0; c < anzahl; ++c) {
-    if (!leser.Text16Ueberspringen() || !leser.Text16Ueberspringen() || !leser.Wort(wert) ||
-        !leser.Text16Ueberspringen()) {
-      return liste;
-    }
-  }
-  if (!leser.Ueberspringen(9 * 4)) return liste;
-  std::uint32_t tabellengroesse = 0;
-  if (!leser.Wort(tabellengroesse)) return liste;
-  liste.ergebnis = TrackSectionListe::Ergebnis::Gelesen;
-
-  // The strings up to the table's size, read in steps; a string cut off by the end of the file is dropped. The
-  // walk stops at the name one past the list's capacity (the track type is refused), and after the 50000th
-  // string: a build stops before its string table holds 50000 texts, so a longer block is no builder's string
-  // table, and the walk ends there as at the table's end. Of a string only its first 4096 bytes and its last
-  // four (the tag) are kept: a section name longer than a file name can be names no file, and cut it names none
-  // either.
-  constexpr std::string_view Tag = ":tks";
-  constexpr std::size_t Behalten = 4096;
-  constexpr std::uint64_t KeinBuilderAb = 50000;
-  std::uint64_t verbraucht = 0;
-  std::uint64_t strings = 0;
-  std::string text;     // the first bytes of the current string
-  std::string letzte;   // its last four bytes
-  std::uint64_t laenge = 0;
-  std::vector<char> puffer(std::size_t{1} << 16);
-  std::size_t gelesen = 0;
-  std::size_t pos = 0;
-  while (verbraucht < tabellengroesse) {
-    if (pos == gelesen) {
-      gelesen = datei.Lesen(puffer.data(), puffer.size());
-      pos = 0;
-      if (gelesen == 0) break;
-    }
-    const char* anfang = puffer.data() + pos;
-    const void* null = std::memchr(anfang, '\0', gelesen - pos);
-    const std::size_t stueck =
-        null != nullptr ? static_cast<std::size_t>(static_cast<const char*>(null) - anfang) : gelesen - pos;
-    laenge += stueck;
-    if (text.size() < Behalten) text.append(anfang, std::min(stueck, Behalten - text.size()));
-    const std::size_t schwanz = std::min(stueck, Tag.size());
-    letzte.append(anfang + stueck - schwanz, schwanz);
-    if (letzte.size() > Tag.size()) letzte.erase(0, letzte.size() - Tag.size());
-    pos += stueck;
-    if (null == nullptr) continue;
-    ++pos;  // the terminating 0
-    verbraucht += laenge + 1;
-    if (++strings > KeinBuilderAb) break;
-    if (letzte == Tag) {
-      if (liste.namen.size() == TrackSectionListeKapazitaet) {
-        liste.ergebnis = TrackSectionListe::Ergebnis::ZuVieleAbschnitte;
-        liste.namen.clear();
-        return liste;
-      }
-      const std::uint64_t name = std::min<std::uint64_t>(laenge - Tag.size(), text.size());
-      liste.namen.push_back(text.substr(0, static_cast<std::size_t>(name)));
-    }
-    text.clear();
-    letzte.clear();
-    laenge = 0;
-  }
-  return liste;
 }
 
 void TForm3::OrdnerInstallButtonClick() {

@@ -182,10 +182,8 @@ bool ModellpaarLesen(plattform::Ui& ui, std::int32_t spracheEnglisch, const Mode
   // The unique file's references count as soon as its version has passed, whatever stops the reading later.
   if (paar.UniqueKopf.HeaderOVLVersion == 1) {
     if (grenzen.TexturReferenzJeModell) sharedTextureReferenz = 0;
-    for (const std::string& referenz : paar.UniqueKopf.Referenzen) {
-      if (std::find(grenzen.TexturReferenzen.begin(), grenzen.TexturReferenzen.end(), referenz) !=
-          grenzen.TexturReferenzen.end())
-        sharedTextureReferenz = 1;
+    for (const std::string& referenz : grenzen.TexturReferenzen) {
+      if (paar.UniqueKopf.Listen.HatReferenz(referenz)) sharedTextureReferenz = 1;
     }
   }
   if (!LesestatusMelden(ui, spracheEnglisch, grenzen, modellname, status)) return false;

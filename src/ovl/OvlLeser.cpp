@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ovl/OvlMeldungen.h"
+#include "ovl/Pufferleser.h"
 
 namespace ovl {
 
@@ -173,11 +174,6 @@ OvlLeseStatus StatusAn(const OvlLeseDatei& datei, OvlLeseErgebnis ergebnis, std:
   return status;
 }
 
-bool String16Ueberspringen(OvlLeseDatei& datei) {
-  std::uint16_t laenge = 0;
-  return datei.LeseU16(laenge) && datei.Ueberspringen(laenge);
-}
-
 // One block pass; copies into `hilfsdaten` when it is given. `grenzeErsterBlock` bounds the first block of file
 // type 0 (the common file's string table).
 OvlLeseStatus Blockpass(OvlLeseDatei& datei, const OvlKopf& kopf, std::string* hilfsdaten,
@@ -218,33 +214,15 @@ OvlLeseStatus OvlHeaderWalk(OvlLeseDatei& datei, std::uint32_t grenze, OvlKopf& 
     kopf.HeaderOVLVersion = 0;
   if (kopf.HeaderOVLVersion != 1) return StatusAn(datei, OvlLeseErgebnis::VersionAbgelehnt, 8);
 
-  std::uint64_t feld = datei.Position();
-  // A reference takes at least its 2-byte length, a loader at least 10 bytes.
-  if (!datei.LeseU32(kopf.Referenzanzahl) || kopf.Referenzanzahl > datei.Rest() / 2) return kaputt(feld);
-  for (std::uint32_t r = 0; r < kopf.Referenzanzahl; ++r) {
-    feld = datei.Position();
-    std::uint16_t laenge = 0;
-    if (!datei.LeseU16(laenge) || laenge > datei.Rest()) return kaputt(feld);
-    std::string referenz(laenge, '\0');
-    if (!datei.Lesen(referenz.data(), referenz.size())) return kaputt(feld);
-    kopf.Referenzen.push_back(std::move(referenz));
-  }
-
-  std::uint32_t reserviert = 0;
-  feld = datei.Position();
-  if (!datei.LeseU32(reserviert)) return kaputt(feld);
-  feld = datei.Position();
-  if (!datei.LeseU32(kopf.Loaderanzahl) || kopf.Loaderanzahl > datei.Rest() / 10) return kaputt(feld);
-  for (std::uint32_t l = 0; l < kopf.Loaderanzahl; ++l) {
-    feld = datei.Position();
-    std::uint32_t typwert = 0;
-    if (!String16Ueberspringen(datei) || !String16Ueberspringen(datei) || !datei.LeseU32(typwert) ||
-        !String16Ueberspringen(datei))
-      return kaputt(feld);
-  }
+  Pufferleser leser(datei);
+  OvlKopflistenWahl wahl;
+  wahl.ReferenzenBehalten = true;
+  const OvlKopflistenErgebnis listen = OvlKopflistenLesen(leser, wahl, kopf.Listen);
+  if (!listen.Gelesen) return kaputt(listen.Feld);
+  if (!datei.Setzen(leser.Position())) return kaputt(leser.Position());
 
   for (int typ = 0; typ < 9; ++typ) {
-    feld = datei.Position();
+    const std::uint64_t feld = datei.Position();
     if (!datei.LeseU32(kopf.Blockanzahl[typ])) return kaputt(feld);
     if (kopf.Blockanzahl[typ] > grenze) return StatusAn(datei, OvlLeseErgebnis::BlockanzahlUeberGrenze, feld);
   }

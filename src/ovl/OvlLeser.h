@@ -21,6 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ovl/OvlKopflisten.h"
 #include "platform/Dateien.h"
 #include "platform/Ui.h"
 
@@ -100,10 +101,9 @@ struct OvlKopf {
   std::uint32_t Magie = 0;
   std::uint32_t HeaderVersion = 0;
   std::uint32_t HeaderOVLVersion = 0;
-  std::uint32_t Referenzanzahl = 0;
-  // The reference texts, in file order: the car and flat-ride takeovers look for the shared texture pairs here.
-  std::vector<std::string> Referenzen;
-  std::uint32_t Loaderanzahl = 0;
+  // The counts, and the references kept (the car and flat-ride takeovers look for the shared texture pairs
+  // there); the loaders are passed over.
+  OvlKopflisten Listen;
   std::array<std::uint32_t, 9> Blockanzahl{};
 };
 
@@ -111,7 +111,7 @@ struct OvlKopf {
 // block. VersionAbgelehnt when HeaderOVLVersion is not 1 (magic and HeaderVersion are not tested), also when the
 // file ends before the version word; BlockanzahlUeberGrenze as soon as a count exceeds `grenze` (later counts are
 // not read); Beschaedigt when the file ends later inside the header or a count of references or loaders cannot
-// fit in the rest of the file.
+// fit in the rest of the file. The lists are read through a buffer (OvlKopflisten.h).
 OvlLeseStatus OvlHeaderWalk(OvlLeseDatei& datei, std::uint32_t grenze, OvlKopf& kopf);
 
 struct OvlBlockEintrag {

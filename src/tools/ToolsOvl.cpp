@@ -8,6 +8,8 @@
 #include <system_error>
 #include <utility>
 
+#include "ovl/OvlKopflisten.h"
+#include "ovl/Pufferleser.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "shell/DatendateiSchreiben.h"
@@ -138,25 +140,12 @@ constexpr std::uint32_t FGRK = 0x4B524746;  // "FGRK" read as a little-endian wo
 constexpr std::uint32_t BlockanzahlGrenze = 251;
 constexpr std::uint32_t SetByteCountGrenze = 3600;
 
-bool String16Lesen(ovl::OvlLeseDatei& datei, std::string& text) {
-  std::uint16_t laenge = 0;
-  if (!datei.LeseU16(laenge) || laenge > datei.Rest()) return false;
-  text.assign(laenge, '\0');
-  return datei.Lesen(text.data(), laenge);
-}
-
-bool String16Ueberspringen(ovl::OvlLeseDatei& datei) {
-  std::uint16_t laenge = 0;
-  return datei.LeseU16(laenge) && datei.Ueberspringen(laenge);
-}
-
 bool Version45(std::uint32_t version) { return version == 4 || version == 5; }
 
 }  // namespace
 
 bool OvlKopf::HatLoader(const std::string& strukturtyp, const std::string& tag) const {
-  return std::any_of(Loader.begin(), Loader.end(),
-                     [&](const OvlLoader& l) { return l.Strukturtyp == strukturtyp && l.Tag == tag; });
+  return Listen.HatLoader(strukturtyp, tag);
 }
 
 OvlPruefung OvlHeaderWalk(ovl::OvlLeseDatei& datei, const OvlPruefungen& pruefungen, OvlKopf& kopf) {
@@ -186,26 +175,12 @@ OvlPruefung OvlHeaderWalk(ovl::OvlLeseDatei& datei, const OvlPruefungen& pruefun
     }
   }
 
-  std::uint32_t referenzen = 0;
-  if (!datei.LeseU32(referenzen)) return OvlPruefung::Dateiende;
-  for (std::uint32_t i = 0; i < referenzen; ++i) {
-    if (!String16Ueberspringen(datei)) return OvlPruefung::Dateiende;
-  }
-
-  std::uint32_t reserviert = 0, loaderanzahl = 0;
-  if (!datei.LeseU32(reserviert) || !datei.LeseU32(loaderanzahl)) return OvlPruefung::Dateiende;
-  // Every loader takes at least ten bytes: a count that cannot fit is an early end, before anything is kept.
-  if (loaderanzahl > datei.Rest() / 10) return OvlPruefung::Dateiende;
-  kopf.Loader.reserve(loaderanzahl);
-  for (std::uint32_t i = 0; i < loaderanzahl; ++i) {
-    OvlLoader loader;
-    if (!String16Lesen(datei, loader.Loaderart) || !String16Lesen(datei, loader.Strukturtyp) ||
-        !datei.LeseU32(loader.Typwert) || !String16Lesen(datei, loader.Tag)) {
-      return OvlPruefung::Dateiende;
-    }
-    kopf.Loader.push_back(std::move(loader));
-  }
-  if (version == 5 && !datei.Ueberspringen(8ull * loaderanzahl)) return OvlPruefung::Dateiende;
+  ovl::Pufferleser leser(datei);
+  ovl::OvlKopflistenWahl wahl;
+  wahl.LoaderBehalten = true;
+  if (!ovl::OvlKopflistenLesen(leser, wahl, kopf.Listen).Gelesen || !datei.Setzen(leser.Position()))
+    return OvlPruefung::Dateiende;
+  if (version == 5 && !datei.Ueberspringen(8ull * kopf.Listen.Loaderanzahl)) return OvlPruefung::Dateiende;
 
   for (int typ = 0; typ < 9; ++typ) {
     std::uint32_t anzahl = 0;

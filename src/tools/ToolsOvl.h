@@ -141,20 +141,13 @@ struct OvlPruefungen {
   bool NurVersion1 = false;
 };
 
-struct OvlLoader {
-  std::string Loaderart;
-  std::string Strukturtyp;
-  std::uint32_t Typwert = 0;
-  std::string Tag;
-};
-
 // What the header walk read (also the part before a refusal).
 struct OvlKopf {
   std::uint32_t Magie = 0;
   std::uint32_t HeaderVersion = 0;
   std::uint32_t HeaderOVLVersion = 0;
   std::uint32_t HeaderUnknown5 = 0;  // version 5 only
-  std::vector<OvlLoader> Loader;
+  ovl::OvlKopflisten Listen;         // the counts and the loaders (the references are passed over)
   std::array<std::uint32_t, 9> Blockanzahl{};
   // Versions 4 and 5: the size of each block, per file type ([typ][b - 1]); empty for version 1.
   std::array<std::vector<std::uint32_t>, 9> Blockgroessen;

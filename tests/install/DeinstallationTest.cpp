@@ -5,6 +5,7 @@
 
 #include "InstallTesthilfe.h"
 #include "install/Install.h"
+#include "support/Lesemessung.h"
 #include "support/OvlTestpaar.h"
 
 namespace {
@@ -152,6 +153,41 @@ TEST_F(DeinstallationTest, MoreThan5000SectionsDeleteNothing) {
   EXPECT_FALSE(installtest::fs::exists(voll));
   EXPECT_EQ(form3->ListBox.Items, (Liste{"TrackQBV_Gross"}));
   EXPECT_EQ(ui.Nachrichten().size(), 1u);
+}
+
+// A track type whose common file claims a reference or loader count of 0xFFFFFFFF over a hole of 16 or 256 MiB is
+// refused at once with 737: the hole is not read, nothing is deleted and the list is not refilled.
+TEST_F(DeinstallationTest, ACountTheFileCannotHoldDeletesNothing) {
+  using installtest::Kopfliste;
+  const struct {
+    std::string name;
+    Kopfliste kopfliste;
+    std::uintmax_t groesse;
+  } faelle[] = {{"TrackQBV_R16", Kopfliste::Referenzen, std::uintmax_t{16} << 20},
+                {"TrackQBV_R256", Kopfliste::Referenzen, std::uintmax_t{256} << 20},
+                {"TrackQBV_L16", Kopfliste::Loader, std::uintmax_t{16} << 20},
+                {"TrackQBV_L256", Kopfliste::Loader, std::uintmax_t{256} << 20}};
+  for (const auto& fall : faelle) {
+    installtest::KopfMitLoch(Tracks() / fall.name / (fall.name + ".common.ovl"), fall.kopfliste, 0xFFFFFFFF,
+                             fall.groesse);
+    Dateien(Tracks() / fall.name, {fall.name + ".unique.ovl", "A_data.common.ovl", "Texture.common.ovl"});
+  }
+  Fenster(1);
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Waehlen(form3->DeinstallSchienenTab, fall.name);
+    form3->ListBox.Items.push_back("Marke");  // shows whether the list was refilled
+    const std::optional<std::uint64_t> vorher = testhilfe::GeleseneBytes();
+    ASSERT_TRUE(vorher.has_value());
+    form3->SchienenDeinstallButton.Click();
+    EXPECT_LT(*testhilfe::GeleseneBytes() - *vorher, std::uint64_t{1} << 20);
+    EXPECT_EQ(form3->ListBox.Items.back(), "Marke");
+    EXPECT_EQ(Inhalt(Tracks() / fall.name), (Namen{fall.name + ".common.ovl", fall.name + ".unique.ovl",
+                                                   "A_data.common.ovl", "Texture.common.ovl"}));
+    EXPECT_EQ(ui.Nachrichten().back(), "Error 737! The file " + fall.name + ".common.ovl which is needed to determine "
+                                       "which files have to be deleted is no OVL-Version-1.");
+  }
+  EXPECT_EQ(ui.Nachrichten().size(), 4u);
 }
 
 TEST_F(DeinstallationTest, NothingSelectedDoesNothing) {

@@ -3,18 +3,24 @@
 // folder beside it, and small helpers to lay files out and look at what a step left.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 
 #include "shell/Main.h"
+#include "support/OvlTestpaar.h"
 #include "support/ScriptedUi.h"
 #include "support/TempVerzeichnis.h"
 
 namespace installtest {
 
 namespace fs = std::filesystem;
+
+// A common file whose header claims a count over a hole (support/OvlTestpaar.h).
+using testhilfe::Kopfliste;
+using testhilfe::KopfMitLoch;
 
 class InstallUmgebung : public ::testing::Test {
  protected:

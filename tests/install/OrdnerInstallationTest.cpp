@@ -7,6 +7,7 @@
 
 #include "InstallTesthilfe.h"
 #include "install/Install.h"
+#include "support/Lesemessung.h"
 #include "support/OvlTestpaar.h"
 
 namespace {
@@ -146,10 +147,55 @@ TEST_F(TrackSectionListeTest, LongStringsAndLongTables) {
     liste = Lesen(Common(name + ":tks" + '\0' + "C:tks" + '\0').Bytes());
     EXPECT_EQ(liste.namen, (std::vector<std::string>{name.substr(0, 4096), "C"})) << davor;
   }
+  // The same on both sides of the steps at 64 and 128 KiB from the file's start.
+  const std::size_t tabellenAnfang = Common("#").Bytes().find('#');
+  for (const std::size_t schritt : {std::size_t{65536}, std::size_t{131072}}) {
+    for (std::size_t davor = 1; davor <= 3; ++davor) {
+      const std::string name(schritt - davor - tabellenAnfang, 'J');
+      liste = Lesen(Common(name + ":tks" + '\0' + "C:tks" + '\0').Bytes());
+      EXPECT_EQ(liste.namen, (std::vector<std::string>{name.substr(0, 4096), "C"})) << schritt << " " << davor;
+    }
+  }
   const std::string leer = Common(std::string(49999, '\0') + "D:tks" + '\0' + "E:tks" + '\0').Bytes();
   liste = Lesen(leer);
   EXPECT_EQ(liste.ergebnis, E::Gelesen);
   EXPECT_EQ(liste.namen, (std::vector<std::string>{"D"}));
+}
+
+// A track type's common file is taken with up to 64 references and 64 loaders (the builders write none and three
+// there, and no more than three and seven in any file): a longer list is no builder's, and the file no version-1
+// file.
+TEST_F(TrackSectionListeTest, ReferenceAndLoaderListsLongerThanAnyBuilderWritesAreNoVersion1File) {
+  using E = install::TrackSectionListe::Ergebnis;
+  for (const std::size_t n : {std::size_t{64}, std::size_t{65}}) {
+    OvlTestdatei referenzen = Common(std::string("A:tks") + '\0');
+    referenzen.Referenzen.assign(n, "Texture");
+    OvlTestdatei loader = Common(std::string("A:tks") + '\0');
+    loader.Loader.assign(n, {"FGDK", "TrackSection", 1, "tks"});
+    for (const OvlTestdatei* datei : {&referenzen, &loader}) {
+      const auto liste = Lesen(datei->Bytes());
+      EXPECT_EQ(liste.ergebnis, n == 64 ? E::Gelesen : E::NichtVersion1) << n;
+      EXPECT_EQ(liste.namen, n == 64 ? std::vector<std::string>{"A"} : std::vector<std::string>{}) << n;
+    }
+  }
+}
+
+// A reference or loader count of 0xFFFFFFFF cannot fit in a file of 16 or 256 MiB, here a hole behind the count:
+// the file is refused as no version-1 file before the hole is read.
+TEST_F(TrackSectionListeTest, ACountTheFileCannotHoldIsRefusedBeforeTheRestIsRead) {
+  using installtest::Kopfliste;
+  for (const Kopfliste kopfliste : {Kopfliste::Referenzen, Kopfliste::Loader}) {
+    for (const std::uintmax_t groesse : {std::uintmax_t{16} << 20, std::uintmax_t{256} << 20}) {
+      SCOPED_TRACE(::testing::Message() << (kopfliste == Kopfliste::Loader ? "loaders, " : "references, ") << groesse);
+      const path pfad = temp.pfad() / "Loch.common.ovl";
+      installtest::KopfMitLoch(pfad, kopfliste, 0xFFFFFFFF, groesse);
+      const std::optional<std::uint64_t> vorher = testhilfe::GeleseneBytes();
+      ASSERT_TRUE(vorher.has_value());
+      EXPECT_EQ(install::TrackSectionListeLesen(pfad.string()).ergebnis,
+                install::TrackSectionListe::Ergebnis::NichtVersion1);
+      EXPECT_LT(*testhilfe::GeleseneBytes() - *vorher, std::uint64_t{1} << 20);
+    }
+  }
 }
 
 class OrdnerInstallationTest : public installtest::InstallUmgebung {
@@ -250,6 +296,39 @@ TEST_F(OrdnerInstallationTest, MoreThan5000SectionsInstallNothing) {
   Installieren("TrackQBV_Voll");
   EXPECT_EQ(ui.Nachrichten().back(), "Fehler 741! S0_data.common.ovl konnte nicht kopiert/installiert werden.");
   EXPECT_TRUE(installtest::fs::is_directory(Tracks() / "TrackQBV_Voll"));
+}
+
+// A track type whose common file claims a reference or loader count of 0xFFFFFFFF over a hole of 16 or 256 MiB is
+// refused at once with 739: the hole is not read and nothing is installed.
+TEST_F(OrdnerInstallationTest, ACountTheFileCannotHoldInstallsNothing) {
+  using installtest::Kopfliste;
+  const struct {
+    std::string name;
+    Kopfliste kopfliste;
+    std::uintmax_t groesse;
+  } faelle[] = {{"TrackQBV_R16", Kopfliste::Referenzen, std::uintmax_t{16} << 20},
+                {"TrackQBV_R256", Kopfliste::Referenzen, std::uintmax_t{256} << 20},
+                {"TrackQBV_L16", Kopfliste::Loader, std::uintmax_t{16} << 20},
+                {"TrackQBV_L256", Kopfliste::Loader, std::uintmax_t{256} << 20}};
+  SpielordnerAnlegen();
+  for (const auto& fall : faelle) {
+    Vorbereitet(fall.name, "", "unique", {"A_data.common.ovl", "A_data.unique.ovl", "Texture.common.ovl"});
+    installtest::KopfMitLoch(start.pfad() / fall.name / (fall.name + ".common.ovl"), fall.kopfliste, 0xFFFFFFFF,
+                             fall.groesse);
+  }
+  Fenster();
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const std::optional<std::uint64_t> vorher = testhilfe::GeleseneBytes();
+    ASSERT_TRUE(vorher.has_value());
+    Installieren(fall.name);
+    EXPECT_LT(*testhilfe::GeleseneBytes() - *vorher, std::uint64_t{1} << 20);
+    EXPECT_EQ(ui.Nachrichten().back(), "Fehler 739! Die Datei " + fall.name + ".common.ovl, welche zum Ermitteln der "
+                                       "zu kopierenden/installierenden Dateien geöffnet wurde, ist keine OVL-Version-1 "
+                                       "Datei.");
+  }
+  EXPECT_EQ(ui.Nachrichten().size(), 4u);
+  EXPECT_TRUE(Inhalt(Tracks()).empty());
 }
 
 TEST_F(OrdnerInstallationTest, AMissingSectionFileStopsBeforeTheTrackTypesOwnPair) {

@@ -67,8 +67,8 @@ TEST_F(Abschnitt, ModelBecomesItsDataPair) {
 
   EXPECT_EQ(paar.CommonKopf.Blockanzahl, (std::array<std::uint32_t, 9>{1, 0, 2, 0, 4, 0, 0, 0, 0}));
   EXPECT_EQ(paar.UniqueKopf.Blockanzahl, (std::array<std::uint32_t, 9>{0, 0, 6, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(paar.UniqueKopf.Referenzen, (std::vector<std::string>{"Texture", "Textures"}));
-  EXPECT_EQ(paar.CommonKopf.Loaderanzahl, 5u);
+  EXPECT_EQ(paar.UniqueKopf.Listen.Referenzen, testhilfe::String16("Texture") + testhilfe::String16("Textures"));
+  EXPECT_EQ(paar.CommonKopf.Listen.Loaderanzahl, 5u);
   // Both unique structures, sorted ("CURVE45:SVD" before "CURVE45SHAPE:SHS").
   ASSERT_EQ(paar.Namensliste.size(), 2u);
   EXPECT_EQ(paar.Namensliste[0].Name, "Curve45:svd");

@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "OvlTesthilfe.h"
 #include "ovl/OvlMeldungen.h"
+#include "support/Speichermessung.h"
+#include "support/Systemaufrufe.h"
 
 using namespace ovl;
 using testhilfe::Hex;
 using testhilfe::Le32;
 using testhilfe::Namenseintrag;
 using testhilfe::OvlTestdatei;
+using testhilfe::String16;
 using testhilfe::Verzeichniseintrag;
 
 namespace {
@@ -61,10 +65,11 @@ TEST_F(Leser, EinGanzesPaarGibtBlockkarteHilfsdateiStringtabelleUndNamensliste) 
   const OvlLeseStatus status = Lesen();
   ASSERT_TRUE(status.Ok()) << status.Datei << " " << status.Position;
   EXPECT_EQ(paar.Hilfsdateigroesse, 89u);
-  // The unique file's references, which the car and flat-ride takeovers look into.
-  EXPECT_TRUE(paar.CommonKopf.Referenzen.empty());
-  EXPECT_EQ(paar.UniqueKopf.Referenzen, std::vector<std::string>{"../../x"});
-  EXPECT_EQ(paar.UniqueKopf.Loaderanzahl, 2u);
+  // The unique file's references, which the car and flat-ride takeovers look into, kept as the file holds them.
+  EXPECT_TRUE(paar.CommonKopf.Listen.Referenzen.empty());
+  EXPECT_EQ(paar.UniqueKopf.Listen.Referenzen, String16("../../x"));
+  EXPECT_TRUE(paar.UniqueKopf.Listen.HatReferenz("../../x"));
+  EXPECT_EQ(paar.UniqueKopf.Listen.Loaderanzahl, 2u);
   const std::string blocks = std::string("x:spl\0yy:trr\0", 13) + Namenseintrag(0, 45) +
                              Verzeichniseintrag(0, 45, 0, 13, 0) + "DATA0001" + Namenseintrag(6, 85) +
                              Verzeichniseintrag(1, 85, 0, 53, 0) + "UNIQ";
@@ -190,7 +195,7 @@ TEST_F(Leser, LeereReferenzUndKeineLoaderWerdenOhneFehlerGelesen) {
   Schreiben(c, u);
   EXPECT_TRUE(Lesen().Ok());
   EXPECT_EQ(paar.Namensliste.size(), 2u);
-  EXPECT_EQ(paar.UniqueKopf.Referenzen, (std::vector<std::string>{"", "Textures", "CustomLogo"}));
+  EXPECT_EQ(paar.UniqueKopf.Listen.Referenzen, String16("") + String16("Textures") + String16("CustomLogo"));
   // A reference that claims more bytes than the file holds.
   std::string bytes = u.Bytes();
   bytes.replace(18, 2, testhilfe::Le16(0xFFFF));
@@ -199,6 +204,40 @@ TEST_F(Leser, LeereReferenzUndKeineLoaderWerdenOhneFehlerGelesen) {
   EXPECT_EQ(status.Ergebnis, OvlLeseErgebnis::Beschaedigt);
   EXPECT_EQ(status.Teil, OvlLeseTeil::Unique);
   EXPECT_EQ(status.Position, 18u);
+}
+
+// A common file too large to be read whole whose header claims 20000 empty loaders over a hole: the walk goes
+// through a buffer, where each loader cost three calls into the system before (one seek per empty text).
+TEST_F(Leser, LoaderUeberEinemLochKostenKeineAufrufeJeEintrag) {
+  constexpr std::uint32_t Loader = 20000;
+  testhilfe::KopfMitLoch(common(), testhilfe::Kopfliste::Loader, Loader, OvlLeseDatei::GanzLesenHoechstens + (1 << 20));
+  testhilfe::DateiSchreibenBinaer(unique(), Unique().Bytes());
+  const std::optional<testhilfe::Aufruflauf> lauf =
+      testhilfe::MitAufrufzaehlung([&] { return static_cast<long>(Lesen().Ergebnis); });
+  ASSERT_TRUE(lauf.has_value());
+  // Behind the loaders the hole reads as zero block counts: a pair without a string table.
+  EXPECT_EQ(lauf->Ergebnis, static_cast<long>(OvlLeseErgebnis::LeereStringtabelle));
+  EXPECT_LT(lauf->Aufrufe, Loader / 100);
+}
+
+// A common file of 16 MiB whose header claims as many empty references as the file holds, the rest a hole read
+// as zero counts: the references are kept as the file's bytes, where each cost a string of 32 bytes before
+// (over 300 MB for this file).
+TEST_F(Leser, ReferenzenKostenSpeicherNachDenBytesDerDatei) {
+  constexpr std::uintmax_t Groesse = std::uintmax_t{16} << 20;
+  // Behind the list: the reserved word, the loader count, nine block counts and the relocation count.
+  constexpr auto Referenzen = static_cast<std::uint32_t>((Groesse - 16 - 8 - 36 - 4) / 2);
+  testhilfe::KopfMitLoch(common(), testhilfe::Kopfliste::Referenzen, Referenzen, Groesse);
+  testhilfe::DateiSchreibenBinaer(unique(), Unique().Bytes());
+  const std::optional<testhilfe::Speicherlauf> lauf = testhilfe::MitSpeichermessung([&] {
+    const OvlLeseStatus status = Lesen();
+    return status.Ergebnis == OvlLeseErgebnis::LeereStringtabelle &&
+           paar.CommonKopf.Listen.Referenzanzahl == Referenzen && paar.UniqueKopf.Listen.HatReferenz("../../x");
+  });
+  ASSERT_TRUE(lauf.has_value());
+  EXPECT_EQ(lauf->Ergebnis, 1);
+  // The file read whole, and its references kept in a string that grows by doubling: some three times the file.
+  EXPECT_LT(lauf->ZuwachsKiB, static_cast<long>(5 * Groesse / 1024));
 }
 
 // Every cut of either file: a file that ends before its version word is not a version-1 file; a later cut
@@ -330,8 +369,8 @@ TEST_F(Leser, BlockpassOhneKopieUndRelocationsUeberspringenFuehrenZuDenDatenDahi
   ASSERT_TRUE(datei.Oeffnen(common()));
   OvlKopf kopf;
   ASSERT_TRUE(OvlHeaderWalk(datei, 50, kopf).Ok());
-  EXPECT_EQ(kopf.Referenzanzahl, 0u);
-  EXPECT_EQ(kopf.Loaderanzahl, 2u);
+  EXPECT_EQ(kopf.Listen.Referenzanzahl, 0u);
+  EXPECT_EQ(kopf.Listen.Loaderanzahl, 2u);
   EXPECT_EQ(kopf.Blockanzahl, (std::array<std::uint32_t, 9>{1, 0, 2, 0, 1, 0, 0, 0, 0}));
   OvlBlockMap map;
   ASSERT_TRUE(OvlBlockpassOhneKopie(datei, kopf, map).Ok());

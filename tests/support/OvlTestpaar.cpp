@@ -141,6 +141,15 @@ std::uint64_t BelegteBytes(const std::filesystem::path& pfad) {
   return static_cast<std::uint64_t>(info.st_blocks) * 512;
 }
 
+void KopfMitLoch(const std::filesystem::path& pfad, Kopfliste liste, std::uint32_t anzahl, std::uintmax_t groesse) {
+  // Magic, HeaderVersion, HeaderOVLVersion 1, then the reference count, or no references, the reserved word and
+  // the loader count.
+  std::string kopf = "FGRK" + Le32(0) + Le32(1);
+  kopf += liste == Kopfliste::Referenzen ? Le32(anzahl) : Le32(0) + Le32(0) + Le32(anzahl);
+  DateiSchreibenBinaer(pfad, kopf);
+  std::filesystem::resize_file(pfad, groesse);
+}
+
 std::filesystem::path DateiSchreibenBinaer(const std::filesystem::path& pfad, const std::string& bytes) {
   if (pfad.has_parent_path()) std::filesystem::create_directories(pfad.parent_path());
   std::ofstream aus(pfad, std::ios::binary | std::ios::trunc);

@@ -61,6 +61,12 @@ std::string Verzeichniseintrag(std::uint32_t loader, std::uint32_t daten, std::u
 std::uint64_t StringtabelleAlsLoch(const std::filesystem::path& pfad, std::uint32_t groesse);
 // The bytes a file takes on the disk (a hole takes none).
 std::uint64_t BelegteBytes(const std::filesystem::path& pfad);
+// The list of a header that claims a count: the references or the loaders.
+enum class Kopfliste { Referenzen, Loader };
+// A version-1 file whose header ends in a reference or loader count of `anzahl` (the lists before it empty),
+// followed by a hole up to `groesse` bytes: a sparse file that claims much and holds nothing. The hole reads as
+// empty entries and, behind them, as zero counts.
+void KopfMitLoch(const std::filesystem::path& pfad, Kopfliste liste, std::uint32_t anzahl, std::uintmax_t groesse);
 
 // Writes the bytes to a file (creating folders); returns its path.
 std::filesystem::path DateiSchreibenBinaer(const std::filesystem::path& pfad, const std::string& bytes);

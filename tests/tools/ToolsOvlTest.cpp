@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "support/OvlTestpaar.h"
+#include "support/Speichermessung.h"
+#include "support/Systemaufrufe.h"
 #include "support/TempVerzeichnis.h"
 #include "support/ToolsOvlPaar.h"
 #include "tools/ToolsOvl.h"
@@ -162,6 +165,45 @@ TEST_F(ToolsOvlTest, HugeCountsInAShortFileAreAnEarlyEnd) {
   ovl::OvlLeseDatei datei = Oeffnen(kopf4 + Le32(0) + Le32(0) + Le32(0) + Le32(0xFFFFFF) + Le32(0) + Le32(1));
   tools::OvlKopf kopf;
   EXPECT_EQ(tools::OvlHeaderWalk(datei, {true, false, false}, kopf), OvlPruefung::Dateiende);
+}
+
+// A file too large to be read whole whose header claims 20000 empty references over a hole (read behind them as
+// zero counts): the walk goes through a buffer, where each reference cost a seek before.
+TEST_F(ToolsOvlTest, ReferencesOverAHoleCostNoCallPerEntry) {
+  constexpr std::uint32_t Referenzen = 20000;
+  const std::filesystem::path pfad = tmp.pfad() / "Loch.common.ovl";
+  testhilfe::KopfMitLoch(pfad, testhilfe::Kopfliste::Referenzen, Referenzen,
+                         ovl::OvlLeseDatei::GanzLesenHoechstens + (1 << 20));
+  const std::optional<testhilfe::Aufruflauf> lauf = testhilfe::MitAufrufzaehlung([&] {
+    ovl::OvlLeseDatei datei;
+    tools::OvlKopf kopf;
+    return static_cast<long>(tools::SpieldateiOeffnen(datei, pfad.string()) &&
+                             tools::OvlHeaderWalk(datei, {false, true, true}, kopf) == OvlPruefung::Keine &&
+                             kopf.Blockbeginn == 12 + 4 + 2 * Referenzen + 8 + 36);
+  });
+  ASSERT_TRUE(lauf.has_value());
+  EXPECT_EQ(lauf->Ergebnis, 1);
+  EXPECT_LT(lauf->Aufrufe, Referenzen / 100);
+}
+
+// A file of 16 MiB whose header claims as many empty loaders as it holds, the rest a hole: the loaders are kept
+// as the file's bytes, where room for a loader record of over 100 bytes was reserved per claimed loader before.
+TEST_F(ToolsOvlTest, LoadersCostMemoryByTheFilesBytes) {
+  constexpr std::uintmax_t Groesse = std::uintmax_t{16} << 20;
+  constexpr auto Loader = static_cast<std::uint32_t>((Groesse - 24 - 36) / 10);
+  const std::filesystem::path pfad = tmp.pfad() / "Loch.common.ovl";
+  testhilfe::KopfMitLoch(pfad, testhilfe::Kopfliste::Loader, Loader, Groesse);
+  const std::optional<testhilfe::Speicherlauf> lauf = testhilfe::MitSpeichermessung([&] {
+    ovl::OvlLeseDatei datei;
+    tools::OvlKopf kopf;
+    return static_cast<long>(tools::SpieldateiOeffnen(datei, pfad.string()) &&
+                             tools::OvlHeaderWalk(datei, {}, kopf) == OvlPruefung::Keine &&
+                             kopf.Listen.Loaderanzahl == Loader && !kopf.HatLoader("SceneryItem", "sid"));
+  });
+  ASSERT_TRUE(lauf.has_value());
+  EXPECT_EQ(lauf->Ergebnis, 1);
+  // The file read whole, and its loaders kept in a string that grows by doubling: some three times the file.
+  EXPECT_LT(lauf->ZuwachsKiB, static_cast<long>(5 * Groesse / 1024));
 }
 
 TEST_F(ToolsOvlTest, Version5HeaderCountedByHand) {

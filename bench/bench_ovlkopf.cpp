@@ -1,0 +1,139 @@
+// The front of an OVL header, its reference list and loader table, as the builders' reader core (the model read
+// of a pair: OvlPaarEinlesen) and the tools (the recoveries' header walk and block walk) read it. A common file
+// of 16 MiB (read whole when it is opened) or 80 MiB (read from the disk as the reading goes) whose header claims
+// as many empty references (argument 1: 0) or empty loaders (argument 1: 1) as the file can hold, the rest a
+// hole, against a valid common file of the same size: three loaders, a string table and one block of data that
+// fills the file. Each iteration reads both; the counter "xGueltig" is the hostile read's mean time over the
+// valid read's, "xGanz" over reading the hostile file whole as cat does (a walk of every entry that costs what
+// the bytes cost stays a small multiple of it). All files are read from the page cache (the hole has no pages on
+// disk). The valid file's blocks are skipped by a seek where the file is not read whole, so there "xGueltig"
+// compares a walk of 80 MiB with a read of its header.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "bench_bezug.h"
+#include "ovl/OvlLeser.h"
+#include "tools/ToolsOvl.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Le32(std::uint32_t w) {
+  return {static_cast<char>(w & 0xFF), static_cast<char>(w >> 8 & 0xFF), static_cast<char>(w >> 16 & 0xFF),
+          static_cast<char>(w >> 24 & 0xFF)};
+}
+
+std::string String16(const std::string& text) {
+  return std::string{static_cast<char>(text.size() & 0xFF), static_cast<char>(text.size() >> 8 & 0xFF)} + text;
+}
+
+std::string Loader(const std::string& art, const std::string& typ, const std::string& tag) {
+  return String16(art) + String16(typ) + Le32(1) + String16(tag);
+}
+
+void Schreiben(const fs::path& pfad, const std::string& bytes) {
+  std::ofstream(pfad, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+const std::string Anfang = "FGRK" + Le32(0) + Le32(1);
+
+// The header up to the hostile count, then a hole up to `groesse`. The count is the largest the rest holds, less
+// the fields behind the list (the reserved word and loader count after the references, the nine block counts and
+// the relocation count), so that the whole file is walked and valid.
+void Feindlich(const fs::path& pfad, std::uint64_t groesse, bool loader) {
+  const std::string kopf = Anfang + (loader ? Le32(0) + Le32(0) : "") + Le32(0);
+  const std::uint64_t liste = groesse - kopf.size() - (loader ? 0 : 8) - 9 * 4 - 4;
+  const auto anzahl = static_cast<std::uint32_t>(loader ? liste / 10 : liste / 2);
+  Schreiben(pfad, kopf.substr(0, kopf.size() - 4) + Le32(anzahl));
+  fs::resize_file(pfad, groesse);
+}
+
+// No references, three loaders, a string table naming one spline, and a block of data up to `groesse` (then an
+// empty relocation list).
+void Gueltig(const fs::path& pfad, std::uint64_t groesse) {
+  std::string b = Anfang + Le32(0) + Le32(0) + Le32(3) + Loader("RCT3", "SceneryItem", "sid") +
+                  Loader("FGDK", "TrackSection", "tks") + Loader("FGDK", "Spline", "spl");
+  for (const std::uint32_t anzahl : {1, 0, 0, 0, 1, 0, 0, 0, 0}) b += Le32(anzahl);
+  const std::string tabelle("Bench:spl\0", 10);
+  b += Le32(static_cast<std::uint32_t>(tabelle.size())) + tabelle;
+  const std::size_t daten = static_cast<std::size_t>(groesse) - b.size() - 8;
+  std::mt19937 zufall(13);
+  std::string block(daten, '\0');
+  for (char& c : block) c = static_cast<char>(zufall());
+  b += Le32(static_cast<std::uint32_t>(daten)) + block + Le32(0);
+  Schreiben(pfad, b);
+}
+
+// The builders' model read of a pair; true when it ran to its end (the hostile pair has no string table).
+bool ModellLesen(const fs::path& common, const fs::path& unique, const fs::path& hilfsdatei) {
+  ovl::OvlGelesenesPaar paar;
+  const ovl::OvlLeseStatus status =
+      ovl::OvlPaarEinlesen(common.string(), unique.string(), hilfsdatei.string(), 250, paar);
+  return status.Ok() || status.Ergebnis == ovl::OvlLeseErgebnis::LeereStringtabelle;
+}
+
+// The recoveries' walk of one file: its header with their checks, then its blocks.
+bool ToolsLesen(const fs::path& pfad) {
+  ovl::OvlLeseDatei datei;
+  tools::OvlKopf kopf;
+  if (!tools::SpieldateiOeffnen(datei, pfad.string()) ||
+      tools::OvlHeaderWalk(datei, tools::OvlPruefungen{false, true, true}, kopf) != tools::OvlPruefung::Keine)
+    return false;
+  return tools::OvlBlockWalk(datei, kopf, false).Ende <= datei.Groesse();
+}
+
+// Arguments: the road (0 the builders' model read, 1 the tools), the list (0 references, 1 loaders), MiB.
+void BM_OvlKopfFeindlicheListe(benchmark::State& state) {
+  std::random_device zufall;
+  const fs::path ordner = fs::temp_directory_path() / ("velmontaris-bench-ovlkopf-" + std::to_string(zufall()));
+  fs::create_directories(ordner);
+  const std::uint64_t groesse = static_cast<std::uint64_t>(state.range(2)) << 20;
+  const fs::path feindlich = ordner / "Feind.common.ovl";
+  const fs::path gueltig = ordner / "Bench.common.ovl";
+  const fs::path unique = ordner / "Bench.unique.ovl";
+  Feindlich(feindlich, groesse, state.range(1) == 1);
+  Gueltig(gueltig, groesse);
+  std::string u = Anfang + Le32(0) + Le32(0) + Le32(0);
+  for (int typ = 0; typ < 9; ++typ) u += Le32(0);
+  Schreiben(unique, u + Le32(0));
+  const std::function<bool(const fs::path&)> lesen = [&](const fs::path& common) {
+    return state.range(0) == 0 ? ModellLesen(common, unique, ordner / "_TempOVLHelp.ovl") : ToolsLesen(common);
+  };
+  if (!lesen(feindlich) || !lesen(gueltig)) {
+    state.SkipWithError("the files are not read as they should be");
+    fs::remove_all(ordner);
+    return;
+  }
+  benchhilfe::Stoppuhr feindlichUhr;
+  benchhilfe::Stoppuhr gueltigUhr;
+  benchhilfe::Stoppuhr ganzUhr;
+  for (auto _ : state) {
+    feindlichUhr.Start();
+    benchmark::DoNotOptimize(lesen(feindlich));
+    feindlichUhr.Stopp();
+    gueltigUhr.Start();
+    benchmark::DoNotOptimize(lesen(gueltig));
+    gueltigUhr.Stopp();
+    ganzUhr.Start();
+    benchmark::DoNotOptimize(benchhilfe::GanzLesen(feindlich.string()));
+    ganzUhr.Stopp();
+  }
+  state.counters["xGueltig"] = feindlichUhr.Mittel() / gueltigUhr.Mittel();
+  state.counters["xGanz"] = feindlichUhr.Mittel() / ganzUhr.Mittel();
+  state.counters["Feindlich"] = feindlichUhr.Mittel();
+  state.counters["Gueltig"] = gueltigUhr.Mittel();
+  fs::remove_all(ordner);
+}
+BENCHMARK(BM_OvlKopfFeindlicheListe)
+    ->ArgNames({"Weg", "Loader", "MiB"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {16, 80}})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
