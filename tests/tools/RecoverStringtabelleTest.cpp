@@ -113,8 +113,9 @@ TEST_P(RecoverStringtabelle, AHugeStringTableOfTheUniqueFileIsRefusedAsWell) {
 
 TEST_P(RecoverStringtabelle, ATableAtTheBoundIsRecoveredOneByteMoreIsRefused) {
   const std::string common = Schreiben(Grenze);
-  // The files read whole, the help file, the table: a few times the table, not a record per text.
-  GemessenWiederherstellen(common, {Geschafft()}, 8 * (Grenze >> 10));
+  // The files read whole, the help file, the table: a few times the table, not a record per text (which cost 37
+  // times the table). The sanitizer build keeps freed buffers a while, so the measure leaves room for twice that.
+  GemessenWiederherstellen(common, {Geschafft()}, 16 * (Grenze >> 10));
   EXPECT_EQ(Wiederherstellen(common), std::vector<std::string>{Geschafft()});
   if (GetParam().modell)
     EXPECT_TRUE(fs::exists(dir.pfad() / "Klein" / "Kiste.modxml"));
