@@ -16,6 +16,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "bench_bezug.h"
 #include "ovl/OvlLeser.h"
@@ -71,11 +72,14 @@ void Gueltig(const fs::path& pfad, std::uint64_t groesse) {
   Schreiben(pfad, b);
 }
 
-// The builders' model read of a pair; true when it ran to its end (the hostile pair has no string table).
+// The builders' model read of a pair, looking for the shared texture references as the car and flat-ride
+// takeovers do; true when it ran to its end (the hostile pair has no string table).
 bool ModellLesen(const fs::path& common, const fs::path& unique, const fs::path& hilfsdatei) {
+  static const std::vector<std::string> texturen = {"Texture", "texture", "Textures", "textures", "CustomLogo",
+                                                    "customlogo"};
   ovl::OvlGelesenesPaar paar;
   const ovl::OvlLeseStatus status =
-      ovl::OvlPaarEinlesen(common.string(), unique.string(), hilfsdatei.string(), 250, paar);
+      ovl::OvlPaarEinlesen(common.string(), unique.string(), hilfsdatei.string(), 250, paar, texturen);
   return status.Ok() || status.Ergebnis == ovl::OvlLeseErgebnis::LeereStringtabelle;
 }
 

@@ -178,13 +178,12 @@ bool ModellpaarLesen(plattform::Ui& ui, std::int32_t spracheEnglisch, const Mode
   ovl::OvlGelesenesPaar paar;
   const OvlLeseStatus status = ovl::OvlPaarEinlesen(ordner + modellname + ".common.ovl",
                                                     ordner + modellname + ".unique.ovl", modell.HilfsdateiPfad,
-                                                    grenzen.Blockgrenze, paar);
+                                                    grenzen.Blockgrenze, paar, grenzen.TexturReferenzen);
   // The unique file's references count as soon as its version has passed, whatever stops the reading later.
   if (paar.UniqueKopf.HeaderOVLVersion == 1) {
     if (grenzen.TexturReferenzJeModell) sharedTextureReferenz = 0;
-    for (const std::string& referenz : grenzen.TexturReferenzen) {
-      if (paar.UniqueKopf.Listen.HatReferenz(referenz)) sharedTextureReferenz = 1;
-    }
+    const std::vector<bool>& gefunden = paar.UniqueKopf.Listen.ReferenzGefunden;
+    if (std::find(gefunden.begin(), gefunden.end(), true) != gefunden.end()) sharedTextureReferenz = 1;
   }
   if (!LesestatusMelden(ui, spracheEnglisch, grenzen, modellname, status)) return false;
 

@@ -204,7 +204,8 @@ OvlLeseStatus Blockpass(OvlLeseDatei& datei, const OvlKopf& kopf, std::string* h
 
 }  // namespace
 
-OvlLeseStatus OvlHeaderWalk(OvlLeseDatei& datei, std::uint32_t grenze, OvlKopf& kopf) {
+OvlLeseStatus OvlHeaderWalk(OvlLeseDatei& datei, std::uint32_t grenze, OvlKopf& kopf,
+                            std::span<const std::string> referenzen) {
   kopf = OvlKopf{};
   if (!datei.Setzen(0)) return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, 0);
   auto kaputt = [&](std::uint64_t feld) { return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, feld); };
@@ -216,7 +217,7 @@ OvlLeseStatus OvlHeaderWalk(OvlLeseDatei& datei, std::uint32_t grenze, OvlKopf& 
 
   Pufferleser leser(datei);
   OvlKopflistenWahl wahl;
-  wahl.ReferenzenBehalten = true;
+  wahl.Referenzen = referenzen;
   const OvlKopflistenErgebnis listen = OvlKopflistenLesen(leser, wahl, kopf.Listen);
   if (!listen.Gelesen) return kaputt(listen.Feld);
   if (!datei.Setzen(leser.Position())) return kaputt(leser.Position());
@@ -347,9 +348,10 @@ namespace {
 
 // Opens one file of the pair and walks its header; the help file is created only after the common file passed.
 OvlLeseStatus DateiOeffnenUndPruefen(OvlLeseDatei& datei, const std::string& pfad, OvlLeseTeil teil,
-                                     std::uint32_t grenze, OvlKopf& kopf) {
+                                     std::uint32_t grenze, std::span<const std::string> referenzen,
+                                     OvlKopf& kopf) {
   OvlLeseStatus status = OvlPaardateienBehalten::Oeffnen(datei, pfad)
-                             ? OvlHeaderWalk(datei, grenze, kopf)
+                             ? OvlHeaderWalk(datei, grenze, kopf, referenzen)
                              : datei.Status(OvlLeseErgebnis::NichtGeoeffnet);
   status.Teil = teil;
   return status;
@@ -371,17 +373,19 @@ OvlLeseStatus BloeckeKopieren(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKo
 }  // namespace
 
 OvlLeseStatus OvlPaarEinlesen(const std::string& commonPfad, const std::string& uniquePfad,
-                              const std::string& hilfsdateiPfad, std::uint32_t grenze, OvlGelesenesPaar& paar) {
+                              const std::string& hilfsdateiPfad, std::uint32_t grenze, OvlGelesenesPaar& paar,
+                              std::span<const std::string> referenzen) {
   paar = OvlGelesenesPaar{};
   OvlLeseDatei datei;
-  OvlLeseStatus status = DateiOeffnenUndPruefen(datei, commonPfad, OvlLeseTeil::Common, grenze, paar.CommonKopf);
+  OvlLeseStatus status =
+      DateiOeffnenUndPruefen(datei, commonPfad, OvlLeseTeil::Common, grenze, referenzen, paar.CommonKopf);
   if (!status.Ok()) return status;
   std::uint32_t adresse = 0;
   status = BloeckeKopieren(datei, OvlLeseTeil::Common, paar.CommonKopf, paar.Hilfsdaten, hilfsdateiPfad, adresse,
                            paar.Common);
   if (!status.Ok()) return status;
 
-  status = DateiOeffnenUndPruefen(datei, uniquePfad, OvlLeseTeil::Unique, grenze, paar.UniqueKopf);
+  status = DateiOeffnenUndPruefen(datei, uniquePfad, OvlLeseTeil::Unique, grenze, referenzen, paar.UniqueKopf);
   if (!status.Ok()) return status;
   status = BloeckeKopieren(datei, OvlLeseTeil::Unique, paar.UniqueKopf, paar.Hilfsdaten, hilfsdateiPfad, adresse,
                            paar.Unique);

@@ -16,6 +16,7 @@
 // Beschaedigt and HilfsdateiFehler. Every file the core opens is closed before it returns.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -101,8 +102,8 @@ struct OvlKopf {
   std::uint32_t Magie = 0;
   std::uint32_t HeaderVersion = 0;
   std::uint32_t HeaderOVLVersion = 0;
-  // The counts, and the references kept (the car and flat-ride takeovers look for the shared texture pairs
-  // there); the loaders are passed over.
+  // The counts, and which of the references the caller looked for stand in the list (the car and flat-ride
+  // takeovers look for the shared texture pairs there); the loaders are passed over.
   OvlKopflisten Listen;
   std::array<std::uint32_t, 9> Blockanzahl{};
 };
@@ -111,8 +112,10 @@ struct OvlKopf {
 // block. VersionAbgelehnt when HeaderOVLVersion is not 1 (magic and HeaderVersion are not tested), also when the
 // file ends before the version word; BlockanzahlUeberGrenze as soon as a count exceeds `grenze` (later counts are
 // not read); Beschaedigt when the file ends later inside the header or a count of references or loaders cannot
-// fit in the rest of the file. The lists are read through a buffer (OvlKopflisten.h).
-OvlLeseStatus OvlHeaderWalk(OvlLeseDatei& datei, std::uint32_t grenze, OvlKopf& kopf);
+// fit in the rest of the file. The lists are read through a buffer and `referenzen` looked for as they pass
+// (OvlKopflisten.h).
+OvlLeseStatus OvlHeaderWalk(OvlLeseDatei& datei, std::uint32_t grenze, OvlKopf& kopf,
+                            std::span<const std::string> referenzen = {});
 
 struct OvlBlockEintrag {
   std::uint32_t Groesse = 0;
@@ -209,9 +212,11 @@ struct OvlGelesenesPaar {
 // new help file, close), unique file (the same, appending), string table, name list. `hilfsdateiPfad` is the
 // name a status gives the help file. The first
 // failure ends the reading with every file closed; Teil says which file. An empty string table gives
-// LeereStringtabelle, with the name list read all the same (its names are then empty).
+// LeereStringtabelle, with the name list read all the same (its names are then empty). Each header walk looks for
+// `referenzen` in its file's reference list.
 OvlLeseStatus OvlPaarEinlesen(const std::string& commonPfad, const std::string& uniquePfad,
-                              const std::string& hilfsdateiPfad, std::uint32_t grenze, OvlGelesenesPaar& paar);
+                              const std::string& hilfsdateiPfad, std::uint32_t grenze, OvlGelesenesPaar& paar,
+                              std::span<const std::string> referenzen = {});
 
 // While one exists on this thread, the pair files OvlPaarEinlesen reads are kept in memory, up to `budget` bytes
 // in all, and read from there when the same path is read again: the passes of one build over its models (a

@@ -240,14 +240,16 @@ Dateischritt StylePaar(shell::TForm1& form1, int modus, Patchzaehler& zaehler, O
       ui.Nachricht(nichtGeoeffnet);
       return ergebnis;
     }
-    const OvlPruefung pruefung = OvlHeaderWalk(datei, OvlPruefungen{}, kopf[t]);
+    // A pair is patched when either file has a scenery item's loader.
+    const OvlPruefung pruefung =
+        OvlHeaderWalk(datei, OvlPruefungen{}, kopf[t], ovl::OvlGesuchterLoader{"SceneryItem", "sid"});
     datei.Schliessen();
     if (pruefung != OvlPruefung::Keine) {
       ui.Nachricht(KopfMeldung(pruefung, kopf[t], bezeichnung, NachsatzEinstellungen));
       return ergebnis;
     }
   }
-  if (!kopf[0].HatLoader("SceneryItem", "sid") && !kopf[1].HatLoader("SceneryItem", "sid")) return ergebnis;
+  if (!kopf[0].Listen.LoaderGefunden && !kopf[1].Listen.LoaderGefunden) return ergebnis;
 
   const std::string& tempOrdner = form1.Daten.Optionen.TempOrdner;
   const std::string hilfsdatei = HilfsdateiPfad(tempOrdner);

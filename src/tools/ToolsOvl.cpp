@@ -144,11 +144,8 @@ bool Version45(std::uint32_t version) { return version == 4 || version == 5; }
 
 }  // namespace
 
-bool OvlKopf::HatLoader(const std::string& strukturtyp, const std::string& tag) const {
-  return Listen.HatLoader(strukturtyp, tag);
-}
-
-OvlPruefung OvlHeaderWalk(ovl::OvlLeseDatei& datei, const OvlPruefungen& pruefungen, OvlKopf& kopf) {
+OvlPruefung OvlHeaderWalk(ovl::OvlLeseDatei& datei, const OvlPruefungen& pruefungen, OvlKopf& kopf,
+                          std::optional<ovl::OvlGesuchterLoader> loader) {
   kopf = OvlKopf{};
   // A file too short to hold the version word has no version the tools know.
   std::uint32_t w0 = 0, w4 = 0, w8 = 0;
@@ -177,7 +174,7 @@ OvlPruefung OvlHeaderWalk(ovl::OvlLeseDatei& datei, const OvlPruefungen& pruefun
 
   ovl::Pufferleser leser(datei);
   ovl::OvlKopflistenWahl wahl;
-  wahl.LoaderBehalten = true;
+  wahl.Loader = loader;
   if (!ovl::OvlKopflistenLesen(leser, wahl, kopf.Listen).Gelesen || !datei.Setzen(leser.Position()))
     return OvlPruefung::Dateiende;
   if (version == 5 && !datei.Ueberspringen(8ull * kopf.Listen.Loaderanzahl)) return OvlPruefung::Dateiende;

@@ -147,19 +147,18 @@ struct OvlKopf {
   std::uint32_t HeaderVersion = 0;
   std::uint32_t HeaderOVLVersion = 0;
   std::uint32_t HeaderUnknown5 = 0;  // version 5 only
-  ovl::OvlKopflisten Listen;         // the counts and the loaders (the references are passed over)
+  ovl::OvlKopflisten Listen;         // the counts, and whether the loader looked for stands in the table
   std::array<std::uint32_t, 9> Blockanzahl{};
   // Versions 4 and 5: the size of each block, per file type ([typ][b - 1]); empty for version 1.
   std::array<std::vector<std::uint32_t>, 9> Blockgroessen;
   std::uint32_t SetByteCount = 0;    // versions 4 and 5
   std::uint64_t Blockbeginn = 0;     // file position of the first block (version 1: of its size word)
-
-  // True when a loader has exactly this structure type and tag (case-sensitive), e.g. "SceneryItem", "sid".
-  bool HatLoader(const std::string& strukturtyp, const std::string& tag) const;
 };
 
-// Reads the header from position 0 with the given checks and leaves the file at the first block.
-OvlPruefung OvlHeaderWalk(ovl::OvlLeseDatei& datei, const OvlPruefungen& pruefungen, OvlKopf& kopf);
+// Reads the header from position 0 with the given checks and leaves the file at the first block. `loader`, when
+// given, is looked for in the loader table as it passes (kopf.Listen.LoaderGefunden).
+OvlPruefung OvlHeaderWalk(ovl::OvlLeseDatei& datei, const OvlPruefungen& pruefungen, OvlKopf& kopf,
+                          std::optional<ovl::OvlGesuchterLoader> loader = std::nullopt);
 
 // Findings of the StructureDirectory check, reported once per entry as the walk meets them.
 enum class OvlVerzeichnisBefund {

@@ -28,6 +28,7 @@ class Abschnitt : public ::testing::Test {
   std::int32_t referenz = 0;
   ovl::OvlGelesenesPaar paar;
   std::string hilfe;  // the read-back pair's address space
+  const std::vector<std::string> texturReferenzen = {"Texture", "Textures"};
 
   void SetUp() override {
     form.Optionen().TempOrdner = tmp.text() + "/Temp";
@@ -38,7 +39,7 @@ class Abschnitt : public ::testing::Test {
     const std::string h = tmp.text() + "/zurueck.ovl";
     const ovl::OvlLeseStatus status =
         ovl::OvlPaarEinlesen(ausgabe + "/" + name + "_data.common.ovl", ausgabe + "/" + name + "_data.unique.ovl", h,
-                             250, paar);
+                             250, paar, texturReferenzen);
     ASSERT_TRUE(status.Ok());
     hilfe = paar.Hilfsdaten;
   }
@@ -67,7 +68,8 @@ TEST_F(Abschnitt, ModelBecomesItsDataPair) {
 
   EXPECT_EQ(paar.CommonKopf.Blockanzahl, (std::array<std::uint32_t, 9>{1, 0, 2, 0, 4, 0, 0, 0, 0}));
   EXPECT_EQ(paar.UniqueKopf.Blockanzahl, (std::array<std::uint32_t, 9>{0, 0, 6, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(paar.UniqueKopf.Listen.Referenzen, testhilfe::String16("Texture") + testhilfe::String16("Textures"));
+  EXPECT_EQ(paar.UniqueKopf.Listen.Referenzanzahl, 2u);
+  EXPECT_EQ(paar.UniqueKopf.Listen.ReferenzGefunden, (std::vector<bool>{true, true}));
   EXPECT_EQ(paar.CommonKopf.Listen.Loaderanzahl, 5u);
   // Both unique structures, sorted ("CURVE45:SVD" before "CURVE45SHAPE:SHS").
   ASSERT_EQ(paar.Namensliste.size(), 2u);

@@ -1,6 +1,6 @@
-// The reference list and loader table of an OVL header, read through the buffer: kept lists are the file's bytes
-// wherever the buffer's steps fall, the look-ups are exact, and a count or entry the file cannot hold stops the
-// walk at its field with only whole entries kept.
+// The reference list and loader table of an OVL header, read through the buffer: the names a reader looks for are
+// found wherever the buffer's steps fall, the look-ups are exact, and a count or entry the file cannot hold stops
+// the walk at its field with only whole entries found.
 #include "ovl/OvlKopflisten.h"
 
 #include <gtest/gtest.h>
@@ -22,14 +22,6 @@ std::string Loader(const std::string& art, const std::string& typ, std::uint32_t
   return String16(art) + String16(typ) + Le32(wert) + String16(tag);
 }
 
-ovl::OvlKopflistenWahl Behalten(std::uint32_t hoechstens = 0xFFFFFFFF) {
-  ovl::OvlKopflistenWahl wahl;
-  wahl.ReferenzenBehalten = true;
-  wahl.LoaderBehalten = true;
-  wahl.Hoechstens = hoechstens;
-  return wahl;
-}
-
 ovl::OvlKopflistenErgebnis Lesen(const std::string& bytes, const ovl::OvlKopflistenWahl& wahl,
                                  ovl::OvlKopflisten& listen, std::uint64_t* ende = nullptr) {
   ovl::OvlLeseDatei datei;
@@ -40,94 +32,148 @@ ovl::OvlKopflistenErgebnis Lesen(const std::string& bytes, const ovl::OvlKopflis
   return ergebnis;
 }
 
-// Lists of some 200 KiB each (the buffer's steps are 64 KiB) whose entries change in length; the first reference
-// is 0 to 31 bytes long, so that in one read or another every kind of field stands across a step.
-TEST(OvlKopflisten, KeptListsAreTheFilesBytesAcrossTheBuffersSteps) {
+// Lists of some 200 KiB each (the buffer's steps are 64 KiB) whose entries change in length and differ in text;
+// the first reference is 0 to 31 bytes long, so that in one read or another every kind of field stands across a
+// step. Looked for: the first and last reference, those that hold the first byte of the steps at 64 and 128 KiB
+// (the references are read, never skipped, so the steps stand there) and the loader that holds that of the step
+// at 256 KiB (the first inside the table).
+TEST(OvlKopflisten, NamesAreFoundAcrossTheBuffersSteps) {
+  constexpr std::size_t Stufe = std::size_t{1} << 16;
   for (std::size_t verschiebung = 0; verschiebung < 32; ++verschiebung) {
     SCOPED_TRACE(verschiebung);
-    std::string referenzen = String16(std::string(verschiebung, 'v'));
+    std::vector<std::string> gesucht = {std::string(verschiebung, 'v')};
+    std::string referenzen = String16(gesucht[0]);
     std::uint32_t referenzanzahl = 1;
-    for (; referenzen.size() < 200000; ++referenzanzahl)
-      referenzen += String16(std::string(referenzanzahl % 13, static_cast<char>('a' + referenzanzahl % 26)));
+    for (std::string text; referenzen.size() < 200000; ++referenzanzahl) {
+      text = std::to_string(referenzanzahl) + std::string(referenzanzahl % 7, '-');
+      const std::size_t anfang = 4 + referenzen.size();
+      referenzen += String16(text);
+      const std::size_t ende = 4 + referenzen.size();
+      if ((anfang <= Stufe && ende > Stufe) || (anfang <= 2 * Stufe && ende > 2 * Stufe)) gesucht.push_back(text);
+    }
+    gesucht.push_back(std::to_string(referenzanzahl - 1) + std::string((referenzanzahl - 1) % 7, '-'));
+    gesucht.push_back("fehlt");
     std::string loader;
     std::uint32_t loaderanzahl = 0;
-    for (; loader.size() < 200000; ++loaderanzahl)
+    std::uint32_t ueberStufe = 0;
+    for (; loader.size() < 200000; ++loaderanzahl) {
+      const std::size_t anfang = 4 + referenzen.size() + 8 + loader.size();
       loader += Loader("FGDK", "Typ" + std::to_string(loaderanzahl), loaderanzahl, std::string(loaderanzahl % 5, 't'));
+      if (anfang <= 4 * Stufe && 4 + referenzen.size() + 8 + loader.size() > 4 * Stufe) ueberStufe = loaderanzahl;
+    }
     const std::string bytes = Le32(referenzanzahl) + referenzen + Le32(7) + Le32(loaderanzahl) + loader + "rest";
+    ASSERT_EQ(gesucht.size(), 5u);
+    ASSERT_GT(ueberStufe, 0u);
 
+    const std::string typ = "Typ" + std::to_string(ueberStufe), tag(ueberStufe % 5, 't');
+    ovl::OvlKopflistenWahl wahl;
+    wahl.Referenzen = gesucht;
+    wahl.Loader = ovl::OvlGesuchterLoader{typ, tag};
     ovl::OvlKopflisten listen;
     std::uint64_t ende = 0;
-    const ovl::OvlKopflistenErgebnis ergebnis = Lesen(bytes, Behalten(), listen, &ende);
+    const ovl::OvlKopflistenErgebnis ergebnis = Lesen(bytes, wahl, listen, &ende);
     ASSERT_TRUE(ergebnis.Gelesen) << ergebnis.Feld;
     EXPECT_EQ(ende, bytes.size() - 4);
     EXPECT_EQ(listen.Referenzanzahl, referenzanzahl);
     EXPECT_EQ(listen.Loaderanzahl, loaderanzahl);
-    EXPECT_EQ(listen.Referenzen, referenzen);
-    EXPECT_EQ(listen.Loader, loader);
-    const std::uint32_t letzter = loaderanzahl - 1;
-    EXPECT_TRUE(listen.HatLoader("Typ" + std::to_string(letzter), std::string(letzter % 5, 't')));
-    EXPECT_TRUE(listen.HatReferenz(std::string(verschiebung, 'v')));
+    EXPECT_EQ(listen.ReferenzGefunden, (std::vector<bool>{true, true, true, true, false}));
+    EXPECT_TRUE(listen.LoaderGefunden);
   }
 }
 
-TEST(OvlKopflisten, LookUpsAreExactAndTakeTypeAndTagFromOneLoader) {
-  const std::string bytes = Le32(3) + String16("") + String16("Textures") + String16("CustomLogo") + Le32(0) +
-                            Le32(2) + Loader("RCT3", "SceneryItem", 1, "sid") + Loader("FGDK", "Spline", 1, "spl");
-  ovl::OvlKopflisten listen;
-  ASSERT_TRUE(Lesen(bytes, Behalten(), listen).Gelesen);
-  EXPECT_TRUE(listen.HatReferenz("Textures"));
-  EXPECT_TRUE(listen.HatReferenz("CustomLogo"));
-  EXPECT_TRUE(listen.HatReferenz(""));
-  EXPECT_FALSE(listen.HatReferenz("textures"));
-  EXPECT_FALSE(listen.HatReferenz("Texture"));
-  EXPECT_TRUE(listen.HatLoader("SceneryItem", "sid"));
-  EXPECT_TRUE(listen.HatLoader("Spline", "spl"));
-  EXPECT_FALSE(listen.HatLoader("sceneryitem", "sid"));
-  EXPECT_FALSE(listen.HatLoader("SceneryItem", "SID"));
-  EXPECT_FALSE(listen.HatLoader("SceneryItem", "spl"));
-  EXPECT_FALSE(listen.HatLoader("RCT3", "SceneryItem"));
+const std::string Beispiel = Le32(3) + String16("") + String16("Textures") + String16("CustomLogo") + Le32(0) +
+                             Le32(2) + Loader("RCT3", "SceneryItem", 1, "sid") + Loader("FGDK", "Spline", 1, "spl");
 
-  // Lists not asked for are passed over: only their counts are known.
-  ASSERT_TRUE(Lesen(bytes, ovl::OvlKopflistenWahl{}, listen).Gelesen);
-  EXPECT_EQ(listen.Referenzanzahl, 3u);
-  EXPECT_EQ(listen.Loaderanzahl, 2u);
-  EXPECT_TRUE(listen.Referenzen.empty());
-  EXPECT_TRUE(listen.Loader.empty());
-  EXPECT_FALSE(listen.HatLoader("SceneryItem", "sid"));
+TEST(OvlKopflisten, AReferenceIsFoundOnlyAsTheWholeExactText) {
+  const std::vector<std::string> gesucht = {"Textures", "CustomLogo", "", "textures", "Texture", "Texturess",
+                                            "Logo"};
+  ovl::OvlKopflistenWahl wahl;
+  wahl.Referenzen = gesucht;
+  ovl::OvlKopflisten listen;
+  ASSERT_TRUE(Lesen(Beispiel, wahl, listen).Gelesen);
+  // Found, found, the empty entry, another case, a prefix of an entry, an entry a prefix of it, a suffix.
+  EXPECT_EQ(listen.ReferenzGefunden, (std::vector<bool>{true, true, true, false, false, false, false}));
+  EXPECT_FALSE(listen.LoaderGefunden);
 }
 
-TEST(OvlKopflisten, ACountOrEntryTheFileCannotHoldStopsAtItsFieldWithWholeEntriesKept) {
+TEST(OvlKopflisten, ALoaderIsFoundOnlyWithTypeAndTagExactInOneEntry) {
+  struct Fall {
+    const char* typ;
+    const char* tag;
+    bool gefunden;
+  };
+  const Fall faelle[] = {
+      {"SceneryItem", "sid", true}, {"Spline", "spl", true},      {"sceneryitem", "sid", false},
+      {"SceneryItem", "SID", false}, {"SceneryItem", "spl", false}, {"RCT3", "SceneryItem", false},
+      {"Scenery", "sid", false},     {"SceneryItem", "si", false},  {"SceneryItems", "sid", false},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(std::string(fall.typ) + " " + fall.tag);
+    ovl::OvlKopflistenWahl wahl;
+    wahl.Loader = ovl::OvlGesuchterLoader{fall.typ, fall.tag};
+    ovl::OvlKopflisten listen;
+    ASSERT_TRUE(Lesen(Beispiel, wahl, listen).Gelesen);
+    EXPECT_EQ(listen.LoaderGefunden, fall.gefunden);
+    EXPECT_TRUE(listen.ReferenzGefunden.empty());
+  }
+}
+
+TEST(OvlKopflisten, NothingLookedForGivesTheCountsOnly) {
+  ovl::OvlKopflisten listen;
+  std::uint64_t ende = 0;
+  ASSERT_TRUE(Lesen(Beispiel, ovl::OvlKopflistenWahl{}, listen, &ende).Gelesen);
+  EXPECT_EQ(ende, Beispiel.size());
+  EXPECT_EQ(listen.Referenzanzahl, 3u);
+  EXPECT_EQ(listen.Loaderanzahl, 2u);
+  EXPECT_TRUE(listen.ReferenzGefunden.empty());
+  EXPECT_FALSE(listen.LoaderGefunden);
+}
+
+// Looked for in each case: the references "ab" and "xyz", the loader "Spline" "spl". An entry the file ends in is
+// not found even where the bytes it holds are the name; whole entries before it are.
+TEST(OvlKopflisten, ACountOrEntryTheFileCannotHoldStopsAtItsFieldWithWholeEntriesFound) {
   const std::string a = Loader("FGDK", "Spline", 1, "spl");
+  const std::string loaderAnfang = String16("FGDK") + String16("Spline") + Le32(1);
   struct Fall {
     const char* name;
     std::string bytes;
     std::uint32_t hoechstens;
     std::uint64_t feld;
-    std::string referenzen;
-    std::string loader;
+    std::vector<bool> referenzen;
+    bool loader;
   };
   const std::vector<Fall> faelle = {
-      {"reference count cut short", Le16(1), 0xFFFFFFFF, 0, "", ""},
+      {"reference count cut short", Le16(1), 0xFFFFFFFF, 0, {false, false}, false},
       // Four bytes after the count hold two references at most.
-      {"reference count beyond the rest", Le32(3) + String16("ab"), 0xFFFFFFFF, 0, "", ""},
-      {"reference count beyond the bound", Le32(2) + String16("a") + String16("b") + Le32(0) + Le32(0), 1, 0, "", ""},
-      {"reference longer than the rest", Le32(2) + String16("ab") + Le16(9) + "xyz", 0xFFFFFFFF, 8,
-       String16("ab"), ""},
-      {"reserved word cut short", Le32(1) + String16("ab") + Le16(0), 0xFFFFFFFF, 8, String16("ab"), ""},
-      {"loader count beyond the rest", Le32(0) + Le32(0) + Le32(1) + std::string(9, '\0'), 0xFFFFFFFF, 8, "", ""},
-      {"loader count beyond the bound", Le32(0) + Le32(0) + Le32(2) + a + a, 1, 8, "", ""},
-      {"loader cut in its tag",
-       Le32(0) + Le32(0) + Le32(2) + a + String16("FGDK") + String16("Typ") + Le32(1) + Le16(5) + "ab", 0xFFFFFFFF,
-       12 + a.size(), "", a},
+      {"reference count beyond the rest", Le32(3) + String16("ab"), 0xFFFFFFFF, 0, {false, false}, false},
+      {"reference count beyond the bound", Le32(2) + String16("ab") + String16("xyz") + Le32(0) + Le32(0), 1, 0,
+       {false, false}, false},
+      {"reference longer than the rest", Le32(2) + String16("ab") + Le16(9) + "xyz", 0xFFFFFFFF, 8, {true, false},
+       false},
+      {"reference cut behind its name", Le32(2) + String16("xyz") + Le16(3) + "ab", 0xFFFFFFFF, 9, {false, true},
+       false},
+      {"reserved word cut short", Le32(1) + String16("ab") + Le16(0), 0xFFFFFFFF, 8, {true, false}, false},
+      {"loader count beyond the rest", Le32(0) + Le32(0) + Le32(1) + std::string(9, '\0'), 0xFFFFFFFF, 8,
+       {false, false}, false},
+      {"loader count beyond the bound", Le32(0) + Le32(0) + Le32(2) + a + a, 1, 8, {false, false}, false},
+      {"loader cut behind its tag", Le32(0) + Le32(0) + Le32(1) + loaderAnfang + Le16(5) + "spl", 0xFFFFFFFF, 12,
+       {false, false}, false},
+      {"loader cut after a whole one", Le32(0) + Le32(0) + Le32(2) + a + loaderAnfang + Le16(5) + "ab", 0xFFFFFFFF,
+       12 + a.size(), {false, false}, true},
   };
+  const std::vector<std::string> gesucht = {"ab", "xyz"};
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
+    ovl::OvlKopflistenWahl wahl;
+    wahl.Referenzen = gesucht;
+    wahl.Loader = ovl::OvlGesuchterLoader{"Spline", "spl"};
+    wahl.Hoechstens = fall.hoechstens;
     ovl::OvlKopflisten listen;
-    const ovl::OvlKopflistenErgebnis ergebnis = Lesen(fall.bytes, Behalten(fall.hoechstens), listen);
+    const ovl::OvlKopflistenErgebnis ergebnis = Lesen(fall.bytes, wahl, listen);
     EXPECT_FALSE(ergebnis.Gelesen);
     EXPECT_EQ(ergebnis.Feld, fall.feld);
-    EXPECT_EQ(listen.Referenzen, fall.referenzen);
-    EXPECT_EQ(listen.Loader, fall.loader);
+    EXPECT_EQ(listen.ReferenzGefunden, fall.referenzen);
+    EXPECT_EQ(listen.LoaderGefunden, fall.loader);
   }
 }
 

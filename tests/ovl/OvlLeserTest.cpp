@@ -15,7 +15,6 @@ using testhilfe::Hex;
 using testhilfe::Le32;
 using testhilfe::Namenseintrag;
 using testhilfe::OvlTestdatei;
-using testhilfe::String16;
 using testhilfe::Verzeichniseintrag;
 
 namespace {
@@ -55,20 +54,24 @@ class Leser : public ovltest::OvlTest {
   }
   void Schreiben(const OvlTestdatei& c, const OvlTestdatei& u) { Schreiben(c.Bytes(), u.Bytes()); }
 
-  OvlLeseStatus Lesen(std::uint32_t grenze = 50) { return OvlPaarEinlesen(common(), unique(), hilfe(), grenze, paar); }
+  OvlLeseStatus Lesen(std::uint32_t grenze = 50) {
+    return OvlPaarEinlesen(common(), unique(), hilfe(), grenze, paar, gesucht);
+  }
 
   OvlGelesenesPaar paar;
+  std::vector<std::string> gesucht;  // the references each header walk looks for
 };
 
 TEST_F(Leser, EinGanzesPaarGibtBlockkarteHilfsdateiStringtabelleUndNamensliste) {
   Schreiben(Common(), Unique());
+  gesucht = {"x", "../../x"};
   const OvlLeseStatus status = Lesen();
   ASSERT_TRUE(status.Ok()) << status.Datei << " " << status.Position;
   EXPECT_EQ(paar.Hilfsdateigroesse, 89u);
-  // The unique file's references, which the car and flat-ride takeovers look into, kept as the file holds them.
-  EXPECT_TRUE(paar.CommonKopf.Listen.Referenzen.empty());
-  EXPECT_EQ(paar.UniqueKopf.Listen.Referenzen, String16("../../x"));
-  EXPECT_TRUE(paar.UniqueKopf.Listen.HatReferenz("../../x"));
+  // The references looked for in each file, as the car and flat-ride takeovers look for the shared texture pairs.
+  EXPECT_EQ(paar.CommonKopf.Listen.ReferenzGefunden, (std::vector<bool>{false, false}));
+  EXPECT_EQ(paar.UniqueKopf.Listen.ReferenzGefunden, (std::vector<bool>{false, true}));
+  EXPECT_EQ(paar.UniqueKopf.Listen.Referenzanzahl, 1u);
   EXPECT_EQ(paar.UniqueKopf.Listen.Loaderanzahl, 2u);
   const std::string blocks = std::string("x:spl\0yy:trr\0", 13) + Namenseintrag(0, 45) +
                              Verzeichniseintrag(0, 45, 0, 13, 0) + "DATA0001" + Namenseintrag(6, 85) +
@@ -193,9 +196,11 @@ TEST_F(Leser, LeereReferenzUndKeineLoaderWerdenOhneFehlerGelesen) {
   u.Loader.clear();
   u.Referenzen = {"", "Textures", "CustomLogo"};
   Schreiben(c, u);
+  gesucht = {"CustomLogo", "Textures", ""};
   EXPECT_TRUE(Lesen().Ok());
   EXPECT_EQ(paar.Namensliste.size(), 2u);
-  EXPECT_EQ(paar.UniqueKopf.Listen.Referenzen, String16("") + String16("Textures") + String16("CustomLogo"));
+  EXPECT_EQ(paar.UniqueKopf.Listen.Referenzanzahl, 3u);
+  EXPECT_EQ(paar.UniqueKopf.Listen.ReferenzGefunden, (std::vector<bool>{true, true, true}));
   // A reference that claims more bytes than the file holds.
   std::string bytes = u.Bytes();
   bytes.replace(18, 2, testhilfe::Le16(0xFFFF));
@@ -220,24 +225,27 @@ TEST_F(Leser, LoaderUeberEinemLochKostenKeineAufrufeJeEintrag) {
   EXPECT_LT(lauf->Aufrufe, Loader / 100);
 }
 
-// A common file of 16 MiB whose header claims as many empty references as the file holds, the rest a hole read
-// as zero counts: the references are kept as the file's bytes, where each cost a string of 32 bytes before
-// (over 300 MB for this file).
-TEST_F(Leser, ReferenzenKostenSpeicherNachDenBytesDerDatei) {
-  constexpr std::uintmax_t Groesse = std::uintmax_t{16} << 20;
+// A common file of 1 GiB (read from the disk as the reading goes) whose header claims as many empty references as
+// the file holds, the rest a hole read as zero counts, with the shared texture references looked for: the walk
+// compares each reference as it passes and keeps none, so memory does not grow with the list (the list kept as
+// the file's bytes cost over a gigabyte).
+TEST_F(Leser, ReferenzenUeberEinemGigabyteKostenKeinenSpeicherJeEintrag) {
+  constexpr std::uintmax_t Groesse = std::uintmax_t{1} << 30;
   // Behind the list: the reserved word, the loader count, nine block counts and the relocation count.
   constexpr auto Referenzen = static_cast<std::uint32_t>((Groesse - 16 - 8 - 36 - 4) / 2);
   testhilfe::KopfMitLoch(common(), testhilfe::Kopfliste::Referenzen, Referenzen, Groesse);
   testhilfe::DateiSchreibenBinaer(unique(), Unique().Bytes());
+  gesucht = {"Texture", "texture", "Textures", "textures", "../../x"};
   const std::optional<testhilfe::Speicherlauf> lauf = testhilfe::MitSpeichermessung([&] {
     const OvlLeseStatus status = Lesen();
     return status.Ergebnis == OvlLeseErgebnis::LeereStringtabelle &&
-           paar.CommonKopf.Listen.Referenzanzahl == Referenzen && paar.UniqueKopf.Listen.HatReferenz("../../x");
+           paar.CommonKopf.Listen.Referenzanzahl == Referenzen &&
+           paar.CommonKopf.Listen.ReferenzGefunden == std::vector<bool>(5, false) &&
+           paar.UniqueKopf.Listen.ReferenzGefunden == std::vector<bool>{false, false, false, false, true};
   });
   ASSERT_TRUE(lauf.has_value());
   EXPECT_EQ(lauf->Ergebnis, 1);
-  // The file read whole, and its references kept in a string that grows by doubling: some three times the file.
-  EXPECT_LT(lauf->ZuwachsKiB, static_cast<long>(5 * Groesse / 1024));
+  EXPECT_LT(lauf->ZuwachsKiB, 16 * 1024);
 }
 
 // Every cut of either file: a file that ends before its version word is not a version-1 file; a later cut

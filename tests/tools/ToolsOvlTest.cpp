@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <tuple>
 
 #include "support/OvlTestpaar.h"
 #include "support/Speichermessung.h"
@@ -186,10 +187,11 @@ TEST_F(ToolsOvlTest, ReferencesOverAHoleCostNoCallPerEntry) {
   EXPECT_LT(lauf->Aufrufe, Referenzen / 100);
 }
 
-// A file of 16 MiB whose header claims as many empty loaders as it holds, the rest a hole: the loaders are kept
-// as the file's bytes, where room for a loader record of over 100 bytes was reserved per claimed loader before.
-TEST_F(ToolsOvlTest, LoadersCostMemoryByTheFilesBytes) {
-  constexpr std::uintmax_t Groesse = std::uintmax_t{16} << 20;
+// A file of 1 GiB whose header claims as many empty loaders as it holds, the rest a hole, with the scenery item's
+// loader looked for: the walk compares each loader as it passes and keeps none, so memory does not grow with the
+// table (the table kept as the file's bytes cost over a gigabyte).
+TEST_F(ToolsOvlTest, LoadersOverAGigabyteCostNoMemoryPerEntry) {
+  constexpr std::uintmax_t Groesse = std::uintmax_t{1} << 30;
   constexpr auto Loader = static_cast<std::uint32_t>((Groesse - 24 - 36) / 10);
   const std::filesystem::path pfad = tmp.pfad() / "Loch.common.ovl";
   testhilfe::KopfMitLoch(pfad, testhilfe::Kopfliste::Loader, Loader, Groesse);
@@ -197,13 +199,13 @@ TEST_F(ToolsOvlTest, LoadersCostMemoryByTheFilesBytes) {
     ovl::OvlLeseDatei datei;
     tools::OvlKopf kopf;
     return static_cast<long>(tools::SpieldateiOeffnen(datei, pfad.string()) &&
-                             tools::OvlHeaderWalk(datei, {}, kopf) == OvlPruefung::Keine &&
-                             kopf.Listen.Loaderanzahl == Loader && !kopf.HatLoader("SceneryItem", "sid"));
+                             tools::OvlHeaderWalk(datei, {}, kopf, ovl::OvlGesuchterLoader{"SceneryItem", "sid"}) ==
+                                 OvlPruefung::Keine &&
+                             kopf.Listen.Loaderanzahl == Loader && !kopf.Listen.LoaderGefunden);
   });
   ASSERT_TRUE(lauf.has_value());
   EXPECT_EQ(lauf->Ergebnis, 1);
-  // The file read whole, and its loaders kept in a string that grows by doubling: some three times the file.
-  EXPECT_LT(lauf->ZuwachsKiB, static_cast<long>(5 * Groesse / 1024));
+  EXPECT_LT(lauf->ZuwachsKiB, 16 * 1024);
 }
 
 TEST_F(ToolsOvlTest, Version5HeaderCountedByHand) {
@@ -224,17 +226,23 @@ TEST_F(ToolsOvlTest, Version5HeaderCountedByHand) {
   ASSERT_EQ(blockbeginn, 27u + 8 + 8 + 6 + 13 + 4 + 5 + 8 + 9 * 12 + 4 + 4 + 32 + 4);
   b += "12345" + Le32(0);
 
+  // The loader is looked for in the table whose entries are followed by two words each.
+  for (const auto& [typ, tag, gefunden] : {std::tuple{"SceneryItem", "sid", true}, {"sceneryitem", "sid", false},
+                                           {"SceneryItem", "SID", false}}) {
+    ovl::OvlLeseDatei datei = Oeffnen(b);
+    tools::OvlKopf kopf;
+    ASSERT_EQ(tools::OvlHeaderWalk(datei, {}, kopf, ovl::OvlGesuchterLoader{typ, tag}), OvlPruefung::Keine);
+    EXPECT_EQ(kopf.Listen.LoaderGefunden, gefunden) << typ << " " << tag;
+  }
   ovl::OvlLeseDatei datei = Oeffnen(b);
   tools::OvlKopf kopf;
   ASSERT_EQ(tools::OvlHeaderWalk(datei, {}, kopf), OvlPruefung::Keine);
+  EXPECT_FALSE(kopf.Listen.LoaderGefunden);
   EXPECT_EQ(kopf.Blockbeginn, blockbeginn);
   EXPECT_EQ(kopf.HeaderUnknown5, 1u);
   EXPECT_EQ(kopf.Blockanzahl[2], 1u);
   ASSERT_EQ(kopf.Blockgroessen[2].size(), 1u);
   EXPECT_EQ(kopf.Blockgroessen[2][0], 5u);
-  EXPECT_TRUE(kopf.HatLoader("SceneryItem", "sid"));
-  EXPECT_FALSE(kopf.HatLoader("sceneryitem", "sid"));
-  EXPECT_FALSE(kopf.HatLoader("SceneryItem", "SID"));
 
   const tools::OvlBlockWalkErgebnis bloecke = tools::OvlBlockWalk(datei, kopf, false);
   EXPECT_EQ(bloecke.Ende, blockbeginn + 5);
