@@ -225,12 +225,12 @@ TEST_F(Leser, LoaderUeberEinemLochKostenKeineAufrufeJeEintrag) {
   EXPECT_LT(lauf->Aufrufe, Loader / 100);
 }
 
-// A common file of 1 GiB (read from the disk as the reading goes) whose header claims as many empty references as
+// A common file of 256 MiB (read from the disk as the reading goes) whose header claims as many empty references as
 // the file holds, the rest a hole read as zero counts, with the shared texture references looked for: the walk
 // compares each reference as it passes and keeps none, so memory does not grow with the list (the list kept as
-// the file's bytes cost over a gigabyte).
-TEST_F(Leser, ReferenzenUeberEinemGigabyteKostenKeinenSpeicherJeEintrag) {
-  constexpr std::uintmax_t Groesse = std::uintmax_t{1} << 30;
+// the file's bytes cost twice the file; 256 MiB keeps the sanitizer run short).
+TEST_F(Leser, ReferenzenUeberEinemGrossenLochKostenKeinenSpeicherJeEintrag) {
+  constexpr std::uintmax_t Groesse = std::uintmax_t{256} << 20;
   // Behind the list: the reserved word, the loader count, nine block counts and the relocation count.
   constexpr auto Referenzen = static_cast<std::uint32_t>((Groesse - 16 - 8 - 36 - 4) / 2);
   testhilfe::KopfMitLoch(common(), testhilfe::Kopfliste::Referenzen, Referenzen, Groesse);

@@ -187,11 +187,11 @@ TEST_F(ToolsOvlTest, ReferencesOverAHoleCostNoCallPerEntry) {
   EXPECT_LT(lauf->Aufrufe, Referenzen / 100);
 }
 
-// A file of 1 GiB whose header claims as many empty loaders as it holds, the rest a hole, with the scenery item's
-// loader looked for: the walk compares each loader as it passes and keeps none, so memory does not grow with the
-// table (the table kept as the file's bytes cost over a gigabyte).
-TEST_F(ToolsOvlTest, LoadersOverAGigabyteCostNoMemoryPerEntry) {
-  constexpr std::uintmax_t Groesse = std::uintmax_t{1} << 30;
+// A file of 256 MiB whose header claims as many empty loaders as it holds, the rest a hole, with the scenery
+// item's loader looked for: the walk compares each loader as it passes and keeps none, so memory does not grow
+// with the table (the table kept as the file's bytes cost twice the file).
+TEST_F(ToolsOvlTest, LoadersOverALargeHoleCostNoMemoryPerEntry) {
+  constexpr std::uintmax_t Groesse = std::uintmax_t{256} << 20;
   constexpr auto Loader = static_cast<std::uint32_t>((Groesse - 24 - 36) / 10);
   const std::filesystem::path pfad = tmp.pfad() / "Loch.common.ovl";
   testhilfe::KopfMitLoch(pfad, testhilfe::Kopfliste::Loader, Loader, Groesse);
