@@ -179,9 +179,10 @@ bool String16Ueberspringen(OvlLeseDatei& datei) {
 }
 
 // One block pass; copies into `hilfsdaten` when it is given. `grenzeErsterBlock` bounds the first block of file
-// type 0 (the common file's string table).
+// type 0 (the common file's string table), `raumgrenze` the pair address space.
 OvlLeseStatus Blockpass(OvlLeseDatei& datei, const OvlKopf& kopf, std::string* hilfsdaten,
-                        std::uint32_t grenzeErsterBlock, std::uint32_t& adresse, OvlBlockMap& map) {
+                        std::uint32_t grenzeErsterBlock, std::uint64_t raumgrenze, std::uint32_t& adresse,
+                        OvlBlockMap& map) {
   for (auto& typ : map.Bloecke) typ.clear();
   for (int typ = 0; typ < 9; ++typ) {
     // Every block needs at least its size word: a count that cannot fit is refused before anything is kept.
@@ -191,7 +192,7 @@ OvlLeseStatus Blockpass(OvlLeseDatei& datei, const OvlKopf& kopf, std::string* h
       const std::uint64_t feld = datei.Position();
       std::uint32_t groesse = 0;
       if (!datei.LeseU32(groesse) || groesse > datei.Rest() || (typ == 0 && b == 0 && groesse > grenzeErsterBlock) ||
-          static_cast<std::uint64_t>(adresse) + groesse > std::numeric_limits<std::uint32_t>::max())
+          static_cast<std::uint64_t>(adresse) + groesse > raumgrenze)
         return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, feld);
       map.Bloecke[typ].push_back({groesse, adresse});
       if (hilfsdaten != nullptr) {
@@ -256,16 +257,36 @@ OvlBlockEintrag OvlBlockMap::Block(int typ, int b) const {
   return Bloecke[typ][static_cast<std::size_t>(b) - 1];
 }
 
+namespace {
+
+// The bound of the first block of file type 0: a string table in the common file, any block in the unique file.
+std::uint32_t ErsterBlockGrenze(OvlLeseTeil teil) {
+  return teil == OvlLeseTeil::Common ? OvlStringtabelleHoechstgroesse : std::numeric_limits<std::uint32_t>::max();
+}
+
+}  // namespace
+
+OvlLeseStatus OvlBloeckeMessen(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKopf& kopf, std::uint32_t& adresse) {
+  const std::uint64_t anfang = datei.Position();
+  OvlBlockMap map;
+  const OvlLeseStatus status =
+      Blockpass(datei, kopf, nullptr, ErsterBlockGrenze(teil), PaaradressraumHoechstgroesse, adresse, map);
+  if (status.Ok()) datei.Setzen(anfang);
+  return status;
+}
+
 OvlLeseStatus OvlBlockpassMitKopie(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKopf& kopf,
                                    std::string& hilfsdaten, std::uint32_t& adresse, OvlBlockMap& map) {
-  const std::uint32_t grenze =
-      teil == OvlLeseTeil::Common ? OvlStringtabelleHoechstgroesse : std::numeric_limits<std::uint32_t>::max();
-  return Blockpass(datei, kopf, &hilfsdaten, grenze, adresse, map);
+  std::uint32_t ende = adresse;
+  const OvlLeseStatus gemessen = OvlBloeckeMessen(datei, teil, kopf, ende);
+  if (!gemessen.Ok()) return gemessen;
+  return Blockpass(datei, kopf, &hilfsdaten, ErsterBlockGrenze(teil), PaaradressraumHoechstgroesse, adresse, map);
 }
 
 OvlLeseStatus OvlBlockpassOhneKopie(OvlLeseDatei& datei, const OvlKopf& kopf, OvlBlockMap& map) {
   std::uint32_t adresse = 0;
-  return Blockpass(datei, kopf, nullptr, std::numeric_limits<std::uint32_t>::max(), adresse, map);
+  const std::uint32_t ohneGrenze = std::numeric_limits<std::uint32_t>::max();
+  return Blockpass(datei, kopf, nullptr, ohneGrenze, ohneGrenze, adresse, map);
 }
 
 OvlLeseStatus OvlRelocationsUeberspringen(OvlLeseDatei& datei) {
@@ -367,12 +388,14 @@ std::string OvlHilfsdateiPfad(const std::string& tempOrdner) { return tempOrdner
 
 namespace {
 
-// Opens one file of the pair and walks its header; the help file is created only after the common file passed.
+// Opens one file of the pair, walks its header and measures its blocks: `groesse`, the pair address space so
+// far, grows by them.
 OvlLeseStatus DateiOeffnenUndPruefen(OvlLeseDatei& datei, const std::string& pfad, OvlLeseTeil teil,
-                                     std::uint32_t grenze, OvlKopf& kopf) {
+                                     std::uint32_t grenze, OvlKopf& kopf, std::uint32_t& groesse) {
   OvlLeseStatus status = OvlPaardateienBehalten::Oeffnen(datei, pfad)
                              ? OvlHeaderWalk(datei, grenze, kopf)
                              : datei.Status(OvlLeseErgebnis::NichtGeoeffnet);
+  if (status.Ok()) status = OvlBloeckeMessen(datei, teil, kopf, groesse);
   status.Teil = teil;
   return status;
 }
@@ -395,17 +418,21 @@ OvlLeseStatus BloeckeKopieren(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKo
 OvlLeseStatus OvlPaarEinlesen(const std::string& commonPfad, const std::string& uniquePfad,
                               const std::string& hilfsdateiPfad, std::uint32_t grenze, OvlGelesenesPaar& paar) {
   paar = OvlGelesenesPaar{};
-  OvlLeseDatei datei;
-  OvlLeseStatus status = DateiOeffnenUndPruefen(datei, commonPfad, OvlLeseTeil::Common, grenze, paar.CommonKopf);
+  // Both files are checked before any block is copied: a pair whose blocks together pass the bound of a pair
+  // address space is refused with nothing copied, at the size word of the block that passes it.
+  OvlLeseDatei common, unique;
+  std::uint32_t groesse = 0;
+  OvlLeseStatus status =
+      DateiOeffnenUndPruefen(common, commonPfad, OvlLeseTeil::Common, grenze, paar.CommonKopf, groesse);
   if (!status.Ok()) return status;
-  std::uint32_t adresse = 0;
-  status = BloeckeKopieren(datei, OvlLeseTeil::Common, paar.CommonKopf, paar.Hilfsdaten, hilfsdateiPfad, adresse,
-                           paar.Common);
+  status = DateiOeffnenUndPruefen(unique, uniquePfad, OvlLeseTeil::Unique, grenze, paar.UniqueKopf, groesse);
   if (!status.Ok()) return status;
 
-  status = DateiOeffnenUndPruefen(datei, uniquePfad, OvlLeseTeil::Unique, grenze, paar.UniqueKopf);
+  std::uint32_t adresse = 0;
+  status = BloeckeKopieren(common, OvlLeseTeil::Common, paar.CommonKopf, paar.Hilfsdaten, hilfsdateiPfad, adresse,
+                           paar.Common);
   if (!status.Ok()) return status;
-  status = BloeckeKopieren(datei, OvlLeseTeil::Unique, paar.UniqueKopf, paar.Hilfsdaten, hilfsdateiPfad, adresse,
+  status = BloeckeKopieren(unique, OvlLeseTeil::Unique, paar.UniqueKopf, paar.Hilfsdaten, hilfsdateiPfad, adresse,
                            paar.Unique);
   if (!status.Ok()) return status;
   paar.Hilfsdateigroesse = adresse;

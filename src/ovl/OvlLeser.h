@@ -3,11 +3,11 @@
 // icon pairs). Every builder's reader uses it with a block bound of its own (50 for the coaster's reads, 250
 // for the track takeover).
 //
-// The usual road: OvlPaarEinlesen walks the common file's header, copies its blocks into the help file, does the
-// same for the unique file, and reads back the string table and the name list. The help file then holds the
-// pair address space: a pointer read from the pair is a byte position in it (follow it with an OvlLeseDatei
-// opened on the help file). The help file is held in memory (OvlGelesenesPaar::Hilfsdaten), one model at a
-// time; messages still name it by its path in the temp folder, "_TempOVLHelp.ovl".
+// The usual road: OvlPaarEinlesen walks the header and measures the blocks of the common file and then of the
+// unique file, copies the blocks of both into the help file, and reads back the string table and the name list.
+// The help file then holds the pair address space: a pointer read from the pair is a byte position in it (follow
+// it with an OvlLeseDatei opened on the help file). The help file is held in memory (OvlGelesenesPaar::Hilfsdaten),
+// one model at a time; messages still name it by its path in the temp folder, "_TempOVLHelp.ovl".
 //
 // Nothing is trusted: every count, size, offset and length is checked against the file it is read from, and
 // the help file against the pair, before it is used. A file that ends too early or holds an impossible value
@@ -134,14 +134,25 @@ struct OvlBlockMap {
 // comes from none of them: the block pass refuses it as damaged before any of it is copied or read.
 inline constexpr std::uint32_t OvlStringtabelleHoechstgroesse = 50000u * 256u;
 
+// The largest pair address space (the blocks of both files of a pair together) a reader copies and holds in
+// memory: the builders' model reading as the recovery tools and the collision patch. The pairs they are made for
+// are small: the coaster builder writes a few kilobytes and an icon, the model takeover of the builders lets at
+// most 128 KiB of textures into a model, and the game, a 32-bit program, holds a whole pair in the 2 GiB of its
+// address space beside its own data, so the pairs the game and the modelling tool bring stay far below a quarter
+// of it. A pair that claims more is damaged or made to cost.
+inline constexpr std::uint64_t PaaradressraumHoechstgroesse = std::uint64_t{256} << 20;
+
 // Block pass with copy: appends every block of the file to the help file's bytes and fills `map`;
 // `adresse` is the running pair address (0 for the common file, continued for the unique file). Leaves the
-// file at its relocation count. Beschaedigt when a block reaches past the end of the file or the pair address
-// space would exceed 32 bits, and for the common file (`teil`) when its string table is larger than
-// OvlStringtabelleHoechstgroesse (at the table's size word, before any of it is copied); HilfsdateiFehler when
-// the help file cannot be written.
+// file at its relocation count. The blocks' sizes are walked first, so nothing of the file is copied when it is
+// refused: Beschaedigt (at the size word of the block) when a block reaches past the end of the file or the pair
+// address space would exceed PaaradressraumHoechstgroesse, and for the common file (`teil`) when its string table
+// is larger than OvlStringtabelleHoechstgroesse; HilfsdateiFehler when the help file cannot be written.
 OvlLeseStatus OvlBlockpassMitKopie(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKopf& kopf,
                                    std::string& hilfsdaten, std::uint32_t& adresse, OvlBlockMap& map);
+// The size walk of the block pass with copy, alone: the same checks and results with nothing copied; `adresse`
+// grows by the file's blocks and the file is left where it stood (at its first block).
+OvlLeseStatus OvlBloeckeMessen(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKopf& kopf, std::uint32_t& adresse);
 // Block pass without copy: reads past every block, with addresses counted from 0 for this file.
 OvlLeseStatus OvlBlockpassOhneKopie(OvlLeseDatei& datei, const OvlKopf& kopf, OvlBlockMap& map);
 // Reads the relocation count and skips the relocations; leaves the file behind them.
@@ -205,11 +216,11 @@ struct OvlGelesenesPaar {
   OvlNamensliste Namensliste;
 };
 
-// The whole reading of a pair in the fixed order: common file (open, header walk, block pass with copy into the
-// new help file, close), unique file (the same, appending), string table, name list. `hilfsdateiPfad` is the
-// name a status gives the help file. The first
-// failure ends the reading with every file closed; Teil says which file. An empty string table gives
-// LeereStringtabelle, with the name list read all the same (its names are then empty).
+// The whole reading of a pair in the fixed order: common file (open, header walk, size walk of its blocks),
+// unique file (the same, its blocks counted on in the pair address space), then the blocks of the common file
+// and of the unique file copied into the new help file, string table, name list. `hilfsdateiPfad` is the name a
+// status gives the help file. The first failure ends the reading with every file closed; Teil says which file. An
+// empty string table gives LeereStringtabelle, with the name list read all the same (its names are then empty).
 OvlLeseStatus OvlPaarEinlesen(const std::string& commonPfad, const std::string& uniquePfad,
                               const std::string& hilfsdateiPfad, std::uint32_t grenze, OvlGelesenesPaar& paar);
 

@@ -91,7 +91,7 @@ bool DateiPruefen(plattform::Ui& ui, const std::string& pfad, const Dateimeldung
     return false;
   }
   paarbytes += bloecke.Blockbytes;
-  if (paarbytes > PaaradressraumHoechstgroesse) {
+  if (paarbytes > ovl::PaaradressraumHoechstgroesse) {
     ui.Nachricht(meldungen.nichtGeoeffnet);
     return false;
   }

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "flatride/FlatrideOVLMeldungen.h"
 #include "support/Modellpaar.h"
 #include "modell/ModellMeldungen.h"
 #include "support/ScriptedUi.h"
+#include "support/Speichermessung.h"
 #include "support/TempVerzeichnis.h"
 
 namespace {
@@ -165,6 +168,25 @@ TEST(FlatrideModellSplines, ReadRefusals) {
     ASSERT_EQ(l.ui.Nachrichten().size(), 1u);
     EXPECT_EQ(l.ui.Nachrichten()[0].rfind("Fehler 939!", 0), 0u) << l.ui.Nachrichten()[0];
   }
+}
+
+// A common file whose blocks claim more than the bound of a pair address space (a block of 1 GiB left as a hole)
+// is damaged, 939 at that block's size word, before any of it is copied.
+TEST(FlatrideModellSplines, ABlockBeyondTheBoundOfAPairAddressSpaceIsDamage) {
+  Lauf l;
+  const std::uint32_t loch = 1u << 30;
+  const std::filesystem::path common = testhilfe::DateiMitLochblockSchreiben(
+      l.temp.pfad() / "Karussell.common.ovl", Modell({"Loop:spl", "Path01:spl"}).Common(), loch);
+  const std::uint64_t feld = std::filesystem::file_size(common) - loch - 8;
+  const auto lauf = testhilfe::MitSpeichermessung([&] {
+    return long{l.Pruefen(1) == 0 && l.ui.Nachrichten() == std::vector<std::string>{
+                                         "Error 939! The file " + l.temp.text() +
+                                         "/Karussell.common.ovl is incomplete or damaged (offset " +
+                                         std::to_string(feld) + ")."}};
+  });
+  ASSERT_TRUE(lauf);
+  EXPECT_EQ(lauf->Ergebnis, 1);
+  EXPECT_LT(lauf->ZuwachsKiB, 16 * 1024);
 }
 
 TEST(FlatrideModellSplines, NamePointerOutsideAStringGivesAnEmptyName) {

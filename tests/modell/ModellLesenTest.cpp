@@ -11,6 +11,7 @@
 #include "support/Modellpaar.h"
 #include "support/OvlTestpaar.h"
 #include "support/ScriptedUi.h"
+#include "support/Speichermessung.h"
 #include "support/TempVerzeichnis.h"
 #include "modell/ModellUebernahme.h"
 
@@ -294,6 +295,27 @@ TEST_F(ModellLesen, StringTableAtTheBoundIsReadOneByteMoreIsDamage) {
                                                              "Gross.common.ovl is incomplete or damaged (offset " +
                                                              std::to_string(feld) + ")."});
   }
+}
+
+// A model pair whose blocks claim more than the bound of a pair address space (a common file with a block of
+// 1 GiB left as a hole) is damaged, 939 at that block's size word, before any of it is copied.
+TEST_F(ModellLesen, APairBeyondTheBoundOfAPairAddressSpaceIsDamage) {
+  const Modellpaar p = testhilfe::GueltigesSchienenmodell("Gross");
+  const std::uint32_t loch = 1u << 30;
+  const auto common = testhilfe::DateiMitLochblockSchreiben(tmp.pfad() / "Gross.common.ovl", p.Common(), loch);
+  testhilfe::DateiSchreibenBinaer(tmp.pfad() / "Gross.unique.ovl", p.Unique().Bytes());
+  const std::uint64_t feld = std::filesystem::file_size(common) - loch - 8;
+  const auto lauf = testhilfe::MitSpeichermessung([&] {
+    testhilfe::ScriptedUi eigene;
+    const bool gelesen =
+        modell::ModellpaarLesen(eigene, 1, modell::SchienenModellGrenzen(), ordner, "Gross", temp, referenz, modell);
+    return long{!gelesen && eigene.Nachrichten() == std::vector<std::string>{
+                                "Error 939! The file " + ordner + "Gross.common.ovl is incomplete or damaged (offset " +
+                                std::to_string(feld) + ")."}};
+  });
+  ASSERT_TRUE(lauf);
+  EXPECT_EQ(lauf->Ergebnis, 1);
+  EXPECT_LT(lauf->ZuwachsKiB, 16 * 1024);
 }
 
 // The second reading of the track builder checks only for splines and the Symbolliste.
