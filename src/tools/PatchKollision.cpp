@@ -260,6 +260,7 @@ Dateischritt StylePaar(shell::TForm1& form1, int modus, Patchzaehler& zaehler, O
       ui.Nachricht("Info: Unexpected end of file '" + bezeichnung + "'." + NachsatzEinstellungen);
       return ergebnis;
     case OvlKopieErgebnis::NichtGeoeffnet:
+    case OvlKopieErgebnis::UeberGrenze:  // a file that claims more than any pair may hold is not read
       ui.Nachricht(nichtGeoeffnet);
       return ergebnis;
     case OvlKopieErgebnis::HilfsdateiFehler:

@@ -210,6 +210,22 @@ OvlTailWalkErgebnis OvlTailWalk(ovl::OvlLeseDatei& datei, const OvlKopf& kopf, s
 // "FilesAndLine".
 bool OvlAnhangVorhanden(ovl::OvlLeseDatei& datei, std::uint64_t ende);
 
+// What the check of one file's blocks before a copy found.
+enum class OvlBlockPruefung {
+  Passend,               // every block inside the file and within the bounds
+  StringtabelleZuGross,  // the first block of file type 0 is larger than ovl::OvlStringtabelleHoechstgroesse
+  Dateiende,             // a block reaches past the end of the file
+  AdressraumZuGross,     // the blocks of the pair so far pass ovl::PaaradressraumHoechstgroesse
+};
+
+// Checks the blocks of one file of a pair from their sizes alone, after its header walk and before any of them
+// is copied, in this order: with `stringtabelle` its first block of file type 0, where a string table stands,
+// must not be larger than ovl::OvlStringtabelleHoechstgroesse; every block must lie inside the file; and
+// `paarbytes`, the blocks of the pair so far, to which this file's are added, must stay within
+// ovl::PaaradressraumHoechstgroesse.
+OvlBlockPruefung OvlBloeckePruefen(ovl::OvlLeseDatei& datei, const OvlKopf& kopf, bool stringtabelle,
+                                   std::uint64_t& paarbytes);
+
 // ---- pair copy and block map ----
 
 enum class OvlDateiTeil { Common = 0, Unique = 1 };
@@ -238,6 +254,7 @@ enum class OvlKopieErgebnis {
   Dateiende,         // a block reaches past the end of its file (nothing beyond it is read)
   HilfsdateiFehler,  // the temp folder or the help file could not be created or written
   NichtGeoeffnet,    // a file of the pair could not be opened (OvlPaarKopieren only)
+  UeberGrenze,       // the string table or the pair address space passes its bound (OvlPaarKopieren only)
 };
 
 // Appends the blocks of one file (from kopf.Blockbeginn, in file-type and block order) to `hilfsdatei`, open
@@ -247,7 +264,9 @@ OvlKopieErgebnis OvlBloeckeKopieren(ovl::OvlLeseDatei& datei, const OvlKopf& kop
                                     plattform::BinaerDatei& hilfsdatei, OvlBlockMap& map);
 
 // The pair copy after both header walks: creates TempOrdner (an existing one is fine), creates the help file
-// anew, copies the common file's blocks, then the unique file's; every file is closed again.
+// anew, opens both files and checks their blocks (OvlBloeckePruefen, the common file's string table included)
+// before any is copied, so the help file of a pair that claims more than it holds or than the bounds allow stays
+// empty; then copies the common file's blocks, then the unique file's; every file is closed again.
 OvlKopieErgebnis OvlPaarKopieren(const std::string& commonPfad, const OvlKopf& commonKopf,
                                  const std::string& uniquePfad, const OvlKopf& uniqueKopf,
                                  const std::string& tempOrdner, OvlBlockMap& map);
