@@ -447,7 +447,8 @@ TEST(KollisionUndMuelleimer, EinPaarUeberDenGrenzenWirdNichtGelesenUndBleibtUnve
     });
     ASSERT_TRUE(lauf);
     EXPECT_EQ(lauf->Ergebnis, 1);
-    EXPECT_LT(lauf->ZuwachsKiB, 32 * 1024);
+    // A file of up to 64 MiB is read whole for its header walk, a larger one as it goes.
+    EXPECT_LT(lauf->ZuwachsKiB, 64 * 1024);
     for (int t = 0; t < 2; ++t) {
       EXPECT_EQ(fs::file_size(pfade[t]), groesse[t]);
       EXPECT_EQ(testhilfe::BelegteBytes(pfade[t]), belegt[t]);  // never written back, the hole still a hole
