@@ -300,17 +300,20 @@ OvlLeseStatus OvlRelocationsUeberspringen(OvlLeseDatei& datei) {
 // ---- String table and name list ----
 
 OvlStringtabelle::OvlStringtabelle(std::uint32_t anfang, std::string bytes, std::size_t blockgroesse)
-    : anfang_(anfang), bytes_(std::move(bytes)), blockgroesse_(std::min(blockgroesse, bytes_.size())) {
+    : anfang_(anfang),
+      bytes_(std::make_shared<const std::string>(std::move(bytes))),
+      blockgroesse_(std::min(blockgroesse, bytes_->size())) {
   // A text starts at the first byte and behind every 0 byte but a last one.
   if (blockgroesse_ > 0)
-    anzahl_ = 1 + static_cast<std::size_t>(std::count(bytes_.begin(), bytes_.begin() + blockgroesse_ - 1, '\0'));
+    anzahl_ = 1 + static_cast<std::size_t>(std::count(bytes_->begin(), bytes_->begin() + blockgroesse_ - 1, '\0'));
 }
 
 std::string_view OvlStringtabelle::Text(std::uint32_t adresse) const {
   if (adresse < anfang_ || adresse - anfang_ >= blockgroesse_) return {};
   const std::size_t p = adresse - anfang_;
-  if (p > 0 && bytes_[p - 1] != '\0') return {};
-  const std::string_view rest = std::string_view(bytes_).substr(p);
+  const std::string_view bytes(*bytes_);
+  if (p > 0 && bytes[p - 1] != '\0') return {};
+  const std::string_view rest = bytes.substr(p);
   return rest.substr(0, rest.find('\0'));
 }
 
@@ -351,7 +354,7 @@ OvlLeseStatus NamenLesen(OvlLeseDatei& datei, const OvlBlockEintrag& block, cons
     std::uint32_t name = 0, daten = 0, flag = 0;
     if (!datei.LeseU32(name) || !datei.LeseU32(daten) || !datei.LeseU32(flag))
       return datei.Status(OvlLeseErgebnis::Beschaedigt);
-    liste.push_back({std::string(tabelle.Text(name)), daten});
+    liste.push_back({tabelle.Text(name), daten});
   }
   return datei.Status(OvlLeseErgebnis::Erfolg);
 }
@@ -361,7 +364,7 @@ OvlLeseStatus NamenLesen(OvlLeseDatei& datei, const OvlBlockEintrag& block, cons
 OvlLeseStatus OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const std::string& hilfsdaten,
                                   const OvlBlockMap& common, const OvlBlockMap& unique, const OvlStringtabelle& tabelle,
                                   OvlNamensliste& liste) {
-  liste.clear();
+  liste = OvlNamensliste(tabelle);
   const OvlBlockEintrag c = common.Block(2, 1);
   const OvlBlockEintrag u = unique.Block(2, 1);
   OvlLeseStatus status;
@@ -380,7 +383,9 @@ OvlLeseStatus OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const std::
   return status;
 }
 
-std::string OvlTag(const std::string& name) { return name.size() < 4 ? std::string() : name.substr(name.size() - 4); }
+std::string OvlTag(std::string_view name) {
+  return name.size() < 4 ? std::string() : std::string(name.substr(name.size() - 4));
+}
 
 std::string OvlHilfsdateiPfad(const std::string& tempOrdner) { return tempOrdner + "\\_TempOVLHelp.ovl"; }
 

@@ -16,6 +16,7 @@
 // Beschaedigt and HilfsdateiFehler. Every file the core opens is closed before it returns.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -162,6 +163,8 @@ OvlLeseStatus OvlRelocationsUeberspringen(OvlLeseDatei& datei);
 // text: a text starts at the block's first byte and after every 0 byte inside the block, and runs to its 0 byte.
 // A last text without a 0 byte in the block runs on into whatever the reader handed over behind the block (the
 // reading core: up to its 0 byte or the end of the help file; the tools: nothing, it ends with the block).
+// The bytes are shared by every copy of a table and never move: a text given out stays valid, wherever the table
+// is moved or copied, as long as one of them lives.
 class OvlStringtabelle {
  public:
   OvlStringtabelle() = default;
@@ -175,7 +178,7 @@ class OvlStringtabelle {
 
  private:
   std::uint32_t anfang_ = 0;
-  std::string bytes_;
+  std::shared_ptr<const std::string> bytes_;
   std::size_t blockgroesse_ = 0;
   std::size_t anzahl_ = 0;
 };
@@ -186,21 +189,46 @@ class OvlStringtabelle {
 OvlLeseStatus OvlStringtabelleLesen(const std::string& hilfsdateiPfad, const std::string& hilfsdaten,
                                     const OvlBlockMap& common, OvlStringtabelle& tabelle);
 
+// Records read from a pair whose texts are views into the pair's string table (OvlStringtabelle::Text). The list
+// holds a share of that table, so its texts stay valid as long as the list (or a copy of it) lives, and a record
+// costs the same whatever the length of its text: many records naming one long text do not repeat it. A record
+// added by hand must view a text that outlives the list.
+template <typename Eintrag>
+class OvlTextliste {
+ public:
+  OvlTextliste() = default;
+  explicit OvlTextliste(OvlStringtabelle texte) : texte_(std::move(texte)) {}
+
+  const OvlStringtabelle& Texte() const { return texte_; }
+  void push_back(const Eintrag& eintrag) { eintraege_.push_back(eintrag); }
+  void reserve(std::size_t anzahl) { eintraege_.reserve(anzahl); }
+  std::size_t size() const { return eintraege_.size(); }
+  bool empty() const { return eintraege_.empty(); }
+  const Eintrag& operator[](std::size_t i) const { return eintraege_[i]; }
+  typename std::vector<Eintrag>::const_iterator begin() const { return eintraege_.begin(); }
+  typename std::vector<Eintrag>::const_iterator end() const { return eintraege_.end(); }
+
+ private:
+  OvlStringtabelle texte_;
+  std::vector<Eintrag> eintraege_;
+};
+
 struct OvlNamenseintrag {
-  std::string Name;               // the string table's text at the name pointer
+  std::string_view Name;          // the string table's text at the name pointer
   std::uint32_t Datenzeiger = 0;  // pair address of the structure's data
 };
 // The common file's name directory entries, then the unique file's (0-based here).
-using OvlNamensliste = std::vector<OvlNamenseintrag>;
+using OvlNamensliste = OvlTextliste<OvlNamenseintrag>;
 
-// Reads both name directories (block 1 of file type 2 of each file; size / 12 entries, the rest ignored).
-// Beschaedigt when a directory block reaches past the end of the help file.
+// Reads both name directories (block 1 of file type 2 of each file; size / 12 entries, the rest ignored); the
+// list holds `tabelle`, whose texts its names are. Beschaedigt when a directory block reaches past the end of the
+// help file.
 OvlLeseStatus OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const std::string& hilfsdaten,
                                   const OvlBlockMap& common, const OvlBlockMap& unique,
                                   const OvlStringtabelle& tabelle, OvlNamensliste& liste);
 
 // The tag of a structure name: its last four characters (":spl"); empty for a name of fewer than four.
-std::string OvlTag(const std::string& name);
+std::string OvlTag(std::string_view name);
 
 // TempOrdner + "\_TempOVLHelp.ovl".
 std::string OvlHilfsdateiPfad(const std::string& tempOrdner);

@@ -179,7 +179,9 @@ SymbolFelder SymbolFelderAus(const OvlSymboltabelle& tabelle) {
   return felder;
 }
 
-std::string OhneTag(const std::string& name) { return name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string(); }
+std::string OhneTag(std::string_view name) {
+  return name.size() >= 4 ? std::string(name.substr(0, name.size() - 4)) : std::string();
+}
 
 bool DateinameNichtZuLang(const std::string& dateiname) {
   constexpr std::size_t NameMax = 255;

@@ -62,12 +62,13 @@ class Adressraum {
   std::string bytes_;
 };
 
-// The symbol table by field address: the name of the last Symbol that names each field.
-using SymbolFelder = std::unordered_map<std::uint32_t, std::string>;
+// The symbol table by field address: the name of the last Symbol that names each field, a view into the symbol
+// table's texts (valid while the table it was made from lives).
+using SymbolFelder = std::unordered_map<std::uint32_t, std::string_view>;
 SymbolFelder SymbolFelderAus(const OvlSymboltabelle& tabelle);
 
 // A structure name less its last four characters (":" and the tag); empty for a shorter name.
-std::string OhneTag(const std::string& name);
+std::string OhneTag(std::string_view name);
 
 // Whether a name taken from a pair may become the name of a file in the output folder: it must not leave the
 // folder (no "\", "/" or ":", not "." or "..").

@@ -587,7 +587,7 @@ bool OvlStringtabelleLesen(const std::string& hilfsdateiPfad, const OvlBlockMap&
 
 bool OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& map, const OvlStringtexte& texte,
                          OvlNamensliste& liste) {
-  liste.clear();
+  liste = OvlNamensliste(texte);
   for (OvlDateiTeil teil : {OvlDateiTeil::Common, OvlDateiTeil::Unique}) {
     const OvlBlockMapEintrag* block = map.Block(teil, 2, 1);
     if (block == nullptr) continue;
@@ -595,7 +595,7 @@ bool OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& m
     if (!HilfsbereichLesen(hilfsdateiPfad, block->Paaradresse, block->Groesse, bytes)) return false;
     const std::size_t eintrag = map.Namenseintragsgroesse(teil);
     for (std::size_t i = 0; i < block->Groesse / eintrag && (i + 1) * eintrag <= bytes.size(); ++i) {
-      liste.push_back({std::string(texte.Text(Wort(bytes, i * eintrag))), Wort(bytes, i * eintrag + 4)});
+      liste.push_back({texte.Text(Wort(bytes, i * eintrag)), Wort(bytes, i * eintrag + 4)});
     }
   }
   return true;
@@ -603,20 +603,20 @@ bool OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& m
 
 bool OvlSymboltabelleLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& map, const OvlStringtexte& texte,
                            OvlSymboltabelle& tabelle) {
-  tabelle.clear();
+  tabelle = OvlSymboltabelle(texte);
   const OvlBlockMapEintrag* block = map.Block(OvlDateiTeil::Unique, 2, 3);
   if (block == nullptr) return true;
   std::string bytes;
   if (!HilfsbereichLesen(hilfsdateiPfad, block->Paaradresse, block->Groesse, bytes)) return false;
   for (std::size_t i = 0; i < block->Groesse / 12 && (i + 1) * 12 <= bytes.size(); ++i) {
-    tabelle.push_back({Wort(bytes, i * 12), std::string(texte.Text(Wort(bytes, i * 12 + 4)))});
+    tabelle.push_back({Wort(bytes, i * 12), texte.Text(Wort(bytes, i * 12 + 4))});
   }
   return true;
 }
 
-bool OvlNameEndetAuf(const std::string& name, const char* tag) {
+bool OvlNameEndetAuf(std::string_view name, const char* tag) {
   const std::size_t n = std::strlen(tag);
-  return name.size() >= 4 && n == 4 && name.compare(name.size() - 4, 4, tag) == 0;
+  return name.size() >= 4 && n == 4 && name.substr(name.size() - 4) == tag;
 }
 
 }  // namespace tools

@@ -22,6 +22,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ovl/OvlLeser.h"
@@ -304,28 +305,28 @@ bool OvlStringtabelleLesen(const std::string& hilfsdateiPfad, const OvlBlockMap&
 bool OvlStringtabelleLeer(const OvlBlockMap& map);
 
 struct OvlName {
-  std::string Name;               // the string text at the name pointer
+  std::string_view Name;          // the string text at the name pointer (held by the list with its table)
   std::uint32_t Datenzeiger = 0;  // pair address of the structure's data
 };
-using OvlNamensliste = std::vector<OvlName>;
+using OvlNamensliste = ovl::OvlTextliste<OvlName>;
 
 // The common file's Namensverzeichnis entries (file type 2, block 1), then the unique file's, in file order;
-// size / entry size entries per file (12 bytes for version 1, 16 for versions 4 and 5). False when the help file
-// cannot be read; entries beyond its end are left out.
+// size / entry size entries per file (12 bytes for version 1, 16 for versions 4 and 5); the list holds `texte`.
+// False when the help file cannot be read; entries beyond its end are left out.
 bool OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& map, const OvlStringtexte& texte,
                          OvlNamensliste& liste);
 
 struct OvlSymbol {
   std::uint32_t Feldadresse = 0;  // the field that the game fills
-  std::string Name;               // the string text at the second word
+  std::string_view Name;          // the string text at the second word (held by the table with its texts)
 };
-using OvlSymboltabelle = std::vector<OvlSymbol>;
+using OvlSymboltabelle = ovl::OvlTextliste<OvlSymbol>;
 
-// The unique file's Symbolliste (file type 2, block 3): size / 12 records in file order.
+// The unique file's Symbolliste (file type 2, block 3): size / 12 records in file order; the table holds `texte`.
 bool OvlSymboltabelleLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& map, const OvlStringtexte& texte,
                            OvlSymboltabelle& tabelle);
 
 // True when the last four characters of `name` are `tag` (e.g. ":sid"), case-sensitive.
-bool OvlNameEndetAuf(const std::string& name, const char* tag);
+bool OvlNameEndetAuf(std::string_view name, const char* tag);
 
 }  // namespace tools
