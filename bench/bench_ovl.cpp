@@ -95,7 +95,7 @@ void BM_OvlPaarEinlesen(benchmark::State& state) {
       state.SkipWithError("the pair was not read");
       break;
     }
-    benchmark::DoNotOptimize(gelesen.Namensliste.data());
+    benchmark::DoNotOptimize(gelesen.Namensliste.begin());
   }
 }
 BENCHMARK(BM_OvlPaarEinlesen)->Unit(benchmark::kMillisecond);

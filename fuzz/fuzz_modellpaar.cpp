@@ -141,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
   if (modell.Symbolliste.empty() && grenzen.SymbollisteErforderlich) std::abort();
   for (const modell::ModellSymbol& s : modell.Symbolliste) {
-    const std::string* name = modell::ModellSymbolSuche(modell, s.Feldadresse);
+    const std::string_view* name = modell::ModellSymbolSuche(modell, s.Feldadresse);
     if (name == nullptr) std::abort();
   }
   ovl::OvlLeseDatei h;

@@ -91,7 +91,8 @@ modell::UebernahmeForm FormBauen() {
 
 bool SplineSchreiben(modell::ModellKontext& k, const modell::ModellNamenseintrag& eintrag) {
   std::int32_t start = 0;
-  if (!ovl::StrukturAnlegen(k.ws, ovl::OvlDatei::Common, LoaderSpline, eintrag.Name, 0, false, start)) return false;
+  if (!ovl::StrukturAnlegen(k.ws, ovl::OvlDatei::Common, LoaderSpline, std::string(eintrag.Name), 0, false, start))
+    return false;
   ovl::OvlLeseDatei hilfe;
   hilfe.ImSpeicherOeffnen(k.Modell.HilfsdateiPfad, k.Modell.Hilfsdaten);
   // nullopt for counts or pointers beyond the model and for a spline without a segment count.

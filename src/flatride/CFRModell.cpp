@@ -83,7 +83,7 @@ modell::UebernahmeForm CFRUebernahmeFormBauen() {
   return form;
 }
 
-bool BeginntMit(const std::string& text, const char* anfang) { return text.rfind(anfang, 0) == 0; }
+bool BeginntMit(std::string_view text, const char* anfang) { return text.rfind(anfang, 0) == 0; }
 
 // One spline of the model at pair address `adresse`, with its entries, at the end of slot 5.
 bool SplineKopieren(modell::ModellKontext& k, ovl::OvlLeseDatei& hilfe, const std::string& name,
@@ -150,7 +150,7 @@ std::vector<ovl::OvlLoader> CFRModellLoaderTabelle() {
   };
 }
 
-bool CFRSplineGewaehlt(const std::string& name) {
+bool CFRSplineGewaehlt(std::string_view name) {
   return name == "Loop:spl" || (BeginntMit(name, "Path") && ovl::OvlTag(name) == ":spl");
 }
 
@@ -159,7 +159,8 @@ bool CFRSplinesUebernehmen(modell::ModellKontext& k) {
   ovl::OvlLeseDatei hilfe;
   hilfe.ImSpeicherOeffnen(k.Modell.HilfsdateiPfad, k.Modell.Hilfsdaten);
   for (const modell::ModellNamenseintrag& eintrag : k.Modell.Namensliste)
-    if (CFRSplineGewaehlt(eintrag.Name) && !SplineKopieren(k, hilfe, eintrag.Name, eintrag.Datenzeiger)) return false;
+    if (CFRSplineGewaehlt(eintrag.Name) && !SplineKopieren(k, hilfe, std::string(eintrag.Name), eintrag.Datenzeiger))
+      return false;
   return true;
 }
 

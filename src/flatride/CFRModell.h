@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "coaster/BahnDaten.h"
@@ -48,7 +49,7 @@ const modell::UebernahmeForm& CFRUebernahmeForm();
 std::vector<ovl::OvlLoader> CFRModellLoaderTabelle();
 
 // The splines that the model pair keeps: "Loop:spl" and every name beginning "Path" and ending ":spl".
-bool CFRSplineGewaehlt(const std::string& name);
+bool CFRSplineGewaehlt(std::string_view name);
 
 // Every chosen spline of the model, in name-list order, at the current end of slot 5 with its common directory
 // entries (loader index 4). A spline of more than 4 points with more points than twice its length stops with

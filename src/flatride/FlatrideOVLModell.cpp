@@ -8,16 +8,16 @@ namespace flatride {
 
 namespace {
 
-bool EndetMit(const std::string& text, const char* ende) {
-  const std::string e(ende);
+bool EndetMit(std::string_view text, const char* ende) {
+  const std::string_view e(ende);
   return text.size() >= e.size() && text.compare(text.size() - e.size(), e.size(), e) == 0;
 }
 
 }  // namespace
 
 ovl::OvlLeseStatus ModellNamenLesen(const std::string& commonPfad, const std::string& hilfsdateiPfad,
-                                    std::vector<std::string>& namen) {
-  namen.clear();
+                                    ovl::OvlTextliste<std::string_view>& namen) {
+  namen = {};
   ovl::OvlLeseDatei datei;
   if (!datei.Oeffnen(commonPfad)) {
     ovl::OvlLeseStatus status;
@@ -46,21 +46,22 @@ ovl::OvlLeseStatus ModellNamenLesen(const std::string& commonPfad, const std::st
   ovl::OvlNamensliste liste;
   status = ovl::OvlNamenslisteLesen(hilfsdateiPfad, hilfsdaten, common, ovl::OvlBlockMap{}, tabelle, liste);
   if (!status.Ok()) return status;
+  namen = ovl::OvlTextliste<std::string_view>(tabelle);
   for (const ovl::OvlNamenseintrag& eintrag : liste) namen.push_back(eintrag.Name);
   return status;
 }
 
-bool PeepPathSplineName(const std::string& name) { return name.rfind("Path", 0) == 0 && EndetMit(name, ":spl"); }
+bool PeepPathSplineName(std::string_view name) { return name.rfind("Path", 0) == 0 && EndetMit(name, ":spl"); }
 
-int PeepPathListeFuellen(const std::vector<std::string>& namen, coaster::BahnDaten& bahn) {
+int PeepPathListeFuellen(const ovl::OvlTextliste<std::string_view>& namen, coaster::BahnDaten& bahn) {
   bool loop = false;
-  for (const std::string& name : namen)
+  for (const std::string_view name : namen)
     if (name == "Loop:spl") loop = true;
   if (!loop) return 539;
 
   const auto plaetze = static_cast<std::int32_t>(bahn.PeepPathSplineName.size()) - 1;  // 1-based list
   bahn.PeepPathSplineAnzahl = 0;
-  for (const std::string& name : namen) {
+  for (const std::string_view name : namen) {
     if (!PeepPathSplineName(name)) continue;
     if (bahn.PeepPathSplineAnzahl >= plaetze) return 541;
     ++bahn.PeepPathSplineAnzahl;
@@ -73,7 +74,7 @@ std::int32_t ModellSplinesPruefen(plattform::Ui& ui, std::int32_t sprache, const
                                   const std::string& modellName, const std::string& tempOrdner,
                                   coaster::BahnDaten& bahn) {
   const modell::ModellEinsaetze name{{"<N>", modellName}};
-  std::vector<std::string> namen;
+  ovl::OvlTextliste<std::string_view> namen;
   const ovl::OvlLeseStatus status = ModellNamenLesen(commonPfad, ovl::OvlHilfsdateiPfad(tempOrdner), namen);
   if (!status.Ok()) {
     int nummer = 0;

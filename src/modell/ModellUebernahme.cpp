@@ -133,12 +133,13 @@ OvlLeseStatus SymbollisteLesen(ModellTabellen& modell) {
   if (!hilfe.Setzen(block.Start)) return hilfe.Status(OvlLeseErgebnis::Beschaedigt);
   const std::uint32_t anzahl = block.Groesse / 12;
   if (hilfe.Rest() / 12 < anzahl) return hilfe.Status(OvlLeseErgebnis::Beschaedigt);
+  modell.Symbolliste = ModellSymbolliste(modell.Deklarationen);
   modell.Symbolliste.reserve(anzahl);
   for (std::uint32_t i = 0; i < anzahl; ++i) {
     std::uint32_t feld = 0, name = 0, verzeichnis = 0;
     if (!hilfe.LeseU32(feld) || !hilfe.LeseU32(name) || !hilfe.LeseU32(verzeichnis))
       return hilfe.Status(OvlLeseErgebnis::Beschaedigt);
-    modell.Symbolliste.push_back({feld, std::string(modell.Deklarationen.Text(name))});
+    modell.Symbolliste.push_back({feld, modell.Deklarationen.Text(name)});
     modell.SymbolIndex.emplace(feld, modell.Symbolliste.size() - 1);  // the first entry of an address wins
   }
   hilfe.Schliessen();
@@ -163,7 +164,7 @@ const ModellGrenzen& SchienenSplineGrenzen() {
   return grenzen;
 }
 
-const std::string* ModellSymbolSuche(const ModellTabellen& modell, std::uint32_t feldadresse) {
+const std::string_view* ModellSymbolSuche(const ModellTabellen& modell, std::uint32_t feldadresse) {
   const auto it = modell.SymbolIndex.find(feldadresse);
   return it == modell.SymbolIndex.end() ? nullptr : &modell.Symbolliste[it->second].Name;
 }
@@ -219,8 +220,8 @@ bool ModellBeschaedigt(const ModellKontext& k, std::uint64_t adresse) {
   return false;
 }
 
-const std::string* ModellSymbolSucheGemeldet(const ModellKontext& k, std::uint32_t feldadresse) {
-  const std::string* name = ModellSymbolSuche(k.Modell, feldadresse);
+const std::string_view* ModellSymbolSucheGemeldet(const ModellKontext& k, std::uint32_t feldadresse) {
+  const std::string_view* name = ModellSymbolSuche(k.Modell, feldadresse);
   if (name == nullptr)
     ModellMeldungZeigen(k, k.Grenzen.MeldungSymbolFehlt, {{"<Position>", std::to_string(feldadresse)}});
   return name;

@@ -130,9 +130,9 @@ using ModellNamensliste = ovl::OvlNamensliste;
 
 struct ModellSymbol {
   std::uint32_t Feldadresse = 0;  // pair address of the field that the game fills
-  std::string Name;               // the structure name the field refers to
+  std::string_view Name;          // the structure name the field refers to (held by the list with its table)
 };
-using ModellSymbolliste = std::vector<ModellSymbol>;  // 0-based, in the order of the model's Symbolliste
+using ModellSymbolliste = ovl::OvlTextliste<ModellSymbol>;  // 0-based, in the order of the model's Symbolliste
 
 struct ModellTabellen {
   std::string Modellname;      // <N>
@@ -149,7 +149,7 @@ struct ModellTabellen {
 };
 
 // The name text of the first Symbol entry whose field address is `feldadresse`; nullptr when there is none.
-const std::string* ModellSymbolSuche(const ModellTabellen& modell, std::uint32_t feldadresse);
+const std::string_view* ModellSymbolSuche(const ModellTabellen& modell, std::uint32_t feldadresse);
 
 // Reads and checks the model pair `ordner` + `modellname` + ".common.ovl" / ".unique.ovl" into the help file in
 // `tempOrdner` and `modell`, with the limits of `grenzen`. Sets `sharedTextureReferenz` to 1 when the unique
@@ -178,7 +178,7 @@ void ModellMeldungZeigen(const ModellKontext& k, int nummer, const ModellEinsaet
 // Shows MeldungBeschaedigt for a pair address of the model and returns false (for `return ModellBeschaedigt(...)`).
 bool ModellBeschaedigt(const ModellKontext& k, std::uint64_t adresse);
 // ModellSymbolSuche that shows MeldungSymbolFehlt and gives nullptr when the field has no Symbol entry.
-const std::string* ModellSymbolSucheGemeldet(const ModellKontext& k, std::uint32_t feldadresse);
+const std::string_view* ModellSymbolSucheGemeldet(const ModellKontext& k, std::uint32_t feldadresse);
 
 // One structure takeover step (SceneryItemVisual, StaticShapes, ...): true while the build may go on; false after
 // it showed a message (or the workspace reported one).

@@ -53,7 +53,8 @@ struct Bone {
 
 bool BoneAnimSchreiben(ModellKontext& k, const UebernahmeForm& form, const ModellNamenseintrag& eintrag) {
   std::int32_t start = 0;
-  if (!ovl::StrukturAnlegen(k.ws, ovl::OvlDatei::Common, form.BoneAnimLoaderIndex, eintrag.Name, 0, false, start))
+  if (!ovl::StrukturAnlegen(k.ws, ovl::OvlDatei::Common, form.BoneAnimLoaderIndex, std::string(eintrag.Name), 0,
+                            false, start))
     return false;
   UebernahmeLauf lauf(k);
   if (!lauf.Oeffnen()) return false;
@@ -132,7 +133,8 @@ bool FlexiTextureSchreiben(ModellKontext& k, const UebernahmeForm& form, const M
   const ModellGrenzen& g = k.Grenzen;
   std::int32_t start = 0;
   if (!ovl::BlockOeffnen(k.ws, Pixel) ||
-      !ovl::StrukturAnlegen(k.ws, ovl::OvlDatei::Common, form.FlexiTextureLoaderIndex, eintrag.Name, 0, false, start))
+      !ovl::StrukturAnlegen(k.ws, ovl::OvlDatei::Common, form.FlexiTextureLoaderIndex,
+                            std::string(eintrag.Name), 0, false, start))
     return false;
   UebernahmeLauf lauf(k);
   if (!lauf.Oeffnen()) return false;

@@ -50,12 +50,12 @@ bool UebernahmeLauf::Zeiger(int slot, int zielSlot, std::int64_t ziel) {
 }
 
 bool UebernahmeLauf::SymbolFeld(int slot, std::uint32_t modellAdresse) {
-  const std::string* name = ModellSymbolSucheGemeldet(k, modellAdresse);
+  const std::string_view* name = ModellSymbolSucheGemeldet(k, modellAdresse);
   if (name == nullptr) {
     datei_.Schliessen();
     return false;
   }
-  return ovl::SymbolFeldAnlegen(k.ws, *name, slot);
+  return ovl::SymbolFeldAnlegen(k.ws, std::string(*name), slot);
 }
 
 bool UebernahmeLauf::Stopp(int nummer, const ModellEinsaetze& einsaetze) {

@@ -116,7 +116,8 @@ bool ShapeSchreiben(ModellKontext& k, const UebernahmeForm& form, const ModellNa
                     const ShapeArt& art) {
   const ModellGrenzen& g = k.Grenzen;
   std::int32_t start = 0;
-  if (!ovl::StrukturAnlegen(k.ws, ovl::OvlDatei::Unique, art.LoaderIndex, eintrag.Name, 0, false, start)) return false;
+  if (!ovl::StrukturAnlegen(k.ws, ovl::OvlDatei::Unique, art.LoaderIndex, std::string(eintrag.Name), 0, false, start))
+    return false;
   UebernahmeLauf lauf(k);
   if (!lauf.Oeffnen()) return false;
 
@@ -130,7 +131,7 @@ bool ShapeSchreiben(ModellKontext& k, const UebernahmeForm& form, const ModellNa
   // Offset 32 counts the meshes without support, offset 36 all meshes. A shape with support meshes (more in all)
   // lists them among its meshes; taking n of them would lose the others while the record keeps their count and
   // totals, so the takeover refuses it.
-  if (w[9] > n) return lauf.Stopp(k.Grenzen.MeldungSupportMeshes, {{"<Name>", eintrag.Name}});
+  if (w[9] > n) return lauf.Stopp(k.Grenzen.MeldungSupportMeshes, {{"<Name>", std::string(eintrag.Name)}});
   // The list is sized only once the model is known to hold n addresses there.
   if (!lauf.Gehe(w[10]) || !lauf.Vorhanden(n, 4)) return false;
   std::vector<std::uint32_t> meshes(n);
@@ -145,7 +146,7 @@ bool ShapeSchreiben(ModellKontext& k, const UebernahmeForm& form, const ModellNa
   if (!lauf.W32(Daten, w[6]) || !lauf.W32(Daten, w[7])) return false;
   const std::uint32_t faces = w[7] / 3;
   if (faces > limit) {
-    return lauf.Stopp(g.MeldungFlaechen, {{"<Name>", eintrag.Name.substr(0, eintrag.Name.size() - 4)},
+    return lauf.Stopp(g.MeldungFlaechen, {{"<Name>", std::string(eintrag.Name.substr(0, eintrag.Name.size() - 4))},
                                           {"<F>", std::to_string(faces)},
                                           {"<L>", std::to_string(limit)}});
   }

@@ -72,7 +72,7 @@ bool SceneryItemVisualSchreiben(ModellKontext& k, const UebernahmeForm& form, co
                                 const std::optional<std::string>& neuerName) {
   std::int32_t start = 0;
   if (!ovl::StrukturAnlegen(k.ws, ovl::OvlDatei::Unique, form.VisualLoaderIndex,
-                            neuerName ? *neuerName : eintrag.Name, 0, false, start))
+                            neuerName ? *neuerName : std::string(eintrag.Name), 0, false, start))
     return false;
   UebernahmeLauf lauf(k);
   if (!lauf.Oeffnen()) return false;

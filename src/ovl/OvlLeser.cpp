@@ -175,9 +175,10 @@ OvlLeseStatus StatusAn(const OvlLeseDatei& datei, OvlLeseErgebnis ergebnis, std:
 }
 
 // One block pass; copies into `hilfsdaten` when it is given. `grenzeErsterBlock` bounds the first block of file
-// type 0 (the common file's string table).
+// type 0 (the common file's string table), `raumgrenze` the pair address space.
 OvlLeseStatus Blockpass(OvlLeseDatei& datei, const OvlKopf& kopf, std::string* hilfsdaten,
-                        std::uint32_t grenzeErsterBlock, std::uint32_t& adresse, OvlBlockMap& map) {
+                        std::uint32_t grenzeErsterBlock, std::uint64_t raumgrenze, std::uint32_t& adresse,
+                        OvlBlockMap& map) {
   for (auto& typ : map.Bloecke) typ.clear();
   for (int typ = 0; typ < 9; ++typ) {
     // Every block needs at least its size word: a count that cannot fit is refused before anything is kept.
@@ -187,7 +188,7 @@ OvlLeseStatus Blockpass(OvlLeseDatei& datei, const OvlKopf& kopf, std::string* h
       const std::uint64_t feld = datei.Position();
       std::uint32_t groesse = 0;
       if (!datei.LeseU32(groesse) || groesse > datei.Rest() || (typ == 0 && b == 0 && groesse > grenzeErsterBlock) ||
-          static_cast<std::uint64_t>(adresse) + groesse > std::numeric_limits<std::uint32_t>::max())
+          static_cast<std::uint64_t>(adresse) + groesse > raumgrenze)
         return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, feld);
       map.Bloecke[typ].push_back({groesse, adresse});
       if (hilfsdaten != nullptr) {
@@ -235,16 +236,36 @@ OvlBlockEintrag OvlBlockMap::Block(int typ, int b) const {
   return Bloecke[typ][static_cast<std::size_t>(b) - 1];
 }
 
+namespace {
+
+// The bound of the first block of file type 0: a string table in the common file, any block in the unique file.
+std::uint32_t ErsterBlockGrenze(OvlLeseTeil teil) {
+  return teil == OvlLeseTeil::Common ? OvlStringtabelleHoechstgroesse : std::numeric_limits<std::uint32_t>::max();
+}
+
+}  // namespace
+
+OvlLeseStatus OvlBloeckeMessen(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKopf& kopf, std::uint32_t& adresse) {
+  const std::uint64_t anfang = datei.Position();
+  OvlBlockMap map;
+  const OvlLeseStatus status =
+      Blockpass(datei, kopf, nullptr, ErsterBlockGrenze(teil), PaaradressraumHoechstgroesse, adresse, map);
+  if (status.Ok()) datei.Setzen(anfang);
+  return status;
+}
+
 OvlLeseStatus OvlBlockpassMitKopie(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKopf& kopf,
                                    std::string& hilfsdaten, std::uint32_t& adresse, OvlBlockMap& map) {
-  const std::uint32_t grenze =
-      teil == OvlLeseTeil::Common ? OvlStringtabelleHoechstgroesse : std::numeric_limits<std::uint32_t>::max();
-  return Blockpass(datei, kopf, &hilfsdaten, grenze, adresse, map);
+  std::uint32_t ende = adresse;
+  const OvlLeseStatus gemessen = OvlBloeckeMessen(datei, teil, kopf, ende);
+  if (!gemessen.Ok()) return gemessen;
+  return Blockpass(datei, kopf, &hilfsdaten, ErsterBlockGrenze(teil), PaaradressraumHoechstgroesse, adresse, map);
 }
 
 OvlLeseStatus OvlBlockpassOhneKopie(OvlLeseDatei& datei, const OvlKopf& kopf, OvlBlockMap& map) {
   std::uint32_t adresse = 0;
-  return Blockpass(datei, kopf, nullptr, std::numeric_limits<std::uint32_t>::max(), adresse, map);
+  const std::uint32_t ohneGrenze = std::numeric_limits<std::uint32_t>::max();
+  return Blockpass(datei, kopf, nullptr, ohneGrenze, ohneGrenze, adresse, map);
 }
 
 OvlLeseStatus OvlRelocationsUeberspringen(OvlLeseDatei& datei) {
@@ -258,17 +279,20 @@ OvlLeseStatus OvlRelocationsUeberspringen(OvlLeseDatei& datei) {
 // ---- String table and name list ----
 
 OvlStringtabelle::OvlStringtabelle(std::uint32_t anfang, std::string bytes, std::size_t blockgroesse)
-    : anfang_(anfang), bytes_(std::move(bytes)), blockgroesse_(std::min(blockgroesse, bytes_.size())) {
+    : anfang_(anfang),
+      bytes_(std::make_shared<const std::string>(std::move(bytes))),
+      blockgroesse_(std::min(blockgroesse, bytes_->size())) {
   // A text starts at the first byte and behind every 0 byte but a last one.
   if (blockgroesse_ > 0)
-    anzahl_ = 1 + static_cast<std::size_t>(std::count(bytes_.begin(), bytes_.begin() + blockgroesse_ - 1, '\0'));
+    anzahl_ = 1 + static_cast<std::size_t>(std::count(bytes_->begin(), bytes_->begin() + blockgroesse_ - 1, '\0'));
 }
 
 std::string_view OvlStringtabelle::Text(std::uint32_t adresse) const {
   if (adresse < anfang_ || adresse - anfang_ >= blockgroesse_) return {};
   const std::size_t p = adresse - anfang_;
-  if (p > 0 && bytes_[p - 1] != '\0') return {};
-  const std::string_view rest = std::string_view(bytes_).substr(p);
+  const std::string_view bytes(*bytes_);
+  if (p > 0 && bytes[p - 1] != '\0') return {};
+  const std::string_view rest = bytes.substr(p);
   return rest.substr(0, rest.find('\0'));
 }
 
@@ -309,7 +333,7 @@ OvlLeseStatus NamenLesen(OvlLeseDatei& datei, const OvlBlockEintrag& block, cons
     std::uint32_t name = 0, daten = 0, flag = 0;
     if (!datei.LeseU32(name) || !datei.LeseU32(daten) || !datei.LeseU32(flag))
       return datei.Status(OvlLeseErgebnis::Beschaedigt);
-    liste.push_back({std::string(tabelle.Text(name)), daten});
+    liste.push_back({tabelle.Text(name), daten});
   }
   return datei.Status(OvlLeseErgebnis::Erfolg);
 }
@@ -319,7 +343,7 @@ OvlLeseStatus NamenLesen(OvlLeseDatei& datei, const OvlBlockEintrag& block, cons
 OvlLeseStatus OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const std::string& hilfsdaten,
                                   const OvlBlockMap& common, const OvlBlockMap& unique, const OvlStringtabelle& tabelle,
                                   OvlNamensliste& liste) {
-  liste.clear();
+  liste = OvlNamensliste(tabelle);
   const OvlBlockEintrag c = common.Block(2, 1);
   const OvlBlockEintrag u = unique.Block(2, 1);
   OvlLeseStatus status;
@@ -338,7 +362,9 @@ OvlLeseStatus OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const std::
   return status;
 }
 
-std::string OvlTag(const std::string& name) { return name.size() < 4 ? std::string() : name.substr(name.size() - 4); }
+std::string OvlTag(std::string_view name) {
+  return name.size() < 4 ? std::string() : std::string(name.substr(name.size() - 4));
+}
 
 std::string OvlHilfsdateiPfad(const std::string& tempOrdner) { return tempOrdner + "\\_TempOVLHelp.ovl"; }
 
@@ -346,13 +372,15 @@ std::string OvlHilfsdateiPfad(const std::string& tempOrdner) { return tempOrdner
 
 namespace {
 
-// Opens one file of the pair and walks its header; the help file is created only after the common file passed.
+// Opens one file of the pair, walks its header and measures its blocks: `groesse`, the pair address space so
+// far, grows by them.
 OvlLeseStatus DateiOeffnenUndPruefen(OvlLeseDatei& datei, const std::string& pfad, OvlLeseTeil teil,
                                      std::uint32_t grenze, std::span<const std::string> referenzen,
-                                     OvlKopf& kopf) {
+                                     OvlKopf& kopf, std::uint32_t& groesse) {
   OvlLeseStatus status = OvlPaardateienBehalten::Oeffnen(datei, pfad)
                              ? OvlHeaderWalk(datei, grenze, kopf, referenzen)
                              : datei.Status(OvlLeseErgebnis::NichtGeoeffnet);
+  if (status.Ok()) status = OvlBloeckeMessen(datei, teil, kopf, groesse);
   status.Teil = teil;
   return status;
 }
@@ -376,18 +404,22 @@ OvlLeseStatus OvlPaarEinlesen(const std::string& commonPfad, const std::string& 
                               const std::string& hilfsdateiPfad, std::uint32_t grenze, OvlGelesenesPaar& paar,
                               std::span<const std::string> referenzen) {
   paar = OvlGelesenesPaar{};
-  OvlLeseDatei datei;
+  // Both files are checked before any block is copied: a pair whose blocks together pass the bound of a pair
+  // address space is refused with nothing copied, at the size word of the block that passes it.
+  OvlLeseDatei common, unique;
+  std::uint32_t groesse = 0;
   OvlLeseStatus status =
-      DateiOeffnenUndPruefen(datei, commonPfad, OvlLeseTeil::Common, grenze, referenzen, paar.CommonKopf);
+      DateiOeffnenUndPruefen(common, commonPfad, OvlLeseTeil::Common, grenze, referenzen, paar.CommonKopf, groesse);
   if (!status.Ok()) return status;
-  std::uint32_t adresse = 0;
-  status = BloeckeKopieren(datei, OvlLeseTeil::Common, paar.CommonKopf, paar.Hilfsdaten, hilfsdateiPfad, adresse,
-                           paar.Common);
+  status = DateiOeffnenUndPruefen(unique, uniquePfad, OvlLeseTeil::Unique, grenze, referenzen, paar.UniqueKopf,
+                                  groesse);
   if (!status.Ok()) return status;
 
-  status = DateiOeffnenUndPruefen(datei, uniquePfad, OvlLeseTeil::Unique, grenze, referenzen, paar.UniqueKopf);
+  std::uint32_t adresse = 0;
+  status = BloeckeKopieren(common, OvlLeseTeil::Common, paar.CommonKopf, paar.Hilfsdaten, hilfsdateiPfad, adresse,
+                           paar.Common);
   if (!status.Ok()) return status;
-  status = BloeckeKopieren(datei, OvlLeseTeil::Unique, paar.UniqueKopf, paar.Hilfsdaten, hilfsdateiPfad, adresse,
+  status = BloeckeKopieren(unique, OvlLeseTeil::Unique, paar.UniqueKopf, paar.Hilfsdaten, hilfsdateiPfad, adresse,
                            paar.Unique);
   if (!status.Ok()) return status;
   paar.Hilfsdateigroesse = adresse;

@@ -3,11 +3,11 @@
 // icon pairs). Every builder's reader uses it with a block bound of its own (50 for the coaster's reads, 250
 // for the track takeover).
 //
-// The usual road: OvlPaarEinlesen walks the common file's header, copies its blocks into the help file, does the
-// same for the unique file, and reads back the string table and the name list. The help file then holds the
-// pair address space: a pointer read from the pair is a byte position in it (follow it with an OvlLeseDatei
-// opened on the help file). The help file is held in memory (OvlGelesenesPaar::Hilfsdaten), one model at a
-// time; messages still name it by its path in the temp folder, "_TempOVLHelp.ovl".
+// The usual road: OvlPaarEinlesen walks the header and measures the blocks of the common file and then of the
+// unique file, copies the blocks of both into the help file, and reads back the string table and the name list.
+// The help file then holds the pair address space: a pointer read from the pair is a byte position in it (follow
+// it with an OvlLeseDatei opened on the help file). The help file is held in memory (OvlGelesenesPaar::Hilfsdaten),
+// one model at a time; messages still name it by its path in the temp folder, "_TempOVLHelp.ovl".
 //
 // Nothing is trusted: every count, size, offset and length is checked against the file it is read from, and
 // the help file against the pair, before it is used. A file that ends too early or holds an impossible value
@@ -16,6 +16,7 @@
 // Beschaedigt and HilfsdateiFehler. Every file the core opens is closed before it returns.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -137,14 +138,25 @@ struct OvlBlockMap {
 // comes from none of them: the block pass refuses it as damaged before any of it is copied or read.
 inline constexpr std::uint32_t OvlStringtabelleHoechstgroesse = 50000u * 256u;
 
+// The largest pair address space (the blocks of both files of a pair together) a reader copies and holds in
+// memory: the builders' model reading as the recovery tools and the collision patch. The pairs they are made for
+// are small: the coaster builder writes a few kilobytes and an icon, the model takeover of the builders lets at
+// most 128 KiB of textures into a model, and the game, a 32-bit program, holds a whole pair in the 2 GiB of its
+// address space beside its own data, so the pairs the game and the modelling tool bring stay far below a quarter
+// of it. A pair that claims more is damaged or made to cost.
+inline constexpr std::uint64_t PaaradressraumHoechstgroesse = std::uint64_t{256} << 20;
+
 // Block pass with copy: appends every block of the file to the help file's bytes and fills `map`;
 // `adresse` is the running pair address (0 for the common file, continued for the unique file). Leaves the
-// file at its relocation count. Beschaedigt when a block reaches past the end of the file or the pair address
-// space would exceed 32 bits, and for the common file (`teil`) when its string table is larger than
-// OvlStringtabelleHoechstgroesse (at the table's size word, before any of it is copied); HilfsdateiFehler when
-// the help file cannot be written.
+// file at its relocation count. The blocks' sizes are walked first, so nothing of the file is copied when it is
+// refused: Beschaedigt (at the size word of the block) when a block reaches past the end of the file or the pair
+// address space would exceed PaaradressraumHoechstgroesse, and for the common file (`teil`) when its string table
+// is larger than OvlStringtabelleHoechstgroesse; HilfsdateiFehler when the help file cannot be written.
 OvlLeseStatus OvlBlockpassMitKopie(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKopf& kopf,
                                    std::string& hilfsdaten, std::uint32_t& adresse, OvlBlockMap& map);
+// The size walk of the block pass with copy, alone: the same checks and results with nothing copied; `adresse`
+// grows by the file's blocks and the file is left where it stood (at its first block).
+OvlLeseStatus OvlBloeckeMessen(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKopf& kopf, std::uint32_t& adresse);
 // Block pass without copy: reads past every block, with addresses counted from 0 for this file.
 OvlLeseStatus OvlBlockpassOhneKopie(OvlLeseDatei& datei, const OvlKopf& kopf, OvlBlockMap& map);
 // Reads the relocation count and skips the relocations; leaves the file behind them.
@@ -154,6 +166,8 @@ OvlLeseStatus OvlRelocationsUeberspringen(OvlLeseDatei& datei);
 // text: a text starts at the block's first byte and after every 0 byte inside the block, and runs to its 0 byte.
 // A last text without a 0 byte in the block runs on into whatever the reader handed over behind the block (the
 // reading core: up to its 0 byte or the end of the help file; the tools: nothing, it ends with the block).
+// The bytes are shared by every copy of a table and never move: a text given out stays valid, wherever the table
+// is moved or copied, as long as one of them lives.
 class OvlStringtabelle {
  public:
   OvlStringtabelle() = default;
@@ -167,7 +181,7 @@ class OvlStringtabelle {
 
  private:
   std::uint32_t anfang_ = 0;
-  std::string bytes_;
+  std::shared_ptr<const std::string> bytes_;
   std::size_t blockgroesse_ = 0;
   std::size_t anzahl_ = 0;
 };
@@ -178,21 +192,46 @@ class OvlStringtabelle {
 OvlLeseStatus OvlStringtabelleLesen(const std::string& hilfsdateiPfad, const std::string& hilfsdaten,
                                     const OvlBlockMap& common, OvlStringtabelle& tabelle);
 
+// Records read from a pair whose texts are views into the pair's string table (OvlStringtabelle::Text). The list
+// holds a share of that table, so its texts stay valid as long as the list (or a copy of it) lives, and a record
+// costs the same whatever the length of its text: many records naming one long text do not repeat it. A record
+// added by hand must view a text that outlives the list.
+template <typename Eintrag>
+class OvlTextliste {
+ public:
+  OvlTextliste() = default;
+  explicit OvlTextliste(OvlStringtabelle texte) : texte_(std::move(texte)) {}
+
+  const OvlStringtabelle& Texte() const { return texte_; }
+  void push_back(const Eintrag& eintrag) { eintraege_.push_back(eintrag); }
+  void reserve(std::size_t anzahl) { eintraege_.reserve(anzahl); }
+  std::size_t size() const { return eintraege_.size(); }
+  bool empty() const { return eintraege_.empty(); }
+  const Eintrag& operator[](std::size_t i) const { return eintraege_[i]; }
+  typename std::vector<Eintrag>::const_iterator begin() const { return eintraege_.begin(); }
+  typename std::vector<Eintrag>::const_iterator end() const { return eintraege_.end(); }
+
+ private:
+  OvlStringtabelle texte_;
+  std::vector<Eintrag> eintraege_;
+};
+
 struct OvlNamenseintrag {
-  std::string Name;               // the string table's text at the name pointer
+  std::string_view Name;          // the string table's text at the name pointer
   std::uint32_t Datenzeiger = 0;  // pair address of the structure's data
 };
 // The common file's name directory entries, then the unique file's (0-based here).
-using OvlNamensliste = std::vector<OvlNamenseintrag>;
+using OvlNamensliste = OvlTextliste<OvlNamenseintrag>;
 
-// Reads both name directories (block 1 of file type 2 of each file; size / 12 entries, the rest ignored).
-// Beschaedigt when a directory block reaches past the end of the help file.
+// Reads both name directories (block 1 of file type 2 of each file; size / 12 entries, the rest ignored); the
+// list holds `tabelle`, whose texts its names are. Beschaedigt when a directory block reaches past the end of the
+// help file.
 OvlLeseStatus OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const std::string& hilfsdaten,
                                   const OvlBlockMap& common, const OvlBlockMap& unique,
                                   const OvlStringtabelle& tabelle, OvlNamensliste& liste);
 
 // The tag of a structure name: its last four characters (":spl"); empty for a name of fewer than four.
-std::string OvlTag(const std::string& name);
+std::string OvlTag(std::string_view name);
 
 // TempOrdner + "\_TempOVLHelp.ovl".
 std::string OvlHilfsdateiPfad(const std::string& tempOrdner);
@@ -208,12 +247,12 @@ struct OvlGelesenesPaar {
   OvlNamensliste Namensliste;
 };
 
-// The whole reading of a pair in the fixed order: common file (open, header walk, block pass with copy into the
-// new help file, close), unique file (the same, appending), string table, name list. `hilfsdateiPfad` is the
-// name a status gives the help file. The first
-// failure ends the reading with every file closed; Teil says which file. An empty string table gives
-// LeereStringtabelle, with the name list read all the same (its names are then empty). Each header walk looks for
-// `referenzen` in its file's reference list.
+// The whole reading of a pair in the fixed order: common file (open, header walk, size walk of its blocks),
+// unique file (the same, its blocks counted on in the pair address space), then the blocks of the common file
+// and of the unique file copied into the new help file, string table, name list. `hilfsdateiPfad` is the name a
+// status gives the help file. The first failure ends the reading with every file closed; Teil says which file. An
+// empty string table gives LeereStringtabelle, with the name list read all the same (its names are then empty). Each header walk
+// looks for `referenzen` in its file's reference list.
 OvlLeseStatus OvlPaarEinlesen(const std::string& commonPfad, const std::string& uniquePfad,
                               const std::string& hilfsdateiPfad, std::uint32_t grenze, OvlGelesenesPaar& paar,
                               std::span<const std::string> referenzen = {});

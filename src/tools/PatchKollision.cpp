@@ -262,6 +262,7 @@ Dateischritt StylePaar(shell::TForm1& form1, int modus, Patchzaehler& zaehler, O
       ui.Nachricht("Info: Unexpected end of file '" + bezeichnung + "'." + NachsatzEinstellungen);
       return ergebnis;
     case OvlKopieErgebnis::NichtGeoeffnet:
+    case OvlKopieErgebnis::UeberGrenze:  // a file that claims more than any pair may hold is not read
       ui.Nachricht(nichtGeoeffnet);
       return ergebnis;
     case OvlKopieErgebnis::HilfsdateiFehler:
@@ -292,12 +293,12 @@ Dateischritt StylePaar(shell::TForm1& form1, int modus, Patchzaehler& zaehler, O
     paar.inhalt[t].bytes = std::move(*bytes);
   }
 
-  std::unordered_set<std::string> alleNamen;
+  std::unordered_set<std::string_view> alleNamen;
   for (const OvlName& n : namen) alleNamen.insert(n.Name);
   for (const OvlName& n : namen) {
     if (!OvlNameEndetAuf(n.Name, ":sid")) continue;
     // The scenery item of an animated ride keeps its settings.
-    if (alleNamen.count(n.Name.substr(0, n.Name.size() - 4) + ":anr") != 0) continue;
+    if (alleNamen.count(std::string(n.Name.substr(0, n.Name.size() - 4)) + ":anr") != 0) continue;
     StrukturBearbeiten(paar, n.Datenzeiger);
   }
   ergebnis.Aenderungen = PaarZurueckschreiben(paar, zaehler);

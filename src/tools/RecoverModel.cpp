@@ -250,11 +250,12 @@ void RecoverModelButtonClick(TForm5& form5, shell::TForm1& form1) {
     if (!statisch && !geboned) continue;
     const std::string name = OhneTag(eintrag.Name);
     if (!SichererDateiname(name)) {
-      ui.Nachricht("Info: Skipped shape '" + eintrag.Name + "'. Its name cannot name a file in the output folder.");
+      ui.Nachricht("Info: Skipped shape '" + std::string(eintrag.Name) +
+                   "'. Its name cannot name a file in the output folder.");
       continue;
     }
     if (!DateinameNichtZuLang(name + ".modxml")) {
-      ui.Nachricht("Info: Skipped shape '" + eintrag.Name + "'. Its name is too long for a file name.");
+      ui.Nachricht("Info: Skipped shape '" + std::string(eintrag.Name) + "'. Its name is too long for a file name.");
       continue;
     }
     // Written beside its target and renamed over it only when complete; one that cannot be written is reported

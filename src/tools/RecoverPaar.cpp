@@ -34,15 +34,6 @@ Dateimeldungen MeldungenFuer(RecoverWerkzeug werkzeug, const std::string& basis,
   return m;
 }
 
-// A string table stands in the first block of file type 0 (the common file's, or the unique file's when the common
-// one is empty): one larger than any pair the builders or "Importer" write makes the file a damaged one, refused
-// before any of it is copied.
-bool StringtabelleZuGross(ovl::OvlLeseDatei& datei, const OvlKopf& kopf) {
-  std::uint32_t groesse = 0;
-  return kopf.Blockanzahl[0] > 0 && datei.Setzen(kopf.Blockbeginn) && datei.LeseU32(groesse) &&
-         groesse > ovl::OvlStringtabelleHoechstgroesse;
-}
-
 std::string HilfsdateiMeldung(const std::string& pfad) {
   return "Error! The help file '" + pfad + "' cannot be written. Stopped.";
 }
@@ -81,21 +72,18 @@ bool DateiPruefen(plattform::Ui& ui, const std::string& pfad, const Dateimeldung
       ui.Nachricht(meldungen.keineVersion1);
       return false;
   }
-  if (StringtabelleZuGross(d.datei, d.kopf)) {
-    ui.Nachricht(meldungen.zuKurz);
-    return false;
+  // A string table stands in the first block of file type 0 (the common file's, or the unique file's when the
+  // common one is empty): one larger than any pair the builders or "Importer" write makes the file a damaged one.
+  switch (OvlBloeckePruefen(d.datei, d.kopf, /*stringtabelle=*/true, paarbytes)) {
+    case OvlBlockPruefung::Passend:
+      return true;
+    case OvlBlockPruefung::AdressraumZuGross:
+      ui.Nachricht(meldungen.nichtGeoeffnet);
+      return false;
+    default:
+      ui.Nachricht(meldungen.zuKurz);
+      return false;
   }
-  const OvlBlockWalkErgebnis bloecke = OvlBlockWalk(d.datei, d.kopf, /*verzeichnisPruefen=*/false);
-  if (bloecke.Ende > d.datei.Groesse()) {
-    ui.Nachricht(meldungen.zuKurz);
-    return false;
-  }
-  paarbytes += bloecke.Blockbytes;
-  if (paarbytes > PaaradressraumHoechstgroesse) {
-    ui.Nachricht(meldungen.nichtGeoeffnet);
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -191,7 +179,9 @@ SymbolFelder SymbolFelderAus(const OvlSymboltabelle& tabelle) {
   return felder;
 }
 
-std::string OhneTag(const std::string& name) { return name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string(); }
+std::string OhneTag(std::string_view name) {
+  return name.size() >= 4 ? std::string(name.substr(0, name.size() - 4)) : std::string();
+}
 
 bool DateinameNichtZuLang(const std::string& dateiname) {
   constexpr std::size_t NameMax = 255;

@@ -29,18 +29,11 @@ RecoverNamen RecoverNamenAus(const std::string& gewaehlt);
 // Which tool reads the pair: the two differ in one message text.
 enum class RecoverWerkzeug { BahnDaten, Modell };
 
-// The largest pair address space (the blocks of both files together) the recovery tools copy into the help file
-// and hold in memory. The pairs they are made for are small: the coaster builder writes a few kilobytes and an
-// icon, the model takeover of the builders lets at most 128 KiB of textures into a model, and the game, a 32-bit
-// program, holds a whole pair in the 2 GiB of its address space beside its own data, so the pairs the game and
-// the modelling tool bring stay far below a quarter of it. A pair that claims more is damaged or made to cost.
-inline constexpr std::uint64_t PaaradressraumHoechstgroesse = std::uint64_t{256} << 20;
-
 // Reads the pair with the recovery tools' rules: the common file is opened, only its HeaderOVLVersion is tested
 // (it must be 1), its block counts must stay below 251, its first block of file type 0, where a string table
 // stands, must not be larger than ovl::OvlStringtabelleHoechstgroesse (else it is damaged, "... ends too early.
 // Probably a damaged file? Stopped."), and every block must lie inside the file; then the unique file is opened
-// and checked the same way, and the blocks of both together must stay within PaaradressraumHoechstgroesse
+// and checked the same way, and the blocks of both together must stay within ovl::PaaradressraumHoechstgroesse
 // (beyond it the file that crosses the bound gets its "cannot be opened" message). Only then the help file is
 // created and the blocks of both files are copied into it, the common file's first.
 // Relocations, extra data and trailers are not read. On a refusal the tool's message is shown and false
@@ -69,12 +62,13 @@ class Adressraum {
   std::string bytes_;
 };
 
-// The symbol table by field address: the name of the last Symbol that names each field.
-using SymbolFelder = std::unordered_map<std::uint32_t, std::string>;
+// The symbol table by field address: the name of the last Symbol that names each field, a view into the symbol
+// table's texts (valid while the table it was made from lives).
+using SymbolFelder = std::unordered_map<std::uint32_t, std::string_view>;
 SymbolFelder SymbolFelderAus(const OvlSymboltabelle& tabelle);
 
 // A structure name less its last four characters (":" and the tag); empty for a shorter name.
-std::string OhneTag(const std::string& name);
+std::string OhneTag(std::string_view name);
 
 // Whether a name taken from a pair may become the name of a file in the output folder: it must not leave the
 // folder (no "\", "/" or ":", not "." or "..").

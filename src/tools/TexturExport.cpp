@@ -102,11 +102,12 @@ void TexturenExportieren(plattform::Ui& ui, const Adressraum& raum, const OvlNam
     if (!OvlNameEndetAuf(eintrag.Name, ":ftx")) continue;
     const std::string t = OhneTag(eintrag.Name);
     if (!SichererDateiname(t)) {
-      ui.Nachricht("Info: Skipped texture '" + eintrag.Name + "'. Its name cannot name a file in the output folder.");
+      ui.Nachricht("Info: Skipped texture '" + std::string(eintrag.Name) +
+                   "'. Its name cannot name a file in the output folder.");
       continue;
     }
     if (!DateinameNichtZuLang(LaengsterBitmapname(t, raum.U32(std::uint64_t{eintrag.Datenzeiger} + 28)))) {
-      ui.Nachricht("Info: Skipped texture '" + eintrag.Name + "'. Its name is too long for a file name.");
+      ui.Nachricht("Info: Skipped texture '" + std::string(eintrag.Name) + "'. Its name is too long for a file name.");
       continue;
     }
     TexturExportieren(ui, raum, eintrag.Datenzeiger, ausgabeordner + "\\" + t);

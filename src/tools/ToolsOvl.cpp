@@ -369,6 +369,29 @@ bool OvlAnhangVorhanden(ovl::OvlLeseDatei& datei, std::uint64_t ende) {
   return std::memcmp(text, "FilesAndLine", sizeof text) == 0;
 }
 
+namespace {
+
+// The size of the first block of file type 0 (0 when the file has none or its size word cannot be read).
+std::uint32_t ErsteBlockgroesse(ovl::OvlLeseDatei& datei, const OvlKopf& kopf) {
+  if (kopf.Blockanzahl[0] == 0) return 0;
+  if (kopf.HeaderOVLVersion != 1) return kopf.Blockgroessen[0].empty() ? 0 : kopf.Blockgroessen[0][0];
+  std::uint32_t groesse = 0;
+  return WortAn(datei, kopf.Blockbeginn, groesse) ? groesse : 0;
+}
+
+}  // namespace
+
+OvlBlockPruefung OvlBloeckePruefen(ovl::OvlLeseDatei& datei, const OvlKopf& kopf, bool stringtabelle,
+                                   std::uint64_t& paarbytes) {
+  if (stringtabelle && ErsteBlockgroesse(datei, kopf) > ovl::OvlStringtabelleHoechstgroesse)
+    return OvlBlockPruefung::StringtabelleZuGross;
+  const OvlBlockWalkErgebnis bloecke = OvlBlockWalk(datei, kopf, /*verzeichnisPruefen=*/false);
+  if (bloecke.Ende > datei.Groesse()) return OvlBlockPruefung::Dateiende;
+  paarbytes += bloecke.Blockbytes;
+  return paarbytes > ovl::PaaradressraumHoechstgroesse ? OvlBlockPruefung::AdressraumZuGross
+                                                       : OvlBlockPruefung::Passend;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Pair copy, block map, address mapping
 // ---------------------------------------------------------------------------------------------------------
@@ -435,17 +458,22 @@ OvlKopieErgebnis OvlPaarKopieren(const std::string& commonPfad, const OvlKopf& c
   if (!hilfsdatei.Oeffnen(HilfsdateiPfad(tempOrdner), plattform::BinaerDatei::Modus::Schreiben)) {
     return OvlKopieErgebnis::HilfsdateiFehler;
   }
+  const std::pair<const std::string*, const OvlKopf*> paar[2] = {{&commonPfad, &commonKopf},
+                                                                 {&uniquePfad, &uniqueKopf}};
+  ovl::OvlLeseDatei dateien[2];
+  std::uint64_t paarbytes = 0;
   OvlKopieErgebnis ergebnis = OvlKopieErgebnis::Erfolg;
-  const std::pair<const std::string*, const OvlKopf*> dateien[2] = {{&commonPfad, &commonKopf},
-                                                                    {&uniquePfad, &uniqueKopf}};
   for (int t = 0; t < 2 && ergebnis == OvlKopieErgebnis::Erfolg; ++t) {
-    ovl::OvlLeseDatei datei;
-    if (!SpieldateiOeffnen(datei, *dateien[t].first)) {
+    if (!SpieldateiOeffnen(dateien[t], *paar[t].first)) {
       ergebnis = OvlKopieErgebnis::NichtGeoeffnet;
-      break;
+    } else if (const OvlBlockPruefung p = OvlBloeckePruefen(dateien[t], *paar[t].second, t == 0, paarbytes);
+               p != OvlBlockPruefung::Passend) {
+      ergebnis = p == OvlBlockPruefung::Dateiende ? OvlKopieErgebnis::Dateiende : OvlKopieErgebnis::UeberGrenze;
     }
-    ergebnis = OvlBloeckeKopieren(datei, *dateien[t].second, static_cast<OvlDateiTeil>(t), hilfsdatei, map);
-    datei.Schliessen();
+  }
+  for (int t = 0; t < 2 && ergebnis == OvlKopieErgebnis::Erfolg; ++t) {
+    ergebnis = OvlBloeckeKopieren(dateien[t], *paar[t].second, static_cast<OvlDateiTeil>(t), hilfsdatei, map);
+    dateien[t].Schliessen();
   }
   if (!hilfsdatei.Schliessen() && ergebnis == OvlKopieErgebnis::Erfolg) ergebnis = OvlKopieErgebnis::HilfsdateiFehler;
   return ergebnis;
@@ -531,7 +559,7 @@ bool OvlStringtabelleLesen(const std::string& hilfsdateiPfad, const OvlBlockMap&
 
 bool OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& map, const OvlStringtexte& texte,
                          OvlNamensliste& liste) {
-  liste.clear();
+  liste = OvlNamensliste(texte);
   for (OvlDateiTeil teil : {OvlDateiTeil::Common, OvlDateiTeil::Unique}) {
     const OvlBlockMapEintrag* block = map.Block(teil, 2, 1);
     if (block == nullptr) continue;
@@ -539,7 +567,7 @@ bool OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& m
     if (!HilfsbereichLesen(hilfsdateiPfad, block->Paaradresse, block->Groesse, bytes)) return false;
     const std::size_t eintrag = map.Namenseintragsgroesse(teil);
     for (std::size_t i = 0; i < block->Groesse / eintrag && (i + 1) * eintrag <= bytes.size(); ++i) {
-      liste.push_back({std::string(texte.Text(Wort(bytes, i * eintrag))), Wort(bytes, i * eintrag + 4)});
+      liste.push_back({texte.Text(Wort(bytes, i * eintrag)), Wort(bytes, i * eintrag + 4)});
     }
   }
   return true;
@@ -547,20 +575,20 @@ bool OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& m
 
 bool OvlSymboltabelleLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& map, const OvlStringtexte& texte,
                            OvlSymboltabelle& tabelle) {
-  tabelle.clear();
+  tabelle = OvlSymboltabelle(texte);
   const OvlBlockMapEintrag* block = map.Block(OvlDateiTeil::Unique, 2, 3);
   if (block == nullptr) return true;
   std::string bytes;
   if (!HilfsbereichLesen(hilfsdateiPfad, block->Paaradresse, block->Groesse, bytes)) return false;
   for (std::size_t i = 0; i < block->Groesse / 12 && (i + 1) * 12 <= bytes.size(); ++i) {
-    tabelle.push_back({Wort(bytes, i * 12), std::string(texte.Text(Wort(bytes, i * 12 + 4)))});
+    tabelle.push_back({Wort(bytes, i * 12), texte.Text(Wort(bytes, i * 12 + 4))});
   }
   return true;
 }
 
-bool OvlNameEndetAuf(const std::string& name, const char* tag) {
+bool OvlNameEndetAuf(std::string_view name, const char* tag) {
   const std::size_t n = std::strlen(tag);
-  return name.size() >= 4 && n == 4 && name.compare(name.size() - 4, 4, tag) == 0;
+  return name.size() >= 4 && n == 4 && name.substr(name.size() - 4) == tag;
 }
 
 }  // namespace tools

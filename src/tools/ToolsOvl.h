@@ -22,6 +22,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ovl/OvlLeser.h"
@@ -202,6 +203,22 @@ OvlTailWalkErgebnis OvlTailWalk(ovl::OvlLeseDatei& datei, const OvlKopf& kopf, s
 // "FilesAndLine".
 bool OvlAnhangVorhanden(ovl::OvlLeseDatei& datei, std::uint64_t ende);
 
+// What the check of one file's blocks before a copy found.
+enum class OvlBlockPruefung {
+  Passend,               // every block inside the file and within the bounds
+  StringtabelleZuGross,  // the first block of file type 0 is larger than ovl::OvlStringtabelleHoechstgroesse
+  Dateiende,             // a block reaches past the end of the file
+  AdressraumZuGross,     // the blocks of the pair so far pass ovl::PaaradressraumHoechstgroesse
+};
+
+// Checks the blocks of one file of a pair from their sizes alone, after its header walk and before any of them
+// is copied, in this order: with `stringtabelle` its first block of file type 0, where a string table stands,
+// must not be larger than ovl::OvlStringtabelleHoechstgroesse; every block must lie inside the file; and
+// `paarbytes`, the blocks of the pair so far, to which this file's are added, must stay within
+// ovl::PaaradressraumHoechstgroesse.
+OvlBlockPruefung OvlBloeckePruefen(ovl::OvlLeseDatei& datei, const OvlKopf& kopf, bool stringtabelle,
+                                   std::uint64_t& paarbytes);
+
 // ---- pair copy and block map ----
 
 enum class OvlDateiTeil { Common = 0, Unique = 1 };
@@ -230,6 +247,7 @@ enum class OvlKopieErgebnis {
   Dateiende,         // a block reaches past the end of its file (nothing beyond it is read)
   HilfsdateiFehler,  // the temp folder or the help file could not be created or written
   NichtGeoeffnet,    // a file of the pair could not be opened (OvlPaarKopieren only)
+  UeberGrenze,       // the string table or the pair address space passes its bound (OvlPaarKopieren only)
 };
 
 // Appends the blocks of one file (from kopf.Blockbeginn, in file-type and block order) to `hilfsdatei`, open
@@ -239,7 +257,9 @@ OvlKopieErgebnis OvlBloeckeKopieren(ovl::OvlLeseDatei& datei, const OvlKopf& kop
                                     plattform::BinaerDatei& hilfsdatei, OvlBlockMap& map);
 
 // The pair copy after both header walks: creates TempOrdner (an existing one is fine), creates the help file
-// anew, copies the common file's blocks, then the unique file's; every file is closed again.
+// anew, opens both files and checks their blocks (OvlBloeckePruefen, the common file's string table included)
+// before any is copied, so the help file of a pair that claims more than it holds or than the bounds allow stays
+// empty; then copies the common file's blocks, then the unique file's; every file is closed again.
 OvlKopieErgebnis OvlPaarKopieren(const std::string& commonPfad, const OvlKopf& commonKopf,
                                  const std::string& uniquePfad, const OvlKopf& uniqueKopf,
                                  const std::string& tempOrdner, OvlBlockMap& map);
@@ -277,28 +297,28 @@ bool OvlStringtabelleLesen(const std::string& hilfsdateiPfad, const OvlBlockMap&
 bool OvlStringtabelleLeer(const OvlBlockMap& map);
 
 struct OvlName {
-  std::string Name;               // the string text at the name pointer
+  std::string_view Name;          // the string text at the name pointer (held by the list with its table)
   std::uint32_t Datenzeiger = 0;  // pair address of the structure's data
 };
-using OvlNamensliste = std::vector<OvlName>;
+using OvlNamensliste = ovl::OvlTextliste<OvlName>;
 
 // The common file's Namensverzeichnis entries (file type 2, block 1), then the unique file's, in file order;
-// size / entry size entries per file (12 bytes for version 1, 16 for versions 4 and 5). False when the help file
-// cannot be read; entries beyond its end are left out.
+// size / entry size entries per file (12 bytes for version 1, 16 for versions 4 and 5); the list holds `texte`.
+// False when the help file cannot be read; entries beyond its end are left out.
 bool OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& map, const OvlStringtexte& texte,
                          OvlNamensliste& liste);
 
 struct OvlSymbol {
   std::uint32_t Feldadresse = 0;  // the field that the game fills
-  std::string Name;               // the string text at the second word
+  std::string_view Name;          // the string text at the second word (held by the table with its texts)
 };
-using OvlSymboltabelle = std::vector<OvlSymbol>;
+using OvlSymboltabelle = ovl::OvlTextliste<OvlSymbol>;
 
-// The unique file's Symbolliste (file type 2, block 3): size / 12 records in file order.
+// The unique file's Symbolliste (file type 2, block 3): size / 12 records in file order; the table holds `texte`.
 bool OvlSymboltabelleLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& map, const OvlStringtexte& texte,
                            OvlSymboltabelle& tabelle);
 
 // True when the last four characters of `name` are `tag` (e.g. ":sid"), case-sensitive.
-bool OvlNameEndetAuf(const std::string& name, const char* tag);
+bool OvlNameEndetAuf(std::string_view name, const char* tag);
 
 }  // namespace tools

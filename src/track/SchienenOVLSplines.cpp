@@ -65,7 +65,8 @@ bool AbschnittSplinesSchreiben(plattform::Ui& ui, std::int32_t spracheEnglisch, 
   ovl::OvlLeseDatei hilfe;
   hilfe.ImSpeicherOeffnen(modell.HilfsdateiPfad, modell.Hilfsdaten);
   for (const modell::ModellNamenseintrag& eintrag : modell.Namensliste)
-    if (ovl::OvlTag(eintrag.Name) == ":spl" && !SplineKopieren(k, hilfe, eintrag.Name, eintrag.Datenzeiger))
+    if (ovl::OvlTag(eintrag.Name) == ":spl" &&
+        !SplineKopieren(k, hilfe, std::string(eintrag.Name), eintrag.Datenzeiger))
       return false;
   return true;
 }
@@ -83,6 +84,7 @@ std::optional<AbschnittSplines> AbschnittSplinesPruefen(const std::string& absch
   ovl::OvlLeseDatei hilfe;
   hilfe.ImSpeicherOeffnen(hilfsdatei, paar.Hilfsdaten);
   AbschnittSplines splines;
+  splines.Namen = ovl::OvlTextliste<std::string_view>(paar.Stringtabelle);
   for (const ovl::OvlNamenseintrag& eintrag : paar.Namensliste) {
     if (ovl::OvlTag(eintrag.Name) != ":spl") continue;
     splines.Namen.push_back(eintrag.Name);

@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "coaster/BahnDaten.h"
 #include "ovl/OvlArbeitsbereich.h"
+#include "ovl/OvlLeser.h"
 #include "platform/Ui.h"
 
 namespace track {
@@ -24,9 +25,10 @@ struct SplineMangel {
 };
 
 // What the third pass will find in section <N>'s model pair: the names of the splines it copies (the ":spl" names
-// of its name list, in list order) and the first of their records, in that order, that it would refuse.
+// of its name list, in list order, held with the pair's string table) and the first of their records, in that
+// order, that it would refuse.
 struct AbschnittSplines {
-  std::vector<std::string> Namen;
+  ovl::OvlTextliste<std::string_view> Namen;
   std::optional<SplineMangel> Mangel;
 };
 

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "flatride/FlatrideOVLMeldungen.h"
 #include "support/Modellpaar.h"
 #include "modell/ModellMeldungen.h"
 #include "support/ScriptedUi.h"
+#include "support/Speichermessung.h"
 #include "support/TempVerzeichnis.h"
 
 namespace {
@@ -97,15 +100,21 @@ TEST(FlatrideModellSplines, StopsAndTheirMessages) {
 TEST(FlatrideModellSplines, MoreNamesThanTheListHoldsStopWithin) {
   std::vector<std::string> namen{"Loop:spl"};
   for (int i = 1; i <= 5001; ++i) namen.push_back("Path" + std::to_string(i) + ":spl");
+  // The names as the model's reading gives them: views of texts that outlive the list.
+  const auto liste = [&namen] {
+    ovl::OvlTextliste<std::string_view> l;
+    for (const std::string& n : namen) l.push_back(n);
+    return l;
+  };
   coaster::BahnDaten bahn;
-  EXPECT_EQ(flatride::PeepPathListeFuellen(namen, bahn), 541);
+  EXPECT_EQ(flatride::PeepPathListeFuellen(liste(), bahn), 541);
   EXPECT_EQ(bahn.PeepPathSplineAnzahl, 5000);
   EXPECT_EQ(bahn.PeepPathSplineName[5000], "Path5000:spl");
   EXPECT_EQ(bahn.PeepPathSplineName.size(), 5001u);
 
   namen.pop_back();
   coaster::BahnDaten genau;
-  EXPECT_EQ(flatride::PeepPathListeFuellen(namen, genau), 0);
+  EXPECT_EQ(flatride::PeepPathListeFuellen(liste(), genau), 0);
   EXPECT_EQ(genau.PeepPathSplineAnzahl, 5000);
 }
 
@@ -165,6 +174,46 @@ TEST(FlatrideModellSplines, ReadRefusals) {
     ASSERT_EQ(l.ui.Nachrichten().size(), 1u);
     EXPECT_EQ(l.ui.Nachrichten()[0].rfind("Fehler 939!", 0), 0u) << l.ui.Nachrichten()[0];
   }
+}
+
+// A common file whose blocks claim more than the bound of a pair address space (a block of 1 GiB left as a hole)
+// is damaged, 939 at that block's size word, before any of it is copied.
+TEST(FlatrideModellSplines, ABlockBeyondTheBoundOfAPairAddressSpaceIsDamage) {
+  Lauf l;
+  const std::uint32_t loch = 1u << 30;
+  const std::filesystem::path common = testhilfe::DateiMitLochblockSchreiben(
+      l.temp.pfad() / "Karussell.common.ovl", Modell({"Loop:spl", "Path01:spl"}).Common(), loch);
+  const std::uint64_t feld = std::filesystem::file_size(common) - loch - 8;
+  const auto lauf = testhilfe::MitSpeichermessung([&] {
+    return long{l.Pruefen(1) == 0 && l.ui.Nachrichten() == std::vector<std::string>{
+                                         "Error 939! The file " + l.temp.text() +
+                                         "/Karussell.common.ovl is incomplete or damaged (offset " +
+                                         std::to_string(feld) + ")."}};
+  });
+  ASSERT_TRUE(lauf);
+  EXPECT_EQ(lauf->Ergebnis, 1);
+  EXPECT_LT(lauf->ZuwachsKiB, 16 * 1024);
+}
+
+// Many entries naming one long text of 4 MiB: the names read cost their entries, not a copy of the text for each.
+TEST(FlatrideModellSplines, ManyEntriesNamingOneLongTextCostTheirEntries) {
+  constexpr std::uint32_t Laenge = 4u << 20, Eintraege = 256;
+  Lauf l;
+  testhilfe::Modellpaar paar = Modell({"Loop:spl", "Path01:spl"});
+  std::string tabelle = paar.StringtabelleBytes();
+  std::string namen = paar.Common().Bloecke[2][0];
+  for (std::uint32_t i = 0; i < Eintraege; ++i)
+    namen += testhilfe::Namenseintrag(static_cast<std::uint32_t>(tabelle.size()), 0);
+  paar.Stringtabelle = tabelle + std::string(Laenge, 'x') + '\0';
+  paar.CommonNamensblock = namen;
+  paar.Schreiben(l.temp.pfad(), "Karussell");
+  const auto lauf = testhilfe::MitSpeichermessung([&] {
+    return long{l.Pruefen(1) == 1 && l.ui.Nachrichten().empty() && l.Liste() == std::vector<std::string>{"Path01:spl"}};
+  });
+  ASSERT_TRUE(lauf);
+  EXPECT_EQ(lauf->Ergebnis, 1);
+  // The file read whole, the help file and the table: a few times the text.
+  EXPECT_LT(lauf->ZuwachsKiB, 8 * (Laenge >> 10));
 }
 
 TEST(FlatrideModellSplines, NamePointerOutsideAStringGivesAnEmptyName) {

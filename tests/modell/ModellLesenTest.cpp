@@ -11,6 +11,7 @@
 #include "support/Modellpaar.h"
 #include "support/OvlTestpaar.h"
 #include "support/ScriptedUi.h"
+#include "support/Speichermessung.h"
 #include "support/TempVerzeichnis.h"
 #include "modell/ModellUebernahme.h"
 
@@ -294,6 +295,63 @@ TEST_F(ModellLesen, StringTableAtTheBoundIsReadOneByteMoreIsDamage) {
                                                              "Gross.common.ovl is incomplete or damaged (offset " +
                                                              std::to_string(feld) + ")."});
   }
+}
+
+// A model pair whose blocks claim more than the bound of a pair address space (a common file with a block of
+// 1 GiB left as a hole) is damaged, 939 at that block's size word, before any of it is copied.
+TEST_F(ModellLesen, APairBeyondTheBoundOfAPairAddressSpaceIsDamage) {
+  const Modellpaar p = testhilfe::GueltigesSchienenmodell("Gross");
+  const std::uint32_t loch = 1u << 30;
+  const auto common = testhilfe::DateiMitLochblockSchreiben(tmp.pfad() / "Gross.common.ovl", p.Common(), loch);
+  testhilfe::DateiSchreibenBinaer(tmp.pfad() / "Gross.unique.ovl", p.Unique().Bytes());
+  const std::uint64_t feld = std::filesystem::file_size(common) - loch - 8;
+  const auto lauf = testhilfe::MitSpeichermessung([&] {
+    testhilfe::ScriptedUi eigene;
+    const bool gelesen =
+        modell::ModellpaarLesen(eigene, 1, modell::SchienenModellGrenzen(), ordner, "Gross", temp, referenz, modell);
+    return long{!gelesen && eigene.Nachrichten() == std::vector<std::string>{
+                                "Error 939! The file " + ordner + "Gross.common.ovl is incomplete or damaged (offset " +
+                                std::to_string(feld) + ")."}};
+  });
+  ASSERT_TRUE(lauf);
+  EXPECT_EQ(lauf->Ergebnis, 1);
+  EXPECT_LT(lauf->ZuwachsKiB, 16 * 1024);
+}
+
+// Many name and Symbol entries naming one long text of 4 MiB: the model's name list and Symbolliste cost their
+// entries, not a copy of the text for each.
+TEST_F(ModellLesen, ManyEntriesNamingOneLongTextCostTheirEntries) {
+  constexpr std::uint32_t Laenge = 4u << 20, Eintraege = 128;
+  Modellpaar p = testhilfe::GueltigesSchienenmodell("Lang");
+  std::string tabelle = p.StringtabelleBytes();
+  const auto lang = static_cast<std::uint32_t>(tabelle.size());
+  tabelle += std::string(Laenge, 'x') + '\0';
+  // Behind the model's two common names and its one Symbol.
+  std::string namen = p.Common().Bloecke[2][0], symbole = p.Unique().Bloecke[2][2];
+  for (std::uint32_t i = 0; i < Eintraege; ++i) {
+    namen += testhilfe::Namenseintrag(lang, 0);
+    symbole += testhilfe::Le32(0x100000 + 4 * i) + testhilfe::Le32(lang) + testhilfe::Le32(0);
+  }
+  p.Stringtabelle = tabelle;
+  p.CommonNamensblock = namen;
+  p.Symbolblock = symbole;
+  p.Schreiben(tmp.pfad(), "Lang");
+  const auto lauf = testhilfe::MitSpeichermessung([&] {
+    testhilfe::ScriptedUi eigene;
+    bool gelesen =
+        modell::ModellpaarLesen(eigene, 1, modell::SchienenModellGrenzen(), ordner, "Lang", temp, referenz, modell) &&
+        eigene.Nachrichten().empty() && modell.Namensliste.size() == 4 + Eintraege &&
+        modell.Symbolliste.size() == 1 + Eintraege;
+    for (std::uint32_t i = 0; i < Eintraege && gelesen; ++i) {
+      const std::string_view* name = modell::ModellSymbolSuche(modell, 0x100000 + 4 * i);
+      gelesen = name != nullptr && name->size() == Laenge && modell.Namensliste[2 + i].Name == *name;
+    }
+    return long{gelesen};
+  });
+  ASSERT_TRUE(lauf);
+  EXPECT_EQ(lauf->Ergebnis, 1);
+  // The files read whole, the help file and the table: a few times the text.
+  EXPECT_LT(lauf->ZuwachsKiB, 8 * (Laenge >> 10));
 }
 
 // The second reading of the track builder checks only for splines and the Symbolliste.

@@ -55,11 +55,11 @@ Uebernahmeumgebung::Uebernahmeumgebung() { opt.TempOrdner = temp_.text(); }
 Uebernahmeumgebung::~Uebernahmeumgebung() { ovl::ArbeitsbereichSchliessen(ws); }
 
 void Uebernahmeumgebung::Name(const std::string& name, std::uint32_t adresse) {
-  modell.Namensliste.push_back({name, adresse});
+  modell.Namensliste.push_back({texte_.emplace_back(name), adresse});
 }
 
 void Uebernahmeumgebung::Symbol(std::uint32_t feld, const std::string& name) {
-  modell.Symbolliste.push_back({feld, name});
+  modell.Symbolliste.push_back({feld, texte_.emplace_back(name)});
   modell.SymbolIndex.emplace(feld, modell.Symbolliste.size() - 1);
 }
 

@@ -4,6 +4,7 @@
 // slot files field by field against the documented layouts (plain words, pointers with their targets and
 // relocations, declarations, Symbol fields).
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,7 @@ class Uebernahmeumgebung {
   modell::ModellTabellen modell;
   modell::ModellGrenzen grenzen = modell::SchienenModellGrenzen();
 
+  // A name entry and a Symbol entry naming `name`, whose text the environment keeps for the model's lists.
   void Name(const std::string& name, std::uint32_t adresse);
   void Symbol(std::uint32_t feld, const std::string& name);
 
@@ -84,6 +86,7 @@ class Uebernahmeumgebung {
   std::optional<modell::ModellKontext> kontext_;
   bool geschlossen_ = false;
   std::string slots_[10];
+  std::deque<std::string> texte_;  // the texts of Name and Symbol, which never move once added
 };
 
 }  // namespace testhilfe

@@ -1,6 +1,7 @@
 // The string table both OVL readers share: look-ups at the starts of texts, inside them and outside the block,
 // the last text as each reader hands it over, the count of texts; the reading core's bound on the table, refused
-// at its size word before any of it is copied; and what a table costs in memory.
+// at its size word before any of it is copied; what a table costs in memory, and what a name list of its texts
+// costs.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -154,6 +155,60 @@ TEST_F(StringtabelleGrenze, ATableAtTheBoundIsReadOneByteMoreIsDamaged) {
   EXPECT_EQ(status.Datei, common());
   EXPECT_EQ(status.Position, feld);
   EXPECT_TRUE(paar.Hilfsdaten.empty());
+}
+
+// A pair whose common name directory has `eintraege` entries naming the text at `name` of `tabelle`.
+class Namensliste : public ovltest::OvlTest {
+ protected:
+  std::string common() const { return temp.text() + "/Lang.common.ovl"; }
+  std::string unique() const { return temp.text() + "/Lang.unique.ovl"; }
+
+  void Schreiben(const std::string& tabelle, const std::vector<std::uint32_t>& namen) const {
+    testhilfe::OvlTestdatei c, u;
+    c.Bloecke[0] = {tabelle};
+    std::string verzeichnis;
+    for (const std::uint32_t name : namen) verzeichnis += testhilfe::Namenseintrag(name, 0);
+    c.Bloecke[2] = {verzeichnis};
+    u.Bloecke[4] = {"zz"};
+    testhilfe::DateiSchreibenBinaer(common(), c.Bytes());
+    testhilfe::DateiSchreibenBinaer(unique(), u.Bytes());
+  }
+};
+
+// Many entries naming one long text (a table of 4 MiB with no 0 byte; the name directory behind it ends the text
+// with the first byte of its first entry): the list costs its entries, not a copy of the text for each.
+TEST_F(Namensliste, ManyEntriesNamingOneLongTextCostTheirEntries) {
+  constexpr std::uint32_t Laenge = 4u << 20, Eintraege = 256;
+  Schreiben(std::string(Laenge, 'x'), std::vector<std::uint32_t>(Eintraege, 0));
+  const auto lauf = testhilfe::MitSpeichermessung([&] {
+    OvlGelesenesPaar paar;
+    bool gelesen = OvlPaarEinlesen(common(), unique(), "Hilfe", 250, paar).Ok() &&
+                   paar.Namensliste.size() == Eintraege;
+    for (const OvlNamenseintrag& eintrag : paar.Namensliste)
+      gelesen = gelesen && eintrag.Name.size() == Laenge && eintrag.Name.back() == 'x';
+    return long{gelesen};
+  });
+  ASSERT_TRUE(lauf);
+  EXPECT_EQ(lauf->Ergebnis, 1);
+  // The file read whole, the help file and the table: a few times the table.
+  EXPECT_LT(lauf->ZuwachsKiB, 8 * (Laenge >> 10));
+}
+
+// The names view the table the list holds: they stay valid after the pair they were read with is moved and gone,
+// also for a table short enough to live inside its string object.
+TEST_F(Namensliste, NamesOutliveThePairTheyWereReadWith) {
+  Schreiben(std::string("a:spl\0bc:svd\0", 13), {0, 6});
+  OvlNamensliste namen;
+  {
+    OvlGelesenesPaar paar;
+    ASSERT_TRUE(OvlPaarEinlesen(common(), unique(), "Hilfe", 250, paar).Ok());
+    OvlGelesenesPaar bewegt = std::move(paar);
+    namen = bewegt.Namensliste;
+  }
+  ASSERT_EQ(namen.size(), 2u);
+  EXPECT_EQ(namen[0].Name, "a:spl");
+  EXPECT_EQ(namen[1].Name, "bc:svd");
+  EXPECT_EQ(namen.Texte().Text(6), "bc:svd");
 }
 
 }  // namespace

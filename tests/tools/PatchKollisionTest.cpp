@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "PatchTesthilfe.h"
+#include "ovl/OvlLeser.h"
 #include "support/AlsBenutzer.h"
 #include "support/PatchOvlTestdatei.h"
+#include "support/Speichermessung.h"
 #include "tools/PatchKollision.h"
 #include "tools/ToolsOvl.h"
 
@@ -384,6 +387,74 @@ TEST(KollisionUndMuelleimer, EineDateiGroesserAlsJedeDesSpielsWirdNichtGelesen) 
   EXPECT_EQ(Lauf(s, tools::ModusKollision), 0u);
   EXPECT_EQ(s.ui.Nachrichten(), Namen{"Info: Cannot open file '" + s.Anzeige("Objects/Style") + "'."});
   EXPECT_EQ(fs::file_size(s.spiel / "Objects" / "Style.unique.ovl"), gross);
+}
+
+// Writes the version-1 file `datei` with its block `nr` of file type `typ` (an empty block in `datei`) claiming
+// `groesse` bytes that the written file leaves as a hole: the bytes behind the block follow the hole.
+void MitLochblockSchreiben(const fs::path& pfad, const PatchOvlDatei& datei, int typ, std::size_t nr,
+                           std::uint32_t groesse) {
+  const std::string bytes = datei.Bytes();
+  const std::size_t block = datei.BlockPosition(typ, nr);
+  testhilfe::DateiSchreibenBinaer(pfad, bytes.substr(0, block - 4) + Le32(groesse));
+  fs::resize_file(pfad, block + std::uintmax_t{groesse});
+  std::ofstream(pfad, std::ios::binary | std::ios::app) << bytes.substr(block);
+}
+
+// A pair whose common file claims a string table beyond the bound of the tools' string texts, or whose blocks
+// together claim more than the bound of a pair address space, is reported as a file that cannot be opened and left
+// as it is, before any of its blocks is copied or its files are read.
+TEST(KollisionUndMuelleimer, EinPaarUeberDenGrenzenWirdNichtGelesenUndBleibtUnveraendert) {
+  const StylePaar p;
+  const std::uint32_t D = p.Datenadresse();
+  const PatchOvlDatei common = p.Common();
+  const PatchOvlDatei unique = p.Unique(Ausgang(D).Bytes());
+  const std::uint64_t gehalten = p.strings.size() + common.Bloecke[2][0].size() + unique.Bloecke[1][0].size();
+  const std::uint32_t haelfte = static_cast<std::uint32_t>(ovl::PaaradressraumHoechstgroesse / 2);
+  struct Fall {
+    const char* name;
+    std::uint32_t tabelle;  // claimed by the common file's string table (0: the real one)
+    std::uint32_t commonLoch, uniqueLoch;  // claimed by one more block at the end of each file
+  };
+  const std::vector<Fall> faelle = {
+      {"a string table one byte over its bound", ovl::OvlStringtabelleHoechstgroesse + 1, 0, 0},
+      {"a unique block of 1 GiB", 0, 0, 1u << 30},
+      {"one byte over together", 0, haelfte,
+       static_cast<std::uint32_t>(ovl::PaaradressraumHoechstgroesse + 1 - gehalten - haelfte)},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    patchtest::Spielordner s;
+    const fs::path pfade[2] = {s.spiel / "Objects" / "Style.common.ovl", s.spiel / "Objects" / "Style.unique.ovl"};
+    fs::create_directories(s.spiel / "Objects");
+    PatchOvlDatei c = common, u = unique;
+    if (f.tabelle != 0) {
+      c.Bloecke[0] = {""};
+      MitLochblockSchreiben(pfade[0], c, 0, 0, f.tabelle);
+    } else {
+      c.Bloecke[8].emplace_back();
+      MitLochblockSchreiben(pfade[0], c, 8, 0, f.commonLoch);
+    }
+    u.Bloecke[8].emplace_back();
+    MitLochblockSchreiben(pfade[1], u, 8, 0, f.uniqueLoch);
+    std::uint64_t groesse[2], belegt[2];
+    for (int t = 0; t < 2; ++t) {
+      groesse[t] = fs::file_size(pfade[t]);
+      belegt[t] = testhilfe::BelegteBytes(pfade[t]);
+    }
+    const auto lauf = testhilfe::MitSpeichermessung([&] {
+      return long{Lauf(s, tools::ModusKollision) == 0 &&
+                  s.ui.Nachrichten() == Namen{"Info: Cannot open file '" + s.Anzeige("Objects") + "\\Style'."}};
+    });
+    ASSERT_TRUE(lauf);
+    EXPECT_EQ(lauf->Ergebnis, 1);
+    // A file of up to 64 MiB is read whole for its header walk, a larger one as it goes.
+    EXPECT_LT(lauf->ZuwachsKiB, 64 * 1024);
+    for (int t = 0; t < 2; ++t) {
+      EXPECT_EQ(fs::file_size(pfade[t]), groesse[t]);
+      EXPECT_EQ(testhilfe::BelegteBytes(pfade[t]), belegt[t]);  // never written back, the hole still a hole
+    }
+    EXPECT_FALSE(fs::exists(s.dir.pfad() / "Temp"));
+  }
 }
 
 }  // namespace

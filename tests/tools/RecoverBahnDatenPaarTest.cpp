@@ -120,7 +120,7 @@ TEST_F(RecoverBahnDatenTest, PairsThatClaimMoreThanTheyMayOrHoldAreRefusedBefore
   const auto [common, unique] = paar.Dateien();
   const std::uint64_t gehalten = common.Blockbytes() + unique.Blockbytes();
   const std::uint64_t dateiMax = (std::uint64_t{1} << 31) - 1;
-  const std::uint64_t haelfte = tools::PaaradressraumHoechstgroesse / 2;
+  const std::uint64_t haelfte = ovl::PaaradressraumHoechstgroesse / 2;
   struct Fall {
     const char* name;
     std::uint64_t commonLoch, uniqueLoch;
@@ -130,7 +130,7 @@ TEST_F(RecoverBahnDatenTest, PairsThatClaimMoreThanTheyMayOrHoldAreRefusedBefore
   const std::vector<Fall> faelle = {
       {"two files of 2 GiB - 1", dateiMax - common.Bytes().size() - 4, dateiMax - unique.Bytes().size() - 4, 0,
        "Error! QBV_Hand.common.ovl cannot be opened."},
-      {"one byte over together", haelfte, tools::PaaradressraumHoechstgroesse + 1 - gehalten - haelfte, 0,
+      {"one byte over together", haelfte, ovl::PaaradressraumHoechstgroesse + 1 - gehalten - haelfte, 0,
        "Error! QBV_Hand.unique.ovl cannot be opened."},
       {"unique ends inside its last block", 1 << 20, 1 << 20, 1,
        "Error! QBV_Hand.unique.ovl ends too early. Probably a damaged file? Stopped."},

@@ -11,6 +11,7 @@
 #include "support/Systemaufrufe.h"
 #include "support/TempVerzeichnis.h"
 #include "support/ToolsOvlPaar.h"
+#include "tools/RecoverPaar.h"
 #include "tools/ToolsOvl.h"
 
 namespace {
@@ -640,6 +641,40 @@ TEST_F(ToolsOvlPaarTest, LookUpsFromTheHelpFile) {
     EXPECT_FALSE(tools::OvlNameEndetAuf("Style:SID", ":sid"));
     EXPECT_FALSE(tools::OvlNameEndetAuf("sid", ":sid"));
   }
+}
+
+// Many name and Symbol entries naming one long text (a string table of 4 MiB with no 0 byte): the name list, the
+// symbol table and the symbols by field cost their entries, not a copy of the text for each.
+TEST_F(ToolsOvlTest, ManyEntriesNamingOneLongTextCostTheirEntries) {
+  constexpr std::uint32_t Laenge = 4u << 20, Eintraege = 128;
+  std::string namen, symbole;
+  for (std::uint32_t i = 0; i < Eintraege; ++i) {
+    namen += Le32(0) + Le32(i) + Le32(1);
+    symbole += Le32(4 * i) + Le32(0) + Le32(0);
+  }
+  const std::string hilfe =
+      testhilfe::DateiSchreibenBinaer(tmp.pfad() / "hilfe.ovl", std::string(Laenge, 'x') + namen + symbole).string();
+  tools::OvlBlockMap map;
+  map.Bloecke[0][0] = {{Laenge, 0, 0}};
+  map.Bloecke[0][2] = {{Eintraege * 12, 0, Laenge}};
+  map.Bloecke[1][2] = {{}, {}, {Eintraege * 12, 0, Laenge + Eintraege * 12}};
+  const auto lauf = testhilfe::MitSpeichermessung([&] {
+    tools::OvlStringtexte texte;
+    tools::OvlNamensliste liste;
+    tools::OvlSymboltabelle tabelle;
+    bool gelesen = tools::OvlStringtabelleLesen(hilfe, map, texte) &&
+                   tools::OvlNamenslisteLesen(hilfe, map, texte, liste) &&
+                   tools::OvlSymboltabelleLesen(hilfe, map, texte, tabelle);
+    const tools::SymbolFelder felder = tools::SymbolFelderAus(tabelle);
+    gelesen = gelesen && liste.size() == Eintraege && tabelle.size() == Eintraege && felder.size() == Eintraege;
+    for (const tools::OvlName& name : liste) gelesen = gelesen && name.Name.size() == Laenge;
+    for (const auto& [feld, name] : felder) gelesen = gelesen && name.size() == Laenge && name.back() == 'x';
+    return long{gelesen};
+  });
+  ASSERT_TRUE(lauf);
+  EXPECT_EQ(lauf->Ergebnis, 1);
+  // The help file's table read once: a few times the text.
+  EXPECT_LT(lauf->ZuwachsKiB, 8 * (Laenge >> 10));
 }
 
 TEST_F(ToolsOvlPaarTest, AnEmptyStringTableIsRecognised) {

@@ -8,6 +8,7 @@
 
 #include "ovl/OvlLeser.h"
 #include "support/Modellpaar.h"
+#include "support/Speichermessung.h"
 #include "track/SchienenOVLTesthilfe.h"
 
 namespace {
@@ -350,6 +351,34 @@ TEST(SchienenOVLsErstellen, SectionModelWithASplineRecordTheSplinePassRefusesSto
       EXPECT_FALSE(fs::exists(b.Ausgabe(datei))) << datei;
     EXPECT_FALSE(fs::exists(b.temp.pfad() / "Temp"));
   }
+}
+
+// A section model whose name directory begins with many spline entries naming one long name (4 MiB) and a record
+// at address 0: the build's look at the splines costs their entries, not a copy of the name for each, and stops
+// at that record before anything is written.
+TEST(SchienenOVLsErstellen, ManySplineEntriesNamingOneLongNameCostTheirEntries) {
+  constexpr std::uint32_t Laenge = 4u << 20, Eintraege = 256;
+  Abschnitte b({"Aa11", "Bb22"});
+  testhilfe::Modellpaar p =
+      testhilfe::BaubaresSchienenmodell("Bb22", schienenovltest::Spline("Bb22SplineL:spl", 5, 1, 7)).Paar;
+  const std::string tabelle = p.StringtabelleBytes();
+  std::string namen;
+  for (std::uint32_t i = 0; i < Eintraege; ++i)
+    namen += testhilfe::Namenseintrag(static_cast<std::uint32_t>(tabelle.size()), 0);
+  p.CommonNamensblock = namen + p.Common().Bloecke[2][0];
+  p.Stringtabelle = tabelle + std::string(Laenge - 4, 'x') + ":spl" + '\0';
+  p.Schreiben(b.temp.pfad() / "daten", "Bb22");
+  const auto lauf = testhilfe::MitSpeichermessung([&] {
+    return long{b.Bauen() == 0 &&
+                b.NeueMeldungen() == std::vector<std::string>{"Fehler 364! Das Schienen-Modell Bb22 ist beschädigt: "
+                                                              "ein Verweis (Adresse 0) führt aus den Modelldaten "
+                                                              "heraus."} &&
+                !fs::exists(b.Ausgabe("Aa11_data.common.ovl"))};
+  });
+  ASSERT_TRUE(lauf);
+  EXPECT_EQ(lauf->Ergebnis, 1);
+  // The model files read whole, the help file and the table: a few times the name.
+  EXPECT_LT(lauf->ZuwachsKiB, 8 * (Laenge >> 10));
 }
 
 // The same model with the missing spline added builds, water splines included.
