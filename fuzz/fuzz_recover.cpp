@@ -99,13 +99,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   tools::OvlSymboltabelle symbole;
   for (std::size_t k = 0; k < 4 && rest >= 48; ++k) {
     const std::uint8_t* s = raumDaten + rest - 48 + 12 * k;
-    symbole.push_back({Wort(s), std::string(texte.Text(Wort(s + 4)))});
+    symbole.push_back({Wort(s), texte.Text(Wort(s + 4))});
   }
   const tools::Adressraum raum(std::string(reinterpret_cast<const char*>(raumDaten), rest));
   const tools::SymbolFelder felder = tools::SymbolFelderAus(symbole);
 
   coaster::BahnDaten bahn;
-  tools::TrackedRideLesen(raum, texte, felder, wort, bahn);
+  (void)tools::TrackedRideLesen(raum, texte, felder, wort, bahn);
   ZaehlerPruefen(bahn);
 
   const std::string ende = "</model>\r\n";

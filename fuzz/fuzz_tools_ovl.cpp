@@ -90,8 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   tools::OvlStringtexte texte;
   tools::OvlNamensliste namen;
   tools::OvlSymboltabelle symbole;
-  if (!tools::OvlStringtabelleLesen(hilfe, map, texte) || !tools::OvlNamenslisteLesen(hilfe, map, texte, namen) ||
-      !tools::OvlSymboltabelleLesen(hilfe, map, texte, symbole)) {
+  // A name too long for a structure name ends a list early; the help file itself is always readable here.
+  if (!tools::OvlStringtabelleLesen(hilfe, map, texte) ||
+      tools::OvlNamenslisteLesen(hilfe, map, texte, namen).Ergebnis == tools::OvlListenErgebnis::HilfsdateiFehler ||
+      tools::OvlSymboltabelleLesen(hilfe, map, texte, symbole).Ergebnis == tools::OvlListenErgebnis::HilfsdateiFehler) {
     std::abort();
   }
   const std::uint64_t groessen[2] = {commonLaenge, rest - commonLaenge};

@@ -125,7 +125,8 @@ int NamenPruefen(const ModellGrenzen& g, const ModellTabellen& modell, std::int3
   return 0;
 }
 
-// The unique file's Symbolliste (file type 2, block 3), size / 12 records, from the help file.
+// The unique file's Symbolliste (file type 2, block 3), size / 12 records, from the help file; Beschaedigt at a
+// record whose name is longer than a structure name may be (ovl::OvlStrukturnameHoechstlaenge).
 OvlLeseStatus SymbollisteLesen(ModellTabellen& modell) {
   const ovl::OvlBlockEintrag block = modell.Unique.Block(2, 3);
   ovl::OvlLeseDatei hilfe;
@@ -136,10 +137,18 @@ OvlLeseStatus SymbollisteLesen(ModellTabellen& modell) {
   modell.Symbolliste = ModellSymbolliste(modell.Deklarationen);
   modell.Symbolliste.reserve(anzahl);
   for (std::uint32_t i = 0; i < anzahl; ++i) {
+    const std::uint64_t eintrag = hilfe.Position();
     std::uint32_t feld = 0, name = 0, verzeichnis = 0;
     if (!hilfe.LeseU32(feld) || !hilfe.LeseU32(name) || !hilfe.LeseU32(verzeichnis))
       return hilfe.Status(OvlLeseErgebnis::Beschaedigt);
-    modell.Symbolliste.push_back({feld, modell.Deklarationen.Text(name)});
+    // A text too long for a structure name makes the model damaged at its entry.
+    const std::optional<std::string_view> text = modell.Deklarationen.Name(name);
+    if (!text) {
+      OvlLeseStatus status = hilfe.Status(OvlLeseErgebnis::Beschaedigt);
+      status.Position = eintrag;
+      return status;
+    }
+    modell.Symbolliste.push_back({feld, *text});
     modell.SymbolIndex.emplace(feld, modell.Symbolliste.size() - 1);  // the first entry of an address wins
   }
   hilfe.Schliessen();

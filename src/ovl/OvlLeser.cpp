@@ -287,13 +287,24 @@ OvlStringtabelle::OvlStringtabelle(std::uint32_t anfang, std::string bytes, std:
     anzahl_ = 1 + static_cast<std::size_t>(std::count(bytes_->begin(), bytes_->begin() + blockgroesse_ - 1, '\0'));
 }
 
-std::string_view OvlStringtabelle::Text(std::uint32_t adresse) const {
+std::string_view OvlStringtabelle::Ausschnitt(std::uint32_t adresse, std::size_t hoechstens) const {
   if (adresse < anfang_ || adresse - anfang_ >= blockgroesse_) return {};
   const std::size_t p = adresse - anfang_;
   const std::string_view bytes(*bytes_);
   if (p > 0 && bytes[p - 1] != '\0') return {};
-  const std::string_view rest = bytes.substr(p);
+  const std::string_view rest = bytes.substr(p, hoechstens);
   return rest.substr(0, rest.find('\0'));
+}
+
+std::string_view OvlStringtabelle::Text(std::uint32_t adresse) const {
+  return Ausschnitt(adresse, std::string_view::npos);
+}
+
+std::optional<std::string_view> OvlStringtabelle::Name(std::uint32_t adresse) const {
+  // One byte more than a name may hold tells a name at the bound from a longer text.
+  const std::string_view name = Ausschnitt(adresse, OvlStrukturnameHoechstlaenge + 1);
+  if (name.size() > OvlStrukturnameHoechstlaenge) return std::nullopt;
+  return name;
 }
 
 OvlLeseStatus OvlStringtabelleLesen(const std::string& hilfsdateiPfad, const std::string& hilfsdaten,
@@ -330,10 +341,13 @@ OvlLeseStatus NamenLesen(OvlLeseDatei& datei, const OvlBlockEintrag& block, cons
   if (std::uint64_t{block.Start} + std::uint64_t{anzahl} * 12 > datei.Groesse() || !datei.Setzen(block.Start))
     return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, block.Start);
   for (std::uint32_t e = 0; e < anzahl; ++e) {
+    const std::uint64_t eintrag = datei.Position();
     std::uint32_t name = 0, daten = 0, flag = 0;
     if (!datei.LeseU32(name) || !datei.LeseU32(daten) || !datei.LeseU32(flag))
       return datei.Status(OvlLeseErgebnis::Beschaedigt);
-    liste.push_back({tabelle.Text(name), daten});
+    const std::optional<std::string_view> text = tabelle.Name(name);
+    if (!text) return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, eintrag);
+    liste.push_back({*text, daten});
   }
   return datei.Status(OvlLeseErgebnis::Erfolg);
 }

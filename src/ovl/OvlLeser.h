@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -138,6 +139,15 @@ struct OvlBlockMap {
 // comes from none of them: the block pass refuses it as damaged before any of it is copied or read.
 inline constexpr std::uint32_t OvlStringtabelleHoechstgroesse = 50000u * 256u;
 
+// The longest structure name a reader takes: the text a name directory entry or a Symbol points at. A structure
+// name is a name, a colon and a tag, and what the game, the builders and "Importer" put before the colon is a
+// short name of their own or one made from a file name (a model, a section, a spline, a ride); a Windows file name
+// has at most 255 characters. The install window's section-list reader keeps no more than the first 4096 bytes of
+// a string for the same reason: a longer one names no file. A longer name comes from none of them: the pair that
+// holds one is damaged, refused as its lists are read, before any of its entries is copied or compared by name.
+// Only names are bounded so: the other texts of a table (a ride's name and description) are read as they stand.
+inline constexpr std::size_t OvlStrukturnameHoechstlaenge = 4096;
+
 // The largest pair address space (the blocks of both files of a pair together) a reader copies and holds in
 // memory: the builders' model reading as the recovery tools and the collision patch. The pairs they are made for
 // are small: the coaster builder writes a few kilobytes and an icon, the model takeover of the builders lets at
@@ -176,10 +186,16 @@ class OvlStringtabelle {
 
   // The text that starts at `adresse`; empty where no text starts (in the middle of one, outside the block).
   std::string_view Text(std::uint32_t adresse) const;
+  // The text at `adresse` read as a structure name: as Text, but nullopt for a text longer than
+  // OvlStrukturnameHoechstlaenge, which is no name; no more of it than that is looked at.
+  std::optional<std::string_view> Name(std::uint32_t adresse) const;
   bool Leer() const { return anzahl_ == 0; }
   std::size_t Anzahl() const { return anzahl_; }  // the texts, empty ones included
 
  private:
+  // The text at `adresse`, of which no more than `hoechstens` bytes are looked at and given.
+  std::string_view Ausschnitt(std::uint32_t adresse, std::size_t hoechstens) const;
+
   std::uint32_t anfang_ = 0;
   std::shared_ptr<const std::string> bytes_;
   std::size_t blockgroesse_ = 0;
@@ -225,7 +241,8 @@ using OvlNamensliste = OvlTextliste<OvlNamenseintrag>;
 
 // Reads both name directories (block 1 of file type 2 of each file; size / 12 entries, the rest ignored); the
 // list holds `tabelle`, whose texts its names are. Beschaedigt when a directory block reaches past the end of the
-// help file.
+// help file, and at the first entry whose name is longer than OvlStrukturnameHoechstlaenge (its position in the help
+// file).
 OvlLeseStatus OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const std::string& hilfsdaten,
                                   const OvlBlockMap& common, const OvlBlockMap& unique,
                                   const OvlStringtabelle& tabelle, OvlNamensliste& liste);

@@ -279,8 +279,16 @@ Dateischritt StylePaar(shell::TForm1& form1, int modus, Patchzaehler& zaehler, O
 
   OvlStringtexte texte;
   OvlNamensliste namen;
-  if (!OvlStringtabelleLesen(hilfsdatei, paar.map, texte) || !OvlNamenslisteLesen(hilfsdatei, paar.map, texte, namen)) {
+  const OvlListenStatus liste = OvlStringtabelleLesen(hilfsdatei, paar.map, texte)
+                                    ? OvlNamenslisteLesen(hilfsdatei, paar.map, texte, namen)
+                                    : OvlListenStatus{OvlListenErgebnis::HilfsdateiFehler};
+  if (liste.Ergebnis == OvlListenErgebnis::HilfsdateiFehler) {
     ui.Nachricht("Error: Cannot read the help file '" + hilfsdatei + "'." + NachsatzEinstellungen);
+    return ergebnis;
+  }
+  // A name longer than any structure name is no name: the pair is not read further, as one beyond the bounds.
+  if (liste.Ergebnis == OvlListenErgebnis::NameZuLang) {
+    ui.Nachricht(nichtGeoeffnet);
     return ergebnis;
   }
   // Both files are patched in memory and written back whole at the end.

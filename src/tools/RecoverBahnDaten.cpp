@@ -59,6 +59,10 @@ class Leser {
 
   // The string text at the pointer in the field.
   std::string Text(std::uint64_t feld) const { return std::string(texte_.Text(Wort(feld))); }
+  // The same text as a name: nullopt, with NameZuLang in `status`, for one too long to be a name.
+  std::optional<std::string_view> Name(std::uint64_t feld, OvlListenStatus& status) const {
+    return OvlEintragsname(texte_, Wort(feld), static_cast<std::uint32_t>(feld), status);
+  }
   // A text field whose null pointer means `leer`.
   std::string TextOder(std::uint64_t feld, const char* leer) const {
     const std::uint32_t zeiger = Wort(feld);
@@ -204,17 +208,27 @@ void Mittelteil(const Leser& l, std::uint64_t m, std::uint32_t blockZusatz) {
 }
 
 // The car-type, peep-path spline and track-section lists at their pointers, each only when its count is not 0.
-void Listen(const Leser& l, std::uint64_t wagenListe, std::uint64_t peepListe, std::uint64_t sektionsListe) {
+// A car type is named by a text, the name of its structure: one too long for a name makes the pair damaged, found
+// before any car type is taken (the lists of symbol names were read with that bound).
+OvlListenStatus Listen(const Leser& l, std::uint64_t wagenListe, std::uint64_t peepListe, std::uint64_t sektionsListe) {
   BahnDaten& b = l.bahn();
+  OvlListenStatus status;
+  std::vector<std::string_view> wagen;
+  for (std::int32_t k = 1; k <= b.WagentypAnzahl; ++k) {
+    const std::optional<std::string_view> name = l.Name(wagenListe + 4u * static_cast<std::uint64_t>(k - 1), status);
+    if (!name) return status;
+    wagen.push_back(*name);
+  }
   for (std::int32_t k = 1; k <= b.WagentypAnzahl; ++k)
-    b.WagentypName[static_cast<std::size_t>(k)] = l.Text(wagenListe + 4u * static_cast<std::uint64_t>(k - 1));
+    b.WagentypName[static_cast<std::size_t>(k)] = wagen[static_cast<std::size_t>(k - 1)];
   for (std::int32_t k = 1; k <= b.PeepPathSplineAnzahl; ++k)
     b.PeepPathSplineName[static_cast<std::size_t>(k)] = l.Symbolname(peepListe + 4u * static_cast<std::uint64_t>(k - 1));
   for (std::int32_t k = 1; k <= b.TrackSectionAnzahl; ++k)
     b.TrackSectionName[static_cast<std::size_t>(k)] = l.Symbolname(sektionsListe + 4u * static_cast<std::uint64_t>(k - 1));
+  return status;
 }
 
-void Basislayout(const Leser& l, std::uint64_t s) {
+OvlListenStatus Basislayout(const Leser& l, std::uint64_t s) {
   BahnDaten& b = l.bahn();
   b.BahnKategorie = static_cast<std::int32_t>(l.Wort(s));
   Kopfteil(l, s);
@@ -229,7 +243,7 @@ void Basislayout(const Leser& l, std::uint64_t s) {
   Mittelteil(l, s + 96, 0);
   b.TrackTyp = TrackTypAusPfad(l.Text(s + 288));
   b.Einheitenfaktor = coaster::EinheitenfaktorSI;
-  Listen(l, l.Wort(s + 92), l.Wort(s + 44), l.Wort(s + 84));
+  const OvlListenStatus listen = Listen(l, l.Wort(s + 92), l.Wort(s + 44), l.Wort(s + 84));
   Bewertungen(l, l.Wort(s + 64));
 
   // What only the add-on layout carries.
@@ -245,9 +259,10 @@ void Basislayout(const Leser& l, std::uint64_t s) {
   b.WaterSectionBeschleunigung = 200.0;
   b.WaterSectionAbbremsung = 3000.0;
   b.ElevatorWagenPlatzierung = 0.001;
+  return listen;
 }
 
-void AddOnLayout(const Leser& l, std::uint64_t s) {
+OvlListenStatus AddOnLayout(const Leser& l, std::uint64_t s) {
   BahnDaten& b = l.bahn();
   l.Ganzzahlen(s, {{8, &BahnDaten::WagentypAnzahl},
                    {256, &BahnDaten::TrackSectionAnzahl},
@@ -285,10 +300,11 @@ void AddOnLayout(const Leser& l, std::uint64_t s) {
   b.BahnKategorie = static_cast<std::int32_t>(kategorie >= 768 ? kategorie - 768 : kategorie >= 512 ? kategorie - 512 : kategorie);
   Kopfteil(l, teilC);
 
-  Listen(l, l.Wort(s + 12), l.Wort(teilC + 44), l.Wort(s + 4));
+  const OvlListenStatus listen = Listen(l, l.Wort(s + 12), l.Wort(teilC + 44), l.Wort(s + 4));
   b.TrackTyp = TrackTypAusPfad(l.Text(trackTypListe));
   for (std::int32_t k = 1; k <= b.ZusatzTrackTypAnzahl; ++k)
     b.ZusatzTrackTyp[static_cast<std::size_t>(k)] = TrackTypAusPfad(l.Text(trackTypListe + 4u * static_cast<std::uint64_t>(k)));
+  return listen;
 }
 
 // Steps 1 to 9 up to the structure: the number of names ending in ":trr" and the data address of the last.
@@ -349,14 +365,11 @@ std::string TrackTypAusPfad(const std::string& text) {
   return pos == std::string::npos ? text : text.substr(pos + 1);
 }
 
-void TrackedRideLesen(const Adressraum& raum, const OvlStringtexte& texte, const SymbolFelder& symbole,
-                      std::uint32_t adresse, coaster::BahnDaten& bahn, std::vector<std::string>* hinweise) {
+OvlListenStatus TrackedRideLesen(const Adressraum& raum, const OvlStringtexte& texte, const SymbolFelder& symbole,
+                                 std::uint32_t adresse, coaster::BahnDaten& bahn, std::vector<std::string>* hinweise) {
   std::vector<std::string> eigene;
   const Leser leser(raum, texte, symbole, bahn, hinweise != nullptr ? *hinweise : eigene);
-  if (raum.U32(adresse) == AddOnMarke)
-    AddOnLayout(leser, adresse);
-  else
-    Basislayout(leser, adresse);
+  return raum.U32(adresse) == AddOnMarke ? AddOnLayout(leser, adresse) : Basislayout(leser, adresse);
 }
 
 void RecoverBahnDatenButtonClick(TForm5& form5, shell::TForm1& form1, coaster::BahnDaten& bahn) {
@@ -382,12 +395,12 @@ void RecoverBahnDatenButtonClick(TForm5& form5, shell::TForm1& form1, coaster::B
   OvlNamensliste namensliste;
   OvlSymboltabelle symboltabelle;
   std::optional<std::string> bytes = SpieldateiLesen(hilfsdatei);
-  if (!bytes || !OvlStringtabelleLesen(hilfsdatei, map, texte) ||
-      !OvlNamenslisteLesen(hilfsdatei, map, texte, namensliste) ||
-      !OvlSymboltabelleLesen(hilfsdatei, map, texte, symboltabelle)) {
-    ui.Nachricht("Error! The help file '" + hilfsdatei + "' cannot be read. Stopped.");
-    return;
+  OvlListenStatus listen{OvlListenErgebnis::HilfsdateiFehler};
+  if (bytes && OvlStringtabelleLesen(hilfsdatei, map, texte)) {
+    listen = OvlNamenslisteLesen(hilfsdatei, map, texte, namensliste);
+    if (listen.Gelesen()) listen = OvlSymboltabelleLesen(hilfsdatei, map, texte, symboltabelle);
   }
+  if (!RecoverListeGelesen(ui, namen, map, hilfsdatei, listen)) return;
   const Fund fund = TrackedRideSuchen(namensliste);
   if (fund.anzahl == 0) {
     ui.Nachricht("Error! No Ride.ovl chosen. File includes no TrackedRide-Structure (:TRR).");
@@ -398,11 +411,14 @@ void RecoverBahnDatenButtonClick(TForm5& form5, shell::TForm1& form1, coaster::B
     return;
   }
 
-  // Steps 8 to 12: the record, its folder and its name.
-  bahn.BahnKategorie = KeineKategorie;
+  // Steps 8 to 12: the record, its folder and its name. A damaged ride leaves the record as it was.
+  coaster::BahnDaten gelesen = bahn;
+  gelesen.BahnKategorie = KeineKategorie;
   std::vector<std::string> hinweise;
-  TrackedRideLesen(Adressraum(std::move(*bytes)), texte, SymbolFelderAus(symboltabelle), fund.adresse, bahn,
-                   &hinweise);
+  const OvlListenStatus ride = TrackedRideLesen(Adressraum(std::move(*bytes)), texte, SymbolFelderAus(symboltabelle),
+                                                fund.adresse, gelesen, &hinweise);
+  if (!RecoverListeGelesen(ui, namen, map, hilfsdatei, ride)) return;
+  bahn = std::move(gelesen);
   for (const std::string& hinweis : hinweise) ui.Nachricht(hinweis);
   optionen.BahnDatenOrdner.clear();
   bahn.BahnInternName = namen.Basis.compare(0, 4, "QBV_") == 0 ? namen.Basis : "QBV_" + namen.Basis;

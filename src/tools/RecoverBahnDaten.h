@@ -22,8 +22,11 @@ class TForm5;
 // reliability decrease), the lists, the fixed values of the base layout and the speed unit m/s. Counts beyond
 // the record's lists are cut to what they hold (0..5000 names, 0..10 extra track types), each with a note
 // "Info: The ride's count of <what> (<n>) lies outside 0 to <max>. It is cut to <m>." added to `hinweise`.
-void TrackedRideLesen(const Adressraum& raum, const OvlStringtexte& texte, const SymbolFelder& symbole,
-                      std::uint32_t adresse, coaster::BahnDaten& bahn, std::vector<std::string>* hinweise = nullptr);
+// NameZuLang, with the car-type list's element, when a car type is named by a text longer than a structure name
+// may be (ovl::OvlStrukturnameHoechstlaenge): the pair is damaged, and no car type is taken into `bahn`.
+OvlListenStatus TrackedRideLesen(const Adressraum& raum, const OvlStringtexte& texte, const SymbolFelder& symbole,
+                                 std::uint32_t adresse, coaster::BahnDaten& bahn,
+                                 std::vector<std::string>* hinweise = nullptr);
 
 // The preview cost in hundredths from the two cost words (the builder stores 4/3 of it and 1).
 std::int32_t KostenvorschauAus(std::uint32_t a, std::uint32_t b);

@@ -214,7 +214,7 @@ void RecoverModelButtonClick(TForm5& form5, shell::TForm1& form1) {
   // Steps 2 to 6: the pair address space and its look-ups.
   OvlBlockMap map;
   if (!RecoverPaarLesen(ui, RecoverWerkzeug::Modell, namen, hilfsdatei, map)) return;
-  const std::string lesefehler = "Error! The help file '" + hilfsdatei + "' cannot be read. Stopped.";
+  const std::string lesefehler = RecoverLesefehler(hilfsdatei);
   OvlStringtexte texte;
   bool leer = false;
   if (!StringtexteLesen(hilfsdatei, map, texte, leer)) {
@@ -228,19 +228,19 @@ void RecoverModelButtonClick(TForm5& form5, shell::TForm1& form1) {
   OvlNamensliste namensliste;
   OvlSymboltabelle symboltabelle;
   std::optional<std::string> bytes = SpieldateiLesen(hilfsdatei);
-  if (!bytes || !OvlNamenslisteLesen(hilfsdatei, map, texte, namensliste)) {
+  if (!bytes) {
     ui.Nachricht(lesefehler);
     return;
   }
+  if (!RecoverListeGelesen(ui, namen, map, hilfsdatei, OvlNamenslisteLesen(hilfsdatei, map, texte, namensliste)))
+    return;
   const Adressraum raum(std::move(*bytes));
   if (const std::optional<std::string> meldung = VerzeichnisPruefen(raum, map)) {
     ui.Nachricht(*meldung);
     return;
   }
-  if (!OvlSymboltabelleLesen(hilfsdatei, map, texte, symboltabelle)) {
-    ui.Nachricht(lesefehler);
+  if (!RecoverListeGelesen(ui, namen, map, hilfsdatei, OvlSymboltabelleLesen(hilfsdatei, map, texte, symboltabelle)))
     return;
-  }
   const SymbolFelder symbole = SymbolFelderAus(symboltabelle);
 
   // Step 7: one model text per shape, in the name list's order.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 
 #include "platform/Codec.h"
 #include "platform/Dateien.h"
@@ -21,16 +22,25 @@ struct Dateimeldungen {
   std::string zuKurz;
 };
 
+std::string Dateiname(const std::string& basis, bool unique) {
+  return basis + (unique ? ".unique.ovl" : ".common.ovl");
+}
+
+// A file whose header or blocks reach past its end cannot give a pair address space; one whose names are no names
+// is as damaged.
+std::string BeschaedigtMeldung(const std::string& basis, bool unique) {
+  return "Error! " + Dateiname(basis, unique) + " ends too early. Probably a damaged file? Stopped.";
+}
+
 Dateimeldungen MeldungenFuer(RecoverWerkzeug werkzeug, const std::string& basis, bool unique) {
-  const std::string datei = basis + (unique ? ".unique.ovl" : ".common.ovl");
+  const std::string datei = Dateiname(basis, unique);
   Dateimeldungen m;
   m.nichtGeoeffnet = "Error! " + datei + " cannot be opened.";
   m.keineVersion1 = "Error! " + datei + " is no OVL-Version-1 file.";
   m.blockanzahl = unique && werkzeug == RecoverWerkzeug::Modell
                       ? std::string("Error! A block count in the Unique.ovl is greater than 251.")
                       : "Error! A block count in " + datei + " is greater than 251.";
-  // A file whose header or blocks reach past its end cannot give a pair address space.
-  m.zuKurz = "Error! " + datei + " ends too early. Probably a damaged file? Stopped.";
+  m.zuKurz = BeschaedigtMeldung(basis, unique);
   return m;
 }
 
@@ -130,6 +140,26 @@ bool RecoverPaarLesen(plattform::Ui& ui, RecoverWerkzeug werkzeug, const Recover
     return false;
   }
   return true;
+}
+
+std::string RecoverLesefehler(const std::string& hilfsdateiPfad) {
+  return "Error! The help file '" + hilfsdateiPfad + "' cannot be read. Stopped.";
+}
+
+bool RecoverListeGelesen(plattform::Ui& ui, const RecoverNamen& namen, const OvlBlockMap& map,
+                         const std::string& hilfsdateiPfad, const OvlListenStatus& status) {
+  switch (status.Ergebnis) {
+    case OvlListenErgebnis::Gelesen:
+      return true;
+    case OvlListenErgebnis::HilfsdateiFehler:
+      ui.Nachricht(RecoverLesefehler(hilfsdateiPfad));
+      return false;
+    case OvlListenErgebnis::NameZuLang:
+      break;
+  }
+  const std::optional<OvlOrt> ort = OvlAdresseAbbilden(map, status.Eintrag);
+  ui.Nachricht(BeschaedigtMeldung(namen.Basis, ort && ort->Teil == OvlDateiTeil::Unique));
+  return false;
 }
 
 std::uint32_t Adressraum::U32(std::uint64_t adresse) const {

@@ -41,6 +41,15 @@ enum class RecoverWerkzeug { BahnDaten, Modell };
 bool RecoverPaarLesen(plattform::Ui& ui, RecoverWerkzeug werkzeug, const RecoverNamen& namen,
                       const std::string& hilfsdateiPfad, OvlBlockMap& map);
 
+// "Error! The help file '<path>' cannot be read. Stopped."
+std::string RecoverLesefehler(const std::string& hilfsdateiPfad);
+
+// Shows why a list of names of the pair was not read and gives false; true when it was read. RecoverLesefehler
+// for HilfsdateiFehler; for NameZuLang the pair is damaged: the damage message of the file that holds the entry
+// ("Error! <file> ends too early. Probably a damaged file? Stopped."), as for a file whose blocks pass its end.
+bool RecoverListeGelesen(plattform::Ui& ui, const RecoverNamen& namen, const OvlBlockMap& map,
+                         const std::string& hilfsdateiPfad, const OvlListenStatus& status);
+
 // The pair address space as the help file holds it, read once into memory.
 class Adressraum {
  public:

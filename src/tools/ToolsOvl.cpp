@@ -557,33 +557,50 @@ bool OvlStringtabelleLesen(const std::string& hilfsdateiPfad, const OvlBlockMap&
   return OvlStringtexteLesen(hilfsdateiPfad, block ? block->Paaradresse : 0, block ? block->Groesse : 0, texte);
 }
 
-bool OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& map, const OvlStringtexte& texte,
-                         OvlNamensliste& liste) {
+std::optional<std::string_view> OvlEintragsname(const OvlStringtexte& texte, std::uint32_t adresse,
+                                                std::uint32_t eintrag, OvlListenStatus& status) {
+  const std::optional<std::string_view> name = texte.Name(adresse);
+  if (!name) status = {OvlListenErgebnis::NameZuLang, eintrag};
+  return name;
+}
+
+OvlListenStatus OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& map,
+                                    const OvlStringtexte& texte, OvlNamensliste& liste) {
   liste = OvlNamensliste(texte);
+  OvlListenStatus status;
   for (OvlDateiTeil teil : {OvlDateiTeil::Common, OvlDateiTeil::Unique}) {
     const OvlBlockMapEintrag* block = map.Block(teil, 2, 1);
     if (block == nullptr) continue;
     std::string bytes;
-    if (!HilfsbereichLesen(hilfsdateiPfad, block->Paaradresse, block->Groesse, bytes)) return false;
+    if (!HilfsbereichLesen(hilfsdateiPfad, block->Paaradresse, block->Groesse, bytes))
+      return {OvlListenErgebnis::HilfsdateiFehler};
     const std::size_t eintrag = map.Namenseintragsgroesse(teil);
     for (std::size_t i = 0; i < block->Groesse / eintrag && (i + 1) * eintrag <= bytes.size(); ++i) {
-      liste.push_back({texte.Text(Wort(bytes, i * eintrag)), Wort(bytes, i * eintrag + 4)});
+      const auto adresse = static_cast<std::uint32_t>(block->Paaradresse + i * eintrag);
+      const std::optional<std::string_view> name = OvlEintragsname(texte, Wort(bytes, i * eintrag), adresse, status);
+      if (!name) return status;
+      liste.push_back({*name, Wort(bytes, i * eintrag + 4)});
     }
   }
-  return true;
+  return status;
 }
 
-bool OvlSymboltabelleLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& map, const OvlStringtexte& texte,
-                           OvlSymboltabelle& tabelle) {
+OvlListenStatus OvlSymboltabelleLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& map,
+                                      const OvlStringtexte& texte, OvlSymboltabelle& tabelle) {
   tabelle = OvlSymboltabelle(texte);
+  OvlListenStatus status;
   const OvlBlockMapEintrag* block = map.Block(OvlDateiTeil::Unique, 2, 3);
-  if (block == nullptr) return true;
+  if (block == nullptr) return status;
   std::string bytes;
-  if (!HilfsbereichLesen(hilfsdateiPfad, block->Paaradresse, block->Groesse, bytes)) return false;
+  if (!HilfsbereichLesen(hilfsdateiPfad, block->Paaradresse, block->Groesse, bytes))
+    return {OvlListenErgebnis::HilfsdateiFehler};
   for (std::size_t i = 0; i < block->Groesse / 12 && (i + 1) * 12 <= bytes.size(); ++i) {
-    tabelle.push_back({Wort(bytes, i * 12), texte.Text(Wort(bytes, i * 12 + 4))});
+    const auto adresse = static_cast<std::uint32_t>(block->Paaradresse + i * 12);
+    const std::optional<std::string_view> name = OvlEintragsname(texte, Wort(bytes, i * 12 + 4), adresse, status);
+    if (!name) return status;
+    tabelle.push_back({Wort(bytes, i * 12), *name});
   }
-  return true;
+  return status;
 }
 
 bool OvlNameEndetAuf(std::string_view name, const char* tag) {

@@ -296,6 +296,23 @@ bool OvlStringtabelleLesen(const std::string& hilfsdateiPfad, const OvlBlockMap&
 // True when the common file has no block of file type 0 or its first block has size 0.
 bool OvlStringtabelleLeer(const OvlBlockMap& map);
 
+// What reading a list of names of the pair gave.
+enum class OvlListenErgebnis {
+  Gelesen,
+  HilfsdateiFehler,  // the help file cannot be read
+  NameZuLang,        // an entry names a text longer than ovl::OvlStrukturnameHoechstlaenge: the pair is damaged
+};
+struct OvlListenStatus {
+  OvlListenErgebnis Ergebnis = OvlListenErgebnis::Gelesen;
+  std::uint32_t Eintrag = 0;  // NameZuLang: the pair address of that entry (OvlAdresseAbbilden gives its file)
+  bool Gelesen() const { return Ergebnis == OvlListenErgebnis::Gelesen; }
+};
+
+// The name of a list entry at pair address `eintrag`, which points at `adresse` of `texte`: the text there, or
+// NameZuLang in `status` for a text longer than a structure name may be.
+std::optional<std::string_view> OvlEintragsname(const OvlStringtexte& texte, std::uint32_t adresse,
+                                                std::uint32_t eintrag, OvlListenStatus& status);
+
 struct OvlName {
   std::string_view Name;          // the string text at the name pointer (held by the list with its table)
   std::uint32_t Datenzeiger = 0;  // pair address of the structure's data
@@ -304,9 +321,10 @@ using OvlNamensliste = ovl::OvlTextliste<OvlName>;
 
 // The common file's Namensverzeichnis entries (file type 2, block 1), then the unique file's, in file order;
 // size / entry size entries per file (12 bytes for version 1, 16 for versions 4 and 5); the list holds `texte`.
-// False when the help file cannot be read; entries beyond its end are left out.
-bool OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& map, const OvlStringtexte& texte,
-                         OvlNamensliste& liste);
+// HilfsdateiFehler when the help file cannot be read; entries beyond its end are left out. NameZuLang at the
+// first entry whose name is longer than ovl::OvlStrukturnameHoechstlaenge.
+OvlListenStatus OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& map,
+                                    const OvlStringtexte& texte, OvlNamensliste& liste);
 
 struct OvlSymbol {
   std::uint32_t Feldadresse = 0;  // the field that the game fills
@@ -315,8 +333,9 @@ struct OvlSymbol {
 using OvlSymboltabelle = ovl::OvlTextliste<OvlSymbol>;
 
 // The unique file's Symbolliste (file type 2, block 3): size / 12 records in file order; the table holds `texte`.
-bool OvlSymboltabelleLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& map, const OvlStringtexte& texte,
-                           OvlSymboltabelle& tabelle);
+// The results as for OvlNamenslisteLesen.
+OvlListenStatus OvlSymboltabelleLesen(const std::string& hilfsdateiPfad, const OvlBlockMap& map,
+                                      const OvlStringtexte& texte, OvlSymboltabelle& tabelle);
 
 // True when the last four characters of `name` are `tag` (e.g. ":sid"), case-sensitive.
 bool OvlNameEndetAuf(std::string_view name, const char* tag);

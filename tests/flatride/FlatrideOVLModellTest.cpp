@@ -195,25 +195,45 @@ TEST(FlatrideModellSplines, ABlockBeyondTheBoundOfAPairAddressSpaceIsDamage) {
   EXPECT_LT(lauf->ZuwachsKiB, 16 * 1024);
 }
 
-// Many entries naming one long text of 4 MiB: the names read cost their entries, not a copy of the text for each.
-TEST(FlatrideModellSplines, ManyEntriesNamingOneLongTextCostTheirEntries) {
-  constexpr std::uint32_t Laenge = 4u << 20, Eintraege = 256;
-  Lauf l;
-  testhilfe::Modellpaar paar = Modell({"Loop:spl", "Path01:spl"});
-  std::string tabelle = paar.StringtabelleBytes();
-  std::string namen = paar.Common().Bloecke[2][0];
-  for (std::uint32_t i = 0; i < Eintraege; ++i)
-    namen += testhilfe::Namenseintrag(static_cast<std::uint32_t>(tabelle.size()), 0);
-  paar.Stringtabelle = tabelle + std::string(Laenge, 'x') + '\0';
-  paar.CommonNamensblock = namen;
-  paar.Schreiben(l.temp.pfad(), "Karussell");
-  const auto lauf = testhilfe::MitSpeichermessung([&] {
-    return long{l.Pruefen(1) == 1 && l.ui.Nachrichten().empty() && l.Liste() == std::vector<std::string>{"Path01:spl"}};
-  });
-  ASSERT_TRUE(lauf);
-  EXPECT_EQ(lauf->Ergebnis, 1);
-  // The file read whole, the help file and the table: a few times the text.
-  EXPECT_LT(lauf->ZuwachsKiB, 8 * (Laenge >> 10));
+// Many peep-path entries naming one text "Path...:spl": at the length a structure name may have each is a peep path
+// of the list; 1 MiB is no name, and the model is damaged (939 in the help file, at the first entry that names it)
+// before the list is touched, so its 256 names cost no copy of the text each.
+TEST(FlatrideModellSplines, PeepPathsNamingATextLongerThanANameAreDamage) {
+  constexpr std::uint32_t Grenze = ovl::OvlStrukturnameHoechstlaenge, Eintraege = 256;
+  for (const std::uint32_t laenge : {Grenze, 1u << 20}) {
+    SCOPED_TRACE(laenge);
+    Lauf l;
+    l.bahn.PeepPathSplineAnzahl = 3;
+    testhilfe::Modellpaar paar = Modell({"Loop:spl", "Path01:spl"});
+    const std::string tabelle = paar.StringtabelleBytes();
+    const std::string pfad = "Path" + std::string(laenge - 8, 'x') + ":spl";
+    std::string namen = paar.Common().Bloecke[2][0];
+    for (std::uint32_t i = 0; i < Eintraege; ++i)
+      namen += testhilfe::Namenseintrag(static_cast<std::uint32_t>(tabelle.size()), 0);
+    paar.Stringtabelle = tabelle + pfad + '\0';
+    paar.CommonNamensblock = namen;
+    paar.Schreiben(l.temp.pfad(), "Karussell");
+    if (laenge == Grenze) {
+      l.ui.NachrichtenVerbieten();
+      ASSERT_EQ(l.Pruefen(1), 1);
+      std::vector<std::string> erwartet(Eintraege + 1, pfad);
+      erwartet[0] = "Path01:spl";
+      EXPECT_EQ(l.Liste(), erwartet);
+      continue;
+    }
+    const std::uint32_t eintrag = paar.Blockadresse(false, 2, 1) + 2 * 12;
+    const auto lauf = testhilfe::MitSpeichermessung([&] {
+      return long{l.Pruefen(1) == 0 && l.bahn.PeepPathSplineAnzahl == 3 &&
+                  l.ui.Nachrichten() == std::vector<std::string>{
+                                            "Error 939! The file " + l.temp.text() +
+                                            "\\_TempOVLHelp.ovl is incomplete or damaged (offset " +
+                                            std::to_string(eintrag) + ")."}};
+    });
+    ASSERT_TRUE(lauf);
+    EXPECT_EQ(lauf->Ergebnis, 1);
+    // The file read whole, the help file and the table: a few times the text, not one copy per entry.
+    EXPECT_LT(lauf->ZuwachsKiB, 16 * 1024);
+  }
 }
 
 TEST(FlatrideModellSplines, NamePointerOutsideAStringGivesAnEmptyName) {

@@ -318,40 +318,59 @@ TEST_F(ModellLesen, APairBeyondTheBoundOfAPairAddressSpaceIsDamage) {
   EXPECT_LT(lauf->ZuwachsKiB, 16 * 1024);
 }
 
-// Many name and Symbol entries naming one long text of 4 MiB: the model's name list and Symbolliste cost their
-// entries, not a copy of the text for each.
-TEST_F(ModellLesen, ManyEntriesNamingOneLongTextCostTheirEntries) {
-  constexpr std::uint32_t Laenge = 4u << 20, Eintraege = 128;
-  Modellpaar p = testhilfe::GueltigesSchienenmodell("Lang");
-  std::string tabelle = p.StringtabelleBytes();
-  const auto lang = static_cast<std::uint32_t>(tabelle.size());
-  tabelle += std::string(Laenge, 'x') + '\0';
-  // Behind the model's two common names and its one Symbol.
-  std::string namen = p.Common().Bloecke[2][0], symbole = p.Unique().Bloecke[2][2];
-  for (std::uint32_t i = 0; i < Eintraege; ++i) {
-    namen += testhilfe::Namenseintrag(lang, 0);
-    symbole += testhilfe::Le32(0x100000 + 4 * i) + testhilfe::Le32(lang) + testhilfe::Le32(0);
-  }
-  p.Stringtabelle = tabelle;
-  p.CommonNamensblock = namen;
-  p.Symbolblock = symbole;
-  p.Schreiben(tmp.pfad(), "Lang");
-  const auto lauf = testhilfe::MitSpeichermessung([&] {
-    testhilfe::ScriptedUi eigene;
-    bool gelesen =
-        modell::ModellpaarLesen(eigene, 1, modell::SchienenModellGrenzen(), ordner, "Lang", temp, referenz, modell) &&
-        eigene.Nachrichten().empty() && modell.Namensliste.size() == 4 + Eintraege &&
-        modell.Symbolliste.size() == 1 + Eintraege;
-    for (std::uint32_t i = 0; i < Eintraege && gelesen; ++i) {
-      const std::string_view* name = modell::ModellSymbolSuche(modell, 0x100000 + 4 * i);
-      gelesen = name != nullptr && name->size() == Laenge && modell.Namensliste[2 + i].Name == *name;
+// Many name entries and Symbols naming one text: at the length a structure name may have the model is read with
+// every entry; one byte more makes the model damaged (939 in the help file, at the first entry that names it) in its
+// name list or in its Symbolliste.
+TEST_F(ModellLesen, ATextLongerThanANameIsDamageAtTheFirstEntryThatNamesIt) {
+  constexpr std::uint32_t Grenze = ovl::OvlStrukturnameHoechstlaenge, Eintraege = 128;
+  struct Fall {
+    const char* name;
+    std::uint32_t namenLaenge, symbolLaenge;  // of the text the added name entries and Symbols name
+    bool unique;                              // 939 at the first added Symbol, else at the first added name
+  };
+  const std::vector<Fall> faelle = {
+      {"both at the bound", Grenze, Grenze, false},
+      {"names one byte over", Grenze + 1, Grenze, false},
+      {"Symbols one byte over", Grenze, Grenze + 1, true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Modellpaar p = testhilfe::GueltigesSchienenmodell("Lang");
+    std::string tabelle = p.StringtabelleBytes();
+    const auto namenText = static_cast<std::uint32_t>(tabelle.size());
+    tabelle += std::string(f.namenLaenge, 'n') + '\0';
+    const auto symbolText = static_cast<std::uint32_t>(tabelle.size());
+    tabelle += std::string(f.symbolLaenge, 's') + '\0';
+    // Behind the model's two common names and its one Symbol.
+    std::string namen = p.Common().Bloecke[2][0], symbole = p.Unique().Bloecke[2][2];
+    for (std::uint32_t i = 0; i < Eintraege; ++i) {
+      namen += testhilfe::Namenseintrag(namenText, 0);
+      symbole += testhilfe::Le32(0x100000 + 4 * i) + testhilfe::Le32(symbolText) + testhilfe::Le32(0);
     }
-    return long{gelesen};
-  });
-  ASSERT_TRUE(lauf);
-  EXPECT_EQ(lauf->Ergebnis, 1);
-  // The files read whole, the help file and the table: a few times the text.
-  EXPECT_LT(lauf->ZuwachsKiB, 8 * (Laenge >> 10));
+    p.Stringtabelle = tabelle;
+    p.CommonNamensblock = namen;
+    p.Symbolblock = symbole;
+    p.Schreiben(tmp.pfad(), "Lang");
+    testhilfe::ScriptedUi eigene;
+    const bool gelesen =
+        modell::ModellpaarLesen(eigene, 1, modell::SchienenModellGrenzen(), ordner, "Lang", temp, referenz, modell);
+    if (f.namenLaenge == Grenze && f.symbolLaenge == Grenze) {
+      ASSERT_TRUE(gelesen) << ::testing::PrintToString(eigene.Nachrichten());
+      ASSERT_EQ(modell.Namensliste.size(), 4 + Eintraege);
+      ASSERT_EQ(modell.Symbolliste.size(), 1 + Eintraege);
+      EXPECT_EQ(modell.Namensliste[2].Name, std::string(Grenze, 'n'));
+      const std::string_view* name = modell::ModellSymbolSuche(modell, 0x100000 + 4 * (Eintraege - 1));
+      ASSERT_NE(name, nullptr);
+      EXPECT_EQ(*name, std::string(Grenze, 's'));
+      continue;
+    }
+    const std::uint32_t eintrag =
+        f.unique ? p.Blockadresse(true, 2, 3) + 12 : p.Blockadresse(false, 2, 1) + 2 * 12;
+    EXPECT_FALSE(gelesen);
+    EXPECT_EQ(eigene.Nachrichten(), std::vector<std::string>{"Error 939! The file " + temp +
+                                                             "\\_TempOVLHelp.ovl is incomplete or damaged (offset " +
+                                                             std::to_string(eintrag) + ")."});
+  }
 }
 
 // The second reading of the track builder checks only for splines and the Symbolliste.

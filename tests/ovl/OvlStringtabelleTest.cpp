@@ -1,7 +1,7 @@
 // The string table both OVL readers share: look-ups at the starts of texts, inside them and outside the block,
 // the last text as each reader hands it over, the count of texts; the reading core's bound on the table, refused
-// at its size word before any of it is copied; what a table costs in memory, and what a name list of its texts
-// costs.
+// at its size word before any of it is copied; what a table costs in memory; the bound on the texts its name list
+// takes as names.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -42,6 +42,27 @@ TEST(OvlStringtabelle, TextsStartAtTheBlockAndBehindEachZeroByteAndEndWithTheirR
   }
   EXPECT_EQ(kern.Anzahl(), 4u);
   EXPECT_EQ(werkzeuge.Anzahl(), 4u);
+}
+
+// A text read as a structure name: at most OvlStrukturnameHoechstlaenge bytes, wherever it ends (a last text that
+// runs on behind the block counts whole); a longer one is no name. Where no text starts the name is empty, as the
+// text is.
+TEST(OvlStringtabelle, ANameHoldsAtMostTheBoundALongerTextIsNone) {
+  constexpr std::size_t Grenze = OvlStrukturnameHoechstlaenge;
+  const std::string an(Grenze, 'a'), ueber(Grenze + 1, 'b');
+  // "a" x bound at 0, "b" x (bound + 1) behind it, and a last text of bound - 1 bytes in the block that runs on.
+  const std::string block = an + '\0' + ueber + '\0' + std::string(Grenze - 1, 'c');
+  const std::uint32_t b = Grenze + 1, c = 2 * Grenze + 3;
+  const OvlStringtabelle genau(0, block + "c", block.size());
+  const OvlStringtabelle laenger(0, block + "cc", block.size());
+  EXPECT_EQ(genau.Name(0), an);
+  EXPECT_FALSE(genau.Name(b).has_value());
+  EXPECT_EQ(genau.Name(b + 1), "");  // inside the long text: no text starts there
+  EXPECT_EQ(genau.Name(c), std::string(Grenze, 'c'));
+  EXPECT_FALSE(laenger.Name(c).has_value());
+  EXPECT_EQ(laenger.Text(c), std::string(Grenze + 1, 'c'));  // as a text it is read whole
+  EXPECT_EQ(genau.Name(0xFFFFFFFF), "");
+  EXPECT_EQ(OvlStringtabelle().Name(0), "");
 }
 
 TEST(OvlStringtabelle, CountsEveryTextEmptyOnesIncluded) {
@@ -175,23 +196,28 @@ class Namensliste : public ovltest::OvlTest {
   }
 };
 
-// Many entries naming one long text (a table of 4 MiB with no 0 byte; the name directory behind it ends the text
-// with the first byte of its first entry): the list costs its entries, not a copy of the text for each.
-TEST_F(Namensliste, ManyEntriesNamingOneLongTextCostTheirEntries) {
-  constexpr std::uint32_t Laenge = 4u << 20, Eintraege = 256;
-  Schreiben(std::string(Laenge, 'x'), std::vector<std::uint32_t>(Eintraege, 0));
-  const auto lauf = testhilfe::MitSpeichermessung([&] {
+// Many entries naming one text (a table with no 0 byte; the name directory behind it ends the text with the first
+// byte of its first entry): a text at the length a structure name may have is read for each; one byte more makes
+// the pair damaged at the first entry, in the help file, before the list holds any name.
+TEST_F(Namensliste, ATextLongerThanANameIsDamageAtTheFirstEntryThatNamesIt) {
+  constexpr std::uint32_t Grenze = OvlStrukturnameHoechstlaenge, Eintraege = 256;
+  for (const std::uint32_t laenge : {Grenze, Grenze + 1}) {
+    SCOPED_TRACE(laenge);
+    Schreiben(std::string(laenge, 'x'), std::vector<std::uint32_t>(Eintraege, 0));
     OvlGelesenesPaar paar;
-    bool gelesen = OvlPaarEinlesen(common(), unique(), "Hilfe", 250, paar).Ok() &&
-                   paar.Namensliste.size() == Eintraege;
-    for (const OvlNamenseintrag& eintrag : paar.Namensliste)
-      gelesen = gelesen && eintrag.Name.size() == Laenge && eintrag.Name.back() == 'x';
-    return long{gelesen};
-  });
-  ASSERT_TRUE(lauf);
-  EXPECT_EQ(lauf->Ergebnis, 1);
-  // The file read whole, the help file and the table: a few times the table.
-  EXPECT_LT(lauf->ZuwachsKiB, 8 * (Laenge >> 10));
+    const OvlLeseStatus status = OvlPaarEinlesen(common(), unique(), "Hilfe", 250, paar);
+    if (laenge == Grenze) {
+      ASSERT_TRUE(status.Ok());
+      ASSERT_EQ(paar.Namensliste.size(), Eintraege);
+      for (const OvlNamenseintrag& eintrag : paar.Namensliste) EXPECT_EQ(eintrag.Name.size(), Grenze);
+      continue;
+    }
+    EXPECT_EQ(status.Ergebnis, OvlLeseErgebnis::Beschaedigt);
+    EXPECT_EQ(status.Teil, OvlLeseTeil::Hilfsdatei);
+    EXPECT_EQ(status.Datei, "Hilfe");
+    EXPECT_EQ(status.Position, laenge);  // the directory's first entry follows the table in the help file
+    EXPECT_TRUE(paar.Namensliste.empty());
+  }
 }
 
 // The names view the table the list holds: they stay valid after the pair they were read with is moved and gone,

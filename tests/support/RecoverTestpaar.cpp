@@ -78,12 +78,17 @@ void RecoverTestpaar::F32(std::uint32_t adresse, float wert) { Bytes(adresse, Le
 void RecoverTestpaar::U16(std::uint32_t adresse, std::uint16_t wert) { Bytes(adresse, Le16(wert)); }
 
 void RecoverTestpaar::Name(const std::string& name, std::uint32_t daten, bool imCommon) {
-  auto& liste = imCommon ? namenCommonListe_ : namen_;
-  if (liste.size() >= NamenMax) ADD_FAILURE() << "name directory of the test pair is full";
-  liste.emplace_back(Text(name), daten);
+  NameAufText(Text(name), daten, imCommon);
 }
 
-void RecoverTestpaar::Symbol(std::uint32_t feld, const std::string& name) { symbole_.emplace_back(feld, Text(name)); }
+void RecoverTestpaar::NameAufText(std::uint32_t text, std::uint32_t daten, bool imCommon) {
+  auto& liste = imCommon ? namenCommonListe_ : namen_;
+  if (liste.size() >= NamenMax) ADD_FAILURE() << "name directory of the test pair is full";
+  liste.emplace_back(text, daten);
+}
+
+void RecoverTestpaar::Symbol(std::uint32_t feld, const std::string& name) { SymbolAufText(feld, Text(name)); }
+void RecoverTestpaar::SymbolAufText(std::uint32_t feld, std::uint32_t text) { symbole_.emplace_back(feld, text); }
 
 void RecoverTestpaar::Verzeichnis(bool unique, int index, std::uint16_t art, std::uint16_t zweites) {
   std::string& dir = unique ? dirUniqueBytes_ : dirCommonBytes_;

@@ -44,8 +44,12 @@ class RecoverTestpaar {
   std::uint32_t U32Lesen(std::uint32_t adresse) const;
   // A name directory entry naming a structure, in the unique file's directory or the common file's.
   void Name(const std::string& name, std::uint32_t daten, bool imCommon = false);
+  // The same naming the text that stands at pair address `text` (many entries may name one text).
+  void NameAufText(std::uint32_t text, std::uint32_t daten, bool imCommon = false);
   // A Symbol: the game fills the field at `feld` with the structure `name`.
   void Symbol(std::uint32_t feld, const std::string& name);
+  // A Symbol naming the text that stands at pair address `text` (many Symbols may name one text).
+  void SymbolAufText(std::uint32_t feld, std::uint32_t text);
   // A structure directory entry's kind word and the word after it, in the common or unique directory (entry
   // index 0..7).
   void Verzeichnis(bool unique, int index, std::uint16_t art, std::uint16_t zweites);

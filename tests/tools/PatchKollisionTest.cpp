@@ -46,9 +46,15 @@ struct StylePaar {
   std::uint32_t version = 1;
   bool loader = true;
   std::string strings = Stringtabelle;
+  // Further entries behind the five, each naming the text at `weitererName` (one a test adds to `strings`) with
+  // Tree's data.
+  std::uint32_t weitere = 0;
+  std::uint32_t weitererName = 0;
 
   std::uint32_t Eintragsgroesse() const { return version == 1 ? 12 : 16; }
-  std::uint32_t Datenadresse() const { return static_cast<std::uint32_t>(strings.size()) + 5 * Eintragsgroesse(); }
+  std::uint32_t Datenadresse() const {
+    return static_cast<std::uint32_t>(strings.size()) + (5 + weitere) * Eintragsgroesse();
+  }
 
   PatchOvlDatei Common() const {
     PatchOvlDatei d;
@@ -59,10 +65,12 @@ struct StylePaar {
     const std::uint32_t D = Datenadresse();
     const std::uint32_t namen[5][2] = {{0, D + 0}, {9, D + 96}, {19, D + 96}, {29, D + 148}, {38, D + 0}};
     std::string verzeichnis;
-    for (const auto& n : namen) {
-      verzeichnis += Le32(n[0]) + Le32(n[1]) + Le32(1);
+    auto eintrag = [&](std::uint32_t name, std::uint32_t daten) {
+      verzeichnis += Le32(name) + Le32(daten) + Le32(1);
       if (version != 1) verzeichnis += Le32(0xEE);
-    }
+    };
+    for (const auto& n : namen) eintrag(n[0], n[1]);
+    for (std::uint32_t i = 0; i < weitere; ++i) eintrag(weitererName, D + 0);
     d.Bloecke[2] = {verzeichnis};
     d.Relocations = {4};
     return d;
@@ -97,6 +105,17 @@ Daten Ausgang(std::uint32_t D) {
   return d;
 }
 
+// The data block after the collision patch: Tree's footprint and first square, Lamp's square; Bench, an animated
+// ride's, as it was.
+Daten NachKollision(std::uint32_t D) {
+  Daten nachher = Ausgang(D);
+  nachher.tree = {0, 1, 1, D + 52, 0, 0, 0};
+  nachher.treeQuadrate = Quadrat(4, 0, 0, D + 92, 0) + Quadrat(8, 0, 0, 0, 0);
+  nachher.wort92 = 0;
+  nachher.lampQuadrat = Quadrat(5, 0, 0, 0, 0);
+  return nachher;
+}
+
 void PaarSchreiben(const patchtest::Spielordner& s, const std::string& basis, const StylePaar& p, const Daten& d) {
   s.Schreiben(basis + ".common.ovl", p.Common().Bytes());
   s.Schreiben(basis + ".unique.ovl", p.Unique(d.Bytes()).Bytes());
@@ -116,11 +135,7 @@ TEST(KollisionUndMuelleimer, KollisionSchreibtGenauDieGeplantenWorteInJederVersi
 
     // Tree: footprint (1) and its first square (1); Bench is an animated ride's; Lamp: only its square (1).
     EXPECT_EQ(Lauf(s, tools::ModusKollision), 3u) << version;
-    Daten nachher = Ausgang(D);
-    nachher.tree = {0, 1, 1, D + 52, 0, 0, 0};
-    nachher.treeQuadrate = Quadrat(4, 0, 0, D + 92, 0) + Quadrat(8, 0, 0, 0, 0);
-    nachher.wort92 = 0;
-    nachher.lampQuadrat = Quadrat(5, 0, 0, 0, 0);
+    const Daten nachher = NachKollision(D);
     EXPECT_EQ(testhilfe::AlsHex(s.Lesen("Objects/Style.unique.ovl")),
               testhilfe::AlsHex(p.Unique(nachher.Bytes()).Bytes()))
         << version;
@@ -454,6 +469,34 @@ TEST(KollisionUndMuelleimer, EinPaarUeberDenGrenzenWirdNichtGelesenUndBleibtUnve
       EXPECT_EQ(testhilfe::BelegteBytes(pfade[t]), belegt[t]);  // never written back, the hole still a hole
     }
     EXPECT_FALSE(fs::exists(s.dir.pfad() / "Temp"));
+  }
+}
+
+// Many scenery items named by one text: at the length a structure name may have, the pair is patched as without
+// them; one of 1 MiB is no name, and the pair is reported as a file that cannot be opened and left as it is, before
+// any name is hashed or copied.
+TEST(KollisionUndMuelleimer, EinNameLaengerAlsEinStrukturnameLaesstDasPaarUnveraendert) {
+  for (const std::uint32_t laenge : {std::uint32_t{ovl::OvlStrukturnameHoechstlaenge}, 1u << 20}) {
+    SCOPED_TRACE(laenge);
+    patchtest::Spielordner s;
+    StylePaar p;
+    p.weitererName = static_cast<std::uint32_t>(p.strings.size());
+    p.strings += std::string(laenge - 4, 'x') + ":sid" + '\0';
+    p.weitere = 256;
+    const std::uint32_t D = p.Datenadresse();
+    PaarSchreiben(s, "Objects/Style", p, Ausgang(D));
+    const std::string common = s.Lesen("Objects/Style.common.ovl");
+    const std::string unique = s.Lesen("Objects/Style.unique.ovl");
+    if (laenge == ovl::OvlStrukturnameHoechstlaenge) {
+      EXPECT_EQ(Lauf(s, tools::ModusKollision), 3u);
+      EXPECT_TRUE(s.ui.Nachrichten().empty());
+      EXPECT_EQ(s.Lesen("Objects/Style.unique.ovl"), p.Unique(NachKollision(D).Bytes()).Bytes());
+      continue;
+    }
+    EXPECT_EQ(Lauf(s, tools::ModusKollision), 0u);
+    EXPECT_EQ(s.ui.Nachrichten(), Namen{"Info: Cannot open file '" + s.Anzeige("Objects/Style") + "'."});
+    EXPECT_EQ(s.Lesen("Objects/Style.common.ovl"), common);
+    EXPECT_EQ(s.Lesen("Objects/Style.unique.ovl"), unique);
   }
 }
 

@@ -11,7 +11,6 @@
 #include "support/Systemaufrufe.h"
 #include "support/TempVerzeichnis.h"
 #include "support/ToolsOvlPaar.h"
-#include "tools/RecoverPaar.h"
 #include "tools/ToolsOvl.h"
 
 namespace {
@@ -622,7 +621,7 @@ TEST_F(ToolsOvlPaarTest, LookUpsFromTheHelpFile) {
     EXPECT_EQ(texte.Text(0xFFFFFFFF), "");
 
     tools::OvlNamensliste namen;
-    ASSERT_TRUE(tools::OvlNamenslisteLesen(hilfe, map, texte, namen));
+    ASSERT_TRUE(tools::OvlNamenslisteLesen(hilfe, map, texte, namen).Gelesen());
     ASSERT_EQ(namen.size(), 3u);
     EXPECT_EQ(namen[0].Name, "Style:sid");
     EXPECT_EQ(namen[0].Datenzeiger, 1000u);
@@ -631,7 +630,7 @@ TEST_F(ToolsOvlPaarTest, LookUpsFromTheHelpFile) {
     EXPECT_EQ(namen[2].Datenzeiger, 777u);
 
     tools::OvlSymboltabelle symbole;
-    ASSERT_TRUE(tools::OvlSymboltabelleLesen(hilfe, map, texte, symbole));
+    ASSERT_TRUE(tools::OvlSymboltabelleLesen(hilfe, map, texte, symbole).Gelesen());
     ASSERT_EQ(symbole.size(), 2u);  // 28 bytes: two records, the rest ignored
     EXPECT_EQ(symbole[0].Name, "Style:anr");
     EXPECT_EQ(symbole[1].Feldadresse, 99u);
@@ -643,38 +642,60 @@ TEST_F(ToolsOvlPaarTest, LookUpsFromTheHelpFile) {
   }
 }
 
-// Many name and Symbol entries naming one long text (a string table of 4 MiB with no 0 byte): the name list, the
-// symbol table and the symbols by field cost their entries, not a copy of the text for each.
-TEST_F(ToolsOvlTest, ManyEntriesNamingOneLongTextCostTheirEntries) {
-  constexpr std::uint32_t Laenge = 4u << 20, Eintraege = 128;
-  std::string namen, symbole;
-  for (std::uint32_t i = 0; i < Eintraege; ++i) {
-    namen += Le32(0) + Le32(i) + Le32(1);
-    symbole += Le32(4 * i) + Le32(0) + Le32(0);
-  }
-  const std::string hilfe =
-      testhilfe::DateiSchreibenBinaer(tmp.pfad() / "hilfe.ovl", std::string(Laenge, 'x') + namen + symbole).string();
-  tools::OvlBlockMap map;
-  map.Bloecke[0][0] = {{Laenge, 0, 0}};
-  map.Bloecke[0][2] = {{Eintraege * 12, 0, Laenge}};
-  map.Bloecke[1][2] = {{}, {}, {Eintraege * 12, 0, Laenge + Eintraege * 12}};
-  const auto lauf = testhilfe::MitSpeichermessung([&] {
+// Name and Symbol entries naming texts of the length a structure name may have and one byte more (the last one
+// without a 0 byte, ending with the block): names at the bound are read, a longer text makes the pair damaged at
+// the first entry that names it, in the common or the unique name directory or in the symbol table.
+TEST_F(ToolsOvlTest, ANameLongerThanTheBoundMakesThePairDamagedAtItsEntry) {
+  constexpr std::uint32_t Grenze = ovl::OvlStrukturnameHoechstlaenge;
+  const std::string tabelle = std::string(Grenze, 'x') + '\0' + std::string(Grenze + 1, 'y');
+  constexpr std::uint32_t Gut = 0, Lang = Grenze + 1, Eintraege = 64;
+  const auto groesse = static_cast<std::uint32_t>(tabelle.size());
+  struct Fall {
+    const char* name;
+    std::uint32_t commonLang, uniqueLang, symbolLang;  // the entry that names the long text (Eintraege: none)
+    tools::OvlListenErgebnis namen, symbole;
+    std::size_t namenGelesen, symboleGelesen;  // the entries read before the damaged one
+    std::uint32_t eintrag;                     // pair address of the entry that makes the pair damaged
+  };
+  using E = tools::OvlListenErgebnis;
+  const std::uint32_t c = groesse, u = groesse + Eintraege * 12, sy = groesse + 2 * Eintraege * 12;
+  const std::vector<Fall> faelle = {
+      {"names at the bound", Eintraege, Eintraege, Eintraege, E::Gelesen, E::Gelesen, 2 * Eintraege, Eintraege, 0},
+      {"common entry 5", 5, Eintraege, Eintraege, E::NameZuLang, E::Gelesen, 5, Eintraege, c + 5 * 12},
+      {"unique entry 0", Eintraege, 0, Eintraege, E::NameZuLang, E::Gelesen, Eintraege, Eintraege, u},
+      {"symbol 63", Eintraege, Eintraege, 63, E::Gelesen, E::NameZuLang, 2 * Eintraege, 63, sy + 63 * 12},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::string common, unique, symbole;
+    for (std::uint32_t i = 0; i < Eintraege; ++i) {
+      common += Le32(i == f.commonLang ? Lang : Gut) + Le32(i) + Le32(1);
+      unique += Le32(i == f.uniqueLang ? Lang : Gut) + Le32(i) + Le32(1);
+      symbole += Le32(4 * i) + Le32(i == f.symbolLang ? Lang : Gut) + Le32(0);
+    }
+    const std::string hilfe =
+        testhilfe::DateiSchreibenBinaer(tmp.pfad() / "hilfe.ovl", tabelle + common + unique + symbole).string();
+    tools::OvlBlockMap map;
+    map.Bloecke[0][0] = {{groesse, 0, 0}};
+    map.Bloecke[0][2] = {{Eintraege * 12, 0, c}};
+    map.Bloecke[1][2] = {{Eintraege * 12, 0, u}, {}, {Eintraege * 12, 0, sy}};
     tools::OvlStringtexte texte;
+    ASSERT_TRUE(tools::OvlStringtabelleLesen(hilfe, map, texte));
     tools::OvlNamensliste liste;
-    tools::OvlSymboltabelle tabelle;
-    bool gelesen = tools::OvlStringtabelleLesen(hilfe, map, texte) &&
-                   tools::OvlNamenslisteLesen(hilfe, map, texte, liste) &&
-                   tools::OvlSymboltabelleLesen(hilfe, map, texte, tabelle);
-    const tools::SymbolFelder felder = tools::SymbolFelderAus(tabelle);
-    gelesen = gelesen && liste.size() == Eintraege && tabelle.size() == Eintraege && felder.size() == Eintraege;
-    for (const tools::OvlName& name : liste) gelesen = gelesen && name.Name.size() == Laenge;
-    for (const auto& [feld, name] : felder) gelesen = gelesen && name.size() == Laenge && name.back() == 'x';
-    return long{gelesen};
-  });
-  ASSERT_TRUE(lauf);
-  EXPECT_EQ(lauf->Ergebnis, 1);
-  // The help file's table read once: a few times the text.
-  EXPECT_LT(lauf->ZuwachsKiB, 8 * (Laenge >> 10));
+    tools::OvlSymboltabelle symboltabelle;
+    const tools::OvlListenStatus namen = tools::OvlNamenslisteLesen(hilfe, map, texte, liste);
+    const tools::OvlListenStatus symbol = tools::OvlSymboltabelleLesen(hilfe, map, texte, symboltabelle);
+    EXPECT_EQ(namen.Ergebnis, f.namen);
+    EXPECT_EQ(symbol.Ergebnis, f.symbole);
+    const tools::OvlListenStatus& zuLang = namen.Gelesen() ? symbol : namen;
+    if (!zuLang.Gelesen()) {
+      EXPECT_EQ(zuLang.Eintrag, f.eintrag);
+    }
+    ASSERT_EQ(liste.size(), f.namenGelesen);
+    ASSERT_EQ(symboltabelle.size(), f.symboleGelesen);
+    for (const tools::OvlName& n : liste) EXPECT_EQ(n.Name, std::string(Grenze, 'x'));
+    for (const tools::OvlSymbol& n : symboltabelle) EXPECT_EQ(n.Name, std::string(Grenze, 'x'));
+  }
 }
 
 TEST_F(ToolsOvlPaarTest, AnEmptyStringTableIsRecognised) {

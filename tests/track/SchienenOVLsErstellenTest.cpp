@@ -353,32 +353,39 @@ TEST(SchienenOVLsErstellen, SectionModelWithASplineRecordTheSplinePassRefusesSto
   }
 }
 
-// A section model whose name directory begins with many spline entries naming one long name (4 MiB) and a record
-// at address 0: the build's look at the splines costs their entries, not a copy of the name for each, and stops
-// at that record before anything is written.
-TEST(SchienenOVLsErstellen, ManySplineEntriesNamingOneLongNameCostTheirEntries) {
-  constexpr std::uint32_t Laenge = 4u << 20, Eintraege = 256;
-  Abschnitte b({"Aa11", "Bb22"});
-  testhilfe::Modellpaar p =
-      testhilfe::BaubaresSchienenmodell("Bb22", schienenovltest::Spline("Bb22SplineL:spl", 5, 1, 7)).Paar;
-  const std::string tabelle = p.StringtabelleBytes();
-  std::string namen;
-  for (std::uint32_t i = 0; i < Eintraege; ++i)
-    namen += testhilfe::Namenseintrag(static_cast<std::uint32_t>(tabelle.size()), 0);
-  p.CommonNamensblock = namen + p.Common().Bloecke[2][0];
-  p.Stringtabelle = tabelle + std::string(Laenge - 4, 'x') + ":spl" + '\0';
-  p.Schreiben(b.temp.pfad() / "daten", "Bb22");
-  const auto lauf = testhilfe::MitSpeichermessung([&] {
-    return long{b.Bauen() == 0 &&
-                b.NeueMeldungen() == std::vector<std::string>{"Fehler 364! Das Schienen-Modell Bb22 ist beschädigt: "
-                                                              "ein Verweis (Adresse 0) führt aus den Modelldaten "
-                                                              "heraus."} &&
-                !fs::exists(b.Ausgabe("Aa11_data.common.ovl"))};
-  });
-  ASSERT_TRUE(lauf);
-  EXPECT_EQ(lauf->Ergebnis, 1);
-  // The model files read whole, the help file and the table: a few times the name.
-  EXPECT_LT(lauf->ZuwachsKiB, 8 * (Laenge >> 10));
+// A section model whose name directory begins with many spline entries naming one text "...:spl" and a record at
+// address 0. At the length a structure name may have, the build's look at the splines reads them all and stops at
+// that record (364); a text of 1 MiB is no name: the model is damaged (939 in the help file, at its first entry)
+// before its entries are taken or copied. Neither its data pair nor the track pair is written.
+TEST(SchienenOVLsErstellen, SplineEntriesNamingATextLongerThanANameAreDamage) {
+  constexpr std::uint32_t Grenze = ovl::OvlStrukturnameHoechstlaenge, Eintraege = 256;
+  for (const std::uint32_t laenge : {Grenze, 1u << 20}) {
+    SCOPED_TRACE(laenge);
+    Abschnitte b({"Aa11", "Bb22"});
+    testhilfe::Modellpaar p =
+        testhilfe::BaubaresSchienenmodell("Bb22", schienenovltest::Spline("Bb22SplineL:spl", 5, 1, 7)).Paar;
+    const std::string tabelle = p.StringtabelleBytes();
+    std::string namen;
+    for (std::uint32_t i = 0; i < Eintraege; ++i)
+      namen += testhilfe::Namenseintrag(static_cast<std::uint32_t>(tabelle.size()), 0);
+    p.CommonNamensblock = namen + p.Common().Bloecke[2][0];
+    p.Stringtabelle = tabelle + std::string(laenge - 4, 'x') + ":spl" + '\0';
+    p.Schreiben(b.temp.pfad() / "daten", "Bb22");
+    const std::string meldung =
+        laenge == Grenze ? "Fehler 364! Das Schienen-Modell Bb22 ist beschädigt: ein Verweis (Adresse 0) führt aus "
+                           "den Modelldaten heraus."
+                         : "Fehler 939! Die Datei " + (b.temp.pfad() / "Temp").string() +
+                               "\\_TempOVLHelp.ovl ist unvollständig oder beschädigt (Position " +
+                               std::to_string(p.Blockadresse(false, 2, 1)) + ").";
+    const auto lauf = testhilfe::MitSpeichermessung([&] {
+      return long{b.Bauen() == 0 && b.NeueMeldungen() == std::vector<std::string>{meldung} &&
+                  !fs::exists(b.Common()) && !fs::exists(b.Ausgabe("Bb22_data.common.ovl"))};
+    });
+    ASSERT_TRUE(lauf);
+    EXPECT_EQ(lauf->Ergebnis, 1);
+    // The model files read whole, the help file and the table: a few times the text, not one copy per entry.
+    EXPECT_LT(lauf->ZuwachsKiB, 16 * 1024);
+  }
 }
 
 // The same model with the missing spline added builds, water splines included.
