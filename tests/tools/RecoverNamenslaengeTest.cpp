@@ -108,8 +108,9 @@ TEST_P(RecoverNamenslaenge, ManyEntriesNamingATextLongerThanANameAreADamagedPair
       [&] { return long{Wiederherstellen(common) == erwartet && bahn == vorher}; });
   ASSERT_TRUE(lauf);
   EXPECT_EQ(lauf->Ergebnis, 1);
-  // The files read whole, the help file and the table: a few times the text, not one copy per entry.
-  EXPECT_LT(lauf->ZuwachsKiB, 16 * 1024);
+  // The files read whole, the help file and the table: a few times the text (16 MiB under the address sanitizer),
+  // not one copy per entry (256 MiB and more).
+  EXPECT_LT(lauf->ZuwachsKiB, 64 * 1024);
   // Nothing is written: no data file, and the model recovery's output folder stays empty.
   EXPECT_FALSE(fs::exists(dir.pfad() / "QBV_BahnDaten_Klein.txt"));
   if (GetParam().modell) {
