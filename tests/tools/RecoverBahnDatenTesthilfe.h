@@ -5,7 +5,6 @@
 // by hand and runs the tool on a chosen pair.
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -16,10 +15,7 @@
 #include "ovl/BahnOVLsErstellen.h"
 #include "ovl/OvlArbeitsbereich.h"
 #include "support/RecoverTestpaar.h"
-#include "support/ScriptedUi.h"
-#include "support/TempVerzeichnis.h"
-#include "tools/RecoverBahnDaten.h"
-#include "tools/Tools.h"
+#include "RecoverLauf.h"
 
 namespace recoverbahntest {
 
@@ -45,15 +41,10 @@ BahnDaten Erwartet(const BahnDaten& o, const BahnDaten& vorher, bool addOns);
 // A spline the builder can copy: one node, one segment.
 void SplinePaarSchreiben(const std::string& basis, const std::vector<std::string>& namen);
 
-class RecoverBahnDatenTest : public ::testing::Test {
+class RecoverBahnDatenTest : public ::testing::Test, protected testhilfe::RecoverLauf {
  protected:
   void SetUp() override {
-    shell::Programmoptionen& opt = form1.Optionen();
-    opt.StartVerzeichnis = dir.text();
-    opt.TempOrdner = dir.text() + "/Temp";
-    opt.SpracheEnglisch = 1;
-    opt.Ueberschreiben = 1;
-    opt.BahnDatenOrdner = "/gone/";
+    form1.Optionen().BahnDatenOrdner = "/gone/";
     bahn = VorherigeBahn();
   }
 
@@ -78,12 +69,7 @@ class RecoverBahnDatenTest : public ::testing::Test {
 
   // `ueberschreibenAntwort`: the answer to the writer's overwrite question, when it asks one.
   std::vector<std::string> Wiederherstellen(const std::string& common, std::optional<bool> ueberschreibenAntwort = {}) {
-    const std::size_t vorher = ui.Nachrichten().size();
-    ui.ErwarteDatei(common);
-    if (ueberschreibenAntwort) ui.ErwarteJaNein(*ueberschreibenAntwort);
-    tools::RecoverBahnDatenButtonClick(form5, form1, bahn);
-    const std::vector<std::string> alle = ui.Nachrichten();
-    return {alle.begin() + static_cast<std::ptrdiff_t>(vorher), alle.end()};
+    return RecoverLauf::Wiederherstellen(common, false, ueberschreibenAntwort);
   }
 
   // A base-layout ride of 380 bytes named "QBV_Hand:trr" with a category, a name, a track type and counts of 0.
@@ -95,13 +81,6 @@ class RecoverBahnDatenTest : public ::testing::Test {
     paar.Name("QBV_Hand:trr", s);
     return s;
   }
-
-  testhilfe::TempVerzeichnis dir;
-  testhilfe::OrdnerWechsel wechsel{dir.pfad()};
-  testhilfe::ScriptedUi ui;
-  shell::TForm1 form1{ui};
-  tools::TForm5 form5{form1};
-  BahnDaten bahn;
 };
 
 inline const std::string Erfolg = "Recovered BahnDaten.txt successfully.";

@@ -14,12 +14,8 @@
 #include "coaster/BahnDaten.h"
 #include "ovl/OvlLeser.h"
 #include "support/RecoverTestpaar.h"
-#include "support/ScriptedUi.h"
 #include "support/Speichermessung.h"
-#include "support/TempVerzeichnis.h"
-#include "tools/RecoverBahnDaten.h"
-#include "tools/RecoverModel.h"
-#include "tools/Tools.h"
+#include "RecoverLauf.h"
 
 namespace {
 
@@ -61,16 +57,8 @@ std::uint32_t Liste(RecoverTestpaar& paar, std::uint32_t ride, std::uint32_t anz
   return liste;
 }
 
-class RecoverNamenslaenge : public ::testing::TestWithParam<Fall> {
+class RecoverNamenslaenge : public ::testing::TestWithParam<Fall>, protected testhilfe::RecoverLauf {
  protected:
-  void SetUp() override {
-    shell::Programmoptionen& opt = form1.Optionen();
-    opt.StartVerzeichnis = dir.text();
-    opt.TempOrdner = dir.text() + "/Temp";
-    opt.SpracheEnglisch = 1;
-    opt.Ueberschreiben = 1;
-  }
-
   // The pair "Klein" whose list names one text of `laenge` bytes; the path of its common file.
   std::string Schreiben(std::uint32_t laenge) {
     RecoverTestpaar paar(16384 + 4 * GetParam().anzahl, false, laenge + 4096);
@@ -81,22 +69,8 @@ class RecoverNamenslaenge : public ::testing::TestWithParam<Fall> {
   }
 
   std::vector<std::string> Wiederherstellen(const std::string& common) {
-    const std::size_t vorher = ui.Nachrichten().size();
-    ui.ErwarteDatei(common);
-    if (GetParam().modell)
-      tools::RecoverModelButtonClick(form5, form1);
-    else
-      tools::RecoverBahnDatenButtonClick(form5, form1, bahn);
-    const std::vector<std::string> alle = ui.Nachrichten();
-    return {alle.begin() + static_cast<std::ptrdiff_t>(vorher), alle.end()};
+    return RecoverLauf::Wiederherstellen(common, GetParam().modell);
   }
-
-  testhilfe::TempVerzeichnis dir;
-  testhilfe::OrdnerWechsel wechsel{dir.pfad()};
-  testhilfe::ScriptedUi ui;
-  shell::TForm1 form1{ui};
-  tools::TForm5 form5{form1};
-  coaster::BahnDaten bahn;
 };
 
 TEST_P(RecoverNamenslaenge, ManyEntriesNamingATextLongerThanANameAreADamagedPair) {

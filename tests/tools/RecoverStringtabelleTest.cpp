@@ -15,12 +15,8 @@
 #include "ovl/OvlLeser.h"
 #include "support/OvlTestpaar.h"
 #include "support/RecoverTestpaar.h"
-#include "support/ScriptedUi.h"
 #include "support/Speichermessung.h"
-#include "support/TempVerzeichnis.h"
-#include "tools/RecoverBahnDaten.h"
-#include "tools/RecoverModel.h"
-#include "tools/Tools.h"
+#include "RecoverLauf.h"
 
 namespace {
 
@@ -43,16 +39,8 @@ struct Werkzeug {
 };
 void PrintTo(const Werkzeug& werkzeug, std::ostream* aus) { *aus << werkzeug.name; }
 
-class RecoverStringtabelle : public ::testing::TestWithParam<Werkzeug> {
+class RecoverStringtabelle : public ::testing::TestWithParam<Werkzeug>, protected testhilfe::RecoverLauf {
  protected:
-  void SetUp() override {
-    shell::Programmoptionen& opt = form1.Optionen();
-    opt.StartVerzeichnis = dir.text();
-    opt.TempOrdner = dir.text() + "/Temp";
-    opt.SpracheEnglisch = 1;
-    opt.Ueberschreiben = 1;
-  }
-
   // The pair "Klein" with `stringGroesse` bytes of string table; the path of its common file.
   std::string Schreiben(std::uint32_t stringGroesse, bool stringsImUnique = false) {
     RecoverTestpaar paar(16384, stringsImUnique, stringGroesse);
@@ -62,14 +50,7 @@ class RecoverStringtabelle : public ::testing::TestWithParam<Werkzeug> {
   }
 
   std::vector<std::string> Wiederherstellen(const std::string& common) {
-    const std::size_t vorher = ui.Nachrichten().size();
-    ui.ErwarteDatei(common);
-    if (GetParam().modell)
-      tools::RecoverModelButtonClick(form5, form1);
-    else
-      tools::RecoverBahnDatenButtonClick(form5, form1, bahn);
-    const std::vector<std::string> alle = ui.Nachrichten();
-    return {alle.begin() + static_cast<std::ptrdiff_t>(vorher), alle.end()};
+    return RecoverLauf::Wiederherstellen(common, GetParam().modell);
   }
 
   // The recovery in a child process whose memory is measured: 1 when it showed exactly `erwartet`.
@@ -82,13 +63,6 @@ class RecoverStringtabelle : public ::testing::TestWithParam<Werkzeug> {
   }
 
   std::string Geschafft() const { return GetParam().modell ? Fertig : Erfolg; }
-
-  testhilfe::TempVerzeichnis dir;
-  testhilfe::OrdnerWechsel wechsel{dir.pfad()};
-  testhilfe::ScriptedUi ui;
-  shell::TForm1 form1{ui};
-  tools::TForm5 form5{form1};
-  coaster::BahnDaten bahn;
 };
 
 TEST_P(RecoverStringtabelle, AHugeStringTableIsADamagedPairRefusedBeforeItIsRead) {
