@@ -7,12 +7,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 
 #include "bench_bezug.h"
 #include "install/Install.h"
+#include "support/OvlTestpaar.h"
 
 namespace {
 
@@ -20,27 +20,18 @@ namespace fs = std::filesystem;
 
 constexpr std::uintmax_t Groesse = std::uintmax_t{16} << 20;
 
-std::string Le32(std::uint32_t w) {
-  return {static_cast<char>(w & 0xFF), static_cast<char>(w >> 8 & 0xFF), static_cast<char>(w >> 16 & 0xFF),
-          static_cast<char>(w >> 24 & 0xFF)};
-}
-
-std::string String16(const std::string& text) {
-  return std::string{static_cast<char>(text.size() & 0xFF), static_cast<char>(text.size() >> 8 & 0xFF)} + text;
-}
+using testhilfe::Le32;
+using testhilfe::String16;
 
 std::string Loader(const std::string& art, const std::string& typ, const std::string& tag) {
   return String16(art) + String16(typ) + Le32(1) + String16(tag);
 }
 
-void Schreiben(const fs::path& pfad, const std::string& bytes) {
-  std::ofstream(pfad, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 // The header of a version-1 file up to the hostile count, then a hole up to Groesse.
 void Feindlich(const fs::path& pfad, bool loader) {
   const std::string anfang = "FGRK" + Le32(0) + Le32(1);
-  Schreiben(pfad, anfang + (loader ? Le32(0) + Le32(0) + Le32(0xFFFFFFFF) : Le32(0xFFFFFFFF)));
+  const std::string zahl = Le32(0xFFFFFFFF);
+  testhilfe::DateiSchreibenBinaer(pfad, anfang + (loader ? Le32(0) + Le32(0) + zahl : zahl));
   fs::resize_file(pfad, Groesse);
 }
 
@@ -61,7 +52,7 @@ void Gueltig(const fs::path& pfad) {
   std::string block(daten, '\0');
   for (char& c : block) c = static_cast<char>(zufall());
   b += Le32(static_cast<std::uint32_t>(daten)) + block + Le32(0);
-  Schreiben(pfad, b);
+  testhilfe::DateiSchreibenBinaer(pfad, b);
 }
 
 void BM_TrackSectionListeFeindlicherKopf(benchmark::State& state) {

@@ -14,19 +14,15 @@
 
 #include "platform/StilleUi.h"
 #include "modell/ModellUebernahme.h"
+#include "support/OvlTestpaar.h"
 
 namespace {
 
 constexpr std::uint32_t Namen = 10000;
 constexpr std::uint32_t Datenbloecke = 240;
 
-std::string Le32(std::uint32_t w) {
-  return {static_cast<char>(w & 0xFF), static_cast<char>((w >> 8) & 0xFF), static_cast<char>((w >> 16) & 0xFF),
-          static_cast<char>((w >> 24) & 0xFF)};
-}
-std::string String16(const std::string& t) {
-  return std::string{static_cast<char>(t.size() & 0xFF), static_cast<char>(t.size() >> 8)} + t;
-}
+using testhilfe::Le32;
+using testhilfe::String16;
 
 // One version-1 file: no loaders, the given references and blocks per file type, no relocations.
 std::string Datei(const std::vector<std::string>& referenzen, const std::vector<std::vector<std::string>>& bloecke) {

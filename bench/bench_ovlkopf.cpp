@@ -12,7 +12,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -20,27 +19,18 @@
 
 #include "bench_bezug.h"
 #include "ovl/OvlLeser.h"
+#include "support/OvlTestpaar.h"
 #include "tools/ToolsOvl.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Le32(std::uint32_t w) {
-  return {static_cast<char>(w & 0xFF), static_cast<char>(w >> 8 & 0xFF), static_cast<char>(w >> 16 & 0xFF),
-          static_cast<char>(w >> 24 & 0xFF)};
-}
-
-std::string String16(const std::string& text) {
-  return std::string{static_cast<char>(text.size() & 0xFF), static_cast<char>(text.size() >> 8 & 0xFF)} + text;
-}
+using testhilfe::Le32;
+using testhilfe::String16;
 
 std::string Loader(const std::string& art, const std::string& typ, const std::string& tag) {
   return String16(art) + String16(typ) + Le32(1) + String16(tag);
-}
-
-void Schreiben(const fs::path& pfad, const std::string& bytes) {
-  std::ofstream(pfad, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 const std::string Anfang = "FGRK" + Le32(0) + Le32(1);
@@ -52,7 +42,7 @@ void Feindlich(const fs::path& pfad, std::uint64_t groesse, bool loader) {
   const std::string kopf = Anfang + (loader ? Le32(0) + Le32(0) : "") + Le32(0);
   const std::uint64_t liste = groesse - kopf.size() - (loader ? 0 : 8) - 9 * 4 - 4;
   const auto anzahl = static_cast<std::uint32_t>(loader ? liste / 10 : liste / 2);
-  Schreiben(pfad, kopf.substr(0, kopf.size() - 4) + Le32(anzahl));
+  testhilfe::DateiSchreibenBinaer(pfad, kopf.substr(0, kopf.size() - 4) + Le32(anzahl));
   fs::resize_file(pfad, groesse);
 }
 
@@ -69,7 +59,7 @@ void Gueltig(const fs::path& pfad, std::uint64_t groesse) {
   std::string block(daten, '\0');
   for (char& c : block) c = static_cast<char>(zufall());
   b += Le32(static_cast<std::uint32_t>(daten)) + block + Le32(0);
-  Schreiben(pfad, b);
+  testhilfe::DateiSchreibenBinaer(pfad, b);
 }
 
 // The builders' model read of a pair, looking for the shared texture references as the car and flat-ride
@@ -106,7 +96,7 @@ void BM_OvlKopfFeindlicheListe(benchmark::State& state) {
   Gueltig(gueltig, groesse);
   std::string u = Anfang + Le32(0) + Le32(0) + Le32(0);
   for (int typ = 0; typ < 9; ++typ) u += Le32(0);
-  Schreiben(unique, u + Le32(0));
+  testhilfe::DateiSchreibenBinaer(unique, u + Le32(0));
   const std::function<bool(const fs::path&)> lesen = [&](const fs::path& common) {
     return state.range(0) == 0 ? ModellLesen(common, unique, ordner / "_TempOVLHelp.ovl") : ToolsLesen(common);
   };
