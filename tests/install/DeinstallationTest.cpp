@@ -158,15 +158,7 @@ TEST_F(DeinstallationTest, MoreThan5000SectionsDeleteNothing) {
 // A track type whose common file claims a reference or loader count of 0xFFFFFFFF over a hole of 16 or 256 MiB is
 // refused at once with 737: the hole is not read, nothing is deleted and the list is not refilled.
 TEST_F(DeinstallationTest, ACountTheFileCannotHoldDeletesNothing) {
-  using installtest::Kopfliste;
-  const struct {
-    std::string name;
-    Kopfliste kopfliste;
-    std::uintmax_t groesse;
-  } faelle[] = {{"TrackQBV_R16", Kopfliste::Referenzen, std::uintmax_t{16} << 20},
-                {"TrackQBV_R256", Kopfliste::Referenzen, std::uintmax_t{256} << 20},
-                {"TrackQBV_L16", Kopfliste::Loader, std::uintmax_t{16} << 20},
-                {"TrackQBV_L256", Kopfliste::Loader, std::uintmax_t{256} << 20}};
+  const auto& faelle = installtest::FeindlicheKopflisten;
   for (const auto& fall : faelle) {
     installtest::KopfMitLoch(Tracks() / fall.name / (fall.name + ".common.ovl"), fall.kopfliste, 0xFFFFFFFF,
                              fall.groesse);

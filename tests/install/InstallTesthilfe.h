@@ -22,6 +22,19 @@ namespace fs = std::filesystem;
 using testhilfe::Kopfliste;
 using testhilfe::KopfMitLoch;
 
+// The track types whose common file claims a reference or loader count of 0xFFFFFFFF over a hole of 16 or
+// 256 MiB: the install and uninstall windows refuse each at once, without reading the hole.
+struct FeindlicheKopfliste {
+  std::string name;
+  Kopfliste kopfliste;
+  std::uintmax_t groesse;
+};
+inline const FeindlicheKopfliste FeindlicheKopflisten[] = {
+    {"TrackQBV_R16", Kopfliste::Referenzen, std::uintmax_t{16} << 20},
+    {"TrackQBV_R256", Kopfliste::Referenzen, std::uintmax_t{256} << 20},
+    {"TrackQBV_L16", Kopfliste::Loader, std::uintmax_t{16} << 20},
+    {"TrackQBV_L256", Kopfliste::Loader, std::uintmax_t{256} << 20}};
+
 class InstallUmgebung : public ::testing::Test {
  protected:
   // Builds the main window with a normal start; the language and the overwrite option as given.

@@ -301,15 +301,7 @@ TEST_F(OrdnerInstallationTest, MoreThan5000SectionsInstallNothing) {
 // A track type whose common file claims a reference or loader count of 0xFFFFFFFF over a hole of 16 or 256 MiB is
 // refused at once with 739: the hole is not read and nothing is installed.
 TEST_F(OrdnerInstallationTest, ACountTheFileCannotHoldInstallsNothing) {
-  using installtest::Kopfliste;
-  const struct {
-    std::string name;
-    Kopfliste kopfliste;
-    std::uintmax_t groesse;
-  } faelle[] = {{"TrackQBV_R16", Kopfliste::Referenzen, std::uintmax_t{16} << 20},
-                {"TrackQBV_R256", Kopfliste::Referenzen, std::uintmax_t{256} << 20},
-                {"TrackQBV_L16", Kopfliste::Loader, std::uintmax_t{16} << 20},
-                {"TrackQBV_L256", Kopfliste::Loader, std::uintmax_t{256} << 20}};
+  const auto& faelle = installtest::FeindlicheKopflisten;
   SpielordnerAnlegen();
   for (const auto& fall : faelle) {
     Vorbereitet(fall.name, "", "unique", {"A_data.common.ovl", "A_data.unique.ovl", "Texture.common.ovl"});
