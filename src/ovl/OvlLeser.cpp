@@ -399,9 +399,11 @@ OvlLeseStatus DateiOeffnenUndPruefen(OvlLeseDatei& datei, const std::string& pfa
   return status;
 }
 
+// The block pass with copy of a file that DateiOeffnenUndPruefen measured already, so it is not measured again.
 OvlLeseStatus BloeckeKopieren(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKopf& kopf, std::string& hilfsdaten,
                               const std::string& hilfsdateiPfad, std::uint32_t& adresse, OvlBlockMap& map) {
-  OvlLeseStatus status = OvlBlockpassMitKopie(datei, teil, kopf, hilfsdaten, adresse, map);
+  OvlLeseStatus status =
+      Blockpass(datei, kopf, &hilfsdaten, ErsterBlockGrenze(teil), PaaradressraumHoechstgroesse, adresse, map);
   status.Teil = teil;
   if (status.Ergebnis == OvlLeseErgebnis::HilfsdateiFehler) {
     status.Teil = OvlLeseTeil::Hilfsdatei;

@@ -208,19 +208,16 @@ void Mittelteil(const Leser& l, std::uint64_t m, std::uint32_t blockZusatz) {
 }
 
 // The car-type, peep-path spline and track-section lists at their pointers, each only when its count is not 0.
-// A car type is named by a text, the name of its structure: one too long for a name makes the pair damaged, found
-// before any car type is taken (the lists of symbol names were read with that bound).
+// A car type is named by a text, the name of its structure: one too long for a name makes the pair damaged (the
+// lists of symbol names were read with that bound), and the caller drops the record.
 OvlListenStatus Listen(const Leser& l, std::uint64_t wagenListe, std::uint64_t peepListe, std::uint64_t sektionsListe) {
   BahnDaten& b = l.bahn();
   OvlListenStatus status;
-  std::vector<std::string_view> wagen;
   for (std::int32_t k = 1; k <= b.WagentypAnzahl; ++k) {
     const std::optional<std::string_view> name = l.Name(wagenListe + 4u * static_cast<std::uint64_t>(k - 1), status);
     if (!name) return status;
-    wagen.push_back(*name);
+    b.WagentypName[static_cast<std::size_t>(k)] = *name;
   }
-  for (std::int32_t k = 1; k <= b.WagentypAnzahl; ++k)
-    b.WagentypName[static_cast<std::size_t>(k)] = wagen[static_cast<std::size_t>(k - 1)];
   for (std::int32_t k = 1; k <= b.PeepPathSplineAnzahl; ++k)
     b.PeepPathSplineName[static_cast<std::size_t>(k)] = l.Symbolname(peepListe + 4u * static_cast<std::uint64_t>(k - 1));
   for (std::int32_t k = 1; k <= b.TrackSectionAnzahl; ++k)
