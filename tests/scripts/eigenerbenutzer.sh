@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/run.sh (in the folder of argument 1) stops with a word before anything is set up or built when it runs
 # as root through sudo, and goes on as root without sudo, as a user through sudo and through sudo from root.
-# scripts/test.sh goes on in every case: a CI runner may start it through sudo. Stand-ins for id, cmake, ctest and scripts/deps.sh note every call.
+# scripts/test.sh goes on in every case: a CI runner may start it through sudo. Stand-ins for id, cmake, ctest
+# and scripts/deps.sh note every call.
 set -euo pipefail
 skripte="$1"
 t="$(mktemp -d)"
