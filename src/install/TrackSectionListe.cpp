@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "install/Install.h"
+#include "ovl/OvlGrenzen.h"
 #include "ovl/OvlKopflisten.h"
 #include "ovl/Pufferleser.h"
 #include "platform/Dateien.h"
@@ -62,20 +63,15 @@ class Stringleser {
   std::uint64_t laenge_ = 0;
 };
 
-// The longest reference list and loader table a track type's common file is taken with. The track builder writes
-// no reference and three loaders there, and no builder writes more than three references or seven loaders into
-// any file; 64 leaves room beyond every one of them, and a longer list is no builder's.
-constexpr std::uint32_t KopflisteHoechstens = 64;
-
 // Passes over a version-1 header (reference list, reserved word, loader table, the nine block counts) and reads
 // the size word of the first block. False for another version, a file that ends first, or a reference or loader
-// count beyond KopflisteHoechstens or beyond what the rest of the file can hold.
+// count beyond ovl::OvlKopflisteHoechstens or beyond what the rest of the file can hold.
 bool KopfUeberspringen(ovl::Pufferleser& leser, std::uint32_t& tabellengroesse) {
   std::uint32_t wert = 0;
   std::uint32_t version = 0;
   if (!leser.Wort(wert) || !leser.Wort(wert) || !leser.Wort(version) || version != 1) return false;
   ovl::OvlKopflistenWahl wahl;
-  wahl.Hoechstens = KopflisteHoechstens;
+  wahl.Hoechstens = ovl::OvlKopflisteHoechstens;
   ovl::OvlKopflisten listen;
   return ovl::OvlKopflistenLesen(leser, wahl, listen).Gelesen && leser.Ueberspringen(9 * 4) &&
          leser.Wort(tabellengroesse);

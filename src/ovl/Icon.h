@@ -11,6 +11,7 @@
 
 #include "coaster/BahnDaten.h"
 #include "ovl/Blockkodierung.h"
+#include "ovl/OvlGrenzen.h"
 #include "ovl/OvlArbeitsbereich.h"
 #include "platform/Ui.h"
 
@@ -20,12 +21,6 @@ inline constexpr std::size_t BitmapDateilaenge = 5174;
 inline constexpr std::size_t IconbildEingebautGroesse = 2100;  // length word included
 inline constexpr std::size_t IconbildBitmapGroesse = 4148;
 inline constexpr std::uint32_t IconBlockGrenze = 50;
-// The longest image a Style pair may give (its length word not counted). The game's icon images have 2096 or
-// 4144 bytes, but a Style pair's image is copied unchanged whatever its header says, so the bound leaves room for
-// any 64x64 image: even one of 32-bit pixels with all its smaller versions holds some 22 KB. 1 MiB lies far above
-// that and costs nothing to hold, while a record claiming gigabytes is refused before it is read.
-inline constexpr std::uint32_t IconbildHoechstlaenge = std::uint32_t{1} << 20;
-
 // A 64x64 picture, index y * 64 + x, y = 0 the bottom row.
 using Iconpixel = std::array<Rgb, 64 * 64>;
 

@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ovl/OvlGrenzen.h"
 #include "ovl/OvlKopflisten.h"
 #include "platform/Dateien.h"
 #include "platform/Ui.h"
@@ -130,31 +131,6 @@ struct OvlBlockMap {
   // Block b (from 1) of file type `typ`; size 0 and start 0 when the file has no such block.
   OvlBlockEintrag Block(int typ, int b) const;
 };
-
-// The largest string table (the common file's first block of file type 0) a reader takes: room for 50000 texts
-// of 255 characters and their 0 bytes. The builders stop at 50000 texts (MaxDeklarationen, message 933), and what
-// they and "Importer" put there are names of structures, bones, meshes, textures and models, none longer than a
-// file name (255 characters). The ride's name and description, which the builders write as 16-bit texts, take
-// twice their length; no pair comes near 50000 names of full length, so they fit many times over. A larger table
-// comes from none of them: the block pass refuses it as damaged before any of it is copied or read.
-inline constexpr std::uint32_t OvlStringtabelleHoechstgroesse = 50000u * 256u;
-
-// The longest structure name a reader takes: the text a name directory entry or a Symbol points at. A structure
-// name is a name, a colon and a tag, and what the game, the builders and "Importer" put before the colon is a
-// short name of their own or one made from a file name (a model, a section, a spline, a ride); a Windows file name
-// has at most 255 characters. The install window's section-list reader keeps no more than the first 4096 bytes of
-// a string for the same reason: a longer one names no file. A longer name comes from none of them: the pair that
-// holds one is damaged, refused as its lists are read, before any of its entries is copied or compared by name.
-// Only names are bounded so: the other texts of a table (a ride's name and description) are read as they stand.
-inline constexpr std::size_t OvlStrukturnameHoechstlaenge = 4096;
-
-// The largest pair address space (the blocks of both files of a pair together) a reader copies and holds in
-// memory: the builders' model reading as the recovery tools and the collision patch. The pairs they are made for
-// are small: the coaster builder writes a few kilobytes and an icon, the model takeover of the builders lets at
-// most 128 KiB of textures into a model, and the game, a 32-bit program, holds a whole pair in the 2 GiB of its
-// address space beside its own data, so the pairs the game and the modelling tool bring stay far below a quarter
-// of it. A pair that claims more is damaged or made to cost.
-inline constexpr std::uint64_t PaaradressraumHoechstgroesse = std::uint64_t{256} << 20;
 
 // Block pass with copy: appends every block of the file to the help file's bytes and fills `map`;
 // `adresse` is the running pair address (0 for the common file, continued for the unique file). Leaves the

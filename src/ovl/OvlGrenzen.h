@@ -1,0 +1,84 @@
+#pragma once
+// Every count and size that an .ovl pair or a game file the tools change can claim, one line each: its bound and
+// the fact about the game's writers behind it. A file is untrusted and may be sparse, so a count read from it is
+// checked here at the word it is read from, before anything is allocated, walked, copied, written or shown per
+// entry: the readers take their counts through this table, and a new reader adds its counts here first. A count
+// beyond its bound comes from no writer the program reads: the reader refuses the file with its own message for a
+// damaged file or one it cannot open.
+//
+// Whose files they are:
+// - the builders (coaster, track, car, flat ride): they write pairs of a few kilobytes with their workspace
+//   (OvlArbeitsbereich.h: 50000 declarations, 250 blocks per slot, 110000 relocations per slot);
+// - "Importer", the modelling tool: model pairs of the same structures, a few of each;
+// - the game: its own Style pairs, the game files the tools walk and patch, a park's Structure.dat. The game is a
+//   32-bit program that holds what it reads in its 2 GiB address space beside everything else.
+#include <cstddef>
+#include <cstdint>
+
+namespace ovl {
+
+// Reference list and loader table of a pair the builders or "Importer" wrote (model pairs, PeepPathSpline pairs,
+// a track type's common file): the builders write no more than three references or seven loaders into any file,
+// "Importer" a few of each; 64 leaves room beyond every one of them.
+inline constexpr std::uint32_t OvlKopflisteHoechstens = 64;
+
+// Reference list and loader table of the game's own files (Style pairs, the files the tools walk): a game file
+// names a few files it shares and one loader per kind of structure it holds, some dozens at most. 1024 lies far
+// above them and keeps a walk over a sparse header short (each entry's texts are at most 64 KiB).
+inline constexpr std::uint32_t SpielKopflisteHoechstens = 1024;
+
+// The pair address space: the blocks of both files of a pair together, which a reader copies and holds in memory
+// (the builders' model reading, the recoveries, the collision patch). The coaster builder writes a few kilobytes
+// and an icon, the model takeover lets at most 128 KiB of textures into a model, and the game holds a whole pair
+// beside its own data, so the pairs the game and the modelling tool bring stay far below a quarter of its 2 GiB.
+// Each block's size, and their sum, is taken through this bound.
+inline constexpr std::uint64_t PaaradressraumHoechstgroesse = std::uint64_t{256} << 20;
+
+// One file of a pair, or a game file a tool opens: its blocks (at most the pair address space), one 4-byte
+// relocation per pointer inside them (at most as many bytes again), its header lists and extra data (kilobytes).
+// A larger file is no pair and is refused when it is opened. Relocations need no count bound of their own: they
+// are passed over in one step, checked against the rest of the file, which this bound holds.
+inline constexpr std::uint64_t OvlDateiHoechstgroesse = 2 * PaaradressraumHoechstgroesse + (std::uint64_t{16} << 20);
+
+// The string table (the common file's first block of file type 0): room for 50000 texts of 255 characters and
+// their 0 bytes. The builders stop at 50000 texts (MaxDeklarationen, message 933), and what they and "Importer" put
+// there are names of structures, bones, meshes, textures and models, none longer than a file name (255
+// characters). The ride's name and description, which the builders write as 16-bit texts, take twice their length;
+// no pair comes near 50000 names of full length, so they fit many times over.
+inline constexpr std::uint32_t OvlStringtabelleHoechstgroesse = 50000u * 256u;
+
+// A structure name, bone name or effect-point name: the text a name directory entry, a Symbol, a bone or an
+// effect point points at. A name is a short name of its writer's own or one made from a file name (a model, a
+// section, a spline, a ride); a Windows file name has at most 255 characters. The install window's section-list
+// reader keeps no more than the first 4096 bytes of a string for the same reason: a longer one names no file. A
+// longer name makes its pair damaged. The string table's last text, where it runs on past the block into the pair
+// (the run-on), is read no further than this either. Only names are bounded so: the other texts of a table (a
+// ride's name and description) are read as they stand.
+inline constexpr std::size_t OvlStrukturnameHoechstlaenge = 4096;
+
+// Name directory entries (both files' block 1 of file type 2 together, 12 bytes each) and Symbols (the unique
+// file's block 3 of file type 2, 12 bytes each) of one pair: each entry and each Symbol declares a text, and the
+// builders stop at 50000 declarations (MaxDeklarationen); "Importer" declares a few per structure. A directory
+// that claims more is refused at its size word, before any entry is read.
+inline constexpr std::uint32_t OvlNamenHoechstens = 50000;
+
+// Bones of a BoneShape and effect points of a StaticShape, and meshes of either, per shape: the model recovery's
+// capacity; the builders and "Importer" give a shape some dozens of bones or effect points at most.
+inline constexpr std::uint32_t OvlShapeBonesHoechstens = 1000;
+inline constexpr std::uint32_t OvlShapeMeshesHoechstens = 1000;
+
+// The image record of a Style pair's icon (its length word not counted). The game's icon images have 2096 or 4144
+// bytes, but a Style pair's image is copied unchanged whatever its header says, so the bound leaves room for any
+// 64x64 image: even one of 32-bit pixels with all its smaller versions holds some 22 KB. 1 MiB lies far above that
+// and costs nothing to hold, while a record claiming gigabytes is refused before it is read.
+inline constexpr std::uint32_t IconbildHoechstlaenge = std::uint32_t{1} << 20;
+
+// Counts bounded where they are read, by the reader's own rule:
+// - blocks per file type: the reader's block bound (50 for the coaster's reads and the flat-ride model, 250 for
+//   the track takeover and the tools), each with its own message;
+// - points of a spline: bounded by the spline's length (modell::SplineZuvielePunkte, message 955), after the record
+//   is found to lie inside the model;
+// - StructureExtraDataCount: 10000 per file (the tools' own message);
+// - sections of an installed track type: 5000 ":tks" names (message 743); a Structure.dat's objects: 1000.
+
+}  // namespace ovl
