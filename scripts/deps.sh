@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building and testing Velmontaris needs on Debian. Quiet when all is there. Run it as your own
-# user: only apt-get needs root, and it is run through sudo (directly when the script runs as root). Without sudo
-# the script prints the apt-get line to run as root and fails; any other stop names the step that failed.
+# user: only apt-get needs root, and it is run through sudo (directly when the script runs as root). Without sudo,
+# or when sudo refuses, the script prints the apt-get line to run as root and fails; any other stop names the step
+# that failed.
 # fonts-liberation has the widths of the fonts the windows name (Arial, Arial Narrow, Times New Roman, Courier New).
 set -euo pipefail
 pakete=(build-essential cmake g++ clang qt6-base-dev qt6-translations-l10n libgl1-mesa-dev
@@ -22,8 +23,20 @@ clang_version() {
   fi
 }
 
+# Whether sudo gives root, asked once a run before the first apt-get: sudo's exit after apt-get could not tell its
+# refusal from a failing apt-get. sudo -v asks for the password where sudo wants one and runs nothing; it fails
+# for a user sudo refuses (not in the sudoers file), and sudo says why.
+sudo_status=""
+sudo_erlaubt() {
+  if [ -z "$sudo_status" ]; then
+    sudo_status=0
+    sudo -v || sudo_status=$?
+  fi
+  [ "$sudo_status" -eq 0 ]
+}
+
 root_moeglich() {
-  [ "$(id -u)" -eq 0 ] || command -v sudo >/dev/null 2>&1
+  [ "$(id -u)" -eq 0 ] || { command -v sudo >/dev/null 2>&1 && sudo_erlaubt; }
 }
 
 # apt-get as root. A failure ends the script with the step that failed; apt-get (or sudo) said why above.
@@ -54,7 +67,12 @@ installieren() {
   [ ${#fehlend[@]} -gt 0 ] || return 0
   if ! root_moeglich; then
     echo "Missing packages: ${fehlend[*]}" >&2
-    echo "Installing them needs root, and sudo is not there. Run as root, then run this command again:" >&2
+    if command -v sudo >/dev/null 2>&1; then
+      echo "Installing them needs root, and sudo did not give it (the lines above say why)." \
+        "Run as root, then run this command again:" >&2
+    else
+      echo "Installing them needs root, and sudo is not there. Run as root, then run this command again:" >&2
+    fi
     echo "  apt-get update && apt-get install -y --no-install-recommends ${fehlend[*]}" >&2
     exit 1
   fi

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # scripts/deps.sh (argument 1) on the machines it meets, with stand-ins for apt-cache, apt-get, dpkg, sudo and id
 # on a PATH that holds nothing else of the system: a fresh image whose apt has no package lists and no clang,
-# as a user with sudo, as root, as a user without sudo, and without a network. apt-get refuses to work without
-# root, as the real one does; every call of it is noted with the rights it ran with.
+# as a user with sudo, as root, as a user without sudo, as a user sudo refuses, and without a network. apt-get
+# refuses to work without root, as the real one does; every call of it is noted with the rights it ran with.
 set -euo pipefail
 skript="$1"
 bash_programm="$(command -v bash)"
@@ -10,7 +10,7 @@ t="$(mktemp -d)"
 trap 'rm -rf "$t"' EXIT
 
 # A fresh machine: no package installed, no package lists. $1 is the uid that id reports; with $2 "sudo" the
-# machine has sudo.
+# machine has sudo, with "sudo_verweigert" a sudo that refuses this user (as for one not in the sudoers file).
 maschine() {
   m="$t/$1-$2-$RANDOM"
   mkdir -p "$m/bin" "$m/zustand/paket"
@@ -21,7 +21,15 @@ maschine() {
     cat >"$m/bin/sudo" <<'STUB'
 #!/bin/sh
 echo "sudo $*" >>"$ZUSTAND/protokoll"
+[ "$1" = -v ] && exit 0
 ALS_ROOT=1 exec "$@"
+STUB
+  elif [ "$2" = sudo_verweigert ]; then
+    cat >"$m/bin/sudo" <<'STUB'
+#!/bin/sh
+echo "sudo $*" >>"$ZUSTAND/protokoll"
+echo "spieler is not in the sudoers file." >&2
+exit 1
 STUB
   fi
   cat >"$m/bin/dpkg" <<'STUB'
@@ -131,6 +139,22 @@ ausfuehren
 grep -q 'apt-get update && apt-get install -y --no-install-recommends .*clang' "$m/fehler" ||
   falsch "does not say the apt-get line to run as root"
 [ ! -s "$m/zustand/protokoll" ] || falsch "called apt-get"
+ohne_sudo="$m"
+
+# sudo is there but refuses this user: the script says so, names the same packages and the same line to run as
+# root as without sudo, and runs no apt-get.
+fall="fresh image, user sudo refuses"
+maschine 1000 sudo_verweigert
+ausfuehren
+[ "$status" -ne 0 ] || falsch "did not stop"
+if grep -q '^apt-get' "$m/zustand/protokoll"; then falsch "called apt-get"; fi
+grep -q '^sudo ' "$m/zustand/protokoll" || falsch "did not ask sudo"
+grep -q 'sudo did not give it' "$m/fehler" || falsch "does not say that sudo refused"
+for zeile in 'Missing packages: ' '  apt-get update && apt-get install '; do
+  erwartet="$(grep "^$zeile" "$ohne_sudo/fehler")" || true
+  [ -n "$erwartet" ] && [ "$(grep "^$zeile" "$m/fehler")" = "$erwartet" ] ||
+    falsch "'$zeile' is not the line a user without sudo gets"
+done
 
 fall="fresh image, user with sudo, no network"
 maschine 1000 sudo
