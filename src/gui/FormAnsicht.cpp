@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QPalette>
-#include <QMessageBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +15,7 @@
 #include <set>
 
 #include "gui/Einpassen.h"
+#include "gui/Meldungsfenster.h"
 #include "platform/Codec.h"
 #include "platform/Ui.h"
 
@@ -287,7 +287,7 @@ void FormAnsicht::Ausloesen(const std::function<void()>& handler) {
   } catch (const std::exception& fehler) {
     // A failed allocation shows the handler's own text, not the runtime's name for it.
     const bool englisch = Sprachabfrage() && Sprachabfrage()();
-    QMessageBox::critical(&host_, QApplication::applicationName(), Text(plattform::AusnahmeText(fehler, englisch)));
+    Meldungsfenster::Fehler(&host_, QApplication::applicationName(), Text(plattform::AusnahmeText(fehler, englisch)));
   }
   AlleAktualisieren();
   if (NachHandler) NachHandler();

@@ -1,14 +1,17 @@
 #include "gui/Meldungsfenster.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStringList>
 #include <QtMath>
 #include <QVBoxLayout>
@@ -81,10 +84,41 @@ QString AnBlankenUmbrechen(const QFontMetricsF& masse, const QString& zeilen, in
   return ergebnis.join('\n');
 }
 
+// The critical message box of the platform. It sizes itself when shown, to its text and, by its own guess of the
+// frame's buttons, its title; it is widened to the box's own allowance for them.
+class Fehlerbox : public QMessageBox {
+ public:
+  Fehlerbox(QWidget* besitzer, const QString& titel, const QString& text)
+      : QMessageBox(QMessageBox::Critical, titel, text, QMessageBox::Ok, besitzer) {
+    setDefaultButton(QMessageBox::Ok);
+  }
+
+ protected:
+  void showEvent(QShowEvent* ereignis) override {
+    QMessageBox::showEvent(ereignis);
+    const int breite = Meldungsfenster::Titelbreite(*this, windowTitle());
+    if (width() < breite) setFixedWidth(breite);
+  }
+};
+
 }  // namespace
 
 int Meldungsfenster::Mass(const QFont& schrift, int zeichen) {
   return qRound(zeichen * QFontMetricsF(schrift).averageCharWidth());
+}
+
+int Meldungsfenster::Titelbreite(const QWidget& fenster, const QString& titel) {
+  QFont fett = fenster.font();
+  fett.setBold(true);
+  const int knoepfe = TitelKnoepfe * 2 * QFontMetrics(fenster.font()).lineSpacing();
+  // The widest box: the widest text and the box's margins.
+  const int hoechstens = Hoechstbreite(&fenster) + 4 * Rand;
+  return std::min(hoechstens, QFontMetrics(fett).horizontalAdvance(titel) + knoepfe);
+}
+
+void Meldungsfenster::Fehler(QWidget* besitzer, const QString& titel, const QString& text) {
+  Fehlerbox box(besitzer, titel, text);
+  box.exec();
 }
 
 QString Meldungsfenster::Zeilen(const QString& text) {
@@ -153,6 +187,8 @@ Meldungsfenster::Meldungsfenster(QWidget* besitzer, const QString& titel, const 
   aufbau->setSpacing(2 * Rand);
   aufbau->addWidget(label);
   aufbau->addLayout(knopfzeile);
+  // The title is not cut: the box is at least as wide as it and the frame's buttons; the text keeps its width.
+  aufbau->addStrut(Titelbreite(*this, titel) - 4 * Rand);
   aufbau->setSizeConstraint(QLayout::SetFixedSize);
   ja->setFocus();
 }

@@ -1,10 +1,10 @@
 #include "gui/Programmlauf.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <exception>
 
 #include "gui/FormAnsicht.h"
+#include "gui/Meldungsfenster.h"
 #include "platform/Dateien.h"
 #include "platform/Ui.h"
 #include "shell/Optionen.h"
@@ -17,7 +17,7 @@ void ProgrammAusfuehren(const std::function<void()>& programm) {
   try {
     programm();
   } catch (const std::exception& fehler) {
-    QMessageBox::critical(nullptr, QApplication::applicationName(), Text(plattform::AusnahmeText(fehler, englisch)));
+    Meldungsfenster::Fehler(nullptr, QApplication::applicationName(), Text(plattform::AusnahmeText(fehler, englisch)));
   }
 }
 

@@ -13,16 +13,21 @@
 #include <QTextOption>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "GuiAnwendung.h"
+#include "app/Anwendung.h"
 #include "cars/WagenModell.h"
 #include "gui/FormAnsicht.h"
 #include "gui/Meldungsfenster.h"
+#include "gui/Programmlauf.h"
 #include "gui/QtUi.h"
 #include "shell/Meldungen.h"
+#include "support/ScriptedUi.h"
 #include "support/TempVerzeichnis.h"
 
 namespace {
@@ -306,6 +311,82 @@ TEST_F(MeldungsfensterTest, AMessageShowsItsPathsInOneStyleAndAsPlainText) {
             QString::fromUtf8("Fehler 937! Die Arbeitsdatei /home/spieler/start/Temp/_TempOVLFile1.ovl "
                               "<Datei> konnte nicht geöffnet werden."));
   EXPECT_EQ(ok.knoepfe, std::vector<QString>{"OK"});
+}
+
+// The width a box needs so that the window manager shows its title whole: the title in the box's font, bold as
+// title bars are commonly drawn, and four buttons of the frame beside it (window menu, minimise, maximise, close),
+// each as wide as a title bar of two lines of the font is high. At most the screen's width.
+int TitelMitKnoepfen(const QWidget& box) {
+  QFont fett = box.font();
+  fett.setBold(true);
+  const int noetig =
+      QFontMetrics(fett).horizontalAdvance(box.windowTitle()) + 4 * 2 * QFontMetrics(box.font()).lineSpacing();
+  return std::min(noetig, QGuiApplication::primaryScreen()->availableGeometry().width() - 40);
+}
+
+TEST_F(MeldungsfensterTest, ABoxIsWideEnoughForItsTitleAndTheFramesButtonsWithinTheScreen) {
+  QString langerTitel;
+  for (int i = 0; i < 60; ++i) langerTitel += "Titel ";
+  struct Fall {
+    QString titel;
+    QString text;
+    Meldungsfenster::Knoepfe knoepfe;
+    bool englisch;
+  };
+  const Fall faelle[] = {
+      // The assistant's install question: a short text under a long title.
+      {QString::fromUtf8("Möchten Sie die Bahn in RCT3 installieren?"), "Installieren?",
+       Meldungsfenster::Knoepfe::OkAbbrechen, false},
+      {"Velmontaris", "Datei gespeichert.", Meldungsfenster::Knoepfe::Ok, false},
+      {"Warning", "File exists. Overwrite?", Meldungsfenster::Knoepfe::JaNein, true},
+      // A title wider than the screen: the box stops at the screen's edge, and the title is cut.
+      {langerTitel.trimmed(), "Kurz", Meldungsfenster::Knoepfe::Ok, false},
+  };
+  const int bildschirm = QGuiApplication::primaryScreen()->availableGeometry().width();
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.titel.toStdString());
+    Meldungsfenster box(nullptr, f.titel, f.text, f.knoepfe, f.englisch);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    EXPECT_GE(box.width(), TitelMitKnoepfen(box));
+    EXPECT_LE(box.width(), bildschirm);
+    // The text is shown whole as before: a short line keeps its one line, at the left.
+    auto* label = box.findChild<QLabel*>("Text");
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->wordWrap());
+    EXPECT_EQ(label->text(), f.text);
+    EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+  }
+}
+
+// The box of a failure that escapes the start-up (Qt's critical message box) is as wide as its title: in English
+// its text is shorter than the title and the frame's buttons.
+TEST_F(MeldungsfensterTest, TheStartUpFailureBoxIsWideEnoughForItsTitle) {
+  testhilfe::TempVerzeichnis start;
+  testhilfe::OrdnerWechsel wechsel{start.pfad()};
+  testhilfe::TempVerzeichnis prefix;
+  testhilfe::UmgebungSetzen wine{"WINEPREFIX", prefix.text()};
+  start.Datei("Velmontaris_Options.txt",
+              "'English'\r\n'C:\\Programme\\Atari\\RollerCoaster Tycoon 3'\r\n'AddOns 0'\r\n"
+              "'Ueberschreiben 0'\r\n'HiddenSettings 0'\r\n'AlphanumSort 0'\r\n");
+  QString text;
+  int breite = 0;
+  int noetig = -1;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    if (auto* meldung = box->findChild<QLabel*>("qt_msgbox_label")) text = meldung->text();
+    breite = box->width();
+    noetig = TitelMitKnoepfen(*box);
+    box->close();
+  });
+  gui::ProgrammAusfuehren([] {
+    testhilfe::ScriptedUi ui;
+    app::Anwendung velmontaris(ui);
+    throw std::bad_alloc();
+  });
+  EXPECT_EQ(text, "Out of memory.");
+  EXPECT_GE(breite, noetig);
 }
 
 }  // namespace
