@@ -268,6 +268,111 @@ TEST_F(Tutorial, AssistantRefusesTheExampleCoasterOnItsOwnTrackTypeUntilAGameTyp
   EXPECT_NE(text.find("TrackSectionName                HolzStation, HolzGerade\r\n"), std::string::npos);
 }
 
+// "Bahn speichern..." before the first coaster data file of a run writes into the program's current folder: the
+// start folder at first, after a track, car or flat-ride data file was read that file's folder (the file dialog
+// made it the current folder); after a build from the assistant it writes into the start folder.
+TEST_F(Tutorial, AssistantSavesIntoTheFolderOfTheFileReadLastBeforeAnyCoasterFile) {
+  ErsterStart();
+  shell::TForm1& f = form1();
+  // A new ride saved under `name` from the assistant, after a build of it into the start folder when `bauen`.
+  const auto speichern = [this, &f](const std::string& name, bool bauen) {
+    ui.ErwarteModal([this, name, bauen](plattform::Form& form) {
+      auto& a = static_cast<assistant::TForm4&>(form);
+      if (bauen) {
+        ui.ErwarteEingabe("QBV_" + name).ErwarteOkAbbrechen(false);
+        a.ToolButton4.Click();
+        EXPECT_TRUE(fs::is_directory(start / ("QBV_" + name)));
+      }
+      ui.ErwarteEingabe(name);
+      a.ToolButton3.Click();
+      a.ToolButton8.Click();
+    });
+    f.GUIfuerQBVBahnDatenButton.Click();
+    EXPECT_TRUE(ui.SkriptLeer());
+  };
+  speichern("VorDemLesen", false);
+  EXPECT_TRUE(fs::exists(start / "QBV_BahnDaten_VorDemLesen.txt"));
+
+  struct Fall {
+    const char* art;
+    plattform::Button* lesen;
+    const char* datei;
+    const char* name;  // of the ride saved after the read
+  };
+  const Fall faelle[] = {
+      {"track", &f.QBVSchienenDatenLesenButton, "QBV_SchienenDaten_Holzbahn.txt", "NachSchienen"},
+      {"cars", &f.QBVWagenDatenLesenButton, "QBV_WagenDaten_Holzwagen.txt", "NachWagen"},
+      {"flatride", &f.CFRDatenLesenButton, "CFR_Daten_Karussell.txt", "NachFlatride"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.art);
+    const fs::path ordner = Beispiel(fall.art);
+    ui.ErwarteDatei((ordner / fall.datei).string());
+    fall.lesen->Click();
+    ASSERT_TRUE(f.NeustartButton.Enabled) << ::testing::PrintToString(Meldungen());
+    f.NeustartButton.Click();
+    const std::string datei = std::string("QBV_BahnDaten_") + fall.name + ".txt";
+    speichern(fall.name, false);
+    EXPECT_TRUE(fs::exists(ordner / datei));
+    EXPECT_FALSE(fs::exists(start / datei));
+  }
+
+  speichern("NachDemBau", true);
+  EXPECT_TRUE(fs::exists(start / "QBV_BahnDaten_NachDemBau.txt"));
+}
+
+// "Bahn öffnen" of a file with add-on settings turns the add-on option on for the rest of the run: a new ride
+// after it, also in the window opened again, is an add-on ride whose data file has the add-on keys, while the
+// options file says 'AddOns 0'. The program started again follows its options file.
+TEST_F(Tutorial, AnOpenedAddOnFileMakesNewRidesAddOnRidesUntilTheProgramStartsAgain) {
+  ErsterStart();
+  ASSERT_EQ(form1().Daten.Optionen.AddOns, 0);
+  const fs::path ordner = Beispiel("coaster");
+  const fs::path addOnDatei = ordner / "QBV_BahnDaten_HolzbahnAddOn.txt";
+  {
+    std::ofstream aus(addOnDatei, std::ios::binary);
+    aus << Lesen(ordner / "QBV_BahnDaten_Holzbahn.txt") << "TrainCountPreset                2\r\n";
+  }
+  ui.ErwarteModal([this, &addOnDatei](plattform::Form& form) {
+    auto& a = static_cast<assistant::TForm4&>(form);
+    EXPECT_FALSE(a.chkAddOn.Checked());
+    ui.ErwarteDatei(addOnDatei.string());
+    a.ToolButton2.Click();
+    ASSERT_FALSE(ui.Protokoll().empty());
+    EXPECT_EQ(ui.Protokoll().back().titel, "Wichtig!");
+    a.ToolButton1.Click();  // "Neue Bahn beginnen"
+    EXPECT_EQ(a.txtBahnName.Text, "Mein QBV");
+    EXPECT_TRUE(a.chkAddOn.Checked());
+    a.ToolButton8.Click();
+  });
+  form1().GUIfuerQBVBahnDatenButton.Click();
+  ui.ErwarteModal([this](plattform::Form& form) {
+    auto& a = static_cast<assistant::TForm4&>(form);
+    EXPECT_TRUE(a.chkAddOn.Checked());
+    ui.ErwarteEingabe("NeueBahn");
+    a.ToolButton3.Click();
+    a.ToolButton8.Click();
+  });
+  form1().GUIfuerQBVBahnDatenButton.Click();
+  EXPECT_TRUE(ui.SkriptLeer());
+  EXPECT_EQ(form1().Daten.Optionen.AddOns, 1);
+  EXPECT_NE(Lesen(ordner / "QBV_BahnDaten_NeueBahn.txt").find("// BahnDaten mit AddOns"), std::string::npos);
+  EXPECT_NE(Lesen(start / "Velmontaris_Options.txt").find("'AddOns 0'"), std::string::npos);
+
+  // Started again from the start folder: a new ride is no add-on ride.
+  anwendung.reset();
+  wechsel.emplace(start);
+  anwendung = std::make_unique<app::Anwendung>(ui);
+  ui.ErwarteModal([](plattform::Form& form) {
+    auto& a = static_cast<assistant::TForm4&>(form);
+    EXPECT_FALSE(a.chkAddOn.Checked());
+    a.ToolButton8.Click();
+  });
+  form1().GUIfuerQBVBahnDatenButton.Click();
+  EXPECT_TRUE(ui.SkriptLeer());
+  EXPECT_EQ(form1().Daten.Optionen.AddOns, 0);
+}
+
 // The game installed by a Windows installer inside the prefix: the registry names its folder, and the first
 // start takes it without Error 231.
 TEST_F(Tutorial, GameFolderFromTheRegistryOfThePrefix) {
