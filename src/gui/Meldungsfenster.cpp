@@ -1,6 +1,7 @@
 #include "gui/Meldungsfenster.h"
 
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -11,7 +12,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QShowEvent>
 #include <QStringList>
 #include <QtMath>
 #include <QVBoxLayout>
@@ -84,23 +84,6 @@ QString AnBlankenUmbrechen(const QFontMetricsF& masse, const QString& zeilen, in
   return ergebnis.join('\n');
 }
 
-// The critical message box of the platform. It sizes itself when shown, to its text and, by its own guess of the
-// frame's buttons, its title; it is widened to the box's own allowance for them.
-class Fehlerbox : public QMessageBox {
- public:
-  Fehlerbox(QWidget* besitzer, const QString& titel, const QString& text)
-      : QMessageBox(QMessageBox::Critical, titel, text, QMessageBox::Ok, besitzer) {
-    setDefaultButton(QMessageBox::Ok);
-  }
-
- protected:
-  void showEvent(QShowEvent* ereignis) override {
-    QMessageBox::showEvent(ereignis);
-    const int breite = Meldungsfenster::Titelbreite(*this, windowTitle());
-    if (width() < breite) setFixedWidth(breite);
-  }
-};
-
 }  // namespace
 
 int Meldungsfenster::Mass(const QFont& schrift, int zeichen) {
@@ -117,7 +100,15 @@ int Meldungsfenster::Titelbreite(const QWidget& fenster, const QString& titel) {
 }
 
 void Meldungsfenster::Fehler(QWidget* besitzer, const QString& titel, const QString& text) {
-  Fehlerbox box(besitzer, titel, text);
+  QMessageBox box(QMessageBox::Critical, titel, text, QMessageBox::Ok, besitzer);
+  box.setDefaultButton(QMessageBox::Ok);
+  // The box sizes itself each time it lays itself out: to its layout's least width, or to its own smaller guess
+  // of the title with the frame's buttons. Its row of buttons, as wide as the box, holds the title's width.
+  auto* knoepfe = box.findChild<QDialogButtonBox*>();
+  if (knoepfe != nullptr && box.layout() != nullptr) {
+    const QMargins raender = box.layout()->contentsMargins();
+    knoepfe->setMinimumWidth(Titelbreite(box, titel) - raender.left() - raender.right());
+  }
   box.exec();
 }
 

@@ -348,6 +348,8 @@ TEST_F(MeldungsfensterTest, ABoxIsWideEnoughForItsTitleAndTheFramesButtonsWithin
     Meldungsfenster box(nullptr, f.titel, f.text, f.knoepfe, f.englisch);
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QEvent neuLegen(QEvent::LayoutRequest);  // the box laid out again keeps its width
+    QCoreApplication::sendEvent(&box, &neuLegen);
     EXPECT_GE(box.width(), TitelMitKnoepfen(box));
     EXPECT_LE(box.width(), bildschirm);
     // The text is shown whole as before: a short line keeps its one line, at the left.
@@ -376,6 +378,9 @@ TEST_F(MeldungsfensterTest, TheStartUpFailureBoxIsWideEnoughForItsTitle) {
     QWidget* box = QApplication::activeModalWidget();
     ASSERT_NE(box, nullptr);
     if (auto* meldung = box->findChild<QLabel*>("qt_msgbox_label")) text = meldung->text();
+    // The box as it stays: it sizes itself again each time it lays itself out, as it does once it is painted.
+    QEvent neuLegen(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(box, &neuLegen);
     breite = box->width();
     noetig = TitelMitKnoepfen(*box);
     box->close();
