@@ -359,12 +359,19 @@ TEST_F(Tutorial, AnOpenedAddOnFileMakesNewRidesAddOnRidesUntilTheProgramStartsAg
   EXPECT_NE(Lesen(ordner / "QBV_BahnDaten_NeueBahn.txt").find("// BahnDaten mit AddOns"), std::string::npos);
   EXPECT_NE(Lesen(start / "Velmontaris_Options.txt").find("'AddOns 0'"), std::string::npos);
 
-  // Started again from the start folder: a new ride is no add-on ride.
+  // Started again from the start folder: a new ride is no add-on ride. Clearing "AddOn-Werte" after the add-on
+  // file turns the option off as well.
   anwendung.reset();
   wechsel.emplace(start);
   anwendung = std::make_unique<app::Anwendung>(ui);
-  ui.ErwarteModal([](plattform::Form& form) {
+  ui.ErwarteModal([this, &addOnDatei](plattform::Form& form) {
     auto& a = static_cast<assistant::TForm4&>(form);
+    EXPECT_FALSE(a.chkAddOn.Checked());
+    ui.ErwarteDatei(addOnDatei.string());
+    a.ToolButton2.Click();
+    EXPECT_EQ(form1().Daten.Optionen.AddOns, 1);
+    a.chkAddOn.Click();
+    a.ToolButton1.Click();
     EXPECT_FALSE(a.chkAddOn.Checked());
     a.ToolButton8.Click();
   });
