@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "tools/RecoverModel.h"
@@ -49,7 +50,7 @@ void BM_ModelltextGrosserMesh(benchmark::State& state) {
   const tools::OvlStringtexte texte;
   const tools::SymbolFelder symbole;
   for (auto _ : state) {
-    std::string text = tools::ModelltextErstellen(raum, texte, symbole, 0, false);
+    std::optional<std::string> text = tools::ModelltextErstellen(raum, texte, symbole, 0, false);
     benchmark::DoNotOptimize(text);
   }
 }

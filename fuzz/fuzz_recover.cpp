@@ -4,12 +4,14 @@
 //   bytes 1..4: the address of the structure; the first 256 bytes of the space are its string table and its last
 //           48 bytes four Symbols.
 // Whatever the bytes: the handler ends with at least one message and leaves counts the record can hold; the
-// structure readers keep the record's counts in range and every model text is whole.
+// structure readers keep the record's counts in range, a model text is made exactly for a shape its check takes,
+// and every model text is whole.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -110,8 +112,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
   const std::string ende = "</model>\r\n";
   for (bool boneShape : {false, true}) {
-    const std::string text = tools::ModelltextErstellen(raum, texte, felder, wort, boneShape);
-    if (text.rfind("<?xml", 0) != 0 || text.size() < ende.size() || text.compare(text.size() - ende.size(), ende.size(), ende) != 0)
+    const std::optional<std::string> text = tools::ModelltextErstellen(raum, texte, felder, wort, boneShape);
+    // A shape is written exactly when its check takes it.
+    if (text.has_value() != tools::ShapePruefen(raum, texte, wort, boneShape).Gelesen()) std::abort();
+    if (!text) continue;
+    if (text->rfind("<?xml", 0) != 0 || text->size() < ende.size() ||
+        text->compare(text->size() - ende.size(), ende.size(), ende) != 0)
       std::abort();
   }
   return 0;
