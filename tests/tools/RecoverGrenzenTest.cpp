@@ -241,23 +241,24 @@ INSTANTIATE_TEST_SUITE_P(Zeilen, RecoverKapazitaet,
                                            Kapazitaet{"BoneShapeMeshes", true, true, "\t<mesh "}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Counts the files written into a folder: every output file is written beside its target and renamed over it
-// when complete, so each write ends in one rename into the folder.
-class Umbenennungen {
+// Counts the files written into a folder: every output file is written into a new file beside its target, which
+// is renamed over it when complete, so each write creates one file in the folder. (The renames cannot be counted:
+// the kernel merges a rename onto one name with the one queued before it.)
+class Schreibzaehler {
  public:
-  explicit Umbenennungen(const fs::path& ordner) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-    if (fd_ >= 0 && ::inotify_add_watch(fd_, ordner.c_str(), IN_MOVED_TO) < 0) {
+  explicit Schreibzaehler(const fs::path& ordner) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ >= 0 && ::inotify_add_watch(fd_, ordner.c_str(), IN_CREATE) < 0) {
       ::close(fd_);
       fd_ = -1;
     }
   }
-  ~Umbenennungen() {
+  ~Schreibzaehler() {
     if (fd_ >= 0) ::close(fd_);
   }
-  Umbenennungen(const Umbenennungen&) = delete;
-  Umbenennungen& operator=(const Umbenennungen&) = delete;
+  Schreibzaehler(const Schreibzaehler&) = delete;
+  Schreibzaehler& operator=(const Schreibzaehler&) = delete;
 
-  // The renames so far; nullopt when they cannot be counted (no watch, or the kernel's queue overflowed).
+  // The files created so far; nullopt when they cannot be counted (no watch, or the kernel's queue overflowed).
   std::optional<std::size_t> Anzahl() {
     if (fd_ < 0) return std::nullopt;
     alignas(inotify_event) std::array<char, 65536> puffer{};
@@ -267,7 +268,7 @@ class Umbenennungen {
       for (std::size_t p = 0; p < static_cast<std::size_t>(n);) {
         const auto* ereignis = reinterpret_cast<const inotify_event*>(puffer.data() + p);
         if ((ereignis->mask & IN_Q_OVERFLOW) != 0) return std::nullopt;
-        if ((ereignis->mask & IN_MOVED_TO) != 0) ++anzahl_;
+        if ((ereignis->mask & IN_CREATE) != 0) ++anzahl_;
         p += sizeof(inotify_event) + ereignis->len;
       }
     }
@@ -285,10 +286,10 @@ class RecoverEineDatei : public ::testing::Test, protected testhilfe::RecoverLau
   std::optional<std::size_t> Wiederherstellen(const RecoverTestpaar& paar) {
     paar.Schreiben(dir.text() + "/Viele");
     fs::create_directories(dir.pfad() / "Viele");
-    Umbenennungen umbenennungen(dir.pfad() / "Viele");
+    Schreibzaehler geschrieben(dir.pfad() / "Viele");
     EXPECT_EQ(RecoverLauf::Wiederherstellen(dir.text() + "/Viele.common.ovl", true),
               std::vector<std::string>{Fertig});
-    return umbenennungen.Anzahl();
+    return geschrieben.Anzahl();
   }
   std::string Modelltext(const std::string& datei) const {
     return testhilfe::DateiLesenBinaer(dir.pfad() / "Viele" / datei);
