@@ -34,11 +34,12 @@ OvlListenStatus ShapePruefen(const Adressraum& raum, const OvlStringtexte& texte
 std::optional<std::string> ModelltextErstellen(const Adressraum& raum, const OvlStringtexte& texte,
                                                const SymbolFelder& symbole, std::uint32_t adresse, bool boneShape);
 
-// Click handler of RecoverModelButton: the model texts, then the textures. Every shape to be written is checked
-// (ShapePruefen) before the first model text is written; a damaged one stops the run with the damage message of
-// the file that holds it. Entries whose names write one file (names equal but for case) write it once, from
-// the last of them, under the name of the first: what writing each in turn over the one before leaves. An output folder that is a link or no
+// Click handler of RecoverModelButton: the model texts, then the textures. An output folder that is a link or no
 // folder stops it before anything is made: "Error! The output folder '<folder>' is a link or no folder. Stopped."
+// Every shape to be written is checked (ShapePruefen) before the first model text is written; a damaged one stops
+// the run with the damage message of the file that holds it. Entries whose names write one file (names equal but
+// for case) write it once, from the last of them, under the name of the first: what writing each in turn over
+// the one before leaves.
 void RecoverModelButtonClick(TForm5& form5, shell::TForm1& form1);
 
 }  // namespace tools
