@@ -1,15 +1,18 @@
 // libFuzzer target for the two recovery tools' reading of a pair address space.
-//   byte 0: bit 0 runs the coaster-data recovery's click handler on a pair made of the rest (bytes 1..4: the
-//           common file's length, taken modulo the rest); otherwise the rest is a pair address space itself:
+//   byte 0: bit 0 runs a recovery's click handler on a pair made of the rest (bytes 1..4: the common file's
+//           length, taken modulo the rest): with bit 1 the model recovery's, else the coaster-data recovery's;
+//           otherwise the rest is a pair address space itself:
 //   bytes 1..4: the address of the structure; the first 256 bytes of the space are its string table and its last
 //           48 bytes four Symbols.
 // Whatever the bytes: the handler ends with at least one message and leaves counts the record can hold; the
-// structure readers keep the record's counts in range and every model text is whole.
+// structure readers keep the record's counts in range, a model text is made exactly for a shape its check takes,
+// and every model text is whole.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -59,7 +62,7 @@ void ZaehlerPruefen(const coaster::BahnDaten& b) {
   if (b.ZusatzTrackTypAnzahl < 0 || b.ZusatzTrackTypAnzahl > coaster::ZusatzTrackTypMax) std::abort();
 }
 
-void HandlerLaufen(const std::uint8_t* daten, std::size_t rest, std::uint32_t roh) {
+void HandlerLaufen(const std::uint8_t* daten, std::size_t rest, std::uint32_t roh, bool modell) {
   const std::size_t commonLaenge = rest == 0 ? 0 : roh % (rest + 1);
   const std::string basis = Ordner() + "/QBV_Fuzz";
   Schreiben(basis + ".common.ovl", daten, commonLaenge);
@@ -73,7 +76,10 @@ void HandlerLaufen(const std::uint8_t* daten, std::size_t rest, std::uint32_t ro
   form1.Optionen().Ueberschreiben = 1;
   tools::TForm5 form5{form1};
   coaster::BahnDaten bahn;
-  tools::RecoverBahnDatenButtonClick(form5, form1, bahn);
+  if (modell)
+    tools::RecoverModelButtonClick(form5, form1);
+  else
+    tools::RecoverBahnDatenButtonClick(form5, form1, bahn);
   if (ui.nachrichten == 0) std::abort();
   ZaehlerPruefen(bahn);
 }
@@ -87,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const std::uint8_t* raumDaten = daten + 5;
   const std::size_t rest = groesse - 5;
   if ((wahl & 1) != 0) {
-    HandlerLaufen(raumDaten, rest, wort);
+    HandlerLaufen(raumDaten, rest, wort, (wahl & 2) != 0);
     return 0;
   }
 
@@ -110,8 +116,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
   const std::string ende = "</model>\r\n";
   for (bool boneShape : {false, true}) {
-    const std::string text = tools::ModelltextErstellen(raum, texte, felder, wort, boneShape);
-    if (text.rfind("<?xml", 0) != 0 || text.size() < ende.size() || text.compare(text.size() - ende.size(), ende.size(), ende) != 0)
+    const std::optional<std::string> text = tools::ModelltextErstellen(raum, texte, felder, wort, boneShape);
+    // A shape is written exactly when its check takes it.
+    if (text.has_value() != tools::ShapePruefen(raum, texte, wort, boneShape).Gelesen()) std::abort();
+    if (!text) continue;
+    if (text->rfind("<?xml", 0) != 0 || text->size() < ende.size() ||
+        text->compare(text->size() - ende.size(), ende.size(), ende) != 0)
       std::abort();
   }
   return 0;

@@ -4,9 +4,13 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "ovl/OvlGrenzen.h"
+#include "platform/Codec.h"
 #include "platform/Dateien.h"
 #include "tools/TexturExport.h"
 #include "tools/Tools.h"
@@ -49,7 +53,7 @@ void MatrixSchreiben(std::string& t, const Adressraum& raum, std::uint64_t adres
   t += "\t\t</matrix>\r\n";
 }
 
-void BoneSchreiben(std::string& t, const Adressraum& raum, const std::string& name, const std::string* parent,
+void BoneSchreiben(std::string& t, const Adressraum& raum, std::string_view name, const std::string_view* parent,
                    std::uint64_t matrix) {
   t += "\t<bone" + Attribut("name", XmlText(name)) + Attribut("role", "bone");
   if (parent != nullptr) t += Attribut("parent", XmlText(*parent));
@@ -58,30 +62,76 @@ void BoneSchreiben(std::string& t, const Adressraum& raum, const std::string& na
   t += "\t</bone>\r\n";
 }
 
-void EffektpunkteSchreiben(std::string& t, const Adressraum& raum, std::uint32_t anzahl, std::uint32_t matrizen,
-                           std::uint32_t namen) {
-  const std::uint64_t m = std::min(raum.Passend(namen, anzahl, 4), raum.Passend(matrizen, anzahl, MatrixGroesse));
-  std::vector<std::string> namensliste;
-  for (std::uint64_t i = 0; i < m; ++i) namensliste.push_back(raum.NulText(raum.U32(namen + 4 * i)));
-  for (std::uint64_t i = 0; i < m; ++i) BoneSchreiben(t, raum, namensliste[i], nullptr, matrizen + MatrixGroesse * i);
+// What a shape's model text is made of, read and checked before anything of it is written. The names are views
+// into the pair address space or the string table.
+struct Shape {
+  std::vector<std::uint32_t> meshes;    // the meshes' pair addresses
+  std::vector<std::string_view> namen;  // the bones' or effect points' names
+  std::vector<std::int32_t> eltern;     // BoneShape: each bone's parent
+  std::uint64_t matrizen = 0;           // the pair address of the first bone's or effect point's matrix
+};
+
+// The pair is damaged at the name pointer at `adresse`; a word outside the space reads as 0, so a pointer that
+// names a text stands inside it, below 4 GiB.
+OvlListenStatus NameZuLang(std::uint64_t adresse) {
+  return {OvlListenErgebnis::NameZuLang, static_cast<std::uint32_t>(adresse)};
 }
 
-void BonesSchreiben(std::string& t, const Adressraum& raum, const OvlStringtexte& texte, std::uint32_t anzahl,
-                    std::uint32_t bones, std::uint32_t matrizen) {
-  const std::uint64_t m = std::min(raum.Passend(bones, anzahl, BoneGroesse), raum.Passend(matrizen, anzahl, MatrixGroesse));
-  std::vector<std::string> namen;
-  std::vector<std::int32_t> eltern;
-  for (std::uint64_t i = 0; i < m; ++i) {
-    namen.emplace_back(texte.Text(raum.U32(bones + BoneGroesse * i)));
-    eltern.push_back(static_cast<std::int32_t>(raum.U32(bones + BoneGroesse * i + 4)));
+// Reads the shape at `adresse`. Its lists are cut to the records that lie wholly inside the pair address space
+// and to the shape's capacity, each count at its word before any list is read. Effect-point names are the bytes
+// at their pointers, bone names the string texts there; a name longer than a name may be makes the pair damaged.
+OvlListenStatus ShapeLesen(const Adressraum& raum, const OvlStringtexte& texte, std::uint32_t adresse,
+                           bool boneShape, Shape& shape) {
+  shape = Shape{};
+  const std::uint64_t s = adresse;
+  const std::uint32_t meshAnzahl = std::min(raum.U32(s + 32), ovl::OvlShapeMeshesHoechstens);
+  const std::uint32_t anzahl = std::min(raum.U32(s + 44), ovl::OvlShapeBonesHoechstens);
+
+  const std::uint32_t meshliste = raum.U32(s + 40);
+  const std::uint64_t lesbar = raum.Passend(meshliste, meshAnzahl, 4);
+  for (std::uint64_t i = 0; i < lesbar; ++i) shape.meshes.push_back(raum.U32(meshliste + 4 * i));
+
+  if (boneShape) {
+    const std::uint32_t bones = raum.U32(s + 48);
+    shape.matrizen = raum.U32(s + 52);
+    const std::uint64_t m =
+        std::min(raum.Passend(bones, anzahl, BoneGroesse), raum.Passend(shape.matrizen, anzahl, MatrixGroesse));
+    for (std::uint64_t i = 0; i < m; ++i) {
+      const std::uint64_t bone = bones + BoneGroesse * i;
+      const std::optional<std::string_view> name = texte.Name(raum.U32(bone));
+      if (!name) return NameZuLang(bone);
+      shape.namen.push_back(*name);
+      shape.eltern.push_back(static_cast<std::int32_t>(raum.U32(bone + 4)));
+    }
+  } else {
+    shape.matrizen = raum.U32(s + 48);
+    const std::uint32_t namen = raum.U32(s + 52);
+    const std::uint64_t m =
+        std::min(raum.Passend(namen, anzahl, 4), raum.Passend(shape.matrizen, anzahl, MatrixGroesse));
+    for (std::uint64_t i = 0; i < m; ++i) {
+      const std::optional<std::string_view> name = raum.Name(raum.U32(namen + 4 * i));
+      if (!name) return NameZuLang(namen + 4 * i);
+      shape.namen.push_back(*name);
+    }
   }
-  static const std::string keinName;
-  for (std::uint64_t i = 0; i < m; ++i) {
-    if (namen[i] == "Scene Root") continue;
-    const std::int32_t p = eltern[i];
-    const std::string* parent = nullptr;
-    if (p != -1) parent = p >= 0 && static_cast<std::uint64_t>(p) < m ? &namen[static_cast<std::size_t>(p)] : &keinName;
-    BoneSchreiben(t, raum, namen[i], parent, matrizen + MatrixGroesse * i);
+  return {};
+}
+
+void EffektpunkteSchreiben(std::string& t, const Adressraum& raum, const Shape& shape) {
+  for (std::size_t i = 0; i < shape.namen.size(); ++i)
+    BoneSchreiben(t, raum, shape.namen[i], nullptr, shape.matrizen + MatrixGroesse * i);
+}
+
+void BonesSchreiben(std::string& t, const Adressraum& raum, const Shape& shape) {
+  constexpr std::string_view keinName;
+  const std::uint64_t m = shape.namen.size();
+  for (std::size_t i = 0; i < m; ++i) {
+    if (shape.namen[i] == "Scene Root") continue;
+    const std::int32_t p = shape.eltern[i];
+    const std::string_view* parent = nullptr;
+    if (p != -1)
+      parent = p >= 0 && static_cast<std::uint64_t>(p) < m ? &shape.namen[static_cast<std::size_t>(p)] : &keinName;
+    BoneSchreiben(t, raum, shape.namen[i], parent, shape.matrizen + MatrixGroesse * i);
   }
 }
 
@@ -148,6 +198,53 @@ std::optional<std::string> VerzeichnisPruefen(const Adressraum& raum, const OvlB
   return std::nullopt;
 }
 
+// What the recovery does with an entry of the name list.
+enum class Shapeart : unsigned char {
+  Keine,     // no StaticShape or BoneShape
+  Unsicher,  // a shape whose name cannot name a file in the output folder: skipped with a note
+  ZuLang,    // a shape whose name is too long for a file name: skipped with a note
+  Datei,     // a shape whose model text goes into its file
+};
+struct Shapeschritt {
+  Shapeart art = Shapeart::Keine;
+  bool schreiben = false;  // Datei: the last entry for its file, which writes it
+  std::size_t erster = 0;  // schreiben: the first entry for the file, whose name the file takes
+};
+
+// The output file a name resolves to: the file functions find an existing file ignoring case, as Windows does,
+// so names equal but for case write one file.
+std::u32string Dateischluessel(const std::string& name) {
+  std::u32string schluessel = plattform::Utf8ZuUnicode(plattform::Cp1252ZuUtf8(name));
+  for (char32_t& c : schluessel) c = plattform::UnicodeGross(c);
+  return schluessel;
+}
+
+// What the recovery does with each entry of the list. Entries written one after the other into one file, each
+// replacing the one before, would leave the file holding the last entry's text under the name the first entry
+// gave it: each file is written once, by its last entry, under its first entry's name.
+std::vector<Shapeschritt> ShapeschritteAus(const OvlNamensliste& namensliste) {
+  std::vector<Shapeschritt> schritte(namensliste.size());
+  std::unordered_map<std::u32string, std::pair<std::size_t, std::size_t>> dateien;  // first and last entry
+  for (std::size_t i = 0; i < namensliste.size(); ++i) {
+    const std::string_view name = namensliste[i].Name;
+    if (!OvlNameEndetAuf(name, ":shs") && !OvlNameEndetAuf(name, ":bsh")) continue;
+    const std::string datei = OhneTag(name);
+    if (!SichererDateiname(datei)) {
+      schritte[i].art = Shapeart::Unsicher;
+    } else if (!DateinameNichtZuLang(datei + ".modxml")) {
+      schritte[i].art = Shapeart::ZuLang;
+    } else {
+      schritte[i].art = Shapeart::Datei;
+      dateien.try_emplace(Dateischluessel(datei), i, i).first->second.second = i;
+    }
+  }
+  for (const auto& [schluessel, eintraege] : dateien) {
+    schritte[eintraege.second].schreiben = true;
+    schritte[eintraege.second].erster = eintraege.first;
+  }
+  return schritte;
+}
+
 }  // namespace
 
 std::string FloatToString(double x) {
@@ -167,25 +264,24 @@ std::string FloatToString(double x) {
   return text;
 }
 
-std::string ModelltextErstellen(const Adressraum& raum, const OvlStringtexte& texte, const SymbolFelder& symbole,
-                                std::uint32_t adresse, bool boneShape) {
+OvlListenStatus ShapePruefen(const Adressraum& raum, const OvlStringtexte& texte, std::uint32_t adresse,
+                             bool boneShape) {
+  Shape shape;
+  return ShapeLesen(raum, texte, adresse, boneShape, shape);
+}
+
+std::optional<std::string> ModelltextErstellen(const Adressraum& raum, const OvlStringtexte& texte,
+                                               const SymbolFelder& symbole, std::uint32_t adresse, bool boneShape) {
+  Shape shape;
+  if (!ShapeLesen(raum, texte, adresse, boneShape, shape).Gelesen()) return std::nullopt;
   std::string t = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
   t += std::string("<model xmlns=\"") + ModxmlNamensraum + "\">\r\n";
   t += "\t<system handedness=\"right\" up=\"z\"/>\r\n";
-
-  const std::uint64_t s = adresse;
-  const std::uint32_t meshAnzahl = raum.U32(s + 32);
-  const std::uint32_t meshliste = raum.U32(s + 40);
-  const std::uint32_t m = raum.U32(s + 44);
-  std::vector<std::uint32_t> meshes;
-  const std::uint64_t lesbar = raum.Passend(meshliste, meshAnzahl, 4);
-  for (std::uint64_t i = 0; i < lesbar; ++i) meshes.push_back(raum.U32(meshliste + 4 * i));
-
   if (boneShape)
-    BonesSchreiben(t, raum, texte, m, raum.U32(s + 48), raum.U32(s + 52));
+    BonesSchreiben(t, raum, shape);
   else
-    EffektpunkteSchreiben(t, raum, m, raum.U32(s + 48), raum.U32(s + 52));
-  for (std::uint32_t p : meshes) MeshSchreiben(t, raum, symbole, p, boneShape);
+    EffektpunkteSchreiben(t, raum, shape);
+  for (std::uint32_t p : shape.meshes) MeshSchreiben(t, raum, symbole, p, boneShape);
   t += "</model>\r\n";
   return t;
 }
@@ -243,26 +339,38 @@ void RecoverModelButtonClick(TForm5& form5, shell::TForm1& form1) {
     return;
   const SymbolFelder symbole = SymbolFelderAus(symboltabelle);
 
-  // Step 7: one model text per shape, in the name list's order.
-  for (const OvlName& eintrag : namensliste) {
-    const bool statisch = OvlNameEndetAuf(eintrag.Name, ":shs");
-    const bool geboned = OvlNameEndetAuf(eintrag.Name, ":bsh");
-    if (!statisch && !geboned) continue;
-    const std::string name = OhneTag(eintrag.Name);
-    if (!SichererDateiname(name)) {
-      ui.Nachricht("Info: Skipped shape '" + std::string(eintrag.Name) +
-                   "'. Its name cannot name a file in the output folder.");
-      continue;
+  // Step 7: one model text per shape, in the name list's order. Every shape that is written is checked first,
+  // so a damaged one stops the run before any model text is written, as every stop before does.
+  const std::vector<Shapeschritt> schritte = ShapeschritteAus(namensliste);
+  for (std::size_t i = 0; i < namensliste.size(); ++i) {
+    if (!schritte[i].schreiben) continue;
+    const OvlName& eintrag = namensliste[i];
+    const OvlListenStatus shape =
+        ShapePruefen(raum, texte, eintrag.Datenzeiger, OvlNameEndetAuf(eintrag.Name, ":bsh"));
+    if (!RecoverListeGelesen(ui, namen, map, hilfsdatei, shape)) return;
+  }
+  for (std::size_t i = 0; i < namensliste.size(); ++i) {
+    const OvlName& eintrag = namensliste[i];
+    switch (schritte[i].art) {
+      case Shapeart::Keine:
+        continue;
+      case Shapeart::Unsicher:
+        ui.Nachricht("Info: Skipped shape '" + std::string(eintrag.Name) +
+                     "'. Its name cannot name a file in the output folder.");
+        continue;
+      case Shapeart::ZuLang:
+        ui.Nachricht("Info: Skipped shape '" + std::string(eintrag.Name) + "'. Its name is too long for a file name.");
+        continue;
+      case Shapeart::Datei:
+        break;
     }
-    if (!DateinameNichtZuLang(name + ".modxml")) {
-      ui.Nachricht("Info: Skipped shape '" + std::string(eintrag.Name) + "'. Its name is too long for a file name.");
-      continue;
-    }
+    if (!schritte[i].schreiben) continue;
     // Written beside its target and renamed over it only when complete; one that cannot be written is reported
     // and left out, and the run goes on.
-    const std::string pfad = ausgabeordner + "\\" + name + ".modxml";
-    if (!DateiGanzSchreiben(pfad, ModelltextErstellen(raum, texte, symbole, eintrag.Datenzeiger, geboned)))
-      ui.Nachricht("Info: Cannot write file '" + pfad + "'.");
+    const std::string pfad = ausgabeordner + "\\" + OhneTag(namensliste[schritte[i].erster].Name) + ".modxml";
+    const std::optional<std::string> text =
+        ModelltextErstellen(raum, texte, symbole, eintrag.Datenzeiger, OvlNameEndetAuf(eintrag.Name, ":bsh"));
+    if (text && !DateiGanzSchreiben(pfad, *text)) ui.Nachricht("Info: Cannot write file '" + pfad + "'.");
   }
 
   // Steps 8 and 9: the textures, the clean-up and the closing note.

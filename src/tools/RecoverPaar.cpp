@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include "ovl/OvlGrenzen.h"
 #include "platform/Codec.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
@@ -55,11 +56,12 @@ struct GepruefteDatei {
 };
 
 // One file of the pair: open, header walk with the recovery checks, and a walk over its blocks' sizes before
-// anything is copied: every block must lie inside the file, and the pair's blocks so far (`paarbytes`) within
+// anything is copied: every block must lie inside the file, and the pair's blocks so far (`summe`) within
 // the bound of a pair address space. A pair beyond it is refused as a file the tool cannot open, as a file
-// beyond the bound of a game file is.
-bool DateiPruefen(plattform::Ui& ui, const std::string& pfad, const Dateimeldungen& meldungen, GepruefteDatei& d,
-                  std::uint64_t& paarbytes) {
+// beyond the bound of a game file is. The name directories so far, and the unique file's Symbolliste, must not
+// claim more entries than a pair holds.
+bool DateiPruefen(plattform::Ui& ui, const std::string& pfad, const Dateimeldungen& meldungen, bool unique,
+                  GepruefteDatei& d, OvlPaarsumme& summe) {
   if (!SpieldateiOeffnen(d.datei, pfad)) {
     ui.Nachricht(meldungen.nichtGeoeffnet);
     return false;
@@ -84,13 +86,13 @@ bool DateiPruefen(plattform::Ui& ui, const std::string& pfad, const Dateimeldung
   }
   // A string table stands in the first block of file type 0 (the common file's, or the unique file's when the
   // common one is empty): one larger than any pair the builders or "Importer" write makes the file a damaged one.
-  switch (OvlBloeckePruefen(d.datei, d.kopf, /*stringtabelle=*/true, paarbytes)) {
+  switch (OvlBloeckePruefen(d.datei, d.kopf, /*stringtabelle=*/true, /*symbolliste=*/unique, summe)) {
     case OvlBlockPruefung::Passend:
       return true;
     case OvlBlockPruefung::AdressraumZuGross:
       ui.Nachricht(meldungen.nichtGeoeffnet);
       return false;
-    default:
+    default:  // a string table or a list of names larger than a pair holds, or blocks past the file's end
       ui.Nachricht(meldungen.zuKurz);
       return false;
   }
@@ -112,9 +114,9 @@ bool RecoverPaarLesen(plattform::Ui& ui, RecoverWerkzeug werkzeug, const Recover
   const std::array<Dateimeldungen, 2> meldungen = {MeldungenFuer(werkzeug, namen.Basis, false),
                                                    MeldungenFuer(werkzeug, namen.Basis, true)};
   std::array<GepruefteDatei, 2> dateien;
-  std::uint64_t paarbytes = 0;
-  if (!DateiPruefen(ui, namen.CommonPfad(), meldungen[0], dateien[0], paarbytes) ||
-      !DateiPruefen(ui, namen.UniquePfad(), meldungen[1], dateien[1], paarbytes))
+  OvlPaarsumme summe;
+  if (!DateiPruefen(ui, namen.CommonPfad(), meldungen[0], false, dateien[0], summe) ||
+      !DateiPruefen(ui, namen.UniquePfad(), meldungen[1], true, dateien[1], summe))
     return false;
   // Only a pair that passed every check gets a help file.
   plattform::BinaerDatei hilfsdatei;
@@ -189,11 +191,14 @@ std::string_view Adressraum::Bytes(std::uint64_t adresse, std::uint64_t anzahl) 
   return std::string_view(bytes_).substr(static_cast<std::size_t>(adresse), static_cast<std::size_t>(anzahl));
 }
 
-std::string Adressraum::NulText(std::uint64_t adresse) const {
-  if (adresse >= bytes_.size()) return {};
-  const std::size_t anfang = static_cast<std::size_t>(adresse);
-  const std::size_t ende = bytes_.find('\0', anfang);
-  return bytes_.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang);
+std::optional<std::string_view> Adressraum::Name(std::uint64_t adresse) const {
+  if (adresse >= bytes_.size()) return std::string_view();
+  // One byte more than a name may hold tells a name at the bound from a longer text.
+  const std::string_view rest =
+      std::string_view(bytes_).substr(static_cast<std::size_t>(adresse), ovl::OvlStrukturnameHoechstlaenge + 1);
+  const std::string_view name = rest.substr(0, rest.find('\0'));
+  if (name.size() > ovl::OvlStrukturnameHoechstlaenge) return std::nullopt;
+  return name;
 }
 
 std::uint64_t Adressraum::Passend(std::uint64_t adresse, std::uint64_t anzahl, std::uint64_t groesse) const {
@@ -218,7 +223,7 @@ bool DateinameNichtZuLang(const std::string& dateiname) {
   return plattform::Cp1252ZuUtf8(dateiname).size() <= NameMax;
 }
 
-std::string XmlText(const std::string& cp1252) {
+std::string XmlText(std::string_view cp1252) {
   std::string text;
   for (const char c : plattform::Cp1252ZuUtf8(cp1252)) {
     switch (c) {

@@ -6,6 +6,7 @@
 // pair is a byte position in it. Pointers come from files of any origin: every read here is bounded by the
 // help file, a word outside it reads as 0 and a text outside it as empty.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,7 +35,9 @@ enum class RecoverWerkzeug { BahnDaten, Modell };
 // stands, must not be larger than ovl::OvlStringtabelleHoechstgroesse (else it is damaged, "... ends too early.
 // Probably a damaged file? Stopped."), and every block must lie inside the file; then the unique file is opened
 // and checked the same way, and the blocks of both together must stay within ovl::PaaradressraumHoechstgroesse
-// (beyond it the file that crosses the bound gets its "cannot be opened" message). Only then the help file is
+// (beyond it the file that crosses the bound gets its "cannot be opened" message); the name directories of both
+// together, and the unique file's Symbolliste, must hold no more than ovl::OvlNamenHoechstens entries (beyond it
+// the file that crosses the bound is damaged), counted from their blocks' sizes. Only then the help file is
 // created and the blocks of both files are copied into it, the common file's first.
 // Relocations, extra data and trailers are not read. On a refusal the tool's message is shown and false
 // returned; a help file made before a later failure stays where it was made. The temp folder must exist already.
@@ -62,8 +65,10 @@ class Adressraum {
   float F32(std::uint64_t adresse) const;
   // `anzahl` bytes from `adresse`; empty when they do not lie wholly inside the space.
   std::string_view Bytes(std::uint64_t adresse, std::uint64_t anzahl) const;
-  // The bytes from `adresse` up to the next zero byte (or the end of the space).
-  std::string NulText(std::uint64_t adresse) const;
+  // The bytes from `adresse` up to the next zero byte (or the end of the space) read as a name: empty outside
+  // the space, nullopt for one longer than ovl::OvlStrukturnameHoechstlaenge, which is no name; no more of it than
+  // that is looked at.
+  std::optional<std::string_view> Name(std::uint64_t adresse) const;
   // How many of `anzahl` records of `groesse` bytes from `adresse` lie wholly inside the space.
   std::uint64_t Passend(std::uint64_t adresse, std::uint64_t anzahl, std::uint64_t groesse) const;
 
@@ -90,6 +95,6 @@ bool DateinameNichtZuLang(const std::string& dateiname);
 // A text of the pair (Windows-1252) as XML character data for a UTF-8 file: converted to UTF-8, with & < > " '
 // written as entities, tab, line feed and carriage return as character references (so an attribute keeps
 // them), and the other control characters, which XML 1.0 cannot carry at all, as U+FFFD.
-std::string XmlText(const std::string& cp1252);
+std::string XmlText(std::string_view cp1252);
 
 }  // namespace tools

@@ -225,6 +225,8 @@ OvlPruefung OvlHeaderWalk(ovl::OvlLeseDatei& datei, const OvlPruefungen& pruefun
 namespace {
 
 constexpr std::uint32_t ExtradatenGrenze = 10000;
+// A Symbol of the Symbolliste: the field's address, the name's and a word.
+constexpr std::uint32_t SymbolGroesse = 12;
 
 // Reads a word at `position` without trusting it to lie inside the file.
 bool WortAn(ovl::OvlLeseDatei& datei, std::uint64_t position, std::uint32_t& wert) {
@@ -271,6 +273,8 @@ OvlBlockWalkErgebnis OvlBlockWalk(ovl::OvlLeseDatei& datei, const OvlKopf& kopf,
           if (ergebnis.StructureExtraDataCount > ExtradatenGrenze) melden(OvlVerzeichnisBefund::ZuVieleExtradaten);
         }
       }
+      if (typ == 2 && b == 1) ergebnis.Namensverzeichnisbytes = groesse;
+      if (typ == 2 && b == 3) ergebnis.Symbollistenbytes = groesse;
       p += groesse;
       ergebnis.Blockbytes += groesse;
     }
@@ -381,15 +385,23 @@ std::uint32_t ErsteBlockgroesse(ovl::OvlLeseDatei& datei, const OvlKopf& kopf) {
 
 }  // namespace
 
+std::uint32_t OvlNamenseintragsgroesse(std::uint32_t version) { return version == 1 ? 12 : 16; }
+
 OvlBlockPruefung OvlBloeckePruefen(ovl::OvlLeseDatei& datei, const OvlKopf& kopf, bool stringtabelle,
-                                   std::uint64_t& paarbytes) {
+                                   bool symbolliste, OvlPaarsumme& paar) {
   if (stringtabelle && ErsteBlockgroesse(datei, kopf) > ovl::OvlStringtabelleHoechstgroesse)
     return OvlBlockPruefung::StringtabelleZuGross;
   const OvlBlockWalkErgebnis bloecke = OvlBlockWalk(datei, kopf, /*verzeichnisPruefen=*/false);
   if (bloecke.Ende > datei.Groesse()) return OvlBlockPruefung::Dateiende;
-  paarbytes += bloecke.Blockbytes;
-  return paarbytes > ovl::PaaradressraumHoechstgroesse ? OvlBlockPruefung::AdressraumZuGross
-                                                       : OvlBlockPruefung::Passend;
+  paar.Blockbytes += bloecke.Blockbytes;
+  if (paar.Blockbytes > ovl::PaaradressraumHoechstgroesse) return OvlBlockPruefung::AdressraumZuGross;
+  // The lists are read entry by entry, and each entry may name the same text: a directory that claims more
+  // entries than any writer declares (a hole of zero entries costs nothing on the disk) is no directory.
+  paar.Namen += bloecke.Namensverzeichnisbytes / OvlNamenseintragsgroesse(kopf.HeaderOVLVersion);
+  if (paar.Namen > ovl::OvlNamenHoechstens) return OvlBlockPruefung::NamenZuViele;
+  if (symbolliste && bloecke.Symbollistenbytes / SymbolGroesse > ovl::OvlNamenHoechstens)
+    return OvlBlockPruefung::NamenZuViele;
+  return OvlBlockPruefung::Passend;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -403,7 +415,7 @@ const OvlBlockMapEintrag* OvlBlockMap::Block(OvlDateiTeil teil, int typ, int b) 
 }
 
 std::uint32_t OvlBlockMap::Namenseintragsgroesse(OvlDateiTeil teil) const {
-  return Version[static_cast<int>(teil)] == 1 ? 12 : 16;
+  return OvlNamenseintragsgroesse(Version[static_cast<int>(teil)]);
 }
 
 OvlKopieErgebnis OvlBloeckeKopieren(ovl::OvlLeseDatei& datei, const OvlKopf& kopf, OvlDateiTeil teil,
@@ -461,12 +473,13 @@ OvlKopieErgebnis OvlPaarKopieren(const std::string& commonPfad, const OvlKopf& c
   const std::pair<const std::string*, const OvlKopf*> paar[2] = {{&commonPfad, &commonKopf},
                                                                  {&uniquePfad, &uniqueKopf}};
   ovl::OvlLeseDatei dateien[2];
-  std::uint64_t paarbytes = 0;
+  OvlPaarsumme summe;
   OvlKopieErgebnis ergebnis = OvlKopieErgebnis::Erfolg;
   for (int t = 0; t < 2 && ergebnis == OvlKopieErgebnis::Erfolg; ++t) {
     if (!SpieldateiOeffnen(dateien[t], *paar[t].first)) {
       ergebnis = OvlKopieErgebnis::NichtGeoeffnet;
-    } else if (const OvlBlockPruefung p = OvlBloeckePruefen(dateien[t], *paar[t].second, t == 0, paarbytes);
+    } else if (const OvlBlockPruefung p = OvlBloeckePruefen(dateien[t], *paar[t].second, t == 0,
+                                                            /*symbolliste=*/false, summe);
                p != OvlBlockPruefung::Passend) {
       ergebnis = p == OvlBlockPruefung::Dateiende ? OvlKopieErgebnis::Dateiende : OvlKopieErgebnis::UeberGrenze;
     }
@@ -594,11 +607,12 @@ OvlListenStatus OvlSymboltabelleLesen(const std::string& hilfsdateiPfad, const O
   std::string bytes;
   if (!HilfsbereichLesen(hilfsdateiPfad, block->Paaradresse, block->Groesse, bytes))
     return {OvlListenErgebnis::HilfsdateiFehler};
-  for (std::size_t i = 0; i < block->Groesse / 12 && (i + 1) * 12 <= bytes.size(); ++i) {
-    const auto adresse = static_cast<std::uint32_t>(block->Paaradresse + i * 12);
-    const std::optional<std::string_view> name = OvlEintragsname(texte, Wort(bytes, i * 12 + 4), adresse, status);
+  for (std::size_t i = 0; i < block->Groesse / SymbolGroesse && (i + 1) * SymbolGroesse <= bytes.size(); ++i) {
+    const auto adresse = static_cast<std::uint32_t>(block->Paaradresse + i * SymbolGroesse);
+    const std::optional<std::string_view> name =
+        OvlEintragsname(texte, Wort(bytes, i * SymbolGroesse + 4), adresse, status);
     if (!name) return status;
-    tabelle.push_back({Wort(bytes, i * 12), *name});
+    tabelle.push_back({Wort(bytes, i * SymbolGroesse), *name});
   }
   return status;
 }

@@ -172,6 +172,8 @@ struct OvlBlockWalkErgebnis {
   std::uint64_t Blockbytes = 0;  // the sizes of the blocks walked, added up (what a copy of them would take)
   std::uint32_t StructureExtraDataCount = 0;
   bool VerzeichnisFehlerhaft = false;  // the file is refused after the block walk
+  std::uint32_t Namensverzeichnisbytes = 0;  // the size of block 1 of file type 2 (the name directory), or 0
+  std::uint32_t Symbollistenbytes = 0;       // the size of block 3 of file type 2 (a unique file's Symbolliste), or 0
 };
 
 // Walks the blocks from kopf.Blockbeginn (the file should stand there after the header walk). With
@@ -209,15 +211,27 @@ enum class OvlBlockPruefung {
   StringtabelleZuGross,  // the first block of file type 0 is larger than ovl::OvlStringtabelleHoechstgroesse
   Dateiende,             // a block reaches past the end of the file
   AdressraumZuGross,     // the blocks of the pair so far pass ovl::PaaradressraumHoechstgroesse
+  NamenZuViele,          // the name directories of the pair so far, or the Symbolliste, pass ovl::OvlNamenHoechstens
 };
+
+// What the files of a pair checked so far hold together; OvlBloeckePruefen adds each file's.
+struct OvlPaarsumme {
+  std::uint64_t Blockbytes = 0;  // the sizes of their blocks
+  std::uint64_t Namen = 0;       // the entries of their name directories
+};
+
+// The size of a name directory entry in a file of header version `version`: 12 for version 1, 16 for 4 and 5.
+std::uint32_t OvlNamenseintragsgroesse(std::uint32_t version);
 
 // Checks the blocks of one file of a pair from their sizes alone, after its header walk and before any of them
 // is copied, in this order: with `stringtabelle` its first block of file type 0, where a string table stands,
-// must not be larger than ovl::OvlStringtabelleHoechstgroesse; every block must lie inside the file; and
-// `paarbytes`, the blocks of the pair so far, to which this file's are added, must stay within
-// ovl::PaaradressraumHoechstgroesse.
+// must not be larger than ovl::OvlStringtabelleHoechstgroesse; every block must lie inside the file; the blocks
+// of the pair so far (`paar`, to which this file's are added) must stay within ovl::PaaradressraumHoechstgroesse;
+// and the entries of the pair's name directories so far, and with `symbolliste` the Symbols of this file's
+// Symbolliste (12 bytes each), must not be more than ovl::OvlNamenHoechstens. The counts are taken from the
+// blocks' sizes, so a directory that claims more is refused before anything of it is copied or read.
 OvlBlockPruefung OvlBloeckePruefen(ovl::OvlLeseDatei& datei, const OvlKopf& kopf, bool stringtabelle,
-                                   std::uint64_t& paarbytes);
+                                   bool symbolliste, OvlPaarsumme& paar);
 
 // ---- pair copy and block map ----
 
@@ -247,7 +261,8 @@ enum class OvlKopieErgebnis {
   Dateiende,         // a block reaches past the end of its file (nothing beyond it is read)
   HilfsdateiFehler,  // the temp folder or the help file could not be created or written
   NichtGeoeffnet,    // a file of the pair could not be opened (OvlPaarKopieren only)
-  UeberGrenze,       // the string table or the pair address space passes its bound (OvlPaarKopieren only)
+  UeberGrenze,       // the string table, the pair address space or the name directories pass their bound
+                     // (OvlPaarKopieren only)
 };
 
 // Appends the blocks of one file (from kopf.Blockbeginn, in file-type and block order) to `hilfsdatei`, open
@@ -257,7 +272,8 @@ OvlKopieErgebnis OvlBloeckeKopieren(ovl::OvlLeseDatei& datei, const OvlKopf& kop
                                     plattform::BinaerDatei& hilfsdatei, OvlBlockMap& map);
 
 // The pair copy after both header walks: creates TempOrdner (an existing one is fine), creates the help file
-// anew, opens both files and checks their blocks (OvlBloeckePruefen, the common file's string table included)
+// anew, opens both files and checks their blocks (OvlBloeckePruefen, the common file's string table and the name
+// directories included; it reads no Symbolliste)
 // before any is copied, so the help file of a pair that claims more than it holds or than the bounds allow stays
 // empty; then copies the common file's blocks, then the unique file's; every file is closed again.
 OvlKopieErgebnis OvlPaarKopieren(const std::string& commonPfad, const OvlKopf& commonKopf,

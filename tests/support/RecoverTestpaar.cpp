@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 
 namespace testhilfe {
 
@@ -121,6 +122,27 @@ void RecoverTestpaar::Schreiben(const std::string& basis) const {
   const auto [common, unique] = Dateien();
   DateiSchreibenBinaer(basis + ".common.ovl", common.Bytes());
   DateiSchreibenBinaer(basis + ".unique.ovl", unique.Bytes());
+}
+
+std::filesystem::path BlockAlsLochSchreiben(const std::filesystem::path& pfad, OvlTestdatei datei, int typ,
+                                            std::size_t b, std::uint32_t groesse) {
+  const auto t = static_cast<std::size_t>(typ);
+  if (datei.Blockanzahl || t >= datei.Bloecke.size() || b == 0 || b > datei.Bloecke[t].size()) {
+    ADD_FAILURE() << "BlockAlsLochSchreiben: no block " << b << " of file type " << typ;
+    return pfad;
+  }
+  datei.Bloecke[t][b - 1].clear();
+  // What follows the block: the later blocks with their size words, the relocations and the tail.
+  std::uint64_t hinter = 4 + 4 * std::uint64_t{datei.Relocations.size()} + datei.Nachspann.size();
+  for (std::size_t u = t; u < datei.Bloecke.size(); ++u)
+    for (std::size_t k = u == t ? b : 0; k < datei.Bloecke[u].size(); ++k) hinter += 4 + datei.Bloecke[u][k].size();
+  const std::string bytes = datei.Bytes();
+  const std::size_t wort = bytes.size() - static_cast<std::size_t>(hinter) - 4;
+  DateiSchreibenBinaer(pfad, bytes.substr(0, wort) + Le32(groesse));
+  std::filesystem::resize_file(pfad, wort + 4 + std::uintmax_t{groesse});
+  std::ofstream aus(pfad, std::ios::binary | std::ios::app);
+  aus.write(bytes.data() + wort + 4, static_cast<std::streamsize>(hinter));
+  return pfad;
 }
 
 }  // namespace testhilfe

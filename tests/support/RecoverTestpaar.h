@@ -11,7 +11,9 @@
 //                block 2 the unique structure directory (DirGroesse bytes), block 3 the Symbols (12 bytes each).
 // With `stringsImUnique` the common file has an empty file type 0 block and the string table is the unique
 // file's file type 0 block 1 instead (after the common blocks).
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,5 +74,13 @@ class RecoverTestpaar {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> namen_, namenCommonListe_;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> symbole_;
 };
+
+// Writes `datei` to `pfad` with block `b` (from 1) of file type `typ` claiming `groesse` zero bytes that the file
+// leaves as a hole, in place of that block's bytes, and everything before and after the block as it is: a file
+// that claims a long list (a name directory or Symbolliste of empty entries) and holds nothing of it on the disk.
+// The blocks behind it move by the difference, so it suits the last blocks of a pair (the unique file's lists)
+// and pairs whose later blocks nothing points into. `datei` must give its real block counts.
+std::filesystem::path BlockAlsLochSchreiben(const std::filesystem::path& pfad, OvlTestdatei datei, int typ,
+                                            std::size_t b, std::uint32_t groesse);
 
 }  // namespace testhilfe
