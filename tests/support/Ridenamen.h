@@ -29,8 +29,14 @@ const std::vector<Namensfall>& Namensfaelle();
 
 // What a builder may allocate for a case, measured in a child (testhilfe::MitSpeichermessung): the model files
 // read whole, the help file, the table and the workspace hold the text a few times and 10000 records some
-// hundred KiB; one copy of the text per record would take 40 MiB at the bound and 10 GiB at 1 MiB.
+// hundred KiB; one copy of the text per record would take 40 MiB at the bound and 10 GiB at 1 MiB. The address
+// sanitizer holds freed blocks back (up to 256 MiB) before it reuses them, so there the short-lived copy of each
+// name taken counts as well, and the bound leaves room for that.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr long NamensfallSpeicherKiB = (256 + 16) * 1024;
+#else
 inline constexpr long NamensfallSpeicherKiB = 16 * 1024;
+#endif
 
 // The text the case's records name.
 std::string NamensfallText(const Namensfall& f);
