@@ -90,18 +90,14 @@ bool SplineKopieren(modell::ModellKontext& k, ovl::OvlLeseDatei& hilfe, const st
                     std::uint32_t adresse) {
   std::int32_t start = 0;
   if (!ovl::StrukturAnlegen(k.ws, ovl::OvlDatei::Common, CFRLoaderSpline, name, 0, false, start)) return false;
-  std::uint32_t punkte = 0;
-  float laenge = 0.0f;
-  if (!hilfe.Setzen(adresse) || !hilfe.LeseU32(punkte) || !hilfe.Ueberspringen(8) || !hilfe.LeseF32(laenge))
-    return modell::ModellBeschaedigt(k, adresse);
   // At most two points per unit of length; doubling a float is exact.
-  if (modell::SplineZuvielePunkte(punkte, laenge * 2.0f)) {
+  const modell::SplineRekord rekord = modell::SplineRekordLesen(hilfe, adresse, start, 2.0f);
+  if (rekord.Befund == modell::SplineRekord::Mangel::ZuvielePunkte) {
     modell::ModellMeldungZeigen(k, MeldungZuvielePunkte);
     return false;
   }
-  const std::optional<ovl::Strukturbild> bild = ovl::GelesenerSpline(hilfe, adresse, start);
-  if (!bild) return modell::ModellBeschaedigt(k, adresse);
-  if (ovl::StrukturbildSchreiben(k.ws, ovl::StrukturdatenCommon, *bild) != 0) return false;
+  if (!rekord.Bild) return modell::ModellBeschaedigt(k, adresse);
+  if (ovl::StrukturbildSchreiben(k.ws, ovl::StrukturdatenCommon, *rekord.Bild) != 0) return false;
   // An odd number of 14-byte segment records leaves the slot 2 bytes short of a 4-byte boundary.
   return ovl::SlotPosition(k.ws, ovl::StrukturdatenCommon) % 4 == 0 ||
          ovl::SlotSchreiben(k.ws, ovl::StrukturdatenCommon, std::string(2, '\0'));

@@ -79,9 +79,10 @@ bool BoneAnimSchreiben(ModellKontext& k, const UebernahmeForm& form, const Model
     key += KeyGroesse * std::int64_t{anzahl};
     return ok;
   };
-  for (const Bone& b : bones) {
-    if (!ovl::DeklarationFeldAnlegen(k.ws, lauf.Text(b.Name()), Common) || !lauf.W32(Common, b.nT()) ||
-        !keyZeiger(b.nT()) || !lauf.W32(Common, b.nR()) || !keyZeiger(b.nR()))
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const Bone& b = bones[i];
+    if (!lauf.NameFeld(Common, b.Name(), std::uint64_t{kopf[1]} + BoneGroesse * std::uint64_t{i}) ||
+        !lauf.W32(Common, b.nT()) || !keyZeiger(b.nT()) || !lauf.W32(Common, b.nR()) || !keyZeiger(b.nR()))
       return false;
     if (ZuVieleKeys(k.Grenzen, b.nT() + b.nR(), t)) return lauf.Stopp(k.Grenzen.MeldungKeyframes);
   }

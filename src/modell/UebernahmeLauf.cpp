@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <string_view>
 
 #include "ovl/OvlMeldungen.h"
 
@@ -42,6 +43,18 @@ bool UebernahmeLauf::Kopieren(int slot, std::uint64_t n) {
     n -= schritt;
   }
   return true;
+}
+
+bool UebernahmeLauf::NameFeld(int slot, std::uint32_t adresse, std::uint64_t eintrag) {
+  const std::optional<std::string_view> name = k.Modell.Deklarationen.Name(adresse);
+  if (!name) {
+    ovl::OvlLeseStatus status = datei_.Status(ovl::OvlLeseErgebnis::Beschaedigt);
+    status.Position = eintrag;
+    datei_.Schliessen();
+    ovl::OvlLesefehlerMelden(k.ui, k.SpracheEnglisch, status);
+    return false;
+  }
+  return ovl::DeklarationFeldAnlegen(k.ws, std::string(*name), slot);
 }
 
 bool UebernahmeLauf::Zeiger(int slot, int zielSlot, std::int64_t ziel) {

@@ -34,8 +34,11 @@ class UebernahmeLauf {
   bool Kopieren(int slot, std::uint64_t n);
   std::uint64_t Hilfsdateigroesse() const { return datei_.Groesse(); }
 
-  // The model's string at `adresse` (empty where no string starts).
-  std::string Text(std::uint32_t adresse) const { return std::string(k.Modell.Deklarationen.Text(adresse)); }
+  // A declaration field at the end of `slot` for the name at `adresse` of the model's string table (empty where
+  // no string starts), which the model's record at `eintrag` gives: a bone's or a visual entry's name. A text
+  // longer than a structure name may be (ovl::OvlStrukturnameHoechstlaenge) makes the model damaged at that record,
+  // as a name entry or a Symbol naming one does (939 in the help file); no more of it than that is looked at.
+  bool NameFeld(int slot, std::uint32_t adresse, std::uint64_t eintrag);
 
   bool W32(int slot, std::uint32_t wert) const { return ovl::SlotU32Schreiben(k.ws, slot, wert); }
   // A pointer field at the end of `slot` to (zielSlot, ziel); a target beyond what a slot can hold comes only

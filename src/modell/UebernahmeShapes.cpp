@@ -77,7 +77,7 @@ bool BonesSchreiben(UebernahmeLauf& lauf, std::uint32_t b, const std::uint32_t* 
   std::vector<std::uint32_t> bones(std::size_t{b} * 2);
   if (!lauf.Woerter(bones.data(), bones.size())) return false;
   for (std::uint32_t i = 0; i < b; ++i) {
-    if (!ovl::DeklarationFeldAnlegen(lauf.k.ws, lauf.Text(bones[2 * i]), Common) ||
+    if (!lauf.NameFeld(Common, bones[2 * i], std::uint64_t{listen[0]} + 8 * std::uint64_t{i}) ||
         !lauf.W32(Common, bones[2 * i + 1]))
       return false;
   }

@@ -41,7 +41,7 @@ bool EintragSchreiben(UebernahmeLauf& lauf, const UebernahmeForm& form, std::uin
   const std::uint32_t art = form.VisualArtKopieren ? w[0] : 3;
   if (!lauf.W32(Daten, art)) return false;
   if (art != 0 && art != 3) return lauf.Stopp(lauf.k.Grenzen.MeldungVisualOhneShape);
-  if (!ovl::DeklarationFeldAnlegen(lauf.k.ws, lauf.Text(w[1]), Daten)) return false;
+  if (!lauf.NameFeld(Daten, w[1], adresse)) return false;
   // A StaticShape is named through the field at 8, a BoneShape through the field at 16; the other is 0.
   if (art == 0 ? !lauf.SymbolFeld(Daten, adresse + 8) : !lauf.W32(Daten, 0)) return false;
   if (!lauf.W32(Daten, w[3])) return false;

@@ -16,22 +16,15 @@ namespace {
 constexpr int MeldungZuvielePunkte = 955;
 
 // The spline record at pair address `adresse` of the model laid out for offset `start` of slot 5, or why the
-// third pass refuses it. A record that does not lie within the model is damaged whatever its point count says,
-// so that test comes first.
+// third pass refuses it (the record's own bound: as many points as its length word).
 std::optional<ovl::Strukturbild> SplineLesen(ovl::OvlLeseDatei& hilfe, std::uint32_t adresse, std::int32_t start,
                                              SplineMangel& mangel) {
-  mangel = {modell::SchienenSplineGrenzen().MeldungBeschaedigt, adresse};
-  // Counts or pointers beyond the model, and a spline without segments (no points and no closing value).
-  std::optional<ovl::Strukturbild> bild = ovl::GelesenerSpline(hilfe, adresse, start);
-  std::uint32_t punkte = 0;
-  float grenze = 0.0f;
-  if (!bild || !hilfe.Setzen(adresse) || !hilfe.LeseU32(punkte) || !hilfe.Ueberspringen(8) || !hilfe.LeseF32(grenze))
-    return std::nullopt;
-  if (modell::SplineZuvielePunkte(punkte, grenze)) {
-    mangel.Meldung = MeldungZuvielePunkte;
-    return std::nullopt;
-  }
-  return bild;
+  modell::SplineRekord rekord = modell::SplineRekordLesen(hilfe, adresse, start, 1.0f);
+  mangel = {rekord.Befund == modell::SplineRekord::Mangel::ZuvielePunkte
+                ? MeldungZuvielePunkte
+                : modell::SchienenSplineGrenzen().MeldungBeschaedigt,
+            adresse};
+  return std::move(rekord.Bild);
 }
 
 // One spline of the model at pair address `adresse` of the help file, with its entries, at the end of slot 5.

@@ -572,6 +572,42 @@ TEST(CFRModell, SplineOfMoreThanFourPointsNeedsTwicePointsPerLength) {
   }
 }
 
+// A spline record that reaches beyond the model is damaged (536 at the record) whatever its point count says; the
+// point count is checked only on a record that lies inside the model.
+TEST(CFRModell, SplineRecordBeyondTheModelIsDamagedBeforeItsPointCountIsChecked) {
+  struct Fall {
+    const char* Name;
+    float Laenge;    // 1.0 allows 2 points: 5 are too many
+    bool Ausserhalb;  // the points pointer leads past the end of the model
+    bool Schaden;     // 536, else 955
+  };
+  const Fall faelle[] = {
+      {"too many points inside the model", 1.0f, false, false},
+      {"points beyond the model", 2.5f, true, true},
+      {"too many points beyond the model", 1.0f, true, true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Name);
+    Stufe s;
+    Rideangaben a;
+    a.Splines = {{"Loop:spl", 5, f.Laenge, false}};
+    Ridemodell m = RidemodellBauen(a);
+    std::uint32_t spline = 0;
+    for (const testhilfe::Modellname& n : m.Paar.CommonNamen)
+      if (n.Name == "Loop:spl") spline = n.Daten;
+    ASSERT_NE(spline, 0u);
+    if (f.Ausserhalb) m.Paar.UniqueDaten[0].replace(spline - m.Paar.Blockadresse(true, 2, 4) + 4, 4, Le32(0x7FFFFFF0u));
+    s.Modell(m);
+    EXPECT_EQ(s.Lauf(), 0);
+    EXPECT_EQ(s.Nachrichten(),
+              std::vector<std::string>{f.Schaden ? "Fehler 536! Das Modell Karussell ist beschädigt: ein Verweis "
+                                                   "(Adresse " + std::to_string(spline) +
+                                                       ") führt aus den Modelldaten heraus."
+                                                 : "Fehler 955! Eine Spline enthält zuviele Punkte."});
+    EXPECT_FALSE(s.PaarDa());
+  }
+}
+
 TEST(CFRModell, SplineChoice) {
   EXPECT_TRUE(flatride::CFRSplineGewaehlt("Loop:spl"));
   EXPECT_TRUE(flatride::CFRSplineGewaehlt("Path:spl"));

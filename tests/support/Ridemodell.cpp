@@ -46,7 +46,7 @@ Ridemodell RidemodellBauen(const Rideangaben& a) {
     p.Symbole.push_back({0, "Tex0:ftx"});
     p.Symbole.push_back({0, "Tex0:ftx"});
   }
-  p.WeitereStrings = {"LOD1", "Root"};
+  p.WeitereStrings = {a.StufenName, a.ShapeBoneName, a.AnimBoneName};
   p.UniqueReferenzen = a.UniqueReferenzen;
   p.UniqueDaten = {""};
   Bauer b{p.Blockadresse(true, 2, 4), ""};
@@ -56,9 +56,10 @@ Ridemodell RidemodellBauen(const Rideangaben& a) {
   // The visual: one DetailStufe naming the shape and one animation.
   const std::uint32_t animFeld = b.Dazu(Le32(0));
   const std::uint32_t animListe = b.Dazu(Le32(animFeld));
-  const std::uint32_t stufe = b.Dazu(Le32(0) + Le32(p.Adresse("LOD1")) + Le32(0x77) + Le32(0x501) + Le32(0) +
+  const std::uint32_t stufe = b.Dazu(Le32(a.StufenArt) + Le32(p.Adresse(a.StufenName)) + Le32(0x77) + Le32(0x501) + Le32(0) +
                                      Le32(0x502) + Woerter(0x66, 8) + LeF32(1500.0f) + Le32(1) + Le32(0x503) +
                                      Le32(animListe));
+  m.Stufe = stufe;
   p.Symbole[symbol++].Feld = stufe + 16;
   p.Symbole[symbol++].Feld = animFeld;
   const std::uint32_t stufenListe = b.Dazu(Le32(stufe));
@@ -69,7 +70,7 @@ Ridemodell RidemodellBauen(const Rideangaben& a) {
                            Le32(0x105) + Le32(1) + Le32(stufenListe) + Woerter(0x206, 6) + erweiterung);
   if (a.VisualErweiterung != 0) p.Symbole[symbol++].Feld = adresse[visual] + 52;
 
-  // The BoneShape: meshes of three vertices and one triangle each, bones named "Root".
+  // The BoneShape: meshes of three vertices and one triangle each, its bones named alike.
   for (const auto& pos : a.Positionen) {
     for (float f : pos) m.Vertices += LeF32(f);
     m.Vertices += LeF32(0) + LeF32(1) + LeF32(0) + Le32(0xFF00FF00u) + Le32(0) + Le32(0) + LeF32(0.25f) +
@@ -88,22 +89,28 @@ Ridemodell RidemodellBauen(const Rideangaben& a) {
     meshliste += Le32(mesh);
   }
   const std::uint32_t meshes = b.Dazu(meshliste + Le32(0));
+  const std::string bone = Le32(p.Adresse(a.ShapeBoneName)) + Le32(0xFFFFFFFFu);
   std::string bones;
-  for (std::uint32_t i = 0; i < a.ShapeBones; ++i) bones += Le32(p.Adresse("Root")) + Le32(0xFFFFFFFFu);
+  for (std::uint32_t i = 0; i < a.ShapeBones; ++i) bones += bone;
   const std::uint32_t boneliste = b.Dazu(bones + Le32(0));
+  m.ShapeBoneliste = boneliste;
   const std::uint32_t matrizen = b.Dazu(std::string(64 * std::size_t{a.ShapeBones} + 4, '\x3F'));
   adresse[shape] = b.Dazu(Woerter(std::bit_cast<std::uint32_t>(-7.0f), 6) + Le32(0x601) + Le32(a.ShapeIndizes) +
                           Le32(a.ShapeMeshes) + Le32(alleMeshes) + Le32(meshes) + Le32(a.ShapeBones) + Le32(boneliste) +
                           Le32(matrizen) + Le32(matrizen));
 
-  // Animations: one bone each; the idle animation's counts and duration are the test's.
+  // Animations: one bone each, the idle animation IdleBones alike; its counts and duration are the test's.
   const std::uint32_t keys = b.Dazu(std::string(16 * std::size_t{a.Keys} + 16, '\x21'));
+  const std::uint32_t animBone = p.Adresse(a.AnimBoneName);
   for (const std::string& anim : a.Animationen) {
     const bool idle = anim == "Anim1Idle:ban";
     const std::uint32_t n = idle ? a.Keys : 1;
-    const std::uint32_t bone =
-        b.Dazu(Le32(p.Adresse("Root")) + Le32(n) + Le32(keys) + Le32(n) + Le32(keys));
-    adresse[anim] = b.Dazu(Le32(1) + Le32(bone) + LeF32(idle ? a.Dauer : 1.0f));
+    const std::uint32_t anzahl = idle ? a.IdleBones : 1;
+    std::string bones;
+    for (std::uint32_t i = 0; i < anzahl; ++i) bones += Le32(animBone) + Le32(n) + Le32(keys) + Le32(n) + Le32(keys);
+    const std::uint32_t liste = b.Dazu(bones);
+    if (idle) m.IdleBoneliste = liste;
+    adresse[anim] = b.Dazu(Le32(anzahl) + Le32(liste) + LeF32(idle ? a.Dauer : 1.0f));
   }
 
   // FlexiTextures: one frame each, its planes of the frame's width.

@@ -39,6 +39,12 @@ struct Rideangaben {
   std::uint32_t SupportMeshes = 0;
   std::uint32_t VisualErweiterung = 0;
   std::uint32_t ShapeBones = 1;
+  // The texts the model's records name: the DetailStufe's name, the BoneShape's bones and the animations' bones.
+  std::string StufenName = "LOD1";
+  std::string ShapeBoneName = "Root";
+  std::string AnimBoneName = "Root";
+  std::uint32_t StufenArt = 0;  // the DetailStufe's kind word (3: a BoneShape entry, which the track keeps)
+  std::uint32_t IdleBones = 1;  // bones of the idle animation (the others have one each)
   std::uint32_t MeshWort16 = 12;
   std::vector<std::array<float, 3>> Positionen = {{0, 0, 0}, {10, 0, 0}, {0, 5, 2}};
   std::vector<RideTextur> Texturen = {{}};
@@ -56,6 +62,8 @@ struct Rideangaben {
 struct Ridemodell {
   Modellpaar Paar;
   std::string Vertices;  // the first mesh's vertex bytes
+  // Pair addresses of records: the DetailStufe, the BoneShape's bone list and the idle animation's bone list.
+  std::uint32_t Stufe = 0, ShapeBoneliste = 0, IdleBoneliste = 0;
 };
 
 // Builds the model pair; its file names are the caller's (<Name>.common.ovl / .unique.ovl beside the data file).
