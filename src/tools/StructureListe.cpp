@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ovl/OvlGrenzen.h"
 #include "platform/Codec.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr std::uint64_t Rumpfbeginn = 28;
 constexpr unsigned char Marke = 0xEF;
+// The largest Structure.dat the lister reads: its header and the largest body a park's file holds.
+constexpr std::uint64_t StructureDatHoechstgroesse = Rumpfbeginn + ovl::StructureDatRumpfHoechstgroesse;
 
 // The game's own scenery set folders; their sets are shown in braces.
 constexpr std::array<const char*, 11> Spielsets = {
@@ -51,7 +54,8 @@ int VergleichOhneGross(const std::string& a, const std::string& b) {
 
 // The body, read as the scan goes: the scan moves forward and looks back only a few bytes behind the furthest
 // byte it has looked at, so a window of the file serves instead of the whole file. A file that tells no size (as
-// some system files) is read to its end, up to the bound of a game file; beyond it the file counts as too large.
+// some system files) is read to its end, up to the bound of a Structure.dat; beyond it the file counts as too
+// large.
 class Rumpf {
  public:
   explicit Rumpf(plattform::BinaerDatei& datei) : datei_(datei), fenster_(Fenstergroesse, '\0') {}
@@ -99,7 +103,7 @@ class Rumpf {
     anfang_ = p > Rueckblick ? p - Rueckblick : 0;
     gefuellt_ = datei_.Setzen(anfang_) ? datei_.Lesen(fenster_.data(), fenster_.size()) : 0;
     amEnde_ = gefuellt_ < fenster_.size();
-    if (anfang_ + gefuellt_ > SpieldateiHoechstgroesse) {
+    if (anfang_ + gefuellt_ > StructureDatHoechstgroesse) {
       zuGross_ = true;
       return false;
     }
@@ -209,9 +213,10 @@ std::string Nummer(std::size_t k) {
 StructureLesen StructureDatLesen(const std::string& pfad, std::vector<SceneryObjekt>& objekte, bool& mehrAlsMax) {
   objekte.clear();
   mehrAlsMax = false;
-  // A file larger than any the game writes is refused before anything of it is read, as one that cannot be read.
+  // A file larger than any park's Structure.dat is refused before anything of it is read, as one that cannot be
+  // read: the scan would otherwise step through all of it.
   plattform::BinaerDatei datei;
-  if (!datei.Oeffnen(pfad, plattform::BinaerDatei::Modus::Lesen) || datei.Groesse() > SpieldateiHoechstgroesse)
+  if (!datei.Oeffnen(pfad, plattform::BinaerDatei::Modus::Lesen) || datei.Groesse() > StructureDatHoechstgroesse)
     return StructureLesen::NichtGeoeffnet;
   Rumpf rumpf(datei);
   static constexpr std::array<std::uint32_t, 7> Kopf = {0, 0, 0xF11EDA2A, 64, 2, 0, 2};
