@@ -213,10 +213,9 @@ std::string Nummer(std::size_t k) {
 StructureLesen StructureDatLesen(const std::string& pfad, std::vector<SceneryObjekt>& objekte, bool& mehrAlsMax) {
   objekte.clear();
   mehrAlsMax = false;
-  // A file larger than any park's Structure.dat is refused before anything of it is read, as one that cannot be
-  // read: the scan would otherwise step through all of it.
+  // A file larger than any the game writes is refused before anything of it is read, as one that cannot be read.
   plattform::BinaerDatei datei;
-  if (!datei.Oeffnen(pfad, plattform::BinaerDatei::Modus::Lesen) || datei.Groesse() > StructureDatHoechstgroesse)
+  if (!datei.Oeffnen(pfad, plattform::BinaerDatei::Modus::Lesen) || datei.Groesse() > SpieldateiHoechstgroesse)
     return StructureLesen::NichtGeoeffnet;
   Rumpf rumpf(datei);
   static constexpr std::array<std::uint32_t, 7> Kopf = {0, 0, 0xF11EDA2A, 64, 2, 0, 2};
@@ -226,6 +225,9 @@ StructureLesen StructureDatLesen(const std::string& pfad, std::vector<SceneryObj
     // A file too short for its header is no Structure.dat file either.
     return rumpf.Unlesbar() ? StructureLesen::NichtGeoeffnet : StructureLesen::KeineStructureDat;
   }
+  // A body larger than any park's Structure.dat is not scanned (the scan would step through all of it): the file
+  // is refused as one that cannot be read.
+  if (datei.Groesse() > StructureDatHoechstgroesse) return StructureLesen::NichtGeoeffnet;
   Scannen(rumpf, objekte, mehrAlsMax);
   if (rumpf.Unlesbar()) {
     objekte.clear();
