@@ -258,14 +258,20 @@ struct Reflexionsfall {
 
 TEST(PatchGrenzen, ReflexionenLiestNurDateienUndTabellenInnerhalbDerGrenzen) {
   const std::string reflexion = "SIOpaqueChrome:txs";
-  // A string table of `groesse` bytes left as a hole, but for one reflection name at its start.
+  // A string table of `groesse` bytes as a writer could fill it: one reflection name, then names of 255 characters.
   const auto tabelle = [&](std::uint32_t groesse) {
     return [&, groesse](const fs::path& pfad) {
-      testhilfe::DateiSchreibenBinaer(pfad, MitTabelle(reflexion + '\0').Bytes());
-      const std::uint64_t wort = testhilfe::StringtabelleAlsLoch(pfad, groesse);
-      std::fstream datei(pfad, std::ios::binary | std::ios::in | std::ios::out);
-      datei.seekp(static_cast<std::streamoff>(wort + 4));
-      datei.write(reflexion.data(), static_cast<std::streamsize>(reflexion.size()));
+      std::string t = reflexion + '\0';
+      while (t.size() < groesse) t += std::string(255, 'x') + '\0';
+      t.resize(groesse);
+      testhilfe::DateiSchreibenBinaer(pfad, MitTabelle(t).Bytes());
+    };
+  };
+  // A string table of `groesse` zero bytes left as a hole.
+  const auto nullen = [](std::uint32_t groesse) {
+    return [groesse](const fs::path& pfad) {
+      testhilfe::DateiSchreibenBinaer(pfad, MitTabelle(std::string("Tree:sid\0", 9)).Bytes());
+      testhilfe::StringtabelleAlsLoch(pfad, groesse);
     };
   };
   // A file of `groesse` bytes: a table without reflections and a hole behind its tail.
@@ -278,15 +284,16 @@ TEST(PatchGrenzen, ReflexionenLiestNurDateienUndTabellenInnerhalbDerGrenzen) {
   const std::uint64_t tabellendatei = ovl::OvlStringtabelleHoechstgroesse + 128;
   const Namen entfernt = {"Checked 1 .ovl files in 'C:\\Temp\\'.\r\nRemoved 1 reflections successfully."};
   const std::vector<Reflexionsfall> faelle = {
-      // Read whole on opening (up to 64 MiB), once more to be written back.
+      // Read whole on opening (up to 64 MiB), once more to be written back; the table is held and copied, some
+      // times the file at once (twice that under the address sanitizer, which keeps freed buffers a while).
       {"string table at its bound", tabelle(ovl::OvlStringtabelleHoechstgroesse), entfernt, true,
-       2 * tabellendatei + MiB, static_cast<long>(4 * tabellendatei / 1024)},
+       2 * tabellendatei + MiB, static_cast<long>(8 * tabellendatei / 1024)},
       {"string table one byte past it", tabelle(ovl::OvlStringtabelleHoechstgroesse + 1), {NichtGeoeffnet, Nichts},
        false, tabellendatei + MiB, static_cast<long>(2 * tabellendatei / 1024)},
       {"file at the file bound", datei(ovl::OvlDateiHoechstgroesse), {Nichts}, false, MiB, 16 * 1024},
       {"file one byte past it", datei(ovl::OvlDateiHoechstgroesse + 1), {NichtGeoeffnet, Nichts}, false, MiB,
        16 * 1024},
-      {"a string table of 2000 MiB of zeros", tabelle(2000u << 20), {NichtGeoeffnet, Nichts}, false, MiB, 16 * 1024},
+      {"a string table of 2000 MiB of zeros", nullen(2000u << 20), {NichtGeoeffnet, Nichts}, false, MiB, 16 * 1024},
   };
   for (const Reflexionsfall& f : faelle) {
     SCOPED_TRACE(f.name);
