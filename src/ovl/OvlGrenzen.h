@@ -73,6 +73,13 @@ inline constexpr std::uint32_t OvlShapeMeshesHoechstens = 1000;
 // and costs nothing to hold, while a record claiming gigabytes is refused before it is read.
 inline constexpr std::uint32_t IconbildHoechstlaenge = std::uint32_t{1} << 20;
 
+// The body of a park's Structure.dat (the file behind its 28-byte header), which the scenery lister scans for its
+// 1000 objects: the file holds every structure of a park (paths, rides, shops, scenery), not only the scenery the
+// list names, so the object limit says nothing about where they lie. The game holds the whole park beside the
+// pairs of every ride and scenery set it uses in its 2 GiB address space; a quarter of that (twice the pair
+// address space) lies far above any park it saves, while a larger file is refused before its body is read.
+inline constexpr std::uint64_t StructureDatRumpfHoechstgroesse = 2 * PaaradressraumHoechstgroesse;
+
 // Counts bounded where they are read, by the reader's own rule:
 // - blocks per file type: the reader's block bound (50 for the coaster's reads and the flat-ride model, 250 for
 //   the track takeover and the tools), each with its own message;

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "ovl/OvlGrenzen.h"
 #include "ovl/OvlLeser.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
@@ -41,6 +42,16 @@ bool EndetAuf(std::string_view text, std::string_view ende) {
 std::uint32_t Wort(const std::array<unsigned char, SceneryItemGroesse>& b, std::size_t stelle) {
   return static_cast<std::uint32_t>(b[stelle]) | (static_cast<std::uint32_t>(b[stelle + 1]) << 8) |
          (static_cast<std::uint32_t>(b[stelle + 2]) << 16) | (static_cast<std::uint32_t>(b[stelle + 3]) << 24);
+}
+
+// The largest file of a Style pair with `blockbytes` bytes in its blocks, as the file bound counts a file: besides
+// its blocks, a relocation of 4 bytes per pointer inside them (at most as many bytes again), and within the rest of
+// that bound its header lists, extra data and a Files-And-Lines appendix. The patch holds a file whole and writes
+// back every byte it does not change, so a larger one (a hole behind its tail) is refused before it is read.
+std::uint64_t StyledateiHoechstgroesse(std::uint64_t blockbytes) {
+  static_assert(ovl::OvlDateiHoechstgroesse > 2 * ovl::PaaradressraumHoechstgroesse);
+  constexpr std::uint64_t ausserhalbDerBloecke = ovl::OvlDateiHoechstgroesse - 2 * ovl::PaaradressraumHoechstgroesse;
+  return 2 * blockbytes + ausserhalbDerBloecke;
 }
 
 // One file of the pair while it is patched: its bytes in memory, written back whole once every structure of the
@@ -291,14 +302,17 @@ Dateischritt StylePaar(shell::TForm1& form1, int modus, Patchzaehler& zaehler, O
     ui.Nachricht(nichtGeoeffnet);
     return ergebnis;
   }
-  // Both files are patched in memory and written back whole at the end.
+  // Both files are patched in memory and written back whole at the end; each is read only when its size on opening
+  // is one its blocks can have (the pair copy has measured them).
   for (int t = 0; t < 2; ++t) {
-    std::optional<std::string> bytes = SpieldateiLesen(paar.pfad[t]);
-    if (!bytes) {
+    std::uint64_t blockbytes = 0;
+    for (const auto& typ : paar.map.Bloecke[t])
+      for (const OvlBlockMapEintrag& block : typ) blockbytes += block.Groesse;
+    if (plattform::DateiGanzLesen(paar.pfad[t], StyledateiHoechstgroesse(blockbytes), paar.inhalt[t].bytes) !=
+        plattform::GanzLesenErgebnis::Gelesen) {
       ui.Nachricht(nichtGeoeffnet);
       return ergebnis;
     }
-    paar.inhalt[t].bytes = std::move(*bytes);
   }
 
   std::unordered_set<std::string_view> alleNamen;

@@ -34,7 +34,9 @@ void ImproveTrashCanButtonClick(TForm5& form5, shell::TForm1& form1);
 // subfolders, or 0 when a pair without declarations stopped it. Uses TempOrdner for the help file. A pair is
 // patched in memory and its changed files are written back whole, all of them or none (copies beside them,
 // renamed over them once all are complete), so a failed write leaves the pair as it was; its changes are then
-// not counted. `zaehler`, when given, counts the files written and those that could not be.
+// not counted. A file is read whole only when it is no larger than its blocks, as many bytes again for their
+// relocations and what ovl::OvlDateiHoechstgroesse leaves beside two pair address spaces; a larger one is reported
+// as a file that cannot be opened. `zaehler`, when given, counts the files written and those that could not be.
 std::uint64_t CollisionAndTrashSub(shell::TForm1& form1, const std::string& ordner, int modus,
                                    Patchzaehler* zaehler = nullptr);
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ovl/OvlGrenzen.h"
 #include "ovl/OvlLeser.h"
 #include "platform/Dateien.h"
 #include "shell/DatendateiSchreiben.h"
@@ -61,21 +62,32 @@ struct Ersetzung {
   std::string bytes;       // base name and zero bytes, as long as the old name
 };
 
-// The replacements in the string table of `datei` (header already walked). Only names whose characters lie
-// inside the string table and inside the file are replaced, so nothing outside the table is ever written.
-std::vector<Ersetzung> ErsetzungenSuchen(ovl::OvlLeseDatei& datei, const OvlKopf& kopf) {
-  std::vector<Ersetzung> ersetzungen;
-  std::uint64_t anfang = kopf.Blockbeginn;
+// Where the string table of `datei` stands (header already walked): the file position of its first byte and the
+// size its header or size word claims; nullopt when the file tells no size.
+struct Tabellenort {
+  std::uint64_t anfang = 0;
   std::uint64_t groesse = 0;
+};
+std::optional<Tabellenort> TabelleFinden(ovl::OvlLeseDatei& datei, const OvlKopf& kopf) {
+  Tabellenort ort{kopf.Blockbeginn, 0};
   if (kopf.HeaderOVLVersion == 1) {
     std::uint32_t wort = 0;
-    if (!datei.Setzen(anfang) || !datei.LeseU32(wort)) return ersetzungen;
-    groesse = wort;
-    anfang += 4;
+    if (!datei.Setzen(ort.anfang) || !datei.LeseU32(wort)) return std::nullopt;
+    ort.groesse = wort;
+    ort.anfang += 4;
   } else {
-    if (kopf.Blockgroessen[0].empty()) return ersetzungen;
-    groesse = kopf.Blockgroessen[0][0];
+    if (kopf.Blockgroessen[0].empty()) return std::nullopt;
+    ort.groesse = kopf.Blockgroessen[0][0];
   }
+  return ort;
+}
+
+// The replacements in the string table at `ort` of `datei`. Only names whose characters lie inside the string
+// table and inside the file are replaced, so nothing outside the table is ever written.
+std::vector<Ersetzung> ErsetzungenSuchen(ovl::OvlLeseDatei& datei, const Tabellenort& ort) {
+  std::vector<Ersetzung> ersetzungen;
+  const std::uint64_t anfang = ort.anfang;
+  const std::uint64_t groesse = ort.groesse;
   if (anfang >= datei.Groesse()) return ersetzungen;
   // The table as far as the file holds it, plus a few bytes behind it for a last string that runs over its end.
   const std::uint64_t tabellenende = std::min<std::uint64_t>(anfang + groesse, datei.Groesse());
@@ -105,9 +117,12 @@ std::vector<Ersetzung> ErsetzungenSuchen(ovl::OvlLeseDatei& datei, const OvlKopf
 // bytes that is written back whole, so the file gets all of them or none.
 std::uint64_t DateiBearbeiten(plattform::Ui& ui, const std::string& pfad) {
   ovl::OvlLeseDatei datei;
-  // A read-only file is left alone, as Windows would not open it for writing.
-  if (shell::DateiSchreibgeschuetzt(pfad) || !SpieldateiOeffnen(datei, pfad)) {
-    ui.Nachricht("Info: Cannot open file '" + pfad + "'." + NachsatzReflexionen);
+  const std::string nichtGeoeffnet = "Info: Cannot open file '" + pfad + "'." + NachsatzReflexionen;
+  // A read-only file is left alone, as Windows would not open it for writing. A file larger than one of a pair may
+  // be is none the game reads, and it is read whole once a name in it is replaced.
+  if (shell::DateiSchreibgeschuetzt(pfad) || !SpieldateiOeffnen(datei, pfad) ||
+      datei.Groesse() > ovl::OvlDateiHoechstgroesse) {
+    ui.Nachricht(nichtGeoeffnet);
     return 0;
   }
   OvlPruefungen pruefungen;
@@ -119,7 +134,15 @@ std::uint64_t DateiBearbeiten(plattform::Ui& ui, const std::string& pfad) {
     return 0;
   }
   if (kopf.Blockanzahl[0] == 0) return 0;
-  const std::vector<Ersetzung> ersetzungen = ErsetzungenSuchen(datei, kopf);
+  const std::optional<Tabellenort> tabelle = TabelleFinden(datei, kopf);
+  if (!tabelle) return 0;
+  // A string table larger than any writer's holds no names of theirs; its bytes are held and cut into texts, so it
+  // is refused before they are read.
+  if (tabelle->groesse > ovl::OvlStringtabelleHoechstgroesse) {
+    ui.Nachricht(nichtGeoeffnet);
+    return 0;
+  }
+  const std::vector<Ersetzung> ersetzungen = ErsetzungenSuchen(datei, *tabelle);
   datei.Schliessen();
   if (ersetzungen.empty()) return 0;
 

@@ -2,7 +2,9 @@
 // Reflection removal: in every common .ovl file of the working folder "C:\Temp\" the shader names of the
 // reflection, specular, gloss, caustics, chrome, text and unlit variants are overwritten in place by the name
 // of their family's plain shader, followed by zero bytes up to the old name's length. The file keeps its
-// length and every string its offset; only bytes inside the string table are written.
+// length and every string its offset; only bytes inside the string table are written. A file larger than
+// ovl::OvlDateiHoechstgroesse, or whose string table claims more than ovl::OvlStringtabelleHoechstgroesse, is
+// reported as a file that cannot be opened before it is read.
 #include <string>
 
 #include "shell/Main.h"

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ovl/OvlGrenzen.h"
 #include "platform/Codec.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr std::uint64_t Rumpfbeginn = 28;
 constexpr unsigned char Marke = 0xEF;
+// The largest Structure.dat the lister reads: its header and the largest body a park's file holds.
+constexpr std::uint64_t StructureDatHoechstgroesse = Rumpfbeginn + ovl::StructureDatRumpfHoechstgroesse;
 
 // The game's own scenery set folders; their sets are shown in braces.
 constexpr std::array<const char*, 11> Spielsets = {
@@ -51,7 +54,8 @@ int VergleichOhneGross(const std::string& a, const std::string& b) {
 
 // The body, read as the scan goes: the scan moves forward and looks back only a few bytes behind the furthest
 // byte it has looked at, so a window of the file serves instead of the whole file. A file that tells no size (as
-// some system files) is read to its end, up to the bound of a game file; beyond it the file counts as too large.
+// some system files) is read to its end, up to the bound of a Structure.dat; beyond it the file counts as too
+// large.
 class Rumpf {
  public:
   explicit Rumpf(plattform::BinaerDatei& datei) : datei_(datei), fenster_(Fenstergroesse, '\0') {}
@@ -99,7 +103,7 @@ class Rumpf {
     anfang_ = p > Rueckblick ? p - Rueckblick : 0;
     gefuellt_ = datei_.Setzen(anfang_) ? datei_.Lesen(fenster_.data(), fenster_.size()) : 0;
     amEnde_ = gefuellt_ < fenster_.size();
-    if (anfang_ + gefuellt_ > SpieldateiHoechstgroesse) {
+    if (anfang_ + gefuellt_ > StructureDatHoechstgroesse) {
       zuGross_ = true;
       return false;
     }
@@ -221,6 +225,9 @@ StructureLesen StructureDatLesen(const std::string& pfad, std::vector<SceneryObj
     // A file too short for its header is no Structure.dat file either.
     return rumpf.Unlesbar() ? StructureLesen::NichtGeoeffnet : StructureLesen::KeineStructureDat;
   }
+  // A body larger than any park's Structure.dat is not scanned (the scan would step through all of it): the file
+  // is refused as one that cannot be read.
+  if (datei.Groesse() > StructureDatHoechstgroesse) return StructureLesen::NichtGeoeffnet;
   Scannen(rumpf, objekte, mehrAlsMax);
   if (rumpf.Unlesbar()) {
     objekte.clear();

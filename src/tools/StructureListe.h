@@ -24,7 +24,9 @@ inline constexpr std::size_t SceneryObjekteMax = 1000;
 enum class StructureLesen { Ok, NichtGeoeffnet, KeineStructureDat };
 
 // Reads the file's header and scans its body for scenery object references, in file order. `mehrAlsMax` is
-// set when a further object was found after the first 1000 (the scan ends there).
+// set when a further object was found after the first 1000 (the scan ends there). A file with the header whose body
+// (what follows the 28-byte header) is larger than ovl::StructureDatRumpfHoechstgroesse is NichtGeoeffnet before
+// the body is read.
 StructureLesen StructureDatLesen(const std::string& pfad, std::vector<SceneryObjekt>& objekte, bool& mehrAlsMax);
 
 // The two sorts: by set name (ignoring case), then the object names within equal set names (ignoring case).
