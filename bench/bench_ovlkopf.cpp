@@ -8,16 +8,24 @@
 // the bytes cost stays a small multiple of it). All files are read from the page cache (the hole has no pages on
 // disk). The valid file's blocks are skipped by a seek where the file is not read whole, so there "xGueltig"
 // compares a walk of 80 MiB with a read of its header.
+//
+// BM_OvlKopfGrenze reads the same kind of file on the roads as they stand: the builders' model read takes at most
+// ovl::OvlKopflisteHoechstens entries per list, the tools' walk ovl::SpielKopflisteHoechstens. Its hostile file
+// claims a list at that bound (argument 2: 0), walked, with the hole behind it passed over, or one that fills the
+// file (argument 2: 1), refused at its count; the counters are those of BM_OvlKopfFeindlicheListe.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "bench_bezug.h"
+#include "ovl/OvlGrenzen.h"
 #include "ovl/OvlLeser.h"
 #include "support/OvlTestpaar.h"
 #include "tools/ToolsOvl.h"
@@ -37,11 +45,11 @@ const std::string Anfang = "FGRK" + Le32(0) + Le32(1);
 
 // The header up to the hostile count, then a hole up to `groesse`. The count is the largest the rest holds, less
 // the fields behind the list (the reserved word and loader count after the references, the nine block counts and
-// the relocation count), so that the whole file is walked and valid.
-void Feindlich(const fs::path& pfad, std::uint64_t groesse, bool loader) {
+// the relocation count), so that the whole file is walked and valid; or `anzahl` when it is given.
+void Feindlich(const fs::path& pfad, std::uint64_t groesse, bool loader, std::optional<std::uint32_t> gegeben = {}) {
   const std::string kopf = Anfang + (loader ? Le32(0) + Le32(0) : "") + Le32(0);
   const std::uint64_t liste = groesse - kopf.size() - (loader ? 0 : 8) - 9 * 4 - 4;
-  const auto anzahl = static_cast<std::uint32_t>(loader ? liste / 10 : liste / 2);
+  const auto anzahl = gegeben ? *gegeben : static_cast<std::uint32_t>(loader ? liste / 10 : liste / 2);
   testhilfe::DateiSchreibenBinaer(pfad, kopf.substr(0, kopf.size() - 4) + Le32(anzahl));
   fs::resize_file(pfad, groesse);
 }
@@ -62,49 +70,35 @@ void Gueltig(const fs::path& pfad, std::uint64_t groesse) {
   testhilfe::DateiSchreibenBinaer(pfad, b);
 }
 
+constexpr std::uint32_t OhneGrenze = std::numeric_limits<std::uint32_t>::max();
+
 // The builders' model read of a pair, looking for the shared texture references as the car and flat-ride
 // takeovers do; true when it ran to its end (the hostile pair has no string table).
-bool ModellLesen(const fs::path& common, const fs::path& unique, const fs::path& hilfsdatei) {
+bool ModellLesen(const fs::path& common, const fs::path& unique, const fs::path& hilfsdatei,
+                 std::uint32_t hoechstens = OhneGrenze) {
   static const std::vector<std::string> texturen = {"Texture", "texture", "Textures", "textures", "CustomLogo",
                                                     "customlogo"};
   ovl::OvlGelesenesPaar paar;
   const ovl::OvlLeseStatus status =
-      ovl::OvlPaarEinlesen(common.string(), unique.string(), hilfsdatei.string(), 250, paar, texturen);
+      ovl::OvlPaarEinlesen(common.string(), unique.string(), hilfsdatei.string(), 250, paar, texturen, hoechstens);
   return status.Ok() || status.Ergebnis == ovl::OvlLeseErgebnis::LeereStringtabelle;
 }
 
 // The recoveries' walk of one file: its header with their checks, then its blocks.
-bool ToolsLesen(const fs::path& pfad) {
+bool ToolsLesen(const fs::path& pfad, std::uint32_t hoechstens = OhneGrenze) {
   ovl::OvlLeseDatei datei;
   tools::OvlKopf kopf;
+  tools::OvlPruefungen pruefungen{false, true, true};
+  pruefungen.KopflisteHoechstens = hoechstens;
   if (!tools::SpieldateiOeffnen(datei, pfad.string()) ||
-      tools::OvlHeaderWalk(datei, tools::OvlPruefungen{false, true, true}, kopf) != tools::OvlPruefung::Keine)
+      tools::OvlHeaderWalk(datei, pruefungen, kopf) != tools::OvlPruefung::Keine)
     return false;
   return tools::OvlBlockWalk(datei, kopf, false).Ende <= datei.Groesse();
 }
 
-// Arguments: the road (0 the builders' model read, 1 the tools), the list (0 references, 1 loaders), MiB.
-void BM_OvlKopfFeindlicheListe(benchmark::State& state) {
-  std::random_device zufall;
-  const fs::path ordner = fs::temp_directory_path() / ("velmontaris-bench-ovlkopf-" + std::to_string(zufall()));
-  fs::create_directories(ordner);
-  const std::uint64_t groesse = static_cast<std::uint64_t>(state.range(2)) << 20;
-  const fs::path feindlich = ordner / "Feind.common.ovl";
-  const fs::path gueltig = ordner / "Bench.common.ovl";
-  const fs::path unique = ordner / "Bench.unique.ovl";
-  Feindlich(feindlich, groesse, state.range(1) == 1);
-  Gueltig(gueltig, groesse);
-  std::string u = Anfang + Le32(0) + Le32(0) + Le32(0);
-  for (int typ = 0; typ < 9; ++typ) u += Le32(0);
-  testhilfe::DateiSchreibenBinaer(unique, u + Le32(0));
-  const std::function<bool(const fs::path&)> lesen = [&](const fs::path& common) {
-    return state.range(0) == 0 ? ModellLesen(common, unique, ordner / "_TempOVLHelp.ovl") : ToolsLesen(common);
-  };
-  if (!lesen(feindlich) || !lesen(gueltig)) {
-    state.SkipWithError("the files are not read as they should be");
-    fs::remove_all(ordner);
-    return;
-  }
+// Reads `feindlich` and `gueltig` in turn, and the hostile file whole as cat does, and sets the counters.
+void Messen(benchmark::State& state, const std::function<bool(const fs::path&)>& lesen, const fs::path& feindlich,
+            const fs::path& gueltig) {
   benchhilfe::Stoppuhr feindlichUhr;
   benchhilfe::Stoppuhr gueltigUhr;
   benchhilfe::Stoppuhr ganzUhr;
@@ -123,11 +117,75 @@ void BM_OvlKopfFeindlicheListe(benchmark::State& state) {
   state.counters["xGanz"] = feindlichUhr.Mittel() / ganzUhr.Mittel();
   state.counters["Feindlich"] = feindlichUhr.Mittel();
   state.counters["Gueltig"] = gueltigUhr.Mittel();
+}
+
+// The valid unique file both reads pair the common file with: empty lists, no blocks.
+void UniqueSchreiben(const fs::path& pfad) {
+  std::string u = Anfang + Le32(0) + Le32(0) + Le32(0);
+  for (int typ = 0; typ < 9; ++typ) u += Le32(0);
+  testhilfe::DateiSchreibenBinaer(pfad, u + Le32(0));
+}
+
+// Arguments: the road (0 the builders' model read, 1 the tools), the list (0 references, 1 loaders), MiB.
+void BM_OvlKopfFeindlicheListe(benchmark::State& state) {
+  std::random_device zufall;
+  const fs::path ordner = fs::temp_directory_path() / ("velmontaris-bench-ovlkopf-" + std::to_string(zufall()));
+  fs::create_directories(ordner);
+  const std::uint64_t groesse = static_cast<std::uint64_t>(state.range(2)) << 20;
+  const fs::path feindlich = ordner / "Feind.common.ovl";
+  const fs::path gueltig = ordner / "Bench.common.ovl";
+  const fs::path unique = ordner / "Bench.unique.ovl";
+  Feindlich(feindlich, groesse, state.range(1) == 1);
+  Gueltig(gueltig, groesse);
+  UniqueSchreiben(unique);
+  const std::function<bool(const fs::path&)> lesen = [&](const fs::path& common) {
+    return state.range(0) == 0 ? ModellLesen(common, unique, ordner / "_TempOVLHelp.ovl") : ToolsLesen(common);
+  };
+  if (!lesen(feindlich) || !lesen(gueltig)) {
+    state.SkipWithError("the files are not read as they should be");
+    fs::remove_all(ordner);
+    return;
+  }
+  Messen(state, lesen, feindlich, gueltig);
   fs::remove_all(ordner);
 }
 BENCHMARK(BM_OvlKopfFeindlicheListe)
     ->ArgNames({"Weg", "Loader", "MiB"})
     ->ArgsProduct({{0, 1}, {0, 1}, {16, 80}})
+    ->Unit(benchmark::kMillisecond);
+
+// Arguments: the road (0 the builders' model read, 1 the tools), the list (0 references, 1 loaders), the claim (0
+// the road's bound, 1 all the file holds), MiB.
+void BM_OvlKopfGrenze(benchmark::State& state) {
+  std::random_device zufall;
+  const fs::path ordner = fs::temp_directory_path() / ("velmontaris-bench-ovlkopfgrenze-" + std::to_string(zufall()));
+  fs::create_directories(ordner);
+  const std::uint64_t groesse = static_cast<std::uint64_t>(state.range(3)) << 20;
+  const bool werkzeuge = state.range(0) == 1;
+  const std::uint32_t hoechstens = werkzeuge ? ovl::SpielKopflisteHoechstens : ovl::OvlKopflisteHoechstens;
+  const bool ganz = state.range(2) == 1;
+  const fs::path feindlich = ordner / "Feind.common.ovl";
+  const fs::path gueltig = ordner / "Bench.common.ovl";
+  const fs::path unique = ordner / "Bench.unique.ovl";
+  Feindlich(feindlich, groesse, state.range(1) == 1, ganz ? std::nullopt : std::optional(hoechstens));
+  Gueltig(gueltig, groesse);
+  UniqueSchreiben(unique);
+  const std::function<bool(const fs::path&)> lesen = [&](const fs::path& common) {
+    return werkzeuge ? ToolsLesen(common, hoechstens)
+                     : ModellLesen(common, unique, ordner / "_TempOVLHelp.ovl", hoechstens);
+  };
+  // A list at the bound is read as a valid file is; one that fills the file is refused.
+  if (lesen(feindlich) == ganz || !lesen(gueltig)) {
+    state.SkipWithError("the files are not read as they should be");
+    fs::remove_all(ordner);
+    return;
+  }
+  Messen(state, lesen, feindlich, gueltig);
+  fs::remove_all(ordner);
+}
+BENCHMARK(BM_OvlKopfGrenze)
+    ->ArgNames({"Weg", "Loader", "Ganz", "MiB"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}, {80}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -26,7 +26,8 @@ ovl::OvlLeseStatus ModellNamenLesen(const std::string& commonPfad, const std::st
     return status;
   }
   ovl::OvlKopf kopf;
-  ovl::OvlLeseStatus status = ovl::OvlHeaderWalk(datei, FlatrideModellBlockGrenze, kopf);
+  ovl::OvlLeseStatus status =
+      ovl::OvlHeaderWalk(datei, FlatrideModellBlockGrenze, kopf, {}, ovl::OvlKopflisteHoechstens);
   if (!status.Ok()) return status;
 
   ovl::OvlBlockMap common;

@@ -189,7 +189,8 @@ bool ModellpaarLesen(plattform::Ui& ui, std::int32_t spracheEnglisch, const Mode
   ovl::OvlGelesenesPaar paar;
   const OvlLeseStatus status = ovl::OvlPaarEinlesen(ordner + modellname + ".common.ovl",
                                                     ordner + modellname + ".unique.ovl", modell.HilfsdateiPfad,
-                                                    grenzen.Blockgrenze, paar, grenzen.TexturReferenzen);
+                                                    grenzen.Blockgrenze, paar, grenzen.TexturReferenzen,
+                                                    ovl::OvlKopflisteHoechstens);
   // The unique file's references count as soon as its version has passed, whatever stops the reading later.
   if (paar.UniqueKopf.HeaderOVLVersion == 1) {
     if (grenzen.TexturReferenzJeModell) sharedTextureReferenz = 0;

@@ -144,7 +144,8 @@ std::int32_t ExtradatenSuche(plattform::Ui& ui, std::int32_t sprache, const std:
     }
     OvlKopf kopf;
     OvlBlockMap map;
-    OvlLeseStatus status = OvlHeaderWalk(datei, IconBlockGrenze, kopf);
+    // A Style pair is one of the game's own files.
+    OvlLeseStatus status = OvlHeaderWalk(datei, IconBlockGrenze, kopf, {}, SpielKopflisteHoechstens);
     if (status.Ok()) status = OvlBlockpassOhneKopie(datei, kopf, map);
     if (status.Ok()) status = OvlRelocationsUeberspringen(datei);
     if (!status.Ok()) {

@@ -206,7 +206,7 @@ OvlLeseStatus Blockpass(OvlLeseDatei& datei, const OvlKopf& kopf, std::string* h
 }  // namespace
 
 OvlLeseStatus OvlHeaderWalk(OvlLeseDatei& datei, std::uint32_t grenze, OvlKopf& kopf,
-                            std::span<const std::string> referenzen) {
+                            std::span<const std::string> referenzen, std::uint32_t kopflisteHoechstens) {
   kopf = OvlKopf{};
   if (!datei.Setzen(0)) return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, 0);
   auto kaputt = [&](std::uint64_t feld) { return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, feld); };
@@ -219,6 +219,7 @@ OvlLeseStatus OvlHeaderWalk(OvlLeseDatei& datei, std::uint32_t grenze, OvlKopf& 
   Pufferleser leser(datei);
   OvlKopflistenWahl wahl;
   wahl.Referenzen = referenzen;
+  wahl.Hoechstens = kopflisteHoechstens;
   const OvlKopflistenErgebnis listen = OvlKopflistenLesen(leser, wahl, kopf.Listen);
   if (!listen.Gelesen) return kaputt(listen.Feld);
   if (!datei.Setzen(leser.Position())) return kaputt(leser.Position());
@@ -390,9 +391,9 @@ namespace {
 // far, grows by them.
 OvlLeseStatus DateiOeffnenUndPruefen(OvlLeseDatei& datei, const std::string& pfad, OvlLeseTeil teil,
                                      std::uint32_t grenze, std::span<const std::string> referenzen,
-                                     OvlKopf& kopf, std::uint32_t& groesse) {
+                                     std::uint32_t kopflisteHoechstens, OvlKopf& kopf, std::uint32_t& groesse) {
   OvlLeseStatus status = OvlPaardateienBehalten::Oeffnen(datei, pfad)
-                             ? OvlHeaderWalk(datei, grenze, kopf, referenzen)
+                             ? OvlHeaderWalk(datei, grenze, kopf, referenzen, kopflisteHoechstens)
                              : datei.Status(OvlLeseErgebnis::NichtGeoeffnet);
   if (status.Ok()) status = OvlBloeckeMessen(datei, teil, kopf, groesse);
   status.Teil = teil;
@@ -418,17 +419,17 @@ OvlLeseStatus BloeckeKopieren(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKo
 
 OvlLeseStatus OvlPaarEinlesen(const std::string& commonPfad, const std::string& uniquePfad,
                               const std::string& hilfsdateiPfad, std::uint32_t grenze, OvlGelesenesPaar& paar,
-                              std::span<const std::string> referenzen) {
+                              std::span<const std::string> referenzen, std::uint32_t kopflisteHoechstens) {
   paar = OvlGelesenesPaar{};
   // Both files are checked before any block is copied: a pair whose blocks together pass the bound of a pair
   // address space is refused with nothing copied, at the size word of the block that passes it.
   OvlLeseDatei common, unique;
   std::uint32_t groesse = 0;
-  OvlLeseStatus status =
-      DateiOeffnenUndPruefen(common, commonPfad, OvlLeseTeil::Common, grenze, referenzen, paar.CommonKopf, groesse);
+  OvlLeseStatus status = DateiOeffnenUndPruefen(common, commonPfad, OvlLeseTeil::Common, grenze, referenzen,
+                                                kopflisteHoechstens, paar.CommonKopf, groesse);
   if (!status.Ok()) return status;
-  status = DateiOeffnenUndPruefen(unique, uniquePfad, OvlLeseTeil::Unique, grenze, referenzen, paar.UniqueKopf,
-                                  groesse);
+  status = DateiOeffnenUndPruefen(unique, uniquePfad, OvlLeseTeil::Unique, grenze, referenzen, kopflisteHoechstens,
+                                  paar.UniqueKopf, groesse);
   if (!status.Ok()) return status;
 
   std::uint32_t adresse = 0;

@@ -16,6 +16,7 @@
 // Beschaedigt and HilfsdateiFehler. Every file the core opens is closed before it returns.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -115,10 +116,13 @@ struct OvlKopf {
 // block. VersionAbgelehnt when HeaderOVLVersion is not 1 (magic and HeaderVersion are not tested), also when the
 // file ends before the version word; BlockanzahlUeberGrenze as soon as a count exceeds `grenze` (later counts are
 // not read); Beschaedigt when the file ends later inside the header or a count of references or loaders cannot
-// fit in the rest of the file. The lists are read through a buffer and `referenzen` looked for as they pass
-// (OvlKopflisten.h).
+// fit in the rest of the file or is larger than `kopflisteHoechstens`, at that count. The lists are read through
+// a buffer and `referenzen` looked for as they pass (OvlKopflisten.h). Each reader passes the bound of the files
+// it reads (OvlGrenzen.h): OvlKopflisteHoechstens for pairs the builders or "Importer" write,
+// SpielKopflisteHoechstens for the game's own files.
 OvlLeseStatus OvlHeaderWalk(OvlLeseDatei& datei, std::uint32_t grenze, OvlKopf& kopf,
-                            std::span<const std::string> referenzen = {});
+                            std::span<const std::string> referenzen = {},
+                            std::uint32_t kopflisteHoechstens = std::numeric_limits<std::uint32_t>::max());
 
 struct OvlBlockEintrag {
   std::uint32_t Groesse = 0;
@@ -245,10 +249,12 @@ struct OvlGelesenesPaar {
 // and of the unique file copied into the new help file, string table, name list. `hilfsdateiPfad` is the name a
 // status gives the help file. The first failure ends the reading with every file closed; Teil says which file. An
 // empty string table gives LeereStringtabelle, with the name list read all the same (its names are then empty). Each header walk
-// looks for `referenzen` in its file's reference list.
+// looks for `referenzen` in its file's reference list and refuses a list longer than `kopflisteHoechstens` (the
+// builders' reads pass OvlKopflisteHoechstens: every pair they read is one the builders or "Importer" wrote).
 OvlLeseStatus OvlPaarEinlesen(const std::string& commonPfad, const std::string& uniquePfad,
                               const std::string& hilfsdateiPfad, std::uint32_t grenze, OvlGelesenesPaar& paar,
-                              std::span<const std::string> referenzen = {});
+                              std::span<const std::string> referenzen = {},
+                              std::uint32_t kopflisteHoechstens = std::numeric_limits<std::uint32_t>::max());
 
 // While one exists on this thread, the pair files OvlPaarEinlesen reads are kept in memory, up to `budget` bytes
 // in all, and read from there when the same path is read again: the passes of one build over its models (a

@@ -142,7 +142,7 @@ bool PeepSplinesSchreiben(OvlArbeitsbereich& ws, const coaster::BahnDaten& bahn,
   OvlGelesenesPaar paar;
   const OvlLeseStatus status = OvlPaarEinlesen(datenOrdner + "PeepPathSpline.common.ovl",
                                                datenOrdner + "PeepPathSpline.unique.ovl", hilfsdatei,
-                                               PeepSplineBlockGrenze, paar);
+                                               PeepSplineBlockGrenze, paar, {}, OvlKopflisteHoechstens);
   if (!status.Ok()) {
     if (const int nummer = MeldungFuer(status))
       Melden(ws, nummer);

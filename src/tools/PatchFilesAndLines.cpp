@@ -27,7 +27,8 @@ Ausgang DateiPruefen(plattform::Ui& ui, ovl::OvlLeseDatei& datei, const std::str
                      std::uint64_t& ende) {
   anhang = false;
   OvlKopf kopf;
-  const OvlPruefung pruefung = OvlHeaderWalk(datei, OvlPruefungen{}, kopf);
+  const OvlPruefung pruefung =
+      OvlHeaderWalk(datei, OvlPruefungen{.KopflisteHoechstens = ovl::SpielKopflisteHoechstens}, kopf);
   if (pruefung == OvlPruefung::Blockanzahl) {
     ui.Nachricht("Error: 251 or more blocks in file '" + pfad + "'.\r\nFiles-And-Lines cannot be removed. Stopped.");
     return Ausgang::OrdnerStoppen;
@@ -85,7 +86,7 @@ Dateischritt FilesAndLinesDatei(plattform::Ui& ui, const std::string& ordner, co
   std::uint64_t ende = 0;
   {
     ovl::OvlLeseDatei datei;
-    if (!datei.Oeffnen(pfad)) {
+    if (!SpieldateiOeffnen(datei, pfad)) {
       ui.Nachricht("Info: Cannot open file '" + pfad + "'." + NachsatzFilesAndLines);
       return schritt;
     }

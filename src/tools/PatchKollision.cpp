@@ -252,8 +252,9 @@ Dateischritt StylePaar(shell::TForm1& form1, int modus, Patchzaehler& zaehler, O
       return ergebnis;
     }
     // A pair is patched when either file has a scenery item's loader.
+    const OvlPruefungen pruefungen{.KopflisteHoechstens = ovl::SpielKopflisteHoechstens};
     const OvlPruefung pruefung =
-        OvlHeaderWalk(datei, OvlPruefungen{}, kopf[t], ovl::OvlGesuchterLoader{"SceneryItem", "sid"});
+        OvlHeaderWalk(datei, pruefungen, kopf[t], ovl::OvlGesuchterLoader{"SceneryItem", "sid"});
     datei.Schliessen();
     if (pruefung != OvlPruefung::Keine) {
       ui.Nachricht(KopfMeldung(pruefung, kopf[t], bezeichnung, NachsatzEinstellungen));

@@ -127,6 +127,7 @@ std::uint64_t DateiBearbeiten(plattform::Ui& ui, const std::string& pfad) {
   }
   OvlPruefungen pruefungen;
   pruefungen.Blockanzahl = false;  // block counts have no limit here
+  pruefungen.KopflisteHoechstens = ovl::SpielKopflisteHoechstens;
   OvlKopf kopf;
   const OvlPruefung pruefung = OvlHeaderWalk(datei, pruefungen, kopf);
   if (pruefung != OvlPruefung::Keine) {

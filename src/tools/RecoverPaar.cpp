@@ -70,6 +70,7 @@ bool DateiPruefen(plattform::Ui& ui, const std::string& pfad, const Dateimeldung
   pruefungen.MagieUndHeaderVersion = false;
   pruefungen.Blockanzahl = true;
   pruefungen.NurVersion1 = true;
+  pruefungen.KopflisteHoechstens = ovl::SpielKopflisteHoechstens;
   switch (OvlHeaderWalk(d.datei, pruefungen, d.kopf)) {
     case OvlPruefung::Keine:
       break;

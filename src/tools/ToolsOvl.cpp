@@ -35,7 +35,7 @@ std::optional<std::string> SpieldateiLesen(const std::string& pfad) {
 
 bool SpieldateiOeffnen(ovl::OvlLeseDatei& datei, const std::string& pfad) {
   if (!datei.Oeffnen(pfad)) return false;
-  if (datei.Groesse() <= SpieldateiHoechstgroesse) return true;
+  if (datei.Groesse() <= ovl::OvlDateiHoechstgroesse) return true;
   datei.Schliessen();
   return false;
 }
@@ -175,6 +175,7 @@ OvlPruefung OvlHeaderWalk(ovl::OvlLeseDatei& datei, const OvlPruefungen& pruefun
   ovl::Pufferleser leser(datei);
   ovl::OvlKopflistenWahl wahl;
   wahl.Loader = loader;
+  wahl.Hoechstens = pruefungen.KopflisteHoechstens;
   if (!ovl::OvlKopflistenLesen(leser, wahl, kopf.Listen).Gelesen || !datei.Setzen(leser.Position()))
     return OvlPruefung::Dateiende;
   if (version == 5 && !datei.Ueberspringen(8ull * kopf.Listen.Loaderanzahl)) return OvlPruefung::Dateiende;

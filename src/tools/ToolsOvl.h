@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,11 +52,13 @@ bool DateiGanzSchreiben(const std::string& pfad, const std::string& inhalt);
 // The largest game file (an .ovl file, a park's Structure.dat) a tool reads. The game is a 32-bit program that
 // holds what it reads in its 2 GiB address space; a pair's blocks lie in one address space of that program as
 // well, so no file of a valid pair, and no help file of one, is larger. A larger file is refused before anything
-// is allocated, with the tool's message for a file it cannot open or read.
+// is allocated, with the tool's message for a file it cannot open or read. An .ovl file opened for a walk or a
+// copy is held to the closer bound of a file of a pair (SpieldateiOeffnen).
 inline constexpr std::uint64_t SpieldateiHoechstgroesse = (std::uint64_t{1} << 31) - 1;
 // Whole-file read with that bound: nullopt for a file that cannot be read or that is larger.
 std::optional<std::string> SpieldateiLesen(const std::string& pfad);
-// Opens a file for the tools' walks and copies; false when it cannot be opened or is larger than the bound.
+// Opens an .ovl file for the tools' walks and copies; false when it cannot be opened or is larger than any file of
+// a pair (ovl::OvlDateiHoechstgroesse), which is no pair.
 bool SpieldateiOeffnen(ovl::OvlLeseDatei& datei, const std::string& pfad);
 
 // A name from a folder listing that holds a backslash would be split into folders once it is put into a path
@@ -140,6 +143,9 @@ struct OvlPruefungen {
   bool Blockanzahl = true;
   // Accept only version 1 (the recovery tools); otherwise 1, 4 and 5.
   bool NurVersion1 = false;
+  // The longest reference list and loader table taken; a longer one is refused at its count as an early end
+  // (Dateiende). Every file the tools walk is one of the game's own: they pass ovl::SpielKopflisteHoechstens.
+  std::uint32_t KopflisteHoechstens = std::numeric_limits<std::uint32_t>::max();
 };
 
 // What the header walk read (also the part before a refusal).

@@ -70,9 +70,9 @@ std::optional<AbschnittSplines> AbschnittSplinesPruefen(const std::string& absch
                                                         const std::string& tempOrdner) {
   ovl::OvlGelesenesPaar paar;
   const std::string hilfsdatei = ovl::OvlHilfsdateiPfad(tempOrdner);
-  const ovl::OvlLeseStatus status =
-      ovl::OvlPaarEinlesen(datenOrdner + abschnitt + ".common.ovl", datenOrdner + abschnitt + ".unique.ovl",
-                           hilfsdatei, modell::SchienenSplineGrenzen().Blockgrenze, paar);
+  const ovl::OvlLeseStatus status = ovl::OvlPaarEinlesen(
+      datenOrdner + abschnitt + ".common.ovl", datenOrdner + abschnitt + ".unique.ovl", hilfsdatei,
+      modell::SchienenSplineGrenzen().Blockgrenze, paar, {}, ovl::OvlKopflisteHoechstens);
   if (!status.Ok()) return std::nullopt;
   ovl::OvlLeseDatei hilfe;
   hilfe.ImSpeicherOeffnen(hilfsdatei, paar.Hilfsdaten);

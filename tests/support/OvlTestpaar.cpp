@@ -150,6 +150,21 @@ void KopfMitLoch(const std::filesystem::path& pfad, Kopfliste liste, std::uint32
   std::filesystem::resize_file(pfad, groesse);
 }
 
+std::vector<KopflistenFall> KopflistenFaelle(std::uint32_t hoechstens, std::uintmax_t grosseDatei) {
+  constexpr std::uintmax_t Klein = std::uintmax_t{64} << 10;
+  const std::string bis = " " + std::to_string(hoechstens);
+  // Behind the references: the reserved word, the loader count, nine block counts and the relocation count.
+  const auto passend = static_cast<std::uint32_t>((grosseDatei - 12 - 4 - 8 - 36 - 4) / 2);
+  return {
+      {"references" + bis, Kopfliste::Referenzen, hoechstens, Klein, true},
+      {"references" + bis + " + 1", Kopfliste::Referenzen, hoechstens + 1, Klein, false},
+      {"loaders" + bis, Kopfliste::Loader, hoechstens, Klein, true},
+      {"loaders" + bis + " + 1", Kopfliste::Loader, hoechstens + 1, Klein, false},
+      {"references that just fit " + std::to_string(grosseDatei) + " bytes", Kopfliste::Referenzen, passend,
+       grosseDatei, false},
+  };
+}
+
 std::filesystem::path DateiSchreibenBinaer(const std::filesystem::path& pfad, const std::string& bytes) {
   if (pfad.has_parent_path()) std::filesystem::create_directories(pfad.parent_path());
   std::ofstream aus(pfad, std::ios::binary | std::ios::trunc);

@@ -68,6 +68,21 @@ enum class Kopfliste { Referenzen, Loader };
 // empty entries and, behind them, as zero counts.
 void KopfMitLoch(const std::filesystem::path& pfad, Kopfliste liste, std::uint32_t anzahl, std::uintmax_t groesse);
 
+// One case of a reader's bound on header lists: a file written by KopfMitLoch.
+struct KopflistenFall {
+  std::string Name;
+  Kopfliste Liste = Kopfliste::Referenzen;
+  std::uint32_t Anzahl = 0;
+  std::uintmax_t Groesse = 0;
+  bool Angenommen = false;  // within the bound: the reader goes on behind the lists; else refused at the count
+  // The position of the count: 12 for the references, 20 for the loaders.
+  std::uint64_t Zaehlerposition() const { return Liste == Kopfliste::Referenzen ? 12 : 20; }
+  void Schreiben(const std::filesystem::path& pfad) const { KopfMitLoch(pfad, Liste, Anzahl, Groesse); }
+};
+// The cases of a reader whose bound is `hoechstens`: each list at the bound and one past it in a file of 64 KiB,
+// and as many references as a sparse file of `grosseDatei` bytes just holds.
+std::vector<KopflistenFall> KopflistenFaelle(std::uint32_t hoechstens, std::uintmax_t grosseDatei);
+
 // Writes the bytes to a file (creating folders); returns its path.
 std::filesystem::path DateiSchreibenBinaer(const std::filesystem::path& pfad, const std::string& bytes);
 std::string DateiLesenBinaer(const std::filesystem::path& pfad);
