@@ -17,6 +17,9 @@
 
 namespace ovl {
 
+// The header lists' bound is each road's to pass (OvlHeaderWalk, OvlPaarEinlesen, tools::OvlPruefungen): a walk
+// with none, as the fuzz targets and the measuring tests use it, is bounded by the file alone.
+//
 // Reference list and loader table of a pair the builders or "Importer" wrote (model pairs, PeepPathSpline pairs,
 // a track type's common file): the builders write no more than three references or seven loaders into any file,
 // "Importer" a few of each; 64 leaves room beyond every one of them.
@@ -36,8 +39,10 @@ inline constexpr std::uint64_t PaaradressraumHoechstgroesse = std::uint64_t{256}
 
 // One file of a pair, or a game file a tool opens: its blocks (at most the pair address space), one 4-byte
 // relocation per pointer inside them (at most as many bytes again), its header lists and extra data (kilobytes).
-// A larger file is no pair and is refused when it is opened. Relocations need no count bound of their own: they
-// are passed over in one step, checked against the rest of the file, which this bound holds.
+// A larger file is no pair: the tools refuse it when they open it (tools::SpieldateiOeffnen). The builders' reads
+// need no check of their own on opening: with the header lists bounded, they walk no more of a file than its
+// block sizes, which the pair address space bounds (939 before anything is copied). Relocations need no count
+// bound of their own: they are passed over in one step, checked against the rest of the file.
 inline constexpr std::uint64_t OvlDateiHoechstgroesse = 2 * PaaradressraumHoechstgroesse + (std::uint64_t{16} << 20);
 
 // The string table (the common file's first block of file type 0): room for 50000 texts of 255 characters and
@@ -47,12 +52,12 @@ inline constexpr std::uint64_t OvlDateiHoechstgroesse = 2 * PaaradressraumHoechs
 // no pair comes near 50000 names of full length, so they fit many times over.
 inline constexpr std::uint32_t OvlStringtabelleHoechstgroesse = 50000u * 256u;
 
-// A structure name, bone name or effect-point name: the text a name directory entry, a Symbol, a bone or an
-// effect point points at. A name is a short name of its writer's own or one made from a file name (a model, a
-// section, a spline, a ride); a Windows file name has at most 255 characters. The install window's section-list
-// reader keeps no more than the first 4096 bytes of a string for the same reason: a longer one names no file. A
-// longer name makes its pair damaged. The string table's last text, where it runs on past the block into the pair
-// (the run-on), is read no further than this either. Only names are bounded so: the other texts of a table (a
+// A structure name, bone name or effect-point name: the text a name directory entry, a Symbol, a bone, an effect point
+// or a visual's detail level points at. A name is a short name of its writer's own or one made from a file name (a
+// model, a section, a spline, a ride); a Windows file name has at most 255 characters. The install window's
+// section-list reader keeps no more than the first 4096 bytes of a string for the same reason: a longer one names no
+// file. A longer name makes its pair damaged. The string table's last text, where it runs on past the block into the
+// pair (the run-on), is read no further than this either. Only names are bounded so: the other texts of a table (a
 // ride's name and description) are read as they stand.
 inline constexpr std::size_t OvlStrukturnameHoechstlaenge = 4096;
 
@@ -63,7 +68,8 @@ inline constexpr std::size_t OvlStrukturnameHoechstlaenge = 4096;
 inline constexpr std::uint32_t OvlNamenHoechstens = 50000;
 
 // Bones of a BoneShape and effect points of a StaticShape, and meshes of either, per shape: the model recovery's
-// capacity; the builders and "Importer" give a shape some dozens of bones or effect points at most.
+// capacity; the builders and "Importer" give a shape some dozens of bones or effect points at most. The recovery
+// cuts a longer list to it, as it cuts a list to what lies inside the pair.
 inline constexpr std::uint32_t OvlShapeBonesHoechstens = 1000;
 inline constexpr std::uint32_t OvlShapeMeshesHoechstens = 1000;
 
@@ -83,7 +89,7 @@ inline constexpr std::uint64_t StructureDatRumpfHoechstgroesse = 2 * Paaradressr
 // Counts bounded where they are read, by the reader's own rule:
 // - blocks per file type: the reader's block bound (50 for the coaster's reads and the flat-ride model, 250 for
 //   the track takeover and the tools), each with its own message;
-// - points of a spline: bounded by the spline's length (modell::SplineZuvielePunkte, message 955), after the record
+// - points of a spline: bounded by the spline's length (modell::SplineRekordLesen, message 955), after the record
 //   is found to lie inside the model;
 // - StructureExtraDataCount: 10000 per file (the tools' own message);
 // - sections of an installed track type: 5000 ":tks" names (message 743); a Structure.dat's objects: 1000.

@@ -119,9 +119,8 @@ std::uint64_t DateiBearbeiten(plattform::Ui& ui, const std::string& pfad) {
   ovl::OvlLeseDatei datei;
   const std::string nichtGeoeffnet = "Info: Cannot open file '" + pfad + "'." + NachsatzReflexionen;
   // A read-only file is left alone, as Windows would not open it for writing. A file larger than one of a pair may
-  // be is none the game reads, and it is read whole once a name in it is replaced.
-  if (shell::DateiSchreibgeschuetzt(pfad) || !SpieldateiOeffnen(datei, pfad) ||
-      datei.Groesse() > ovl::OvlDateiHoechstgroesse) {
+  // be is none the game reads (SpieldateiOeffnen refuses it), and it is read whole once a name in it is replaced.
+  if (shell::DateiSchreibgeschuetzt(pfad) || !SpieldateiOeffnen(datei, pfad)) {
     ui.Nachricht(nichtGeoeffnet);
     return 0;
   }
