@@ -1,12 +1,12 @@
 #include "support/Speichermessung.h"
 
 #include <sys/resource.h>
-#include <sys/types.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <fstream>
+
+#include "support/Kindprozess.h"
 
 namespace testhilfe {
 
@@ -31,35 +31,17 @@ bool SpitzeZuruecksetzen() {
 }  // namespace
 
 std::optional<Speicherlauf> MitSpeichermessung(const std::function<long()>& arbeit) {
-  int rohr[2];
-  if (::pipe(rohr) != 0) return std::nullopt;
-  const pid_t kind = ::fork();
-  if (kind == 0) {
-    ::close(rohr[0]);
+  std::array<long, 2> werte{};  // what the work returned, and the rise
+  const bool gelaufen = ImKindprozess(werte, [&] {
     const std::optional<long> anfang = ResidentKiB();
-    if (!anfang || !SpitzeZuruecksetzen()) ::_exit(2);
-    const long ergebnis = arbeit();
+    if (!anfang || !SpitzeZuruecksetzen()) return false;
+    werte[0] = arbeit();
     rusage nutzung{};
     ::getrusage(RUSAGE_SELF, &nutzung);
-    const std::array<long, 2> werte{ergebnis, nutzung.ru_maxrss - *anfang};
-    const bool geschrieben = ::write(rohr[1], werte.data(), sizeof werte) == static_cast<ssize_t>(sizeof werte);
-    ::_exit(geschrieben ? 0 : 3);  // no destructors: the test's objects belong to the parent
-  }
-  ::close(rohr[1]);
-  std::array<long, 2> werte{};
-  std::size_t gelesen = 0;
-  if (kind > 0) {
-    while (gelesen < sizeof werte) {
-      const ssize_t n = ::read(rohr[0], reinterpret_cast<char*>(werte.data()) + gelesen, sizeof werte - gelesen);
-      if (n <= 0) break;
-      gelesen += static_cast<std::size_t>(n);
-    }
-  }
-  ::close(rohr[0]);
-  int status = 0;
-  if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-      gelesen != sizeof werte)
-    return std::nullopt;
+    werte[1] = nutzung.ru_maxrss - *anfang;
+    return true;
+  });
+  if (!gelaufen) return std::nullopt;
   return Speicherlauf{werte[0], werte[1]};
 }
 
