@@ -1,5 +1,6 @@
 #include "support/Speichermessung.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -8,16 +9,33 @@
 
 #include "support/Kindprozess.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define SPEICHERMESSUNG_ADRESSSANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SPEICHERMESSUNG_ADRESSSANITIZER 1
+#endif
+#endif
+
+#ifdef SPEICHERMESSUNG_ADRESSSANITIZER
+// From the address sanitizer's runtime; not every compiler brings the header that declares it.
+extern "C" void __sanitizer_purge_allocator();
+#endif
+
 namespace testhilfe {
 
 namespace {
 
-// The process's resident memory now, in KiB (second field of /proc/self/statm, in pages).
-std::optional<long> ResidentKiB() {
-  std::ifstream statm("/proc/self/statm");
-  long gesamt = 0, resident = 0;
-  if (!(statm >> gesamt >> resident)) return std::nullopt;
-  return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+// Hands the memory the allocator keeps free back to the system. A child starts with the heap of the test process:
+// what that process freed but kept would count as where the child stood, and work that takes it again would show
+// no rise at all. The address sanitizer's allocator ignores malloc_trim and holds freed blocks back a while besides
+// (its quarantine); its purge empties the quarantine and hands back what is free.
+void FreienSpeicherAbgeben() {
+#ifdef SPEICHERMESSUNG_ADRESSSANITIZER
+  __sanitizer_purge_allocator();
+#else
+  ::malloc_trim(0);
+#endif
 }
 
 // Sets the peak resident memory back to the current one ("5" to clear_refs, Linux 4.0 and later).
@@ -30,9 +48,18 @@ bool SpitzeZuruecksetzen() {
 
 }  // namespace
 
+// The second field of /proc/self/statm, in pages.
+std::optional<long> ResidentKiB() {
+  std::ifstream statm("/proc/self/statm");
+  long gesamt = 0, resident = 0;
+  if (!(statm >> gesamt >> resident)) return std::nullopt;
+  return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
 std::optional<Speicherlauf> MitSpeichermessung(const std::function<long()>& arbeit) {
   std::array<long, 2> werte{};  // what the work returned, and the rise
   const bool gelaufen = ImKindprozess(werte, [&] {
+    FreienSpeicherAbgeben();
     const std::optional<long> anfang = ResidentKiB();
     if (!anfang || !SpitzeZuruecksetzen()) return false;
     werte[0] = arbeit();
