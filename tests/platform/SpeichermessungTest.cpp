@@ -39,7 +39,7 @@ TEST(Speichermessung, SeesTheWorksAllocationAfterAHungrierEarlierOne) {
 
 // Blocks below the size from which the allocator maps each block on its own (128 KiB) come from its heap. A block
 // freed there stays resident while a later one still lies behind it, and a new allocation takes its place without a
-// page more.
+// page more. The address sanitizer's allocator keeps freed blocks resident as well, in its quarantine and free lists.
 constexpr std::size_t HeapBlock = 64 * 1024;
 
 std::vector<std::unique_ptr<char[]>> HeapBloecke(std::size_t bytes) {
