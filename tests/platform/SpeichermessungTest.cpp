@@ -1,11 +1,14 @@
 // The memory measure the "nothing was allocated" tests rely on must see an allocation even after an earlier,
-// hungrier one in the same process, and must not count that earlier one.
+// hungrier one in the same process, and must not count that earlier one, nor let the work hide in memory the test
+// process freed but still holds.
 #include "support/Speichermessung.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -32,6 +35,37 @@ TEST(Speichermessung, SeesTheWorksAllocationAfterAHungrierEarlierOne) {
   ASSERT_TRUE(leer);
   EXPECT_EQ(leer->Ergebnis, 7);
   EXPECT_LT(leer->ZuwachsKiB, 16 * 1024);
+}
+
+// Blocks below the size from which the allocator maps each block on its own (128 KiB) come from its heap. A block
+// freed there stays resident while a later one still lies behind it, and a new allocation takes its place without a
+// page more. The address sanitizer's allocator keeps freed blocks resident as well, in its quarantine and free lists.
+constexpr std::size_t HeapBlock = 64 * 1024;
+
+std::vector<std::unique_ptr<char[]>> HeapBloecke(std::size_t bytes) {
+  std::vector<std::unique_ptr<char[]>> bloecke(bytes / HeapBlock);
+  for (auto& block : bloecke) {
+    block.reset(new char[HeapBlock]);
+    std::memset(block.get(), 1, HeapBlock);
+    asm volatile("" : : "r"(block.get()) : "memory");
+  }
+  return bloecke;
+}
+
+TEST(Speichermessung, SeesTheWorksAllocationInHeapMemoryTheTestProcessFreedBefore) {
+  std::vector<std::unique_ptr<char[]>> frei = HeapBloecke(300 * MiB);
+  const std::vector<std::unique_ptr<char[]>> dahinter = HeapBloecke(HeapBlock);
+  frei.clear();
+  // The test process still holds the freed 300 MiB, ready for the work to take again.
+  const std::optional<long> resident = testhilfe::ResidentKiB();
+  ASSERT_TRUE(resident);
+  ASSERT_GE(*resident, 290 * 1024);
+
+  const auto lauf = testhilfe::MitSpeichermessung([] { return static_cast<long>(HeapBloecke(200 * MiB).size()); });
+  ASSERT_TRUE(lauf);
+  EXPECT_EQ(lauf->Ergebnis, static_cast<long>(200 * MiB / HeapBlock));
+  EXPECT_GE(lauf->ZuwachsKiB, 190 * 1024);
+  EXPECT_LT(lauf->ZuwachsKiB, 280 * 1024);
 }
 
 }  // namespace

@@ -1,23 +1,41 @@
 #include "support/Speichermessung.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
-#include <sys/types.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <fstream>
 
+#include "support/Kindprozess.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define SPEICHERMESSUNG_ADRESSSANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SPEICHERMESSUNG_ADRESSSANITIZER 1
+#endif
+#endif
+
+#ifdef SPEICHERMESSUNG_ADRESSSANITIZER
+// From the address sanitizer's runtime; not every compiler brings the header that declares it.
+extern "C" void __sanitizer_purge_allocator();
+#endif
+
 namespace testhilfe {
 
 namespace {
 
-// The process's resident memory now, in KiB (second field of /proc/self/statm, in pages).
-std::optional<long> ResidentKiB() {
-  std::ifstream statm("/proc/self/statm");
-  long gesamt = 0, resident = 0;
-  if (!(statm >> gesamt >> resident)) return std::nullopt;
-  return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+// Hands the memory the allocator keeps free back to the system. A child starts with the heap of the test process:
+// what that process freed but kept would count as where the child stood, and work that takes it again would show
+// no rise at all. The address sanitizer's allocator ignores malloc_trim and holds freed blocks back a while besides
+// (its quarantine); its purge empties the quarantine and hands back what is free.
+void FreienSpeicherAbgeben() {
+#ifdef SPEICHERMESSUNG_ADRESSSANITIZER
+  __sanitizer_purge_allocator();
+#else
+  ::malloc_trim(0);
+#endif
 }
 
 // Sets the peak resident memory back to the current one ("5" to clear_refs, Linux 4.0 and later).
@@ -30,36 +48,27 @@ bool SpitzeZuruecksetzen() {
 
 }  // namespace
 
+// The second field of /proc/self/statm, in pages.
+std::optional<long> ResidentKiB() {
+  std::ifstream statm("/proc/self/statm");
+  long gesamt = 0, resident = 0;
+  if (!(statm >> gesamt >> resident)) return std::nullopt;
+  return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
 std::optional<Speicherlauf> MitSpeichermessung(const std::function<long()>& arbeit) {
-  int rohr[2];
-  if (::pipe(rohr) != 0) return std::nullopt;
-  const pid_t kind = ::fork();
-  if (kind == 0) {
-    ::close(rohr[0]);
+  std::array<long, 2> werte{};  // what the work returned, and the rise
+  const bool gelaufen = ImKindprozess(werte, [&] {
+    FreienSpeicherAbgeben();
     const std::optional<long> anfang = ResidentKiB();
-    if (!anfang || !SpitzeZuruecksetzen()) ::_exit(2);
-    const long ergebnis = arbeit();
+    if (!anfang || !SpitzeZuruecksetzen()) return false;
+    werte[0] = arbeit();
     rusage nutzung{};
     ::getrusage(RUSAGE_SELF, &nutzung);
-    const std::array<long, 2> werte{ergebnis, nutzung.ru_maxrss - *anfang};
-    const bool geschrieben = ::write(rohr[1], werte.data(), sizeof werte) == static_cast<ssize_t>(sizeof werte);
-    ::_exit(geschrieben ? 0 : 3);  // no destructors: the test's objects belong to the parent
-  }
-  ::close(rohr[1]);
-  std::array<long, 2> werte{};
-  std::size_t gelesen = 0;
-  if (kind > 0) {
-    while (gelesen < sizeof werte) {
-      const ssize_t n = ::read(rohr[0], reinterpret_cast<char*>(werte.data()) + gelesen, sizeof werte - gelesen);
-      if (n <= 0) break;
-      gelesen += static_cast<std::size_t>(n);
-    }
-  }
-  ::close(rohr[0]);
-  int status = 0;
-  if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-      gelesen != sizeof werte)
-    return std::nullopt;
+    werte[1] = nutzung.ru_maxrss - *anfang;
+    return true;
+  });
+  if (!gelaufen) return std::nullopt;
   return Speicherlauf{werte[0], werte[1]};
 }
 

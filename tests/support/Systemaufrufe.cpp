@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/Kindprozess.h"
+
 namespace testhilfe {
 
 namespace {
@@ -44,24 +46,21 @@ std::optional<long> Verfolgen(pid_t kind) {
 }  // namespace
 
 std::optional<Aufruflauf> MitAufrufzaehlung(const std::function<long()>& arbeit) {
-  int rohr[2];
-  if (::pipe(rohr) != 0) return std::nullopt;
-  const pid_t kind = ::fork();
-  if (kind == 0) {
-    ::close(rohr[0]);
-    if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(2);
-    ::raise(SIGSTOP);  // the parent counts from here
-    const long ergebnis = arbeit();
-    const bool geschrieben = ::write(rohr[1], &ergebnis, sizeof ergebnis) == static_cast<ssize_t>(sizeof ergebnis);
-    ::_exit(geschrieben ? 0 : 3);  // no destructors: the test's objects belong to the parent
-  }
-  ::close(rohr[1]);
-  std::optional<long> aufrufe;
-  if (kind > 0) aufrufe = Verfolgen(kind);
   long ergebnis = 0;
-  const bool gelesen = aufrufe && ::read(rohr[0], &ergebnis, sizeof ergebnis) == static_cast<ssize_t>(sizeof ergebnis);
-  ::close(rohr[0]);
-  if (!gelesen) return std::nullopt;
+  std::optional<long> aufrufe;
+  const bool gelaufen = ImKindprozess(
+      std::span(&ergebnis, 1),
+      [&] {
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) return false;
+        ::raise(SIGSTOP);  // the parent counts from here
+        ergebnis = arbeit();
+        return true;
+      },
+      [&](pid_t kind) {
+        aufrufe = Verfolgen(kind);
+        return aufrufe.has_value();
+      });
+  if (!gelaufen) return std::nullopt;
   return Aufruflauf{ergebnis, *aufrufe};
 }
 
