@@ -67,11 +67,6 @@ struct Zaehlpaar : ::testing::Test {
   }
 };
 
-std::string Meldung939(const std::string& datei, std::uint64_t position) {
-  return "Fehler 939! Die Datei " + datei + " ist unvollst\xE4ndig oder besch\xE4" "digt (Position " +
-         std::to_string(position) + ").";
-}
-
 // The core: a count past its bound is damaged at its word, in its file, with nothing built; at the bound the pair
 // is read, the name list holding every entry the directories claim. A pair far past the bound is refused as fast
 // and small as its few kilobytes on the disk: nothing of its claimed directory is read or held.
@@ -114,29 +109,15 @@ TEST_F(Zaehlpaar, TheCoreRefusesEachCountPastItsBoundAtItsWord) {
 // The coaster build's PeepPathSpline road shows 939 with the file and the word; at the bound it goes on to its
 // own checks (here the spline count, or the copy).
 TEST_F(Zaehlpaar, ThePeepSplineRoadShows939PastEachBound) {
-  for (const testhilfe::PaarZaehlfall& fall : testhilfe::PaarZaehlfaelle(OvlNamenHoechstens, OvlStrukturnameHoechstlaenge)) {
-    SCOPED_TRACE(fall.Name);
-    Schreiben();
-    const std::optional<Zaehlverweigerung> erwartet = fall.Anwenden(common(), unique());
-    if (fall.Weit) {
-      const auto lauf = testhilfe::MitSpeichermessung([&] { return static_cast<long>(PeepLauf().size()); });
-      ASSERT_TRUE(lauf);
-      EXPECT_EQ(lauf->Ergebnis, 1);
-      EXPECT_LT(lauf->ZuwachsKiB, 16 * 1024);
-    }
-    const std::uint64_t vorher = testhilfe::GeleseneBytes().value_or(0);
-    const std::vector<std::string> meldungen = PeepLauf();
-    const std::uint64_t gelesen = testhilfe::GeleseneBytes().value_or(0) - vorher;
-    if (!erwartet) {
-      for (const std::string& m : meldungen) EXPECT_NE(m.substr(0, 11), "Fehler 939!");
-      continue;
-    }
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0], Meldung939(Pfad(erwartet->Datei), erwartet->Position));
-    if (fall.Weit) {
-      EXPECT_LT(gelesen, std::uint64_t{1} << 20);
-    }
-  }
+  testhilfe::Zaehlstrasse strasse;
+  strasse.Common = common();
+  strasse.Unique = unique();
+  strasse.CommonText = common().string();
+  strasse.UniqueText = unique().string();
+  strasse.HilfsdateiText = hilfsdatei();
+  strasse.PaarSchreiben = [this] { Schreiben(); };
+  strasse.Lauf = [this] { return PeepLauf(); };
+  testhilfe::ZaehlfaelleAufStrassePruefen(strasse, OvlNamenHoechstens, OvlStrukturnameHoechstlaenge);
 }
 
 // A name directory at the bound whose entries all name the loop spline: counted, the count refused by the road's

@@ -1,5 +1,7 @@
 #include "support/OvlTestpaar.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
 #include <array>
@@ -7,6 +9,9 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+
+#include "support/Lesemessung.h"
+#include "support/Speichermessung.h"
 
 namespace testhilfe {
 
@@ -174,8 +179,9 @@ std::uint32_t Blockgroesse(const std::filesystem::path& pfad, int typ, int block
   return WortAn(bytes, BlockFeld(BloeckeFinden(bytes), typ, block));
 }
 
-std::optional<std::uint64_t> StringtabelleAuslaufen(const std::filesystem::path& common,
-                                                    const std::filesystem::path& unique, std::size_t laenge) {
+std::optional<std::pair<std::uint64_t, bool>> StringtabelleAuslaufen(const std::filesystem::path& common,
+                                                                     const std::filesystem::path& unique,
+                                                                     std::size_t laenge, bool benennen) {
   std::string bytes = DateiLesenBinaer(common);
   const Blocklage lage = BloeckeFinden(bytes);
   if (lage.Felder[0].size() != 1 || !lage.Felder[1].empty())
@@ -192,7 +198,6 @@ std::optional<std::uint64_t> StringtabelleAuslaufen(const std::filesystem::path&
   const std::string lauf = std::string(laenge - eigene - 1, 'R') + '\0';
   bytes.insert(feld + 4 + groesse, Le32(static_cast<std::uint32_t>(lauf.size())) + lauf);
   bytes.replace(lage.Anzahlen + 4, 4, Le32(1));
-  DateiSchreibenBinaer(common, bytes);
 
   // The first name directory entry that names the text: the common file's directory, then the unique file's,
   // each at its pair address (the common file's blocks first, each as large as its size word says).
@@ -212,8 +217,24 @@ std::optional<std::uint64_t> StringtabelleAuslaufen(const std::filesystem::path&
     return gefunden;
   };
   std::uint64_t adresse = 0;
-  if (const auto c = eintrag(bytes, adresse)) return c;
-  return eintrag(DateiLesenBinaer(unique), adresse);
+  std::optional<std::pair<std::uint64_t, bool>> gefunden;
+  if (const auto c = eintrag(bytes, adresse)) {
+    gefunden = std::pair{*c, false};
+  } else if (const auto u = eintrag(DateiLesenBinaer(unique), adresse)) {
+    gefunden = std::pair{*u, true};
+  } else if (benennen) {
+    // The common file's first entry is made to name the text.
+    const Blocklage l = BloeckeFinden(bytes);
+    const std::size_t verzeichnis = BlockFeld(l, 2, 1);
+    if (WortAn(bytes, verzeichnis) < 12) throw std::invalid_argument("StringtabelleAuslaufen: no common name");
+    bytes.replace(verzeichnis + 4, 4, Le32(static_cast<std::uint32_t>(anfang)));
+    std::uint64_t vorne = 0;
+    for (int typ = 0; typ < 2; ++typ)
+      for (const std::size_t f : l.Felder[static_cast<std::size_t>(typ)]) vorne += WortAn(bytes, f);
+    gefunden = std::pair{vorne, false};
+  }
+  DateiSchreibenBinaer(common, bytes);
+  return gefunden;
 }
 
 std::vector<PaarZaehlfall> PaarZaehlfaelle(std::uint32_t namenHoechstens, std::size_t nameHoechstlaenge) {
@@ -241,37 +262,73 @@ std::vector<PaarZaehlfall> PaarZaehlfaelle(std::uint32_t namenHoechstens, std::s
   faelle.push_back({"both name directories together one past the bound", false,
                     [=](const Pfad& c, const Pfad& u) -> Ergebnis {
                       loch(c, 1, n / 2);
-                      return Zaehlverweigerung{Zaehldatei::Unique, loch(u, 1, n - n / 2 + 1)};
+                      return Zaehlverweigerung{Zaehldatei::Unique, loch(u, 1, n - n / 2 + 1), true};
                     }});
   faelle.push_back({"a common name directory of 20 M entries", true, [=](const Pfad& c, const Pfad&) -> Ergebnis {
                       return Zaehlverweigerung{Zaehldatei::Common, loch(c, 1, 20'000'000)};
                     }});
   faelle.push_back({"a unique name directory of 20 M entries", true, [=](const Pfad&, const Pfad& u) -> Ergebnis {
-                      return Zaehlverweigerung{Zaehldatei::Unique, loch(u, 1, 20'000'000)};
+                      return Zaehlverweigerung{Zaehldatei::Unique, loch(u, 1, 20'000'000), true};
                     }});
   faelle.push_back({"the Symbol list at the bound", false, [=](const Pfad&, const Pfad& u) -> Ergebnis {
                       loch(u, 3, n);
                       return std::nullopt;
                     }});
   faelle.push_back({"the Symbol list one past the bound", false, [=](const Pfad&, const Pfad& u) -> Ergebnis {
-                      return Zaehlverweigerung{Zaehldatei::Unique, loch(u, 3, n + 1)};
+                      return Zaehlverweigerung{Zaehldatei::Unique, loch(u, 3, n + 1), true};
                     }});
   faelle.push_back({"a Symbol list of 20 M entries", true, [=](const Pfad&, const Pfad& u) -> Ergebnis {
-                      return Zaehlverweigerung{Zaehldatei::Unique, loch(u, 3, 20'000'000)};
+                      return Zaehlverweigerung{Zaehldatei::Unique, loch(u, 3, 20'000'000), true};
                     }});
   faelle.push_back({"a name running on past the string table, at the bound", false,
                     [=](const Pfad& c, const Pfad& u) -> Ergebnis {
-                      if (!StringtabelleAuslaufen(c, u, nameHoechstlaenge))
+                      if (!StringtabelleAuslaufen(c, u, nameHoechstlaenge, true))
                         throw std::invalid_argument("PaarZaehlfaelle: the table's last text is no name");
                       return std::nullopt;
                     }});
   faelle.push_back({"a name running on past the string table, one past the bound", false,
                     [=](const Pfad& c, const Pfad& u) -> Ergebnis {
-                      const std::optional<std::uint64_t> eintrag = StringtabelleAuslaufen(c, u, nameHoechstlaenge + 1);
+                      const auto eintrag = StringtabelleAuslaufen(c, u, nameHoechstlaenge + 1, true);
                       if (!eintrag) throw std::invalid_argument("PaarZaehlfaelle: the table's last text is no name");
-                      return Zaehlverweigerung{Zaehldatei::Hilfsdatei, *eintrag};
+                      return Zaehlverweigerung{Zaehldatei::Hilfsdatei, eintrag->first, eintrag->second};
                     }});
   return faelle;
+}
+
+std::string Meldung939(const std::string& datei, std::uint64_t position) {
+  return "Fehler 939! Die Datei " + datei + " ist unvollst\xE4ndig oder besch\xE4" "digt (Position " +
+         std::to_string(position) + ").";
+}
+
+void ZaehlfaelleAufStrassePruefen(const Zaehlstrasse& strasse, std::uint32_t namenHoechstens,
+                                  std::size_t nameHoechstlaenge) {
+  for (const PaarZaehlfall& fall : PaarZaehlfaelle(namenHoechstens, nameHoechstlaenge)) {
+    SCOPED_TRACE(fall.Name);
+    strasse.PaarSchreiben();
+    std::optional<Zaehlverweigerung> erwartet = fall.Anwenden(strasse.Common, strasse.Unique);
+    if (strasse.NurCommon && erwartet && erwartet->ImUnique) erwartet.reset();
+    if (fall.Weit) {
+      const auto lauf = MitSpeichermessung([&] { return static_cast<long>(strasse.Lauf().size()); });
+      ASSERT_TRUE(lauf);
+      if (erwartet) {
+        EXPECT_EQ(lauf->Ergebnis, 1);
+      }
+      EXPECT_LT(lauf->ZuwachsKiB, 32 * 1024);
+    }
+    const std::uint64_t vorher = GeleseneBytes().value_or(0);
+    const std::vector<std::string> meldungen = strasse.Lauf();
+    if (fall.Weit) {
+      EXPECT_LT(GeleseneBytes().value_or(0) - vorher, std::uint64_t{4} << 20);
+    }
+    if (!erwartet) {
+      for (const std::string& m : meldungen) EXPECT_NE(m.substr(0, 11), "Fehler 939!") << m;
+      continue;
+    }
+    const std::string& datei = erwartet->Datei == Zaehldatei::Common   ? strasse.CommonText
+                               : erwartet->Datei == Zaehldatei::Unique ? strasse.UniqueText
+                                                                       : strasse.HilfsdateiText;
+    EXPECT_EQ(meldungen, std::vector<std::string>{Meldung939(datei, erwartet->Position)});
+  }
 }
 
 std::uint64_t BelegteBytes(const std::filesystem::path& pfad) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testhilfe {
@@ -69,9 +70,12 @@ std::uint32_t Blockgroesse(const std::filesystem::path& pfad, int typ, int block
 // `laenge` bytes long, running on past the block: the table's last 0 byte becomes the text's next byte, and a new
 // block of file type 1 behind the table holds the rest of the text and its 0 byte. The table keeps its size, so
 // the texts keep their pair addresses; the blocks behind it move by the new block's size. Returns the pair address
-// of the first name directory entry (common, then unique) that names the text, nullopt when none does.
-std::optional<std::uint64_t> StringtabelleAuslaufen(const std::filesystem::path& common,
-                                                    const std::filesystem::path& unique, std::size_t laenge);
+// of the first name directory entry (common, then unique) that names the text and whether it is the unique
+// file's; when none does, with `benennen` the common file's first entry is made to name it (its own name is
+// lost), else nullopt.
+std::optional<std::pair<std::uint64_t, bool>> StringtabelleAuslaufen(const std::filesystem::path& common,
+                                                                     const std::filesystem::path& unique,
+                                                                     std::size_t laenge, bool benennen = false);
 // The bytes a file takes on the disk (a hole takes none).
 std::uint64_t BelegteBytes(const std::filesystem::path& pfad);
 // The list of a header that claims a count: the references or the loaders.
@@ -84,12 +88,14 @@ void KopfMitLoch(const std::filesystem::path& pfad, Kopfliste liste, std::uint32
 // The counts of a pair that the reading core bounds, each made at the bound and just past it in a pair some road
 // reads (a common file with one string table and no block of file type 1, and a unique file with a Symbol list,
 // block 3 of file type 2): the name directories (block 1 of file type 2 of both files together, 12 bytes an
-// entry), the Symbol list and the string table's last text running on past its block as a name. A directory or
-// list is made a hole of empty entries, so a pair that claims 20 M of them is small on the disk.
+// entry), the Symbol list and the string table's last text running on past its block as a name (a name
+// directory entry names it; where none does, the common file's first one is made to). A directory or list is
+// made a hole of empty entries, so a pair that claims 20 M of them is small on the disk.
 enum class Zaehldatei { Common, Unique, Hilfsdatei };
 struct Zaehlverweigerung {
   Zaehldatei Datei;
   std::uint64_t Position = 0;  // where the reading refuses the pair: a size word, or a name entry's pair address
+  bool ImUnique = false;       // the count or the name entry belongs to the unique file
 };
 struct PaarZaehlfall {
   std::string Name;
@@ -101,6 +107,23 @@ struct PaarZaehlfall {
 };
 // `namenHoechstens`: the bound on name directory entries and on Symbols; `nameHoechstlaenge`: on a name.
 std::vector<PaarZaehlfall> PaarZaehlfaelle(std::uint32_t namenHoechstens, std::size_t nameHoechstlaenge);
+
+// A builder's road that reads a pair, for the cases above: where it reads the pair, the names its messages give
+// the files, how the pair it takes is written and how the road is run (its messages are returned).
+struct Zaehlstrasse {
+  std::filesystem::path Common, Unique;
+  std::string CommonText, UniqueText, HilfsdateiText;
+  std::function<void()> PaarSchreiben;
+  std::function<std::vector<std::string>()> Lauf;
+  bool NurCommon = false;  // the road reads the common file's names alone: the unique file's counts are not read
+};
+// Runs every case on the road: past a bound the road shows message 939 alone (German), with the file and the
+// position; far past it, it reads less than 4 MiB and holds less than 32 MiB more (in a child); at the bound it
+// shows no 939 (it takes the pair, or stops at a later check with its own message).
+void ZaehlfaelleAufStrassePruefen(const Zaehlstrasse& strasse, std::uint32_t namenHoechstens,
+                                  std::size_t nameHoechstlaenge);
+// The German text of message 939 (a damaged file, with its name and the position).
+std::string Meldung939(const std::string& datei, std::uint64_t position);
 
 // Writes the bytes to a file (creating folders); returns its path.
 std::filesystem::path DateiSchreibenBinaer(const std::filesystem::path& pfad, const std::string& bytes);
