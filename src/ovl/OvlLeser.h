@@ -222,9 +222,9 @@ struct OvlNamenseintrag {
 using OvlNamensliste = OvlTextliste<OvlNamenseintrag>;
 
 // Reads both name directories (block 1 of file type 2 of each file; size / 12 entries, the rest ignored); the
-// list holds `tabelle`, whose texts its names are. Their count was bounded when the blocks were measured. Beschaedigt when a directory block reaches past the end of the
-// help file, and at the first entry whose name is longer than OvlStrukturnameHoechstlaenge (its position in the help
-// file).
+// list holds `tabelle`, whose texts its names are, and their count was bounded when the blocks were measured
+// (OvlBloeckeMessen). Beschaedigt when a directory block reaches past the end of the help file, and at the first
+// entry whose name is longer than OvlStrukturnameHoechstlaenge (its position in the help file).
 OvlLeseStatus OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const std::string& hilfsdaten,
                                   const OvlBlockMap& common, const OvlBlockMap& unique,
                                   const OvlStringtabelle& tabelle, OvlNamensliste& liste);

@@ -71,7 +71,8 @@ struct Zaehlpaar : ::testing::Test {
 // is read, the name list holding every entry the directories claim. A pair far past the bound is refused as fast
 // and small as its few kilobytes on the disk: nothing of its claimed directory is read or held.
 TEST_F(Zaehlpaar, TheCoreRefusesEachCountPastItsBoundAtItsWord) {
-  for (const testhilfe::PaarZaehlfall& fall : testhilfe::PaarZaehlfaelle(OvlNamenHoechstens, OvlStrukturnameHoechstlaenge)) {
+  for (const testhilfe::PaarZaehlfall& fall :
+       testhilfe::PaarZaehlfaelle(OvlNamenHoechstens, OvlStrukturnameHoechstlaenge)) {
     SCOPED_TRACE(fall.Name);
     Schreiben();
     const std::optional<Zaehlverweigerung> erwartet = fall.Anwenden(common(), unique());

@@ -251,10 +251,12 @@ std::vector<PaarZaehlfall> PaarZaehlfaelle(std::uint32_t namenHoechstens, std::s
                       loch(c, 1, n - Blockgroesse(u, 2, 1) / 12);
                       return std::nullopt;
                     }});
-  faelle.push_back({"the common name directory one past the bound", false, [=](const Pfad& c, const Pfad&) -> Ergebnis {
+  faelle.push_back({"the common name directory one past the bound", false,
+                    [=](const Pfad& c, const Pfad&) -> Ergebnis {
                       return Zaehlverweigerung{Zaehldatei::Common, loch(c, 1, n + 1)};
                     }});
-  faelle.push_back({"both name directories together at the bound", false, [=](const Pfad& c, const Pfad& u) -> Ergebnis {
+  faelle.push_back({"both name directories together at the bound", false,
+                    [=](const Pfad& c, const Pfad& u) -> Ergebnis {
                       loch(c, 1, n / 2);
                       loch(u, 1, n - n / 2);
                       return std::nullopt;
