@@ -174,11 +174,20 @@ OvlLeseStatus StatusAn(const OvlLeseDatei& datei, OvlLeseErgebnis ergebnis, std:
   return status;
 }
 
-// One block pass; copies into `hilfsdaten` when it is given. `grenzeErsterBlock` bounds the first block of file
-// type 0 (the common file's string table), `raumgrenze` the pair address space.
-OvlLeseStatus Blockpass(OvlLeseDatei& datei, const OvlKopf& kopf, std::string* hilfsdaten,
-                        std::uint32_t grenzeErsterBlock, std::uint64_t raumgrenze, std::uint32_t& adresse,
-                        OvlBlockMap& map) {
+// What a block pass checks besides the file's end: the first block of file type 0 (the common file's string
+// table), the pair address space, and whether the name directory (block 1 of file type 2) and the Symbols (block 3
+// of file type 2 of the unique file) are counted against OvlNamenHoechstens.
+struct Blockregeln {
+  std::uint32_t ersterBlock = std::numeric_limits<std::uint32_t>::max();
+  std::uint64_t raum = std::numeric_limits<std::uint32_t>::max();
+  bool namen = false;
+  bool symbole = false;
+};
+
+// One block pass; copies into `hilfsdaten` when it is given. `namen` counts the name directory entries of the
+// pair so far (both files together) and grows by this file's when the rules count them.
+OvlLeseStatus Blockpass(OvlLeseDatei& datei, const OvlKopf& kopf, std::string* hilfsdaten, const Blockregeln& regeln,
+                        std::uint32_t& adresse, std::uint32_t& namen, OvlBlockMap& map) {
   for (auto& typ : map.Bloecke) typ.clear();
   for (int typ = 0; typ < 9; ++typ) {
     // Every block needs at least its size word: a count that cannot fit is refused before anything is kept.
@@ -187,8 +196,16 @@ OvlLeseStatus Blockpass(OvlLeseDatei& datei, const OvlKopf& kopf, std::string* h
     for (std::uint32_t b = 0; b < kopf.Blockanzahl[typ]; ++b) {
       const std::uint64_t feld = datei.Position();
       std::uint32_t groesse = 0;
-      if (!datei.LeseU32(groesse) || groesse > datei.Rest() || (typ == 0 && b == 0 && groesse > grenzeErsterBlock) ||
-          static_cast<std::uint64_t>(adresse) + groesse > raumgrenze)
+      if (!datei.LeseU32(groesse) || groesse > datei.Rest() || (typ == 0 && b == 0 && groesse > regeln.ersterBlock) ||
+          static_cast<std::uint64_t>(adresse) + groesse > regeln.raum)
+        return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, feld);
+      // A block's size word is the count of its 12-byte entries: a name directory or a Symbol list that claims
+      // more than any writer declares is damaged here, before any entry is copied or read.
+      if (typ == 2 && regeln.namen && b == 0) {
+        if (groesse / 12 > OvlNamenHoechstens - namen) return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, feld);
+        namen += groesse / 12;
+      }
+      if (typ == 2 && regeln.symbole && b == 2 && groesse / 12 > OvlNamenHoechstens)
         return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, feld);
       map.Bloecke[typ].push_back({groesse, adresse});
       if (hilfsdaten != nullptr) {
@@ -239,18 +256,27 @@ OvlBlockEintrag OvlBlockMap::Block(int typ, int b) const {
 
 namespace {
 
-// The bound of the first block of file type 0: a string table in the common file, any block in the unique file.
-std::uint32_t ErsterBlockGrenze(OvlLeseTeil teil) {
-  return teil == OvlLeseTeil::Common ? OvlStringtabelleHoechstgroesse : std::numeric_limits<std::uint32_t>::max();
+// The rules of a pair's reading for one of its files: the string table in the common file (any block in the
+// unique file may be large), the pair address space, the name directory in both files and the Symbols in the
+// unique file. The copy of a file that was measured before is checked for its sizes only.
+Blockregeln PaarRegeln(OvlLeseTeil teil, bool gemessen) {
+  Blockregeln regeln;
+  if (teil == OvlLeseTeil::Common) regeln.ersterBlock = OvlStringtabelleHoechstgroesse;
+  regeln.raum = PaaradressraumHoechstgroesse;
+  regeln.namen = !gemessen;
+  regeln.symbole = !gemessen && teil == OvlLeseTeil::Unique;
+  return regeln;
 }
 
 }  // namespace
 
-OvlLeseStatus OvlBloeckeMessen(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKopf& kopf, std::uint32_t& adresse) {
+OvlLeseStatus OvlBloeckeMessen(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKopf& kopf, std::uint32_t& adresse,
+                               std::uint32_t* namen) {
   const std::uint64_t anfang = datei.Position();
   OvlBlockMap map;
+  std::uint32_t eigene = 0;
   const OvlLeseStatus status =
-      Blockpass(datei, kopf, nullptr, ErsterBlockGrenze(teil), PaaradressraumHoechstgroesse, adresse, map);
+      Blockpass(datei, kopf, nullptr, PaarRegeln(teil, false), adresse, namen != nullptr ? *namen : eigene, map);
   if (status.Ok()) datei.Setzen(anfang);
   return status;
 }
@@ -260,13 +286,13 @@ OvlLeseStatus OvlBlockpassMitKopie(OvlLeseDatei& datei, OvlLeseTeil teil, const 
   std::uint32_t ende = adresse;
   const OvlLeseStatus gemessen = OvlBloeckeMessen(datei, teil, kopf, ende);
   if (!gemessen.Ok()) return gemessen;
-  return Blockpass(datei, kopf, &hilfsdaten, ErsterBlockGrenze(teil), PaaradressraumHoechstgroesse, adresse, map);
+  std::uint32_t namen = 0;
+  return Blockpass(datei, kopf, &hilfsdaten, PaarRegeln(teil, true), adresse, namen, map);
 }
 
 OvlLeseStatus OvlBlockpassOhneKopie(OvlLeseDatei& datei, const OvlKopf& kopf, OvlBlockMap& map) {
-  std::uint32_t adresse = 0;
-  const std::uint32_t ohneGrenze = std::numeric_limits<std::uint32_t>::max();
-  return Blockpass(datei, kopf, nullptr, ohneGrenze, ohneGrenze, adresse, map);
+  std::uint32_t adresse = 0, namen = 0;
+  return Blockpass(datei, kopf, nullptr, Blockregeln{}, adresse, namen, map);
 }
 
 OvlLeseStatus OvlRelocationsUeberspringen(OvlLeseDatei& datei) {
@@ -326,8 +352,13 @@ OvlLeseStatus OvlStringtabelleLesen(const std::string& hilfsdateiPfad, const std
   }
   const std::string_view hilfe(hilfsdaten);
   std::size_t ende = std::size_t{block.Start} + block.Groesse;
-  // The last text runs on behind the block, up to its 0 byte or the end of the help file.
-  if (hilfe[ende - 1] != '\0') ende = std::min(hilfe.find('\0', ende), hilfe.size());
+  // The last text runs on behind the block, up to its 0 byte or the end of the help file, but no further than a
+  // name may be long: it holds a byte of its own in the block, so a run-on of that length makes it longer than a
+  // name, which is all that is read from there.
+  if (hilfe[ende - 1] != '\0') {
+    const std::string_view lauf = hilfe.substr(ende, OvlStrukturnameHoechstlaenge);
+    ende += std::min(lauf.find('\0'), lauf.size());
+  }
   tabelle = OvlStringtabelle(block.Start, std::string(hilfe.substr(block.Start, ende - block.Start)), block.Groesse);
   status.Ergebnis = OvlLeseErgebnis::Erfolg;
   return status;
@@ -388,14 +419,15 @@ std::string OvlHilfsdateiPfad(const std::string& tempOrdner) { return tempOrdner
 namespace {
 
 // Opens one file of the pair, walks its header and measures its blocks: `groesse`, the pair address space so
-// far, grows by them.
+// far, grows by them, and `namen`, the name directory entries so far, by the file's.
 OvlLeseStatus DateiOeffnenUndPruefen(OvlLeseDatei& datei, const std::string& pfad, OvlLeseTeil teil,
                                      std::uint32_t grenze, std::span<const std::string> referenzen,
-                                     std::uint32_t kopflisteHoechstens, OvlKopf& kopf, std::uint32_t& groesse) {
+                                     std::uint32_t kopflisteHoechstens, OvlKopf& kopf, std::uint32_t& groesse,
+                                     std::uint32_t& namen) {
   OvlLeseStatus status = OvlPaardateienBehalten::Oeffnen(datei, pfad)
                              ? OvlHeaderWalk(datei, grenze, kopf, referenzen, kopflisteHoechstens)
                              : datei.Status(OvlLeseErgebnis::NichtGeoeffnet);
-  if (status.Ok()) status = OvlBloeckeMessen(datei, teil, kopf, groesse);
+  if (status.Ok()) status = OvlBloeckeMessen(datei, teil, kopf, groesse, &namen);
   status.Teil = teil;
   return status;
 }
@@ -403,8 +435,8 @@ OvlLeseStatus DateiOeffnenUndPruefen(OvlLeseDatei& datei, const std::string& pfa
 // The block pass with copy of a file that DateiOeffnenUndPruefen measured already, so it is not measured again.
 OvlLeseStatus BloeckeKopieren(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKopf& kopf, std::string& hilfsdaten,
                               const std::string& hilfsdateiPfad, std::uint32_t& adresse, OvlBlockMap& map) {
-  OvlLeseStatus status =
-      Blockpass(datei, kopf, &hilfsdaten, ErsterBlockGrenze(teil), PaaradressraumHoechstgroesse, adresse, map);
+  std::uint32_t namen = 0;
+  OvlLeseStatus status = Blockpass(datei, kopf, &hilfsdaten, PaarRegeln(teil, true), adresse, namen, map);
   status.Teil = teil;
   if (status.Ergebnis == OvlLeseErgebnis::HilfsdateiFehler) {
     status.Teil = OvlLeseTeil::Hilfsdatei;
@@ -424,12 +456,12 @@ OvlLeseStatus OvlPaarEinlesen(const std::string& commonPfad, const std::string& 
   // Both files are checked before any block is copied: a pair whose blocks together pass the bound of a pair
   // address space is refused with nothing copied, at the size word of the block that passes it.
   OvlLeseDatei common, unique;
-  std::uint32_t groesse = 0;
+  std::uint32_t groesse = 0, eintraege = 0;
   OvlLeseStatus status = DateiOeffnenUndPruefen(common, commonPfad, OvlLeseTeil::Common, grenze, referenzen,
-                                                kopflisteHoechstens, paar.CommonKopf, groesse);
+                                                kopflisteHoechstens, paar.CommonKopf, groesse, eintraege);
   if (!status.Ok()) return status;
   status = DateiOeffnenUndPruefen(unique, uniquePfad, OvlLeseTeil::Unique, grenze, referenzen, kopflisteHoechstens,
-                                  paar.UniqueKopf, groesse);
+                                  paar.UniqueKopf, groesse, eintraege);
   if (!status.Ok()) return status;
 
   std::uint32_t adresse = 0;

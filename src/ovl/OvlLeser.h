@@ -140,13 +140,18 @@ struct OvlBlockMap {
 // `adresse` is the running pair address (0 for the common file, continued for the unique file). Leaves the
 // file at its relocation count. The blocks' sizes are walked first, so nothing of the file is copied when it is
 // refused: Beschaedigt (at the size word of the block) when a block reaches past the end of the file or the pair
-// address space would exceed PaaradressraumHoechstgroesse, and for the common file (`teil`) when its string table
-// is larger than OvlStringtabelleHoechstgroesse; HilfsdateiFehler when the help file cannot be written.
+// address space would exceed PaaradressraumHoechstgroesse, for the common file (`teil`) when its string table
+// is larger than OvlStringtabelleHoechstgroesse, when its name directory (block 1 of file type 2) holds more than
+// OvlNamenHoechstens entries, and for the unique file when its Symbol list (block 3 of file type 2) does;
+// HilfsdateiFehler when the help file cannot be written.
 OvlLeseStatus OvlBlockpassMitKopie(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKopf& kopf,
                                    std::string& hilfsdaten, std::uint32_t& adresse, OvlBlockMap& map);
 // The size walk of the block pass with copy, alone: the same checks and results with nothing copied; `adresse`
-// grows by the file's blocks and the file is left where it stood (at its first block).
-OvlLeseStatus OvlBloeckeMessen(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKopf& kopf, std::uint32_t& adresse);
+// grows by the file's blocks and the file is left where it stood (at its first block). `namen`, where given,
+// holds the name directory entries of the pair's files measured before and grows by this file's: both name
+// directories of a pair together are bounded by OvlNamenHoechstens, refused at the size word that passes it.
+OvlLeseStatus OvlBloeckeMessen(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKopf& kopf, std::uint32_t& adresse,
+                               std::uint32_t* namen = nullptr);
 // Block pass without copy: reads past every block, with addresses counted from 0 for this file.
 OvlLeseStatus OvlBlockpassOhneKopie(OvlLeseDatei& datei, const OvlKopf& kopf, OvlBlockMap& map);
 // Reads the relocation count and skips the relocations; leaves the file behind them.
@@ -155,7 +160,8 @@ OvlLeseStatus OvlRelocationsUeberspringen(OvlLeseDatei& datei);
 // The NUL-terminated texts of a string table block, by pair address. It keeps the block's bytes and nothing per
 // text: a text starts at the block's first byte and after every 0 byte inside the block, and runs to its 0 byte.
 // A last text without a 0 byte in the block runs on into whatever the reader handed over behind the block (the
-// reading core: up to its 0 byte or the end of the help file; the tools: nothing, it ends with the block).
+// reading core: up to its 0 byte or the end of the help file, but no more than OvlStrukturnameHoechstlaenge bytes,
+// past which it is no name; the tools: nothing, it ends with the block).
 // The bytes are shared by every copy of a table and never move: a text given out stays valid, wherever the table
 // is moved or copied, as long as one of them lives.
 class OvlStringtabelle {
@@ -220,9 +226,9 @@ struct OvlNamenseintrag {
 using OvlNamensliste = OvlTextliste<OvlNamenseintrag>;
 
 // Reads both name directories (block 1 of file type 2 of each file; size / 12 entries, the rest ignored); the
-// list holds `tabelle`, whose texts its names are. Beschaedigt when a directory block reaches past the end of the
-// help file, and at the first entry whose name is longer than OvlStrukturnameHoechstlaenge (its position in the help
-// file).
+// list holds `tabelle`, whose texts its names are, and their count was bounded when the blocks were measured
+// (OvlBloeckeMessen). Beschaedigt when a directory block reaches past the end of the help file, and at the first
+// entry whose name is longer than OvlStrukturnameHoechstlaenge (its position in the help file).
 OvlLeseStatus OvlNamenslisteLesen(const std::string& hilfsdateiPfad, const std::string& hilfsdaten,
                                   const OvlBlockMap& common, const OvlBlockMap& unique,
                                   const OvlStringtabelle& tabelle, OvlNamensliste& liste);

@@ -1,6 +1,8 @@
 #include "ovl/Spline.h"
 
 #include <limits>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ovl/BahnOvlMeldungen.h"
@@ -12,6 +14,8 @@ namespace {
 constexpr std::uint32_t KnotenGroesse = 36;
 constexpr std::uint32_t SegmentdatenGroesse = 14;
 constexpr std::uint32_t KopfGroesse = 32;
+
+thread_local std::uint64_t namenGelaufen = 0;
 
 void Melden(OvlArbeitsbereich& ws, int nummer, const Meldungseinsaetze& einsaetze = {}) {
   if (ws.ui != nullptr) BahnOvlMeldungZeigen(*ws.ui, ws.SpracheEnglisch, nummer, einsaetze);
@@ -131,6 +135,8 @@ std::optional<Strukturbild> GelesenerSpline(OvlLeseDatei& hilfe, std::uint32_t d
   return bild;
 }
 
+std::uint64_t PeepNamenGelaufenBisher() { return namenGelaufen; }
+
 bool PeepSplinesSchreiben(OvlArbeitsbereich& ws, const coaster::BahnDaten& bahn, const std::string& datenOrdner,
                           bool& hilfsdateiBenutzt) {
   if (ws.Abgebrochen) return false;
@@ -151,15 +157,23 @@ bool PeepSplinesSchreiben(OvlArbeitsbereich& ws, const coaster::BahnDaten& bahn,
     return false;
   }
 
+  // One walk over the names: a TrackedRide in the pair, the splines counted, and each spline name's entry, the
+  // last of equal names winning.
+  bool trackedRide = false;
   std::int32_t x = 0;
+  std::unordered_map<std::string_view, const OvlNamenseintrag*> splines;
+  namenGelaufen += paar.Namensliste.size();
   for (const OvlNamenseintrag& eintrag : paar.Namensliste) {
-    if (OvlTag(eintrag.Name) == ":trr") {
-      Melden(ws, 149);
-      return false;
-    }
+    const std::string tag = OvlTag(eintrag.Name);
+    if (tag == ":trr") trackedRide = true;
+    if (tag != ":spl") continue;
+    ++x;
+    splines[eintrag.Name] = &eintrag;
   }
-  for (const OvlNamenseintrag& eintrag : paar.Namensliste)
-    if (OvlTag(eintrag.Name) == ":spl") ++x;
+  if (trackedRide) {
+    Melden(ws, 149);
+    return false;
+  }
   if (x == 0 || x != e) {
     Melden(ws, x == 0 ? 150 : (x < e ? 151 : 152), {{"<X>", std::to_string(x)}, {"<E>", std::to_string(e)}});
     return false;
@@ -181,9 +195,8 @@ bool PeepSplinesSchreiben(OvlArbeitsbereich& ws, const coaster::BahnDaten& bahn,
   bool erster = true;
   for (const Gesucht& g : gesucht) {
     const std::string name = g.name + ":spl";
-    const OvlNamenseintrag* gefunden = nullptr;
-    for (const OvlNamenseintrag& eintrag : paar.Namensliste)
-      if (eintrag.Name == name) gefunden = &eintrag;  // the last equal name wins
+    const auto it = splines.find(name);
+    const OvlNamenseintrag* gefunden = it == splines.end() ? nullptr : it->second;
     if (gefunden == nullptr) {
       Melden(ws, g.meldung, {{"<Name>", g.name}});
       return false;

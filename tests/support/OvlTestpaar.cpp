@@ -1,11 +1,17 @@
 #include "support/OvlTestpaar.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+
+#include "support/Lesemessung.h"
+#include "support/Speichermessung.h"
 
 namespace testhilfe {
 
@@ -96,7 +102,7 @@ std::string Verzeichniseintrag(std::uint32_t loader, std::uint32_t daten, std::u
 namespace {
 
 std::uint32_t WortAn(const std::string& bytes, std::size_t stelle) {
-  if (stelle + 4 > bytes.size()) throw std::invalid_argument("StringtabelleAlsLoch: the file ends in its header");
+  if (stelle + 4 > bytes.size()) throw std::invalid_argument("BlockAlsLoch: the file ends in its header");
   std::uint32_t wert = 0;
   for (std::size_t i = 4; i-- > 0;) wert = (wert << 8) | static_cast<unsigned char>(bytes[stelle + i]);
   return wert;
@@ -110,7 +116,18 @@ std::size_t String16Hinter(const std::string& bytes, std::size_t stelle) {
 }  // namespace
 
 std::uint64_t StringtabelleAlsLoch(const std::filesystem::path& pfad, std::uint32_t groesse) {
-  const std::string bytes = DateiLesenBinaer(pfad);
+  return BlockAlsLoch(pfad, 0, 1, groesse);
+}
+
+namespace {
+
+// Where a version-1 file's block counts stand and where each block's size word stands, per file type.
+struct Blocklage {
+  std::size_t Anzahlen = 0;                               // the first of the nine block counts
+  std::array<std::vector<std::size_t>, 9> Felder;         // [typ][b - 1]: the block's size word
+};
+
+Blocklage BloeckeFinden(const std::string& bytes) {
   std::size_t p = 12;
   const std::uint32_t referenzen = WortAn(bytes, p);
   p += 4;
@@ -120,10 +137,32 @@ std::uint64_t StringtabelleAlsLoch(const std::filesystem::path& pfad, std::uint3
   // A loader: kind, structure type, a word, tag.
   for (std::uint32_t l = 0; l < loader; ++l)
     p = String16Hinter(bytes, String16Hinter(bytes, String16Hinter(bytes, p)) + 4);
-  if (WortAn(bytes, p) == 0) throw std::invalid_argument("StringtabelleAlsLoch: the file has no block of file type 0");
+  Blocklage lage;
+  lage.Anzahlen = p;
   p += 36;
+  for (int typ = 0; typ < 9; ++typ) {
+    for (std::uint32_t b = WortAn(bytes, lage.Anzahlen + 4 * static_cast<std::size_t>(typ)); b > 0; --b) {
+      lage.Felder[static_cast<std::size_t>(typ)].push_back(p);
+      p += 4 + WortAn(bytes, p);
+      if (p > bytes.size()) throw std::invalid_argument("BlockAlsLoch: the file ends in a block");
+    }
+  }
+  return lage;
+}
+
+std::size_t BlockFeld(const Blocklage& lage, int typ, int block) {
+  const auto& felder = lage.Felder.at(static_cast<std::size_t>(typ));
+  if (block < 1 || static_cast<std::size_t>(block) > felder.size())
+    throw std::invalid_argument("BlockAlsLoch: the file has no such block");
+  return felder[static_cast<std::size_t>(block) - 1];
+}
+
+}  // namespace
+
+std::uint64_t BlockAlsLoch(const std::filesystem::path& pfad, int typ, int block, std::uint32_t groesse) {
+  const std::string bytes = DateiLesenBinaer(pfad);
+  const std::size_t p = BlockFeld(BloeckeFinden(bytes), typ, block);
   const std::size_t hinter = p + 4 + WortAn(bytes, p);
-  if (hinter > bytes.size()) throw std::invalid_argument("StringtabelleAlsLoch: the file ends in its string table");
   {
     std::ofstream aus(pfad, std::ios::binary | std::ios::trunc);
     const std::string kopf = bytes.substr(0, p) + Le32(groesse);
@@ -133,6 +172,165 @@ std::uint64_t StringtabelleAlsLoch(const std::filesystem::path& pfad, std::uint3
   std::ofstream aus(pfad, std::ios::binary | std::ios::app);
   aus.write(bytes.data() + hinter, static_cast<std::streamsize>(bytes.size() - hinter));
   return p;
+}
+
+std::uint32_t Blockgroesse(const std::filesystem::path& pfad, int typ, int block) {
+  const std::string bytes = DateiLesenBinaer(pfad);
+  return WortAn(bytes, BlockFeld(BloeckeFinden(bytes), typ, block));
+}
+
+std::optional<std::pair<std::uint64_t, bool>> StringtabelleAuslaufen(const std::filesystem::path& common,
+                                                                     const std::filesystem::path& unique,
+                                                                     std::size_t laenge, bool benennen) {
+  std::string bytes = DateiLesenBinaer(common);
+  const Blocklage lage = BloeckeFinden(bytes);
+  if (lage.Felder[0].size() != 1 || !lage.Felder[1].empty())
+    throw std::invalid_argument("StringtabelleAuslaufen: the file needs one string table and no block of type 1");
+  const std::size_t feld = lage.Felder[0][0];
+  const std::uint32_t groesse = WortAn(bytes, feld);
+  const std::string tabelle = bytes.substr(feld + 4, groesse);
+  if (tabelle.empty() || tabelle.back() != '\0') throw std::invalid_argument("StringtabelleAuslaufen: no last text");
+  const std::size_t anfang = tabelle.find_last_of('\0', tabelle.size() - 2) + 1;  // npos + 1 is 0
+  const std::size_t eigene = tabelle.size() - 1 - anfang;
+  if (eigene + 1 > laenge) throw std::invalid_argument("StringtabelleAuslaufen: the last text is longer already");
+  // The table's last 0 byte becomes the text's next byte; the rest of it runs on in the new block.
+  bytes[feld + 4 + groesse - 1] = 'R';
+  const std::string lauf = std::string(laenge - eigene - 1, 'R') + '\0';
+  bytes.insert(feld + 4 + groesse, Le32(static_cast<std::uint32_t>(lauf.size())) + lauf);
+  bytes.replace(lage.Anzahlen + 4, 4, Le32(1));
+
+  // The first name directory entry that names the text: the common file's directory, then the unique file's,
+  // each at its pair address (the common file's blocks first, each as large as its size word says).
+  auto eintrag = [&](const std::string& datei, std::uint64_t& adresse) -> std::optional<std::uint64_t> {
+    const Blocklage l = BloeckeFinden(datei);
+    std::optional<std::uint64_t> gefunden;
+    for (int typ = 0; typ < 9; ++typ) {
+      for (std::size_t b = 0; b < l.Felder[static_cast<std::size_t>(typ)].size(); ++b) {
+        const std::size_t f = l.Felder[static_cast<std::size_t>(typ)][b];
+        const std::uint32_t g = WortAn(datei, f);
+        if (typ == 2 && b == 0)
+          for (std::uint32_t e = 0; !gefunden && e + 12 <= g; e += 12)
+            if (WortAn(datei, f + 4 + e) == anfang) gefunden = adresse + e;
+        adresse += g;
+      }
+    }
+    return gefunden;
+  };
+  std::uint64_t adresse = 0;
+  std::optional<std::pair<std::uint64_t, bool>> gefunden;
+  if (const auto c = eintrag(bytes, adresse)) {
+    gefunden = std::pair{*c, false};
+  } else if (const auto u = eintrag(DateiLesenBinaer(unique), adresse)) {
+    gefunden = std::pair{*u, true};
+  } else if (benennen) {
+    // The common file's first entry is made to name the text.
+    const Blocklage l = BloeckeFinden(bytes);
+    const std::size_t verzeichnis = BlockFeld(l, 2, 1);
+    if (WortAn(bytes, verzeichnis) < 12) throw std::invalid_argument("StringtabelleAuslaufen: no common name");
+    bytes.replace(verzeichnis + 4, 4, Le32(static_cast<std::uint32_t>(anfang)));
+    std::uint64_t vorne = 0;
+    for (int typ = 0; typ < 2; ++typ)
+      for (const std::size_t f : l.Felder[static_cast<std::size_t>(typ)]) vorne += WortAn(bytes, f);
+    gefunden = std::pair{vorne, false};
+  }
+  DateiSchreibenBinaer(common, bytes);
+  return gefunden;
+}
+
+std::vector<PaarZaehlfall> PaarZaehlfaelle(std::uint32_t namenHoechstens, std::size_t nameHoechstlaenge) {
+  using Pfad = std::filesystem::path;
+  using Ergebnis = std::optional<Zaehlverweigerung>;
+  // A hole of `anzahl` entries in place of block b of file type 2; the refusal at its size word, or none.
+  auto loch = [](const Pfad& pfad, int b, std::uint64_t anzahl) {
+    return BlockAlsLoch(pfad, 2, b, static_cast<std::uint32_t>(12 * anzahl));
+  };
+  const std::uint64_t n = namenHoechstens;
+  std::vector<PaarZaehlfall> faelle;
+  faelle.push_back({"the common name directory at the bound, with the unique one's entries", false,
+                    [=](const Pfad& c, const Pfad& u) -> Ergebnis {
+                      loch(c, 1, n - Blockgroesse(u, 2, 1) / 12);
+                      return std::nullopt;
+                    }});
+  faelle.push_back({"the common name directory one past the bound", false,
+                    [=](const Pfad& c, const Pfad&) -> Ergebnis {
+                      return Zaehlverweigerung{Zaehldatei::Common, loch(c, 1, n + 1)};
+                    }});
+  faelle.push_back({"both name directories together at the bound", false,
+                    [=](const Pfad& c, const Pfad& u) -> Ergebnis {
+                      loch(c, 1, n / 2);
+                      loch(u, 1, n - n / 2);
+                      return std::nullopt;
+                    }});
+  faelle.push_back({"both name directories together one past the bound", false,
+                    [=](const Pfad& c, const Pfad& u) -> Ergebnis {
+                      loch(c, 1, n / 2);
+                      return Zaehlverweigerung{Zaehldatei::Unique, loch(u, 1, n - n / 2 + 1), true};
+                    }});
+  faelle.push_back({"a common name directory of 20 M entries", true, [=](const Pfad& c, const Pfad&) -> Ergebnis {
+                      return Zaehlverweigerung{Zaehldatei::Common, loch(c, 1, 20'000'000)};
+                    }});
+  faelle.push_back({"a unique name directory of 20 M entries", true, [=](const Pfad&, const Pfad& u) -> Ergebnis {
+                      return Zaehlverweigerung{Zaehldatei::Unique, loch(u, 1, 20'000'000), true};
+                    }});
+  faelle.push_back({"the Symbol list at the bound", false, [=](const Pfad&, const Pfad& u) -> Ergebnis {
+                      loch(u, 3, n);
+                      return std::nullopt;
+                    }});
+  faelle.push_back({"the Symbol list one past the bound", false, [=](const Pfad&, const Pfad& u) -> Ergebnis {
+                      return Zaehlverweigerung{Zaehldatei::Unique, loch(u, 3, n + 1), true};
+                    }});
+  faelle.push_back({"a Symbol list of 20 M entries", true, [=](const Pfad&, const Pfad& u) -> Ergebnis {
+                      return Zaehlverweigerung{Zaehldatei::Unique, loch(u, 3, 20'000'000), true};
+                    }});
+  faelle.push_back({"a name running on past the string table, at the bound", false,
+                    [=](const Pfad& c, const Pfad& u) -> Ergebnis {
+                      if (!StringtabelleAuslaufen(c, u, nameHoechstlaenge, true))
+                        throw std::invalid_argument("PaarZaehlfaelle: the table's last text is no name");
+                      return std::nullopt;
+                    }});
+  faelle.push_back({"a name running on past the string table, one past the bound", false,
+                    [=](const Pfad& c, const Pfad& u) -> Ergebnis {
+                      const auto eintrag = StringtabelleAuslaufen(c, u, nameHoechstlaenge + 1, true);
+                      if (!eintrag) throw std::invalid_argument("PaarZaehlfaelle: the table's last text is no name");
+                      return Zaehlverweigerung{Zaehldatei::Hilfsdatei, eintrag->first, eintrag->second};
+                    }});
+  return faelle;
+}
+
+std::string Meldung939(const std::string& datei, std::uint64_t position) {
+  return "Fehler 939! Die Datei " + datei + " ist unvollst\xE4ndig oder besch\xE4" "digt (Position " +
+         std::to_string(position) + ").";
+}
+
+void ZaehlfaelleAufStrassePruefen(const Zaehlstrasse& strasse, std::uint32_t namenHoechstens,
+                                  std::size_t nameHoechstlaenge) {
+  for (const PaarZaehlfall& fall : PaarZaehlfaelle(namenHoechstens, nameHoechstlaenge)) {
+    SCOPED_TRACE(fall.Name);
+    strasse.PaarSchreiben();
+    std::optional<Zaehlverweigerung> erwartet = fall.Anwenden(strasse.Common, strasse.Unique);
+    if (strasse.NurCommon && erwartet && erwartet->ImUnique) erwartet.reset();
+    if (fall.Weit) {
+      const auto lauf = MitSpeichermessung([&] { return static_cast<long>(strasse.Lauf().size()); });
+      ASSERT_TRUE(lauf);
+      if (erwartet) {
+        EXPECT_EQ(lauf->Ergebnis, 1);
+      }
+      EXPECT_LT(lauf->ZuwachsKiB, 32 * 1024);
+    }
+    const std::uint64_t vorher = GeleseneBytes().value_or(0);
+    const std::vector<std::string> meldungen = strasse.Lauf();
+    if (fall.Weit) {
+      EXPECT_LT(GeleseneBytes().value_or(0) - vorher, std::uint64_t{4} << 20);
+    }
+    if (!erwartet) {
+      for (const std::string& m : meldungen) EXPECT_NE(m.substr(0, 11), "Fehler 939!") << m;
+      continue;
+    }
+    const std::string& datei = erwartet->Datei == Zaehldatei::Common   ? strasse.CommonText
+                               : erwartet->Datei == Zaehldatei::Unique ? strasse.UniqueText
+                                                                       : strasse.HilfsdateiText;
+    EXPECT_EQ(meldungen, std::vector<std::string>{Meldung939(datei, erwartet->Position)});
+  }
 }
 
 std::uint64_t BelegteBytes(const std::filesystem::path& pfad) {

@@ -9,8 +9,10 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testhilfe {
@@ -59,6 +61,21 @@ std::string Verzeichniseintrag(std::uint32_t loader, std::uint32_t daten, std::u
 // bytes that the file leaves as a hole, keeping everything before and after the block: a file that claims a huge
 // table and holds little. Returns the position of the block's size word.
 std::uint64_t StringtabelleAlsLoch(const std::filesystem::path& pfad, std::uint32_t groesse);
+// The same for block `block` (from 1) of file type `typ`: the file claims `groesse` zero bytes there (for a name
+// directory or a Symbol list, that many / 12 empty entries) and holds none of them.
+std::uint64_t BlockAlsLoch(const std::filesystem::path& pfad, int typ, int block, std::uint32_t groesse);
+// The size word of block `block` (from 1) of file type `typ` of the file at `pfad`.
+std::uint32_t Blockgroesse(const std::filesystem::path& pfad, int typ, int block);
+// Makes the last text of the string table of the common file at `common` (its one block of file type 0)
+// `laenge` bytes long, running on past the block: the table's last 0 byte becomes the text's next byte, and a new
+// block of file type 1 behind the table holds the rest of the text and its 0 byte. The table keeps its size, so
+// the texts keep their pair addresses; the blocks behind it move by the new block's size. Returns the pair address
+// of the first name directory entry (common, then unique) that names the text and whether it is the unique
+// file's; when none does, with `benennen` the common file's first entry is made to name it (its own name is
+// lost), else nullopt.
+std::optional<std::pair<std::uint64_t, bool>> StringtabelleAuslaufen(const std::filesystem::path& common,
+                                                                     const std::filesystem::path& unique,
+                                                                     std::size_t laenge, bool benennen = false);
 // The bytes a file takes on the disk (a hole takes none).
 std::uint64_t BelegteBytes(const std::filesystem::path& pfad);
 // The list of a header that claims a count: the references or the loaders.
@@ -82,6 +99,46 @@ struct KopflistenFall {
 // The cases of a reader whose bound is `hoechstens`: each list at the bound and one past it in a file of 64 KiB,
 // and as many references as a sparse file of `grosseDatei` bytes just holds.
 std::vector<KopflistenFall> KopflistenFaelle(std::uint32_t hoechstens, std::uintmax_t grosseDatei);
+
+// The counts of a pair that the reading core bounds, each made at the bound and just past it in a pair some road
+// reads (a common file with one string table and no block of file type 1, and a unique file with a Symbol list,
+// block 3 of file type 2): the name directories (block 1 of file type 2 of both files together, 12 bytes an
+// entry), the Symbol list and the string table's last text running on past its block as a name (a name
+// directory entry names it; where none does, the common file's first one is made to). A directory or list is
+// made a hole of empty entries, so a pair that claims 20 M of them is small on the disk.
+enum class Zaehldatei { Common, Unique, Hilfsdatei };
+struct Zaehlverweigerung {
+  Zaehldatei Datei;
+  std::uint64_t Position = 0;  // where the reading refuses the pair: a size word, or a name entry's pair address
+  bool ImUnique = false;       // the count or the name entry belongs to the unique file
+};
+struct PaarZaehlfall {
+  std::string Name;
+  bool Weit = false;  // far past the bound: what is read and held is to be checked
+  // Changes the pair's files; returns the refusal the reading must give, nullopt at the bound (the pair is read).
+  std::function<std::optional<Zaehlverweigerung>(const std::filesystem::path& common,
+                                                 const std::filesystem::path& unique)>
+      Anwenden;
+};
+// `namenHoechstens`: the bound on name directory entries and on Symbols; `nameHoechstlaenge`: on a name.
+std::vector<PaarZaehlfall> PaarZaehlfaelle(std::uint32_t namenHoechstens, std::size_t nameHoechstlaenge);
+
+// A builder's road that reads a pair, for the cases above: where it reads the pair, the names its messages give
+// the files, how the pair it takes is written and how the road is run (its messages are returned).
+struct Zaehlstrasse {
+  std::filesystem::path Common, Unique;
+  std::string CommonText, UniqueText, HilfsdateiText;
+  std::function<void()> PaarSchreiben;
+  std::function<std::vector<std::string>()> Lauf;
+  bool NurCommon = false;  // the road reads the common file's names alone: the unique file's counts are not read
+};
+// Runs every case on the road: past a bound the road shows message 939 alone (German), with the file and the
+// position; far past it, it reads less than 4 MiB and holds less than 32 MiB more (in a child); at the bound it
+// shows no 939 (it takes the pair, or stops at a later check with its own message).
+void ZaehlfaelleAufStrassePruefen(const Zaehlstrasse& strasse, std::uint32_t namenHoechstens,
+                                  std::size_t nameHoechstlaenge);
+// The German text of message 939 (a damaged file, with its name and the position).
+std::string Meldung939(const std::string& datei, std::uint64_t position);
 
 // Writes the bytes to a file (creating folders); returns its path.
 std::filesystem::path DateiSchreibenBinaer(const std::filesystem::path& pfad, const std::string& bytes);
