@@ -8,17 +8,16 @@
 //     names cost, once, not once per spline.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench_feindvergleich.h"
 #include "bench_schienenmodell.h"
 #include "coaster/BahnDaten.h"
 #include "ovl/OvlArbeitsbereich.h"
@@ -113,32 +112,6 @@ bool PeepLauf(const std::string& ordner, const std::string& temp, std::uint32_t 
   return gut;
 }
 
-// Times the hostile and the valid road of each iteration, taking turns at going first, each after the memory
-// freed before it went back to the system. `lesen(feind)` is true when the road ended as it must (the hostile
-// pair refused, the valid one copied).
-template <class Lesen>
-void Vergleichen(benchmark::State& state, Lesen&& lesen) {
-  double zeiten[2] = {0, 0};  // hostile, valid
-  bool feindZuerst = true;
-  for (auto _ : state) {
-    for (const int i : feindZuerst ? std::array<int, 2>{0, 1} : std::array<int, 2>{1, 0}) {
-      state.PauseTiming();
-      ::malloc_trim(0);
-      if (i == 0) state.ResumeTiming();
-      const auto start = std::chrono::steady_clock::now();
-      const bool gut = lesen(i == 0);
-      zeiten[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      if (i == 1) state.ResumeTiming();
-      if (!gut) {
-        state.SkipWithError(i == 0 ? "the hostile road did not end as it must" : "the valid pair was not copied");
-        return;
-      }
-    }
-    feindZuerst = !feindZuerst;
-  }
-  if (zeiten[1] > 0) state.counters["xGueltig"] = zeiten[0] / zeiten[1];
-}
-
 void BM_NamensverzeichnisLoch(benchmark::State& state) {
   const Ordner ordner;
   const Paar gueltig = PaarBauen(1, 0, 0);
@@ -153,7 +126,7 @@ void BM_NamensverzeichnisLoch(benchmark::State& state) {
   }
   fs::resize_file(datei, feld + 4 + 12 * std::uint64_t{20'000'000});
   std::ofstream(datei, std::ios::binary | std::ios::app) << gueltig.common.substr(hinter);
-  Vergleichen(state, [&](bool feind) {
+  benchhilfe::FeindGueltigVergleichen(state, [&](bool feind) {
     return PeepLauf(ordner.pfad + (feind ? "/Feind" : "/Gueltig"), ordner.pfad + "/Temp", 1) != feind;
   });
 }
@@ -171,7 +144,7 @@ void BM_PeepSplinesuche(benchmark::State& state) {
     state.SkipWithError("the two common files differ in size");
     return;
   }
-  Vergleichen(state, [&](bool feind) {
+  benchhilfe::FeindGueltigVergleichen(state, [&](bool feind) {
     return PeepLauf(ordner.pfad + (feind ? "/Feind" : "/Gueltig"), ordner.pfad + "/Temp", Splines);
   });
 }

@@ -11,11 +11,9 @@
 //         the file leaves as a hole, against a pair whose data block holds as many bytes.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -24,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_feindvergleich.h"
 #include "bench_schienenmodell.h"
 #include "platform/StilleUi.h"
 #include "shell/Main.h"
@@ -147,33 +146,14 @@ int Wiederherstellen(const std::string& ordner, const char* name) {
   return fs::exists(modell) ? 1 : 0;
 }
 
-// Times the hostile and the valid run of each iteration, each begun with the memory freed before it handed back
-// to the system; the two take turns at going first.
+// The hostile pair "Feind" must be refused, the valid pair "Gut" of the same size recovered.
 void Vergleichen(benchmark::State& state, const Paarordner& ordner) {
   if (ordner.Groesse("Feind") != ordner.Groesse("Gut")) {
     state.SkipWithError("the two pairs differ in size");
     return;
   }
-  double zeiten[2] = {0, 0};  // hostile, valid
-  bool feindZuerst = true;
-  for (auto _ : state) {
-    int ergebnisse[2] = {-1, -1};
-    for (const int i : feindZuerst ? std::array<int, 2>{0, 1} : std::array<int, 2>{1, 0}) {
-      state.PauseTiming();
-      ::malloc_trim(0);
-      if (i == 0) state.ResumeTiming();
-      const auto start = std::chrono::steady_clock::now();
-      ergebnisse[i] = Wiederherstellen(ordner.pfad, i == 0 ? "Feind" : "Gut");
-      zeiten[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      if (i == 1) state.ResumeTiming();
-    }
-    feindZuerst = !feindZuerst;
-    if (ergebnisse[0] != 0 || ergebnisse[1] != 1) {
-      state.SkipWithError(ergebnisse[0] != 0 ? "the hostile pair was recovered" : "the valid pair was refused");
-      return;
-    }
-  }
-  if (zeiten[1] > 0) state.counters["xGueltig"] = zeiten[0] / zeiten[1];
+  benchhilfe::FeindGueltigVergleichen(
+      state, [&](bool feind) { return Wiederherstellen(ordner.pfad, feind ? "Feind" : "Gut") == (feind ? 0 : 1); });
 }
 
 constexpr std::uint32_t Punkte = 1000;

@@ -7,17 +7,16 @@
 //   - BM_StringtabelleRecover: the recoveries' reading (the pair into the help file, then the string table).
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench_feindvergleich.h"
 #include "bench_schienenmodell.h"
 #include "modell/ModellUebernahme.h"
 #include "platform/StilleUi.h"
@@ -81,11 +80,8 @@ struct Ordner {
   std::string pfad;
 };
 
-// Times the hostile and the valid read of one iteration; `lesen(ordner, name)` gives 1 when the model was read,
-// 0 when it was refused before any of its blocks was copied, -1 when it was refused later.
-// Each read begins with the memory freed before it handed back to the system, so neither finds pages the other
-// one left mapped (a fresh page costs a fault, and on a virtual machine a dear one), and the two take turns at
-// going first.
+// `lesen(ordner, name)` reads the pair `name`: 0 when it was refused before any of its blocks was copied, 1 when
+// it was read, -1 else.
 template <class Lesen>
 void Vergleichen(benchmark::State& state, Lesen&& lesen) {
   const Ordner ordner;
@@ -93,26 +89,8 @@ void Vergleichen(benchmark::State& state, Lesen&& lesen) {
     state.SkipWithError("the two common files differ in size");
     return;
   }
-  double zeiten[2] = {0, 0};  // hostile, valid
-  bool feindZuerst = true;
-  for (auto _ : state) {
-    int ergebnisse[2] = {-1, -1};
-    for (const int i : feindZuerst ? std::array<int, 2>{0, 1} : std::array<int, 2>{1, 0}) {
-      state.PauseTiming();
-      ::malloc_trim(0);
-      if (i == 0) state.ResumeTiming();
-      const auto start = std::chrono::steady_clock::now();
-      ergebnisse[i] = lesen(ordner.pfad, i == 0 ? "Feind" : "Gross");
-      zeiten[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      if (i == 1) state.ResumeTiming();
-    }
-    feindZuerst = !feindZuerst;
-    if (ergebnisse[0] != 0 || ergebnisse[1] != 1) {
-      state.SkipWithError(ergebnisse[0] != 0 ? "the hostile table was copied" : "the valid model was refused");
-      return;
-    }
-  }
-  if (zeiten[1] > 0) state.counters["xGueltig"] = zeiten[0] / zeiten[1];
+  benchhilfe::FeindGueltigVergleichen(
+      state, [&](bool feind) { return lesen(ordner.pfad, feind ? "Feind" : "Gross") == (feind ? 0 : 1); });
 }
 
 void BM_StringtabelleModellpaar(benchmark::State& state) {
