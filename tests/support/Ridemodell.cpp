@@ -56,9 +56,9 @@ Ridemodell RidemodellBauen(const Rideangaben& a) {
   // The visual: one DetailStufe naming the shape and one animation.
   const std::uint32_t animFeld = b.Dazu(Le32(0));
   const std::uint32_t animListe = b.Dazu(Le32(animFeld));
-  const std::uint32_t stufe = b.Dazu(Le32(a.StufenArt) + Le32(p.Adresse(a.StufenName)) + Le32(0x77) + Le32(0x501) + Le32(0) +
-                                     Le32(0x502) + Woerter(0x66, 8) + LeF32(1500.0f) + Le32(1) + Le32(0x503) +
-                                     Le32(animListe));
+  const std::uint32_t stufe = b.Dazu(Le32(a.StufenArt) + Le32(p.Adresse(a.StufenName)) + Le32(0x77) + Le32(0x501) +
+                                     Le32(0) + Le32(0x502) + Woerter(0x66, 8) + LeF32(1500.0f) + Le32(1) +
+                                     Le32(0x503) + Le32(animListe));
   m.Stufe = stufe;
   p.Symbole[symbol++].Feld = stufe + 16;
   p.Symbole[symbol++].Feld = animFeld;
