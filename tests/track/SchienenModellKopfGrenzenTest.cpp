@@ -3,31 +3,13 @@
 // its count.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "modell/ModellUebernahme.h"
-#include "support/Kopflistengrenzen.h"
-#include "support/ScriptedUi.h"
+#include "support/ModellKopflisten.h"
 
 namespace {
 
 TEST(SchienenModellKopfGrenzen, ModelReadTakesTheBuildersBound) {
-  testhilfe::KopflistenWeg weg;
-  weg.Hoechstens = ovl::OvlKopflisteHoechstens;
-  weg.Datei = "Modell.common.ovl";
-  weg.Partner = "Modell.unique.ovl";
-  weg.Innerhalb = "Error 355!";  // no declarations
-  weg.Lauf = [](const testhilfe::TempVerzeichnis& ordner) {
-    testhilfe::ScriptedUi ui;
-    modell::ModellTabellen modell;
-    std::int32_t referenz = 0;
-    modell::ModellpaarLesen(ui, 1, modell::SchienenModellGrenzen(), ordner.text() + "/", "Modell", ordner.text(),
-                            referenz, modell);
-    return ui.Nachrichten();
-  };
-  testhilfe::KopflistenWegPruefen(weg, (std::uintmax_t{1} << 31) - 1);
+  testhilfe::ModellpaarKopflistenPruefen(modell::SchienenModellGrenzen(), "Error 355!");
 }
 
 }  // namespace
