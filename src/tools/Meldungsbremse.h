@@ -1,0 +1,44 @@
+#pragma once
+// Keeps a loop over a file's entries from showing one modal box per entry: a file may hold tens of thousands of
+// entries that each earn the same message. A box is shown once per distinct key (usually the entry's name), and
+// only for the first few keys; the rest are counted and told in one closing box.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "platform/Ui.h"
+
+namespace tools {
+
+class Meldungsbremse {
+ public:
+  // Boxes shown before the rest are only counted.
+  static constexpr std::size_t StandardHoechstens = 5;
+
+  explicit Meldungsbremse(plattform::Ui& ui, std::size_t hoechstens = StandardHoechstens)
+      : ui_(ui), hoechstens_(hoechstens) {}
+
+  // Shows `text` unless a box for `schluessel` was shown or counted before; past the first `hoechstens` keys it is
+  // counted instead.
+  void Melden(std::string_view schluessel, const std::string& text);
+
+  // Shows one box for the keys that were counted and not shown, if there were any, and starts counting anew.
+  // Call it where the loop's messages end, before the run's closing box.
+  void Abschliessen();
+
+  std::size_t Gezeigt() const { return gezeigt_; }
+  std::size_t Verschwiegen() const { return verschwiegen_; }
+
+ private:
+  plattform::Ui& ui_;
+  std::size_t hoechstens_;
+  std::size_t gezeigt_ = 0;
+  std::size_t verschwiegen_ = 0;
+  std::unordered_set<std::string> gesehen_;
+};
+
+// The closing box's text for `anzahl` messages that were not shown.
+std::string VerschwiegeneMeldungenText(std::size_t anzahl);
+
+}  // namespace tools
