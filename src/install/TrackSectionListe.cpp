@@ -20,7 +20,6 @@ namespace {
 // file, and cut it names none either.
 class Stringleser {
  public:
-  static constexpr std::size_t Behalten = 4096;
   static constexpr std::size_t Schluss = 4;
 
   explicit Stringleser(ovl::Pufferleser& leser) : leser_(leser) {}
@@ -52,7 +51,7 @@ class Stringleser {
  private:
   void Anhaengen(std::string_view stueck) {
     laenge_ += stueck.size();
-    anfang_.append(stueck.substr(0, Behalten - anfang_.size()));
+    anfang_.append(stueck.substr(0, ovl::InstallStringBehalten - anfang_.size()));
     schluss_.append(stueck.substr(stueck.size() - std::min(stueck.size(), Schluss)));
     if (schluss_.size() > Schluss) schluss_.erase(0, schluss_.size() - Schluss);
   }
@@ -96,10 +95,10 @@ TrackSectionListe TrackSectionListeLesen(const std::string& pfad) {
   // stops before its string table holds 50000 texts, so a longer block is no builder's string table, and the walk
   // ends there as at the table's end.
   constexpr std::string_view Tag = ":tks";
-  constexpr std::uint64_t KeinBuilderAb = 50000;
   Stringleser strings(leser);
   std::uint64_t verbraucht = 0;
-  for (std::uint64_t n = 0; n < KeinBuilderAb && verbraucht < tabellengroesse && strings.Naechster(); ++n) {
+  for (std::uint64_t n = 1;
+       ovl::InstallStringsHoechstens.Haelt(n) && verbraucht < tabellengroesse && strings.Naechster(); ++n) {
     verbraucht += strings.Laenge() + 1;
     if (!strings.EndetAuf(Tag)) continue;
     if (liste.namen.size() == TrackSectionListeKapazitaet) {

@@ -165,7 +165,7 @@ std::int32_t ExtradatenSuche(plattform::Ui& ui, std::int32_t sprache, const std:
         if (!datei.Ueberspringen(4)) break;
         continue;
       }
-      if (laenge == 0 || laenge > datei.Rest() || laenge > IconbildHoechstlaenge) {
+      if (laenge == 0 || laenge > datei.Rest() || !IconbildHoechstlaenge.Haelt(laenge)) {
         BahnOvlMeldungZeigen(ui, sprache, keinBild, einsatz);
         return 0;
       }

@@ -1,14 +1,25 @@
 #pragma once
-// Every count and size that an .ovl pair or a game file the tools change can claim, one line each: its bound and
-// the fact about the game's writers behind it. A file is untrusted and may be sparse, so a count read from it is
-// checked here at the word it is read from, before anything is allocated, walked, copied, written or shown per
-// entry: the readers take their counts through this table, and a new reader adds its counts here first. A count
-// beyond its bound comes from no writer the program reads: the reader refuses the file with its own message for a
-// damaged file or one it cannot open.
+// Every count and size that an .ovl pair or a game file the tools read can claim, one row each: its bound and the
+// fact about the game's writers behind it. A file is untrusted and may be sparse or made by hand, so the rule on
+// every road that reads one is: what is walked, held and written is at most a fixed multiple of the file's size,
+// plus a constant, whatever its counts claim (a hole costs what zeros of that length cost, never more). Three
+// means keep it so:
+// 1. Every count and size a file claims goes through a row of this table at the word it is read from, before
+//    anything is allocated, walked, copied, written or shown per entry, by the one accessor of its row
+//    (`Zeile.Haelt(wert)`, or `Zeile.Gekappt(wert)` where the reader cuts rather than refuses), so that a count
+//    read raw stands out in review. A count beyond its row comes from no writer the program reads: the reader
+//    refuses the file with its own message for a damaged file or one it cannot open. A new reader adds its rows
+//    here first.
+// 2. No bytes of a file become output twice. Two records that name the same vertex list, index list, mesh, pixel
+//    plane or spline record come from no writer: the pair is damaged (the road's own message). Where the format
+//    lets entries repeat (texture entries of one name, equal shape names), the output is made once per output
+//    name.
+// 3. Where bounded counts still multiply, a budget per run, checked before the first file is written.
+// Every fuzz target checks the rule per input (bytes written, memory, time).
 //
 // Whose files they are:
 // - the builders (coaster, track, car, flat ride): they write pairs of a few kilobytes with their workspace
-//   (OvlArbeitsbereich.h: 50000 declarations, 250 blocks per slot, 110000 relocations per slot);
+//   (OvlArbeitsbereich.h: 50000 declarations, 250 blocks per slot, 110000 relocations per slot, 220000 pointers);
 // - "Importer", the modelling tool: model pairs of the same structures, a few of each;
 // - the game: its own Style pairs, the game files the tools walk and patch, a park's Structure.dat. The game is a
 //   32-bit program that holds what it reads in its 2 GiB address space beside everything else.
@@ -17,25 +28,41 @@
 
 namespace ovl {
 
+// A row of the table: the most that any writer makes of one count or size a file claims. It reads as its bound
+// where the bound itself is wanted (a buffer's size, a message's number); a claim read from a file is taken
+// through Haelt or Gekappt.
+template <class T>
+struct Grenzzeile {
+  T Hoechstens;
+
+  constexpr operator T() const { return Hoechstens; }
+  // Whether a claimed count or size stays within the row (taken in 64 bits, so no sum of claims wraps past it).
+  constexpr bool Haelt(std::uint64_t behauptet) const { return behauptet <= Hoechstens; }
+  // The claim cut to the row, for readers that cut a list rather than refuse its file.
+  constexpr T Gekappt(std::uint64_t behauptet) const {
+    return behauptet < Hoechstens ? static_cast<T>(behauptet) : Hoechstens;
+  }
+};
+
 // The header lists' bound is each road's to pass (OvlHeaderWalk, OvlPaarEinlesen, tools::OvlPruefungen): a walk
 // with none, as the fuzz targets and the measuring tests use it, is bounded by the file alone.
 //
 // Reference list and loader table of a pair the builders or "Importer" wrote (model pairs, PeepPathSpline pairs,
 // a track type's common file): the builders write no more than three references or seven loaders into any file,
 // "Importer" a few of each; 64 leaves room beyond every one of them.
-inline constexpr std::uint32_t OvlKopflisteHoechstens = 64;
+inline constexpr Grenzzeile<std::uint32_t> OvlKopflisteHoechstens{64};
 
 // Reference list and loader table of the game's own files (Style pairs, the files the tools walk): a game file
 // names a few files it shares and one loader per kind of structure it holds, some dozens at most. 1024 lies far
 // above them and keeps a walk over a sparse header short (each entry's texts are at most 64 KiB).
-inline constexpr std::uint32_t SpielKopflisteHoechstens = 1024;
+inline constexpr Grenzzeile<std::uint32_t> SpielKopflisteHoechstens{1024};
 
 // The pair address space: the blocks of both files of a pair together, which a reader copies and holds in memory
 // (the builders' model reading, the recoveries, the collision patch). The coaster builder writes a few kilobytes
 // and an icon, the model takeover lets at most 128 KiB of textures into a model, and the game holds a whole pair
 // beside its own data, so the pairs the game and the modelling tool bring stay far below a quarter of its 2 GiB.
 // Each block's size, and their sum, is taken through this bound.
-inline constexpr std::uint64_t PaaradressraumHoechstgroesse = std::uint64_t{256} << 20;
+inline constexpr Grenzzeile<std::uint64_t> PaaradressraumHoechstgroesse{std::uint64_t{256} << 20};
 
 // One file of a pair, or a game file a tool opens: its blocks (at most the pair address space), one 4-byte
 // relocation per pointer inside them (at most as many bytes again), its header lists and extra data (kilobytes).
@@ -43,14 +70,15 @@ inline constexpr std::uint64_t PaaradressraumHoechstgroesse = std::uint64_t{256}
 // need no check of their own on opening: with the header lists bounded, they walk no more of a file than its
 // block sizes, which the pair address space bounds (939 before anything is copied). Relocations need no count
 // bound of their own: they are passed over in one step, checked against the rest of the file.
-inline constexpr std::uint64_t OvlDateiHoechstgroesse = 2 * PaaradressraumHoechstgroesse + (std::uint64_t{16} << 20);
+inline constexpr Grenzzeile<std::uint64_t> OvlDateiHoechstgroesse{2 * PaaradressraumHoechstgroesse +
+                                                                   (std::uint64_t{16} << 20)};
 
 // The string table (the common file's first block of file type 0): room for 50000 texts of 255 characters and
 // their 0 bytes. The builders stop at 50000 texts (MaxDeklarationen, message 933), and what they and "Importer" put
 // there are names of structures, bones, meshes, textures and models, none longer than a file name (255
 // characters). The ride's name and description, which the builders write as 16-bit texts, take twice their length;
 // no pair comes near 50000 names of full length, so they fit many times over.
-inline constexpr std::uint32_t OvlStringtabelleHoechstgroesse = 50000u * 256u;
+inline constexpr Grenzzeile<std::uint32_t> OvlStringtabelleHoechstgroesse{50000u * 256u};
 
 // A structure name, bone name or effect-point name: the text a name directory entry, a Symbol, a bone, an effect point
 // or a visual's detail level points at. A name is a short name of its writer's own or one made from a file name (a
@@ -59,39 +87,65 @@ inline constexpr std::uint32_t OvlStringtabelleHoechstgroesse = 50000u * 256u;
 // file. A longer name makes its pair damaged. The string table's last text, where it runs on past the block into the
 // pair (the run-on), is read no further than this either. Only names are bounded so: the other texts of a table (a
 // ride's name and description) are read as they stand.
-inline constexpr std::size_t OvlStrukturnameHoechstlaenge = 4096;
+inline constexpr Grenzzeile<std::size_t> OvlStrukturnameHoechstlaenge{4096};
 
 // Name directory entries (both files' block 1 of file type 2 together, 12 bytes each) and Symbols (the unique
-// file's block 3 of file type 2, 12 bytes each) of one pair: each entry and each Symbol declares a text, and the
-// builders stop at 50000 declarations (MaxDeklarationen); "Importer" declares a few per structure. A directory
-// that claims more is refused at its size word, before any entry is read.
-inline constexpr std::uint32_t OvlNamenHoechstens = 50000;
+// file's block 3 of file type 2, 12 bytes each) of one pair. Equal texts share one declaration, so the builders'
+// 50000 declarations cap neither. What caps the Symbols is the 110000 relocations of their slot: a Symbol holds
+// three pointers, so a build stops before its 36,667th Symbol (message 931). A named structure costs the workspace
+// four of its 220000 pointers (two in the name directory, two in the structure directory), and a structure is
+// written for a model, a texture, a section or a spline: the builders write some hundreds per pair, "Importer" a
+// few per structure of its model. The game's own Style pairs name one entry per scenery item and per texture,
+// shape and animation that item brings, some thousands in the largest theme; 50000 lies an order of magnitude
+// above every one of them. A directory or Symbol list that claims more is refused at its size word, before any
+// entry is read.
+inline constexpr Grenzzeile<std::uint32_t> OvlNamenHoechstens{50000};
 
 // Bones of a BoneShape and effect points of a StaticShape, and meshes of either, per shape: the model recovery's
 // capacity; the builders and "Importer" give a shape some dozens of bones or effect points at most. The recovery
 // cuts a longer list to it, as it cuts a list to what lies inside the pair.
-inline constexpr std::uint32_t OvlShapeBonesHoechstens = 1000;
-inline constexpr std::uint32_t OvlShapeMeshesHoechstens = 1000;
+inline constexpr Grenzzeile<std::uint32_t> OvlShapeBonesHoechstens{1000};
+inline constexpr Grenzzeile<std::uint32_t> OvlShapeMeshesHoechstens{1000};
 
 // The image record of a Style pair's icon (its length word not counted). The game's icon images have 2096 or 4144
 // bytes, but a Style pair's image is copied unchanged whatever its header says, so the bound leaves room for any
 // 64x64 image: even one of 32-bit pixels with all its smaller versions holds some 22 KB. 1 MiB lies far above that
 // and costs nothing to hold, while a record claiming gigabytes is refused before it is read.
-inline constexpr std::uint32_t IconbildHoechstlaenge = std::uint32_t{1} << 20;
+inline constexpr Grenzzeile<std::uint32_t> IconbildHoechstlaenge{std::uint32_t{1} << 20};
 
 // The body of a park's Structure.dat (the file behind its 28-byte header), which the scenery lister scans for its
 // 1000 objects: the file holds every structure of a park (paths, rides, shops, scenery), not only the scenery the
 // list names, so the object limit says nothing about where they lie. The game holds the whole park beside the
 // pairs of every ride and scenery set it uses in its 2 GiB address space; a quarter of that (twice the pair
 // address space) lies far above any park it saves, while a larger file is refused before its body is read.
-inline constexpr std::uint64_t StructureDatRumpfHoechstgroesse = 2 * PaaradressraumHoechstgroesse;
+inline constexpr Grenzzeile<std::uint64_t> StructureDatRumpfHoechstgroesse{2 * PaaradressraumHoechstgroesse};
+
+// StructureExtraDataCount: the structure directory entries of one file that carry extra data (type 1). The
+// tools' OVL walk and the model recovery refuse a file with more (their own message, "greater than 10001").
+inline constexpr Grenzzeile<std::uint32_t> OvlExtradatenHoechstens{10000};
+
+// The install window's walk over a track type's string table (install::TrackSectionListe): a build stops before
+// its string table holds 50000 texts, so a longer table is no builder's and the walk ends after 50000 strings as
+// at the table's end. Of each string no more than a name's bound is kept: a section name longer than a file name
+// names no file, and cut it names none either.
+inline constexpr Grenzzeile<std::uint64_t> InstallStringsHoechstens{50000};
+inline constexpr Grenzzeile<std::size_t> InstallStringBehalten{OvlStrukturnameHoechstlaenge};
+
+// ---- Models: shapes, meshes, vertices and indices (builders' takeover, model recovery)
+
+// ---- Textures: frames and their sides (builders' takeover, texture export)
+
+// ---- Splines (the coaster's peep-path road, the car, the track)
+
+// ---- Directories and walks of the tools (Files-And-Lines, patches, recoveries)
+
+// ---- Budgets per run, where bounded counts still multiply
 
 // Counts bounded where they are read, by the reader's own rule:
 // - blocks per file type: the reader's block bound (50 for the coaster's reads and the flat-ride model, 250 for
 //   the track takeover and the tools), each with its own message;
 // - points of a spline: bounded by the spline's length (modell::SplineRekordLesen, message 955), after the record
 //   is found to lie inside the model;
-// - StructureExtraDataCount: 10000 per file (the tools' own message);
 // - sections of an installed track type: 5000 ":tks" names (message 743); a Structure.dat's objects: 1000.
 
 }  // namespace ovl

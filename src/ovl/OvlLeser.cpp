@@ -202,10 +202,10 @@ OvlLeseStatus Blockpass(OvlLeseDatei& datei, const OvlKopf& kopf, std::string* h
       // A block's size word is the count of its 12-byte entries: a name directory or a Symbol list that claims
       // more than any writer declares is damaged here, before any entry is copied or read.
       if (typ == 2 && regeln.namen && b == 0) {
-        if (groesse / 12 > OvlNamenHoechstens - namen) return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, feld);
+        if (!OvlNamenHoechstens.Haelt(std::uint64_t{namen} + groesse / 12)) return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, feld);
         namen += groesse / 12;
       }
-      if (typ == 2 && regeln.symbole && b == 2 && groesse / 12 > OvlNamenHoechstens)
+      if (typ == 2 && regeln.symbole && b == 2 && !OvlNamenHoechstens.Haelt(groesse / 12))
         return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, feld);
       map.Bloecke[typ].push_back({groesse, adresse});
       if (hilfsdaten != nullptr) {
@@ -330,7 +330,7 @@ std::string_view OvlStringtabelle::Text(std::uint32_t adresse) const {
 std::optional<std::string_view> OvlStringtabelle::Name(std::uint32_t adresse) const {
   // One byte more than a name may hold tells a name at the bound from a longer text.
   const std::string_view name = Ausschnitt(adresse, OvlStrukturnameHoechstlaenge + 1);
-  if (name.size() > OvlStrukturnameHoechstlaenge) return std::nullopt;
+  if (!OvlStrukturnameHoechstlaenge.Haelt(name.size())) return std::nullopt;
   return name;
 }
 

@@ -138,7 +138,7 @@ std::uint64_t DateiBearbeiten(plattform::Ui& ui, const std::string& pfad) {
   if (!tabelle) return 0;
   // A string table larger than any writer's holds no names of theirs; its bytes are held and cut into texts, so it
   // is refused before they are read.
-  if (tabelle->groesse > ovl::OvlStringtabelleHoechstgroesse) {
+  if (!ovl::OvlStringtabelleHoechstgroesse.Haelt(tabelle->groesse)) {
     ui.Nachricht(nichtGeoeffnet);
     return 0;
   }

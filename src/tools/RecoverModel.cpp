@@ -22,7 +22,6 @@ namespace {
 
 constexpr std::uint64_t MatrixGroesse = 64;
 constexpr std::uint64_t BoneGroesse = 8;
-constexpr std::uint32_t ExtradatenMax = 10000;
 
 // The whole part of a non-negative finite x, all digits.
 std::string Ganzteil(double x) {
@@ -84,8 +83,8 @@ OvlListenStatus ShapeLesen(const Adressraum& raum, const OvlStringtexte& texte, 
                            bool boneShape, Shape& shape) {
   shape = Shape{};
   const std::uint64_t s = adresse;
-  const std::uint32_t meshAnzahl = std::min(raum.U32(s + 32), ovl::OvlShapeMeshesHoechstens);
-  const std::uint32_t anzahl = std::min(raum.U32(s + 44), ovl::OvlShapeBonesHoechstens);
+  const std::uint32_t meshAnzahl = ovl::OvlShapeMeshesHoechstens.Gekappt(raum.U32(s + 32));
+  const std::uint32_t anzahl = ovl::OvlShapeBonesHoechstens.Gekappt(raum.U32(s + 44));
 
   const std::uint32_t meshliste = raum.U32(s + 40);
   const std::uint64_t lesbar = raum.Passend(meshliste, meshAnzahl, 4);
@@ -193,7 +192,7 @@ std::optional<std::string> VerzeichnisPruefen(const Adressraum& raum, const OvlB
       if (art > 2 || raum.U16(eintrag + 10) != 0) return "Error! Found unknown entry in StructureDirectory. Stopped.";
       if (art == 1) ++extradaten;
     }
-    if (extradaten > ExtradatenMax) return "Error! StructureExtraDataCount is greater than 10001. Stopped.";
+    if (!ovl::OvlExtradatenHoechstens.Haelt(extradaten)) return "Error! StructureExtraDataCount is greater than 10001. Stopped.";
   }
   return std::nullopt;
 }

@@ -198,7 +198,7 @@ std::optional<std::string_view> Adressraum::Name(std::uint64_t adresse) const {
   const std::string_view rest =
       std::string_view(bytes_).substr(static_cast<std::size_t>(adresse), ovl::OvlStrukturnameHoechstlaenge + 1);
   const std::string_view name = rest.substr(0, rest.find('\0'));
-  if (name.size() > ovl::OvlStrukturnameHoechstlaenge) return std::nullopt;
+  if (!ovl::OvlStrukturnameHoechstlaenge.Haelt(name.size())) return std::nullopt;
   return name;
 }
 

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "ovl/OvlGrenzen.h"
 #include "ovl/OvlKopflisten.h"
 #include "ovl/Pufferleser.h"
 #include "platform/Dateien.h"
@@ -35,7 +36,7 @@ std::optional<std::string> SpieldateiLesen(const std::string& pfad) {
 
 bool SpieldateiOeffnen(ovl::OvlLeseDatei& datei, const std::string& pfad) {
   if (!datei.Oeffnen(pfad)) return false;
-  if (datei.Groesse() <= ovl::OvlDateiHoechstgroesse) return true;
+  if (ovl::OvlDateiHoechstgroesse.Haelt(datei.Groesse())) return true;
   datei.Schliessen();
   return false;
 }
@@ -225,7 +226,6 @@ OvlPruefung OvlHeaderWalk(ovl::OvlLeseDatei& datei, const OvlPruefungen& pruefun
 
 namespace {
 
-constexpr std::uint32_t ExtradatenGrenze = 10000;
 // A Symbol of the Symbolliste: the field's address, the name's and a word.
 constexpr std::uint32_t SymbolGroesse = 12;
 
@@ -271,7 +271,7 @@ OvlBlockWalkErgebnis OvlBlockWalk(ovl::OvlLeseDatei& datei, const OvlKopf& kopf,
           if (art == 1) ++ergebnis.StructureExtraDataCount;
           if (art > 2) melden(OvlVerzeichnisBefund::UnbekannterEintrag);
           if (null != 0) melden(OvlVerzeichnisBefund::UnbekannterEintrag);
-          if (ergebnis.StructureExtraDataCount > ExtradatenGrenze) melden(OvlVerzeichnisBefund::ZuVieleExtradaten);
+          if (!ovl::OvlExtradatenHoechstens.Haelt(ergebnis.StructureExtraDataCount)) melden(OvlVerzeichnisBefund::ZuVieleExtradaten);
         }
       }
       if (typ == 2 && b == 1) ergebnis.Namensverzeichnisbytes = groesse;
@@ -390,17 +390,17 @@ std::uint32_t OvlNamenseintragsgroesse(std::uint32_t version) { return version =
 
 OvlBlockPruefung OvlBloeckePruefen(ovl::OvlLeseDatei& datei, const OvlKopf& kopf, bool stringtabelle,
                                    bool symbolliste, OvlPaarsumme& paar) {
-  if (stringtabelle && ErsteBlockgroesse(datei, kopf) > ovl::OvlStringtabelleHoechstgroesse)
+  if (stringtabelle && !ovl::OvlStringtabelleHoechstgroesse.Haelt(ErsteBlockgroesse(datei, kopf)))
     return OvlBlockPruefung::StringtabelleZuGross;
   const OvlBlockWalkErgebnis bloecke = OvlBlockWalk(datei, kopf, /*verzeichnisPruefen=*/false);
   if (bloecke.Ende > datei.Groesse()) return OvlBlockPruefung::Dateiende;
   paar.Blockbytes += bloecke.Blockbytes;
-  if (paar.Blockbytes > ovl::PaaradressraumHoechstgroesse) return OvlBlockPruefung::AdressraumZuGross;
+  if (!ovl::PaaradressraumHoechstgroesse.Haelt(paar.Blockbytes)) return OvlBlockPruefung::AdressraumZuGross;
   // The lists are read entry by entry, and each entry may name the same text: a directory that claims more
   // entries than any writer declares (a hole of zero entries costs nothing on the disk) is no directory.
   paar.Namen += bloecke.Namensverzeichnisbytes / OvlNamenseintragsgroesse(kopf.HeaderOVLVersion);
-  if (paar.Namen > ovl::OvlNamenHoechstens) return OvlBlockPruefung::NamenZuViele;
-  if (symbolliste && bloecke.Symbollistenbytes / SymbolGroesse > ovl::OvlNamenHoechstens)
+  if (!ovl::OvlNamenHoechstens.Haelt(paar.Namen)) return OvlBlockPruefung::NamenZuViele;
+  if (symbolliste && !ovl::OvlNamenHoechstens.Haelt(bloecke.Symbollistenbytes / SymbolGroesse))
     return OvlBlockPruefung::NamenZuViele;
   return OvlBlockPruefung::Passend;
 }

@@ -268,7 +268,8 @@ TEST_F(ModellLesen, BlockSizeBeyondTheFileIsDamage) {
 // A string table at the bound of what the builders and "Importer" write is read; one byte more makes the pair a
 // damaged one, 939 at the table's size word.
 TEST_F(ModellLesen, StringTableAtTheBoundIsReadOneByteMoreIsDamage) {
-  for (const std::uint32_t groesse : {ovl::OvlStringtabelleHoechstgroesse, ovl::OvlStringtabelleHoechstgroesse + 1}) {
+  const std::uint32_t grenze = ovl::OvlStringtabelleHoechstgroesse;
+  for (const std::uint32_t groesse : {grenze, grenze + 1}) {
     SCOPED_TRACE(groesse);
     Modellpaar p = testhilfe::GueltigesSchienenmodell("Gross");
     // Filled up behind its texts, which keep their addresses (the data pointers move; the checks do not follow

@@ -125,7 +125,7 @@ TEST_F(ToolsKopfGrenzen, AFileLargerThanAnyFileOfAPairIsNotOpened) {
   ASSERT_TRUE(testhilfe::GeleseneBytes());
   for (const Weg& weg : Wege()) {
     const Meldungen& m = weg.meldungen;
-    for (const std::uint64_t groesse : {ovl::OvlDateiHoechstgroesse, ovl::OvlDateiHoechstgroesse + 1}) {
+    for (const std::uint64_t groesse : {ovl::OvlDateiHoechstgroesse.Hoechstens, ovl::OvlDateiHoechstgroesse + 1}) {
       SCOPED_TRACE(std::string(weg.name) + ": " + std::to_string(groesse));
       const auto schreiben = [&](const fs::path& pfad) {
         testhilfe::KopfMitLoch(pfad, testhilfe::Kopfliste::Referenzen, 0, groesse);
