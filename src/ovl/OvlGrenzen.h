@@ -133,6 +133,14 @@ inline constexpr Grenzzeile<std::size_t> InstallStringBehalten{OvlStrukturnameHo
 
 // ---- Models: shapes, meshes, vertices and indices (builders' takeover, model recovery)
 
+// Vertices of one mesh: the game draws a mesh through 16-bit indices (a BoneShape's meshes store them so), which
+// reach 65,536 vertices; no writer gives a mesh more.
+inline constexpr Grenzzeile<std::uint32_t> OvlMeshVerticesHoechstens{65536};
+
+// Indices of one mesh (of one index list): a triangulated surface over 65,536 vertices has about twice as many
+// triangles, six indices per vertex; 2^20 leaves room far beyond that.
+inline constexpr Grenzzeile<std::uint32_t> OvlMeshIndicesHoechstens{std::uint32_t{1} << 20};
+
 // ---- Textures: frames and their sides (builders' takeover, texture export)
 
 // ---- Splines (the coaster's peep-path road, the car, the track)
