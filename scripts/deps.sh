@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building and testing Velmontaris needs on Debian. Quiet when all is there. Run it as your own
 # user: only apt-get needs root, and it is run through sudo (directly when the script runs as root). Without sudo,
-# or when sudo refuses, the script prints the apt-get line to run as root and fails; any other stop names the step
-# that failed.
+# or when sudo does not give root, the script names the missing packages, prints the one line to run as root (this
+# script itself) and fails; any other stop names the step that failed.
 # fonts-liberation has the widths of the fonts the windows name (Arial, Arial Narrow, Times New Roman, Courier New).
 set -euo pipefail
 pakete=(build-essential cmake g++ clang qt6-base-dev qt6-translations-l10n libgl1-mesa-dev
@@ -24,15 +24,30 @@ clang_version() {
 }
 
 # Whether sudo gives root, asked once a run before the first apt-get: sudo's exit after apt-get could not tell its
-# refusal from a failing apt-get. sudo -v asks for the password where sudo wants one and runs nothing; it fails
-# for a user sudo refuses (not in the sudoers file), and sudo says why.
+# refusal from a failing apt-get. It is asked the way apt-get is run, with a command: sudoers' NOPASSWD then
+# applies as it will to apt-get, and a password is asked exactly where apt-get would want one (on the terminal,
+# once; the apt-get calls that follow find sudo's timestamp). "sudo -v" would not do: it wants a password unless
+# every sudoers entry of the user is NOPASSWD, and Debian's "%sudo ALL=(ALL:ALL) ALL" is not. sudo fails for a
+# user it refuses and for a password it cannot ask (no terminal), and says why.
 sudo_status=""
 sudo_erlaubt() {
   if [ -z "$sudo_status" ]; then
     sudo_status=0
-    sudo -v || sudo_status=$?
+    sudo true || sudo_status=$?
   fi
   [ "$sudo_status" -eq 0 ]
+}
+
+# Whether sudo could ask for a password here: it reads it from the process's terminal.
+terminal_da() {
+  (: </dev/tty) 2>/dev/null
+}
+
+# This script by an absolute path: the line for root runs it, from any folder.
+skript_pfad() {
+  local ordner=.
+  case "$0" in */*) ordner="${0%/*}" ;; esac
+  printf '%s/%s' "$(cd "$ordner" && pwd)" "${0##*/}"
 }
 
 root_moeglich() {
@@ -67,13 +82,22 @@ installieren() {
   [ ${#fehlend[@]} -gt 0 ] || return 0
   if ! root_moeglich; then
     echo "Missing packages: ${fehlend[*]}" >&2
-    if command -v sudo >/dev/null 2>&1; then
-      echo "Installing them needs root, and sudo did not give it (the lines above say why)." \
-        "Run as root, then run this command again:" >&2
+    local als_root="Run"
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "Installing them needs root, and sudo is not there." >&2
+    elif terminal_da; then
+      echo "Installing them needs root, and sudo did not give it (the lines above say why)." >&2
     else
-      echo "Installing them needs root, and sudo is not there. Run as root, then run this command again:" >&2
+      echo "Installing them needs root, and sudo did not give it (the lines above say why). Where sudo wants your" \
+        "password, run this command again from a terminal: sudo asks for the password there once, and everything" \
+        "is installed." >&2
+      als_root="Or run"
     fi
-    echo "  apt-get update && apt-get install -y --no-install-recommends ${fehlend[*]}" >&2
+    # Not an apt-get line: on an image whose apt knows no clang yet, clang's runtime could not be named in it,
+    # and a second round would follow. As root, this script fetches apt's lists first and installs it all.
+    echo "$als_root this one line as root (it updates apt's package lists and installs them all, clang's runtime" \
+      "with them), then run this command again:" >&2
+    printf '  bash %q\n' "$(skript_pfad)" >&2
     exit 1
   fi
   echo "Installing: ${fehlend[*]}"

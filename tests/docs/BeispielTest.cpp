@@ -24,6 +24,7 @@
 #include "shell/Optionen.h"
 #include "support/ScriptedUi.h"
 #include "support/TempVerzeichnis.h"
+#include "tools/Tools.h"
 
 namespace {
 
@@ -268,10 +269,12 @@ TEST_F(Tutorial, AssistantRefusesTheExampleCoasterOnItsOwnTrackTypeUntilAGameTyp
   EXPECT_NE(text.find("TrackSectionName                HolzStation, HolzGerade\r\n"), std::string::npos);
 }
 
-// "Bahn speichern..." before the first coaster data file of a run writes into the program's current folder: the
-// start folder at first, after a track, car or flat-ride data file was read that file's folder (the file dialog
-// made it the current folder); after a build from the assistant it writes into the start folder.
-TEST_F(Tutorial, AssistantSavesIntoTheFolderOfTheFileReadLastBeforeAnyCoasterFile) {
+// "Bahn speichern..." before the first coaster data file and the first build from the assistant of a run writes
+// into the program's current folder: the start folder at first, after a track, car or flat-ride data file was
+// read that file's folder (the file dialog made it the current folder). After a build from the assistant it
+// writes into the start folder, also when a track data file is read afterwards; after a recovery of coaster data
+// into the current folder again, the recovered pair's; after a coaster data file read later beside that file.
+TEST_F(Tutorial, AssistantSavesBesideTheCoasterFileOrIntoTheStartFolderWhicheverCameLater) {
   ErsterStart();
   shell::TForm1& f = form1();
   // A new ride saved under `name` from the assistant, after a build of it into the start folder when `bauen`.
@@ -319,6 +322,38 @@ TEST_F(Tutorial, AssistantSavesIntoTheFolderOfTheFileReadLastBeforeAnyCoasterFil
 
   speichern("NachDemBau", true);
   EXPECT_TRUE(fs::exists(start / "QBV_BahnDaten_NachDemBau.txt"));
+
+  const fs::path schienen = arbeit / "track";
+  ui.ErwarteDatei((schienen / "QBV_SchienenDaten_Holzbahn.txt").string());
+  f.QBVSchienenDatenLesenButton.Click();
+  ASSERT_TRUE(f.SchienenOVLsErstellenButton.Enabled) << ::testing::PrintToString(Meldungen());
+  f.NeustartButton.Click();
+  speichern("NachBauUndSchienen", false);
+  EXPECT_TRUE(fs::exists(start / "QBV_BahnDaten_NachBauUndSchienen.txt"));
+  EXPECT_FALSE(fs::exists(schienen / "QBV_BahnDaten_NachBauUndSchienen.txt"));
+
+  // The tools window's recovery of the ride just built: its data file beside the pair, and the assistant's save
+  // there too.
+  const fs::path paar = start / "QBV_NachDemBau";
+  ui.ErwarteModal([this, &paar](plattform::Form& form) {
+    auto& werkzeuge = static_cast<tools::TForm5&>(form);
+    ui.ErwarteDatei((paar / "QBV_NachDemBau.common.ovl").string());
+    werkzeuge.RecoverBahnDatenButton.Click();
+    werkzeuge.CloseButton.Click();
+  });
+  f.ToolsButton.Click();
+  ASSERT_TRUE(fs::exists(paar / "QBV_BahnDaten_NachDemBau.txt")) << ::testing::PrintToString(Meldungen());
+  speichern("NachDerWiederherstellung", false);
+  EXPECT_TRUE(fs::exists(paar / "QBV_BahnDaten_NachDerWiederherstellung.txt"));
+  EXPECT_FALSE(fs::exists(start / "QBV_BahnDaten_NachDerWiederherstellung.txt"));
+
+  const fs::path bahnen = Beispiel("coaster");
+  ui.ErwarteDatei((bahnen / "QBV_BahnDaten_Holzbahn.txt").string());
+  f.QBVBahnDatenLesenButton.Click();
+  ASSERT_TRUE(f.BahnOVLsErstellenButton.Enabled) << ::testing::PrintToString(Meldungen());
+  f.NeustartButton.Click();
+  speichern("NachDerBahn", false);
+  EXPECT_TRUE(fs::exists(bahnen / "QBV_BahnDaten_NachDerBahn.txt"));
 }
 
 // "Bahn öffnen" of a file with add-on settings turns the add-on option on for the rest of the run: a new ride
@@ -378,6 +413,70 @@ TEST_F(Tutorial, AnOpenedAddOnFileMakesNewRidesAddOnRidesUntilTheProgramStartsAg
   form1().GUIfuerQBVBahnDatenButton.Click();
   EXPECT_TRUE(ui.SkriptLeer());
   EXPECT_EQ(form1().Daten.Optionen.AddOns, 0);
+}
+
+// After "Bahn öffnen" of a file with add-on settings the options window shows "RCT3 mit AddOns": "Cancel" leaves
+// the options file at 'AddOns 0', so the program started again makes no add-on rides; OK writes 'AddOns 1'
+// without the promise (the scripted Ui fails on a question it was not told of), and new rides are add-on rides
+// after a restart too. A data file read in the main window turns "Optionen" off for the rest of the run.
+TEST_F(Tutorial, AfterAnOpenedAddOnFileOkInTheOptionsKeepsTheAddOnsWithoutThePromise) {
+  ErsterStart();
+  const fs::path ordner = Beispiel("coaster");
+  const fs::path addOnDatei = ordner / "QBV_BahnDaten_HolzbahnAddOn.txt";
+  {
+    std::ofstream aus(addOnDatei, std::ios::binary);
+    aus << Lesen(ordner / "QBV_BahnDaten_Holzbahn.txt") << "TrainCountPreset                2\r\n";
+  }
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    ASSERT_EQ(form1().Daten.Optionen.AddOns, 0);
+    ui.ErwarteModal([this, &addOnDatei](plattform::Form& form) {
+      auto& a = static_cast<assistant::TForm4&>(form);
+      ui.ErwarteDatei(addOnDatei.string());
+      a.ToolButton2.Click();
+      EXPECT_TRUE(a.chkAddOn.Checked());
+      a.ToolButton8.Click();
+    });
+    form1().GUIfuerQBVBahnDatenButton.Click();
+    ASSERT_TRUE(form1().OptionenButton.Enabled);
+    const std::size_t vorher = ui.Protokoll().size();
+    ui.ErwarteModal([this, ok](plattform::Form& form) {
+      auto& optionen = static_cast<shell::TForm2&>(form);
+      EXPECT_TRUE(optionen.mitAddOnsRadioButton.Checked());
+      EXPECT_FALSE(optionen.ohneAddOnsRadioButton.Checked());
+      (ok ? optionen.OkayButton : optionen.CancelButton).Click();
+    });
+    form1().OptionenButton.Click();
+    EXPECT_TRUE(ui.SkriptLeer());
+    for (std::size_t i = vorher; i < ui.Protokoll().size(); ++i)
+      EXPECT_NE(ui.Protokoll()[i].titel, "Wichtiges Versprechen");
+    EXPECT_NE(Lesen(start / "Velmontaris_Options.txt").find(ok ? "'AddOns 1'" : "'AddOns 0'"), std::string::npos);
+
+    // Started again: a new ride follows the options file.
+    anwendung.reset();
+    wechsel.emplace(start);
+    anwendung = std::make_unique<app::Anwendung>(ui);
+    EXPECT_EQ(form1().Daten.Optionen.AddOns, ok ? 1 : 0);
+    const std::string name = ok ? "NachOk" : "NachCancel";
+    ui.ErwarteModal([this, ok, &name](plattform::Form& form) {
+      auto& a = static_cast<assistant::TForm4&>(form);
+      EXPECT_EQ(a.chkAddOn.Checked(), ok);
+      ui.ErwarteEingabe(name);
+      a.ToolButton3.Click();
+      a.ToolButton8.Click();
+    });
+    form1().GUIfuerQBVBahnDatenButton.Click();
+    EXPECT_TRUE(ui.SkriptLeer());
+    const std::string text = Lesen(start / ("QBV_BahnDaten_" + name + ".txt"));
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.find("// BahnDaten mit AddOns") != std::string::npos, ok);
+  }
+
+  ui.ErwarteDatei(addOnDatei.string());
+  form1().QBVBahnDatenLesenButton.Click();
+  ASSERT_TRUE(form1().BahnOVLsErstellenButton.Enabled) << ::testing::PrintToString(Meldungen());
+  form1().NeustartButton.Click();
+  EXPECT_FALSE(form1().OptionenButton.Enabled);
 }
 
 // The game installed by a Windows installer inside the prefix: the registry names its folder, and the first

@@ -1,35 +1,66 @@
 #!/usr/bin/env bash
 # scripts/deps.sh (argument 1) on the machines it meets, with stand-ins for apt-cache, apt-get, dpkg, sudo and id
-# on a PATH that holds nothing else of the system: a fresh image whose apt has no package lists and no clang,
-# as a user with sudo, as root, as a user without sudo, as a user sudo refuses, and without a network. apt-get
-# refuses to work without root, as the real one does; every call of it is noted with the rights it ran with.
+# on a PATH that holds nothing else of the system: a fresh image whose apt has no package lists and no clang, as
+# root, as a user without sudo, and as a user under each sudoers set-up, in a terminal (a pseudo-terminal made by
+# script) or without one (setsid). apt-get refuses to work without root, as the real one does; every call of it
+# is noted with the rights it ran with. The stand-in sudo behaves as the real one does under Debian's sudoers:
+# "sudo -v" wants a password unless every entry of the user is NOPASSWD (verifypw=all), a command wants one
+# unless its entry is NOPASSWD, a password is read from the terminal and then kept (sudo's timestamp), and without
+# a terminal sudo cannot ask it and fails.
 set -euo pipefail
 skript="$1"
 bash_programm="$(command -v bash)"
 t="$(mktemp -d)"
 trap 'rm -rf "$t"' EXIT
 
-# A fresh machine: no package installed, no package lists. $1 is the uid that id reports; with $2 "sudo" the
-# machine has sudo, with "sudo_verweigert" a sudo that refuses this user (as for one not in the sudoers file).
+if ! setsid -w script -qec "(: </dev/tty)" /dev/null </dev/null >/dev/null 2>&1; then
+  echo "FAIL: script(1) gives no terminal here; the terminal cases cannot run"
+  exit 1
+fi
+
+# A fresh machine: no package installed, no package lists. $1 is the sudoers set-up of the user:
+#   kein                   no sudo on the machine
+#   alle_nopasswd          NOPASSWD in every entry of the user
+#   nopasswd_und_passwort  the user's own NOPASSWD entry beside Debian's "%sudo ALL=(ALL:ALL) ALL"; the user has
+#                          no password to give
+#   passwort               "%sudo ALL=(ALL:ALL) ALL" only; the user gives the password when asked
+#   verweigert             in no entry (not in the sudoers file); asked for the password first, as sudo does
 maschine() {
-  m="$t/$1-$2-$RANDOM"
+  m="$t/$1-$RANDOM"
   mkdir -p "$m/bin" "$m/zustand/paket"
   local werkzeug
-  for werkzeug in sed head env cat touch mkdir rm; do ln -s "$(command -v "$werkzeug")" "$m/bin/$werkzeug"; done
-  printf '#!/bin/sh\n[ "$1" = -u ] && echo %s\n' "$1" >"$m/bin/id"
-  if [ "$2" = sudo ]; then
+  for werkzeug in bash sed head env cat touch mkdir rm true; do ln -s "$(type -P "$werkzeug")" "$m/bin/$werkzeug"; done
+  printf '#!/bin/sh\n[ "$1" = -u ] && echo "$ID_U"\n' >"$m/bin/id"
+  if [ "$1" != kein ]; then
+    echo "$1" >"$m/zustand/sudoers"
     cat >"$m/bin/sudo" <<'STUB'
 #!/bin/sh
 echo "sudo $*" >>"$ZUSTAND/protokoll"
-[ "$1" = -v ] && exit 0
-ALS_ROOT=1 exec "$@"
-STUB
-  elif [ "$2" = sudo_verweigert ]; then
-    cat >"$m/bin/sudo" <<'STUB'
-#!/bin/sh
-echo "sudo $*" >>"$ZUSTAND/protokoll"
-echo "spieler is not in the sudoers file." >&2
-exit 1
+art="$(cat "$ZUSTAND/sudoers")"
+befehl=1
+if [ "$1" = -v ]; then befehl=""; fi
+case "$art" in
+  alle_nopasswd) passwort="" ;;
+  nopasswd_und_passwort) if [ -n "$befehl" ]; then passwort=""; else passwort=1; fi ;;
+  passwort) passwort=1; [ ! -e "$ZUSTAND/zeitstempel" ] || passwort="" ;;
+  *) passwort=1 ;;
+esac
+if [ -n "$passwort" ]; then
+  if ! (: </dev/tty) 2>/dev/null; then
+    echo "sudo: a terminal is required to read the password; either use the -S option to read from standard" \
+      "input or configure an askpass helper" >&2
+    echo "sudo: a password is required" >&2
+    exit 1
+  fi
+  echo "password asked" >>"$ZUSTAND/protokoll"
+  case "$art" in
+    passwort) touch "$ZUSTAND/zeitstempel" ;;
+    verweigert) echo "spieler is not in the sudoers file." >&2; exit 1 ;;
+    *) echo "sudo: 3 incorrect password attempts" >&2; exit 1 ;;
+  esac
+fi
+[ -n "$befehl" ] || exit 0
+ID_U=0 exec "$@"
 STUB
   fi
   cat >"$m/bin/dpkg" <<'STUB'
@@ -50,7 +81,7 @@ exit 100
 STUB
   cat >"$m/bin/apt-get" <<'STUB'
 #!/bin/sh
-if [ "${ALS_ROOT:-}" = 1 ] || [ "$(id -u)" = 0 ]; then rechte=root; else rechte=user; fi
+if [ "$(id -u)" = 0 ]; then rechte=root; else rechte=user; fi
 echo "apt-get $* ($rechte)" >>"$ZUSTAND/protokoll"
 if [ "$rechte" != root ]; then
   echo "E: Could not open lock file /var/lib/apt/lists/lock - open (13: Permission denied)" >&2
@@ -85,11 +116,24 @@ STUB
   done
 }
 
-# Runs deps.sh on the machine; its exit code in $status, its output in $m/aus and $m/fehler.
+# Runs a command on the machine as uid $1, in a terminal when $2 is "ja", else without one; the command is
+# deps.sh unless a shell line follows as $3. Its exit code in $status, its output in $m/aus and $m/fehler, the
+# calls of sudo and apt-get in $m/zustand/protokoll.
 ausfuehren() {
+  local befehl=("$bash_programm" "$skript")
+  [ $# -lt 3 ] || befehl=("$bash_programm" -c "$3")
   : >"$m/zustand/protokoll"
+  {
+    printf 'exec env -i PATH=%q ZUSTAND=%q ID_U=%q' "$m/bin" "$m/zustand" "$1"
+    printf ' %q' "${befehl[@]}"
+    printf ' >%q 2>%q\n' "$m/aus" "$m/fehler"
+  } >"$m/lauf"
   status=0
-  env -i PATH="$m/bin" ZUSTAND="$m/zustand" "$bash_programm" "$skript" >"$m/aus" 2>"$m/fehler" || status=$?
+  if [ "$2" = ja ]; then
+    setsid -w script -qec "$bash_programm $m/lauf" /dev/null </dev/null >/dev/null 2>&1 || status=$?
+  else
+    setsid -w "$bash_programm" "$m/lauf" </dev/null || status=$?
+  fi
 }
 
 fehler=0
@@ -116,51 +160,85 @@ alles_installiert() {
     falsch "the first apt-get call does not update the lists"
 }
 
-fall="fresh image, user with sudo"
-maschine 1000 sudo
-ausfuehren
-alles_installiert
-grep -q '^sudo ' "$m/zustand/protokoll" || falsch "sudo not used"
-fall="the same machine again: quiet, nothing to do"
-ausfuehren
-[ "$status" -eq 0 ] && [ ! -s "$m/aus" ] && [ ! -s "$m/fehler" ] && [ ! -s "$m/zustand/protokoll" ] ||
-  falsch "not quiet"
+# The same machine again, as the same user: quiet, nothing to do.
+ruhig() {
+  ausfuehren "$1" "$2"
+  [ "$status" -eq 0 ] && [ ! -s "$m/aus" ] && [ ! -s "$m/fehler" ] && [ ! -s "$m/zustand/protokoll" ] ||
+    falsch "the next run is not quiet"
+}
 
-fall="fresh image, root"
-maschine 0 kein_sudo
-ausfuehren
-alles_installiert
+# Each set-up on a fresh image, one line of the table below: uid, sudoers set-up, terminal, outcome, name.
+# "installiert N": everything goes in in this one run, with N password prompts, and the next run is quiet.
+# "zeile HINWEIS": the script stops before any apt-get, names the missing packages and one line to run as root,
+# both the same as for the user without sudo (the first such line of the table), and says why with HINWEIS:
+#   kein_sudo   that sudo is not there
+#   verweigert  that sudo did not give root, and nothing about a terminal (the user is in one)
+#   terminal    that sudo did not give root, and that from a terminal sudo asks for the password once and
+#               everything is installed
+# Whatever the line is, run once as root it installs everything, clang's runtime included, and the user's next
+# run is quiet: no second round.
+ohne_sudo=""
+while read -r uid sudoers terminal ergebnis wert fall; do
+  maschine "$sudoers"
+  ausfuehren "$uid" "$terminal"
+  case "$ergebnis" in
+    installiert)
+      alles_installiert
+      if [ "$sudoers" != kein ]; then grep -q '^sudo ' "$m/zustand/protokoll" || falsch "sudo not used"; fi
+      [ "$(grep -c '^password asked$' "$m/zustand/protokoll")" -eq "$wert" ] || falsch "not $wert password prompts"
+      ruhig "$uid" "$terminal" ;;
+    zeile)
+      [ "$status" -ne 0 ] || falsch "did not stop"
+      if grep -q '^apt-get' "$m/zustand/protokoll"; then falsch "called apt-get"; fi
+      if [ "$sudoers" != kein ]; then grep -q '^sudo ' "$m/zustand/protokoll" || falsch "did not ask sudo"; fi
+      grep -q '^Missing packages: .*clang.*qt6-base-dev' "$m/fehler" || falsch "does not name the missing packages"
+      case "$wert" in
+        kein_sudo) grep -q 'sudo is not there' "$m/fehler" || falsch "does not say that sudo is missing" ;;
+        verweigert)
+          grep -q 'sudo did not give it' "$m/fehler" || falsch "does not say that sudo refused"
+          if grep -qi 'terminal' "$m/fehler"; then falsch "sends a user in a terminal to a terminal"; fi ;;
+        terminal)
+          grep -q 'sudo did not give it' "$m/fehler" || falsch "does not say that sudo refused"
+          grep -q 'from a terminal: sudo asks for the password there once, and everything is installed' \
+            "$m/fehler" || falsch "does not say that from a terminal sudo asks once and installs everything" ;;
+      esac
+      [ "$(grep -c '^  ' "$m/fehler")" -eq 1 ] || falsch "not one line to run as root"
+      zeile="$(sed -n 's/^  //p' "$m/fehler")"
+      # Every user who cannot get root gets the same packages and the same line.
+      if [ -z "$ohne_sudo" ]; then
+        ohne_sudo="$t/ohne_sudo"
+        cp "$m/fehler" "$ohne_sudo"
+      else
+        for z in 'Missing packages: ' '  '; do
+          [ "$(grep "^$z" "$m/fehler")" = "$(grep "^$z" "$ohne_sudo")" ] ||
+            falsch "'$z' is not the line a user without sudo gets"
+        done
+      fi
+      fall="$fall, then the line as root"
+      ausfuehren 0 ja "$zeile"
+      alles_installiert
+      fall="$fall, then the user again"
+      ruhig "$uid" "$terminal" ;;
+    *) falsch "unknown outcome $ergebnis" ;;
+  esac
+done <<'FAELLE'
+0    kein                  nein installiert 0         fresh image, root
+1000 alle_nopasswd         nein installiert 0         fresh image, user with NOPASSWD in every sudoers entry
+1000 nopasswd_und_passwort nein installiert 0         fresh image, user with NOPASSWD and a password entry
+1000 nopasswd_und_passwort ja   installiert 0         the same in a terminal
+1000 passwort              ja   installiert 1         fresh image, user whose sudo wants a password, in a terminal
+1000 kein                  nein zeile       kein_sudo fresh image, user without sudo
+1000 verweigert            ja   zeile       verweigert fresh image, user sudo refuses, in a terminal
+1000 passwort              nein zeile       terminal  fresh image, user whose sudo wants a password, no terminal
+FAELLE
 
-# Without root the script can neither update the lists nor install: it names the line to run as root.
-fall="fresh image, user without sudo"
-maschine 1000 kein_sudo
-ausfuehren
-[ "$status" -ne 0 ] || falsch "did not stop"
-grep -q 'apt-get update && apt-get install -y --no-install-recommends .*clang' "$m/fehler" ||
-  falsch "does not say the apt-get line to run as root"
-[ ! -s "$m/zustand/protokoll" ] || falsch "called apt-get"
-ohne_sudo="$m"
-
-# sudo is there but refuses this user: the script says so, names the same packages and the same line to run as
-# root as without sudo, and runs no apt-get.
-fall="fresh image, user sudo refuses"
-maschine 1000 sudo_verweigert
-ausfuehren
-[ "$status" -ne 0 ] || falsch "did not stop"
-if grep -q '^apt-get' "$m/zustand/protokoll"; then falsch "called apt-get"; fi
-grep -q '^sudo ' "$m/zustand/protokoll" || falsch "did not ask sudo"
-grep -q 'sudo did not give it' "$m/fehler" || falsch "does not say that sudo refused"
-for zeile in 'Missing packages: ' '  apt-get update && apt-get install '; do
-  erwartet="$(grep "^$zeile" "$ohne_sudo/fehler")" || true
-  [ -n "$erwartet" ] && [ "$(grep "^$zeile" "$m/fehler")" = "$erwartet" ] ||
-    falsch "'$zeile' is not the line a user without sudo gets"
-done
-
-fall="fresh image, user with sudo, no network"
-maschine 1000 sudo
+# A failing apt-get is told from sudo's refusal: the step that failed is named, sudo is not blamed.
+fall="fresh image, user whose sudo wants a password, terminal, no network"
+maschine passwort
 touch "$m/zustand/kein_netz"
-ausfuehren
+ausfuehren 1000 ja
 [ "$status" -ne 0 ] || falsch "did not stop"
-grep -q 'apt-get update' "$m/fehler" || falsch "does not say which step failed"
+grep -q 'apt-get update failed' "$m/fehler" || falsch "does not say which step failed"
+if grep -q 'sudo did not give it' "$m/fehler"; then falsch "blames sudo"; fi
 
 [ "$fehler" = 0 ]
