@@ -45,12 +45,13 @@ std::string Beschaedigt(const std::string& datei) {
 constexpr std::uint32_t Datengroesse = 100000;
 
 // A shape whose `anzahl` bones (BoneShape, each without parent) or effect points (StaticShape) all name the text
-// at `text`, each with a zero matrix, and whose `meshes` meshes are all one empty mesh; its pair address.
+// at `text`, each with a zero matrix, and whose `meshes` meshes are empty meshes, each of its own; its pair
+// address.
 std::uint32_t Form(RecoverTestpaar& paar, bool boneShape, std::uint32_t anzahl, std::uint32_t text,
                    std::uint32_t meshes = 0) {
   const std::uint32_t s = paar.Platz(56), matrizen = paar.Platz(64 * anzahl);
   const std::uint32_t liste = paar.Platz((boneShape ? 8 : 4) * anzahl);
-  const std::uint32_t meshliste = paar.Platz(4 * meshes), mesh = paar.Platz(40);
+  const std::uint32_t meshliste = paar.Platz(4 * meshes), mesh = paar.Platz(40 * meshes);
   paar.U32(s + 32, meshes);
   paar.U32(s + 40, meshliste);
   paar.U32(s + 44, anzahl);
@@ -64,7 +65,7 @@ std::uint32_t Form(RecoverTestpaar& paar, bool boneShape, std::uint32_t anzahl, 
       paar.U32(liste + 4 * k, text);
     }
   }
-  for (std::uint32_t k = 0; k < meshes; ++k) paar.U32(meshliste + 4 * k, mesh);
+  for (std::uint32_t k = 0; k < meshes; ++k) paar.U32(meshliste + 4 * k, mesh + 40 * k);
   return s;
 }
 
