@@ -53,17 +53,47 @@ class Textausgabe {
   }
   std::uint64_t Bytes() const { return bytes_; }
   bool Voll() const { return bytes_ > hoechstens_; }
+  // A line made in one buffer that keeps its room, so that the many lines of a model text cost no allocation
+  // each: Zeile clears it, Ausgeben adds it to the text.
+  std::string& Zeile() {
+    zeile_.clear();
+    return zeile_;
+  }
+  void Ausgeben() { *this += zeile_; }
 
  private:
+  std::string zeile_;
   std::uint64_t hoechstens_ = std::numeric_limits<std::uint64_t>::max();
   std::uint64_t bytes_ = 0;
   std::string* text_ = nullptr;
   plattform::Ersatzdatei* datei_ = nullptr;
 };
 
-std::string Attribut(const char* name, const std::string& wert) { return std::string(" ") + name + "=\"" + wert + "\""; }
-std::string Zahl(const char* name, float wert) { return Attribut(name, FloatToString(static_cast<double>(wert))); }
-std::string Zahl(const char* name, double wert) { return Attribut(name, FloatToString(wert)); }
+void Attribut(std::string& z, const char* name, std::string_view wert) {
+  z += ' ';
+  z += name;
+  z += "=\"";
+  z += wert;
+  z += '"';
+}
+void Zahl(std::string& z, const char* name, double wert) { Attribut(z, name, FloatToString(wert)); }
+
+// The XML text of the name converted last: a shape's bones and effect points share few texts, so a run of equal
+// names is converted once.
+class Xmlname {
+ public:
+  const std::string& Text(std::string_view name) {
+    if (name.data() != name_.data() || name.size() != name_.size()) {
+      name_ = name;
+      text_ = XmlText(name);
+    }
+    return text_;
+  }
+
+ private:
+  std::string_view name_;
+  std::string text_;
+};
 
 // The matrix at `adresse` as the four rows of the written axes (x = -stored z, y = stored x, z = stored y).
 void MatrixSchreiben(Textausgabe& t, const Adressraum& raum, std::uint64_t adresse) {
@@ -74,17 +104,33 @@ void MatrixSchreiben(Textausgabe& t, const Adressraum& raum, std::uint64_t adres
                                {-m[6], m[4], m[5], m[11]},
                                {-m[14], m[12], m[13], m[15]}};
   t += "\t\t<matrix>\r\n";
-  for (const auto& zeile : zeilen)
-    t += "\t\t\t<row>" + FloatToString(zeile[0]) + " " + FloatToString(zeile[1]) + " " + FloatToString(zeile[2]) + " " +
-         FloatToString(zeile[3]) + "</row>\r\n";
+  for (const auto& zeile : zeilen) {
+    std::string& z = t.Zeile();
+    z += "\t\t\t<row>";
+    for (int i = 0; i < 4; ++i) {
+      if (i != 0) z += ' ';
+      z += FloatToString(zeile[i]);
+    }
+    z += "</row>\r\n";
+    t.Ausgeben();
+  }
   t += "\t\t</matrix>\r\n";
 }
 
-void BoneSchreiben(Textausgabe& t, const Adressraum& raum, std::string_view name, const std::string_view* parent,
-                   std::uint64_t matrix) {
-  t += "\t<bone" + Attribut("name", XmlText(name)) + Attribut("role", "bone");
-  if (parent != nullptr) t += Attribut("parent", XmlText(*parent));
-  t += ">\r\n";
+// The names' XML texts, converted once for a run of equal names.
+struct Bonenamen {
+  Xmlname name, parent;
+};
+
+void BoneSchreiben(Textausgabe& t, const Adressraum& raum, Bonenamen& namen, std::string_view name,
+                   const std::string_view* parent, std::uint64_t matrix) {
+  std::string& z = t.Zeile();
+  z += "\t<bone";
+  Attribut(z, "name", namen.name.Text(name));
+  Attribut(z, "role", "bone");
+  if (parent != nullptr) Attribut(z, "parent", namen.parent.Text(*parent));
+  z += ">\r\n";
+  t.Ausgeben();
   MatrixSchreiben(t, raum, matrix);
   t += "\t</bone>\r\n";
 }
@@ -186,12 +232,14 @@ OvlListenStatus ShapeLesen(const Adressraum& raum, const OvlStringtexte& texte, 
 }
 
 void EffektpunkteSchreiben(Textausgabe& t, const Adressraum& raum, const Shape& shape) {
+  Bonenamen namen;
   for (std::size_t i = 0; i < shape.namen.size() && !t.Voll(); ++i)
-    BoneSchreiben(t, raum, shape.namen[i], nullptr, shape.matrizen + MatrixGroesse * i);
+    BoneSchreiben(t, raum, namen, shape.namen[i], nullptr, shape.matrizen + MatrixGroesse * i);
 }
 
 void BonesSchreiben(Textausgabe& t, const Adressraum& raum, const Shape& shape) {
   constexpr std::string_view keinName;
+  Bonenamen namen;
   const std::uint64_t m = shape.namen.size();
   for (std::size_t i = 0; i < m && !t.Voll(); ++i) {
     if (shape.namen[i] == "Scene Root") continue;
@@ -199,7 +247,7 @@ void BonesSchreiben(Textausgabe& t, const Adressraum& raum, const Shape& shape) 
     const std::string_view* parent = nullptr;
     if (p != -1)
       parent = p >= 0 && static_cast<std::uint64_t>(p) < m ? &shape.namen[static_cast<std::size_t>(p)] : &keinName;
-    BoneSchreiben(t, raum, shape.namen[i], parent, shape.matrizen + MatrixGroesse * i);
+    BoneSchreiben(t, raum, namen, shape.namen[i], parent, shape.matrizen + MatrixGroesse * i);
   }
 }
 
@@ -210,26 +258,44 @@ void MeshSchreiben(Textausgabe& t, const Adressraum& raum, const SymbolFelder& s
     const auto gefunden = symbole.find(mesh.adresse + 4);
     if (gefunden != symbole.end()) name = OhneTag(gefunden->second);
   }
-  t += "\t<mesh" + Attribut("name", XmlText(name)) + ">\r\n";
+  std::string& kopf = t.Zeile();
+  kopf += "\t<mesh";
+  Attribut(kopf, "name", XmlText(name));
+  kopf += ">\r\n";
+  t.Ausgeben();
 
   const std::uint64_t vertexGroesse = boneShape ? 44 : 36;
   const std::uint64_t uvOffset = boneShape ? 36 : 28;
   for (std::uint64_t i = 0; i < mesh.vertices && !t.Voll(); ++i) {
     const std::uint64_t v = mesh.vertexliste + vertexGroesse * i;
-    t += "\t\t<vertex>\r\n";
-    t += "\t\t\t<position" + Zahl("x", -static_cast<double>(raum.F32(v + 8))) + Zahl("y", raum.F32(v)) +
-         Zahl("z", raum.F32(v + 4)) + "/>\r\n";
-    t += "\t\t\t<normal" + Zahl("x", -static_cast<double>(raum.F32(v + 20))) + Zahl("y", raum.F32(v + 12)) +
-         Zahl("z", raum.F32(v + 16)) + "/>\r\n";
-    t += "\t\t\t<uv" + Zahl("u", raum.F32(v + uvOffset)) + Zahl("v", raum.F32(v + uvOffset + 4)) + "/>\r\n";
-    t += "\t\t</vertex>\r\n";
+    std::string& z = t.Zeile();
+    z += "\t\t<vertex>\r\n\t\t\t<position";
+    Zahl(z, "x", -static_cast<double>(raum.F32(v + 8)));
+    Zahl(z, "y", static_cast<double>(raum.F32(v)));
+    Zahl(z, "z", static_cast<double>(raum.F32(v + 4)));
+    z += "/>\r\n\t\t\t<normal";
+    Zahl(z, "x", -static_cast<double>(raum.F32(v + 20)));
+    Zahl(z, "y", static_cast<double>(raum.F32(v + 12)));
+    Zahl(z, "z", static_cast<double>(raum.F32(v + 16)));
+    z += "/>\r\n\t\t\t<uv";
+    Zahl(z, "u", static_cast<double>(raum.F32(v + uvOffset)));
+    Zahl(z, "v", static_cast<double>(raum.F32(v + uvOffset + 4)));
+    z += "/>\r\n\t\t</vertex>\r\n";
+    t.Ausgeben();
   }
 
   const std::uint64_t indexGroesse = boneShape ? 2 : 4;
   // The low 16 bits of each entry are the index.
   auto index = [&](std::uint64_t k) { return std::to_string(raum.U16(mesh.indexliste + indexGroesse * k)); };
-  for (std::uint64_t k = 0; k + 3 <= mesh.indizes && !t.Voll(); k += 3)
-    t += "\t\t<triangle" + Attribut("a", index(k + 1)) + Attribut("b", index(k)) + Attribut("c", index(k + 2)) + "/>\r\n";
+  for (std::uint64_t k = 0; k + 3 <= mesh.indizes && !t.Voll(); k += 3) {
+    std::string& z = t.Zeile();
+    z += "\t\t<triangle";
+    Attribut(z, "a", index(k + 1));
+    Attribut(z, "b", index(k));
+    Attribut(z, "c", index(k + 2));
+    z += "/>\r\n";
+    t.Ausgeben();
+  }
   t += "\t</mesh>\r\n";
 }
 

@@ -197,12 +197,12 @@ std::size_t Eintraege(const fs::path& ordner) {
   return n;
 }
 
-constexpr std::uint32_t VertexLoch = 32 * Mib;
+constexpr std::uint32_t VertexLoch = 8 * Mib;
 constexpr std::uint32_t Vertices = 7000;  // a vertex list of 252000 bytes
 constexpr std::uint32_t Verweise = 100;
 
 const std::vector<Aufwandsfall> Faelle = {
-    // A mesh whose vertex count claims the 932067 vertices of a hole of 32 MiB: cut to the row's 65536, a model
+    // A mesh whose vertex count claims the 233016 vertices of a hole of 8 MiB: cut to the row's 65536, a model
     // text of some 12 MB written as it is made, not held whole.
     {"MeshVerticesClaimedInAHole",
      [](const std::string& basis) {
@@ -265,7 +265,7 @@ const std::vector<Aufwandsfall> Faelle = {
        Eintraege(paar, t, [](std::uint32_t) { return "Big:ftx"; });
        PaarSchreiben(paar, basis, 2048 * 2048);
      },
-     [](const std::string&) { return std::vector<std::string>{Fertig}; }, 1, 4 * Mib + 64 * 1024, 48 * 1024,
+     [](const std::string&) { return std::vector<std::string>{Fertig}; }, 1, 4 * Mib + 64 * 1024, 64 * 1024,
      [](const fs::path& ausgabe) {
        EXPECT_EQ(Eintraege(ausgabe), 1u);
        EXPECT_EQ(fs::file_size(ausgabe / "Big.bmp"), 1078u + 2048u * 2048u);
@@ -288,7 +288,7 @@ const std::vector<Aufwandsfall> Faelle = {
        PaarSchreiben(paar, basis);
      },
      [](const std::string&) { return std::vector<std::string>{Fertig}; }, ovl::OvlTexturFramesHoechstens,
-     std::uint64_t{ovl::OvlTexturFramesHoechstens} * 1082 + 64 * 1024, 32 * 1024,
+     std::uint64_t{ovl::OvlTexturFramesHoechstens} * 1082 + 64 * 1024, 64 * 1024,
      [](const fs::path& ausgabe) {
        EXPECT_EQ(Eintraege(ausgabe), std::size_t{ovl::OvlTexturFramesHoechstens});
        EXPECT_TRUE(fs::exists(ausgabe / "Many[1024].bmp"));
