@@ -9,6 +9,23 @@
 //         naming a short text of a string table of the same size;
 //       BM_RecoverLochverzeichnis: a unique file whose name directory claims two million entries (24 MB), which
 //         the file leaves as a hole, against a pair whose data block holds as many bytes.
+//     And the model recovery's output on hostile pairs (made with the test pair writer), each against the same
+//     pair with valid counts and its holes written as zeros; a hostile pair is refused (nothing written) or cut
+//     to its rows, the valid one recovered:
+//       BM_RecoverMeshImLoch: a mesh claiming the vertices of a hole of 32 MiB (cut to 65536), against a mesh of
+//         65536 vertices;
+//       BM_RecoverMeshVielfach / BM_RecoverVertexlisteVielfach: 100 pointers naming one mesh of 7000 vertices, or
+//         100 meshes naming its vertex list, against one;
+//       BM_RecoverShapenamenEinerForm: 32 shape names naming one shape of 1000 effect points named by a text of
+//         4096 bytes, against one shape name;
+//       BM_RecoverAusgabebudget: eight such shapes of their own, past the budget, against effect points named by a
+//         short text;
+//       BM_RecoverTexturnamen: 32 texture entries of one name naming a frame of 2048 x 2048 pixels in a hole,
+//         against one entry;
+//       BM_RecoverFramesEinerEbene: 1000 frames naming one plane, against one frame;
+//       BM_RecoverFramesUeberZeile: 5000 frames of one pixel (cut to 1024), against 1024;
+//       BM_RecoverUebersprungeneNamen: 32 shape names that cannot name a file (five notes and one counting the
+//         rest), against 32 names of no shape.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -18,6 +35,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +50,11 @@
 #include "tools/RecoverPaar.h"
 #include "tools/Tools.h"
 #include "tools/ToolsOvl.h"
+
+#ifdef VELMONTARIS_BENCH_TESTSCHREIBER
+#include "support/OvlTestpaar.h"
+#include "support/RecoverTestpaar.h"
+#endif
 
 namespace {
 
@@ -202,5 +226,240 @@ void BM_RecoverLochverzeichnis(benchmark::State& state) {
   Vergleichen(state, ordner);
 }
 BENCHMARK(BM_RecoverLochverzeichnis)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+#ifdef VELMONTARIS_BENCH_TESTSCHREIBER
+
+using testhilfe::RecoverTestpaar;
+
+// A pair of the table below: built by `bauen` with hostile or valid counts into the same layout, the common file
+// with a hole of `loch` bytes as its last block (its pair address given to `bauen`) where `loch` is not 0.
+struct Ausgabefall {
+  std::uint32_t datengroesse = 16384;
+  std::uint32_t stringgroesse = RecoverTestpaar::StringGroesse;
+  std::uint32_t loch = 0;
+  std::function<void(RecoverTestpaar&, bool feind, std::uint32_t loch)> bauen;
+  // Files in the output folder and boxes shown after each run.
+  std::size_t feindDateien = 0, gutDateien = 1;
+  int feindMeldungen = 1, gutMeldungen = 1;
+};
+
+// Writes the pair `name`; the valid pair's hole is written as zeros, so both take the same bytes.
+void AusgabepaarSchreiben(const Paarordner& ordner, const char* name, const Ausgabefall& fall, bool feind) {
+  RecoverTestpaar paar(fall.datengroesse, false, fall.stringgroesse);
+  const auto lochAdresse = static_cast<std::uint32_t>(paar.Dateien().first.Blockbytes());
+  fall.bauen(paar, feind, lochAdresse);
+  const auto [common, unique] = paar.Dateien();
+  const std::string basis = ordner.pfad + "/" + name;
+  if (fall.loch == 0) {
+    testhilfe::DateiSchreibenBinaer(basis + ".common.ovl", common.Bytes());
+  } else {
+    testhilfe::DateiMitLochblockSchreiben(basis + ".common.ovl", common, fall.loch);
+    if (!feind) {
+      std::ifstream ein(basis + ".common.ovl", std::ios::binary);
+      const std::string voll((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+      testhilfe::DateiSchreibenBinaer(basis + ".common.ovl", voll);
+    }
+  }
+  testhilfe::DateiSchreibenBinaer(basis + ".unique.ovl", unique.Bytes());
+}
+
+// The model recovery on the pair `name`: whether it wrote `dateien` files and showed `meldungen` boxes.
+bool AusgabeWiederherstellen(const std::string& ordner, const char* name, std::size_t dateien, int meldungen) {
+  const fs::path ausgabe = fs::path(ordner) / name;
+  std::error_code fehler;
+  fs::remove_all(ausgabe, fehler);
+  plattform::StilleUi ui;
+  ui.datei = ordner + "/" + name + ".common.ovl";
+  shell::TForm1 form1{ui};
+  form1.Optionen().TempOrdner = ordner + "/Temp";
+  form1.Optionen().StartVerzeichnis = ordner;
+  tools::TForm5 form5{form1};
+  tools::RecoverModelButtonClick(form5, form1);
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(ausgabe, fehler)) ++n;
+  return n == dateien && ui.nachrichten == meldungen;
+}
+
+void AusgabeVergleichen(benchmark::State& state, const Ausgabefall& fall) {
+  const Paarordner ordner;
+  AusgabepaarSchreiben(ordner, "Feind", fall, true);
+  AusgabepaarSchreiben(ordner, "Gut", fall, false);
+  if (ordner.Groesse("Feind") != ordner.Groesse("Gut")) {
+    state.SkipWithError("the two pairs differ in size");
+    return;
+  }
+  benchhilfe::FeindGueltigVergleichen(state, [&](bool feind) {
+    return feind ? AusgabeWiederherstellen(ordner.pfad, "Feind", fall.feindDateien, fall.feindMeldungen)
+                 : AusgabeWiederherstellen(ordner.pfad, "Gut", fall.gutDateien, fall.gutMeldungen);
+  });
+}
+
+std::uint32_t MeshAnlegen(RecoverTestpaar& paar, std::uint32_t vertices, std::uint32_t liste) {
+  const std::uint32_t p = paar.Platz(40);
+  paar.U32(p + 24, vertices);
+  paar.U32(p + 32, liste);
+  return p;
+}
+
+// A StaticShape of `anzahl` mesh pointers from `meshes` (which holds at least that many) named "Form:shs".
+void MeshformAnlegen(RecoverTestpaar& paar, const std::vector<std::uint32_t>& meshes, std::uint32_t anzahl) {
+  const std::uint32_t s = paar.Platz(56), liste = paar.Platz(4 * static_cast<std::uint32_t>(meshes.size()));
+  paar.U32(s + 32, anzahl);
+  paar.U32(s + 40, liste);
+  for (std::size_t k = 0; k < meshes.size(); ++k) paar.U32(liste + 4 * static_cast<std::uint32_t>(k), meshes[k]);
+  paar.Name("Form:shs", s, true);
+}
+
+// A StaticShape of 1000 effect points naming the text at `text`; its pair address.
+std::uint32_t PunktformAnlegen(RecoverTestpaar& paar, std::uint32_t text) {
+  const std::uint32_t s = paar.Platz(56), matrizen = paar.Platz(64 * Punkte), namen = paar.Platz(4 * Punkte);
+  paar.U32(s + 44, Punkte);
+  paar.U32(s + 48, matrizen);
+  paar.U32(s + 52, namen);
+  for (std::uint32_t k = 0; k < Punkte; ++k) paar.U32(namen + 4 * k, text);
+  return s;
+}
+
+// A FlexiTexture claiming `anzahl` of its `frames` frames of side `seite`, frame k's plane at `ebene(k)`.
+std::uint32_t TexturAnlegen(RecoverTestpaar& paar, std::uint32_t anzahl, std::uint32_t frames, std::uint32_t seite,
+                            const std::function<std::uint32_t(std::uint32_t)>& ebene) {
+  const std::uint32_t t = paar.Platz(36), liste = paar.Platz(28 * frames), palette = paar.Platz(1024);
+  paar.U32(t + 28, anzahl);
+  paar.U32(t + 32, liste);
+  for (std::uint32_t k = 0; k < frames; ++k) {
+    paar.U32(liste + 28 * k + 4, seite);
+    paar.U32(liste + 28 * k + 16, palette);
+    paar.U32(liste + 28 * k + 20, ebene(k));
+  }
+  return t;
+}
+
+// 32 entries naming `daten`, the first `gleich` of them `name(k)`, the others `anders(k)` (of the same length).
+void NamenAnlegen(RecoverTestpaar& paar, std::uint32_t daten, std::uint32_t gleich,
+                  const std::function<std::string(std::uint32_t)>& name,
+                  const std::function<std::string(std::uint32_t)>& anders) {
+  for (std::uint32_t k = 0; k < 2 * RecoverTestpaar::NamenMax; ++k)
+    paar.Name(k < gleich ? name(k) : anders(k), daten, k < RecoverTestpaar::NamenMax);
+}
+
+std::string Nummer(const char* vorne, std::uint32_t k, const char* tag) {
+  return vorne + std::string(k < 10 ? "0" : "") + std::to_string(k) + tag;
+}
+
+void BM_RecoverMeshImLoch(benchmark::State& state) {
+  Ausgabefall fall;
+  fall.loch = 32u << 20;
+  fall.bauen = [](RecoverTestpaar& paar, bool feind, std::uint32_t loch) {
+    MeshformAnlegen(paar, {MeshAnlegen(paar, feind ? 0xFFFFFFFF : 65536, loch)}, 1);
+  };
+  fall.feindDateien = 1;
+  AusgabeVergleichen(state, fall);
+}
+BENCHMARK(BM_RecoverMeshImLoch)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_RecoverMeshVielfach(benchmark::State& state) {
+  Ausgabefall fall;
+  fall.datengroesse = 300000;
+  fall.bauen = [](RecoverTestpaar& paar, bool feind, std::uint32_t) {
+    const std::uint32_t mesh = MeshAnlegen(paar, 7000, paar.Platz(36 * 7000));
+    MeshformAnlegen(paar, std::vector<std::uint32_t>(100, mesh), feind ? 100 : 1);
+  };
+  AusgabeVergleichen(state, fall);
+}
+BENCHMARK(BM_RecoverMeshVielfach)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_RecoverVertexlisteVielfach(benchmark::State& state) {
+  Ausgabefall fall;
+  fall.datengroesse = 300000;
+  fall.bauen = [](RecoverTestpaar& paar, bool feind, std::uint32_t) {
+    const std::uint32_t liste = paar.Platz(36 * 7000);
+    std::vector<std::uint32_t> meshes;
+    for (int k = 0; k < 100; ++k) meshes.push_back(MeshAnlegen(paar, 7000, liste));
+    MeshformAnlegen(paar, meshes, feind ? 100 : 1);
+  };
+  AusgabeVergleichen(state, fall);
+}
+BENCHMARK(BM_RecoverVertexlisteVielfach)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_RecoverShapenamenEinerForm(benchmark::State& state) {
+  Ausgabefall fall;
+  fall.datengroesse = 100000;
+  fall.stringgroesse = 3 * 4096;
+  fall.bauen = [](RecoverTestpaar& paar, bool feind, std::uint32_t) {
+    const std::uint32_t s = PunktformAnlegen(paar, paar.Text(std::string(4096, 'n')));
+    NamenAnlegen(
+        paar, s, feind ? 32 : 1, [](std::uint32_t k) { return Nummer("Form", k, ":shs"); },
+        [](std::uint32_t k) { return Nummer("Form", k, ":shx"); });
+  };
+  AusgabeVergleichen(state, fall);
+}
+BENCHMARK(BM_RecoverShapenamenEinerForm)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_RecoverAusgabebudget(benchmark::State& state) {
+  Ausgabefall fall;
+  fall.datengroesse = 8 * 69000;
+  fall.stringgroesse = 2 * 4096;
+  fall.bauen = [](RecoverTestpaar& paar, bool feind, std::uint32_t) {
+    const std::uint32_t lang = paar.Text(std::string(4096, 'n')), kurz = paar.Text("Punkt");
+    for (std::uint32_t k = 0; k < 8; ++k)
+      paar.Name(Nummer("Form", k, ":shs"), PunktformAnlegen(paar, feind ? lang : kurz));
+  };
+  fall.gutDateien = 8;
+  AusgabeVergleichen(state, fall);
+}
+BENCHMARK(BM_RecoverAusgabebudget)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_RecoverTexturnamen(benchmark::State& state) {
+  Ausgabefall fall;
+  fall.loch = 2048 * 2048;
+  fall.bauen = [](RecoverTestpaar& paar, bool feind, std::uint32_t loch) {
+    const std::uint32_t t = TexturAnlegen(paar, 1, 1, 2048, [&](std::uint32_t) { return loch; });
+    NamenAnlegen(
+        paar, t, feind ? 32 : 1, [](std::uint32_t) { return std::string("Big:ftx"); },
+        [](std::uint32_t) { return std::string("Big:ftz"); });
+  };
+  fall.feindDateien = 1;
+  AusgabeVergleichen(state, fall);
+}
+BENCHMARK(BM_RecoverTexturnamen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_RecoverFramesEinerEbene(benchmark::State& state) {
+  Ausgabefall fall;
+  fall.datengroesse = 65536;
+  fall.bauen = [](RecoverTestpaar& paar, bool feind, std::uint32_t) {
+    const std::uint32_t ebene = paar.Platz(128 * 128);
+    paar.Name("Many:ftx", TexturAnlegen(paar, feind ? 1000 : 1, 1000, 128, [&](std::uint32_t) { return ebene; }));
+  };
+  AusgabeVergleichen(state, fall);
+}
+BENCHMARK(BM_RecoverFramesEinerEbene)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_RecoverFramesUeberZeile(benchmark::State& state) {
+  Ausgabefall fall;
+  fall.datengroesse = 200000;
+  fall.bauen = [](RecoverTestpaar& paar, bool feind, std::uint32_t) {
+    const std::uint32_t ebenen = paar.Platz(4 * 5000);
+    paar.Name("Many:ftx",
+              TexturAnlegen(paar, feind ? 5000 : 1024, 5000, 1, [&](std::uint32_t k) { return ebenen + 4 * k; }));
+  };
+  fall.feindDateien = fall.gutDateien = 1024;
+  AusgabeVergleichen(state, fall);
+}
+BENCHMARK(BM_RecoverFramesUeberZeile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_RecoverUebersprungeneNamen(benchmark::State& state) {
+  Ausgabefall fall;
+  fall.bauen = [](RecoverTestpaar& paar, bool feind, std::uint32_t) {
+    NamenAnlegen(
+        paar, paar.Platz(56), feind ? 32 : 0, [](std::uint32_t k) { return Nummer("..\\N", k, ":shs"); },
+        [](std::uint32_t k) { return Nummer("..\\N", k, ":shx"); });
+  };
+  fall.gutDateien = 0;
+  fall.feindMeldungen = 7;  // five notes, one counting the rest, the closing message
+  AusgabeVergleichen(state, fall);
+}
+BENCHMARK(BM_RecoverUebersprungeneNamen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+#endif  // VELMONTARIS_BENCH_TESTSCHREIBER
 
 }  // namespace

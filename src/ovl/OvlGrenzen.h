@@ -143,11 +143,42 @@ inline constexpr Grenzzeile<std::uint32_t> OvlMeshIndicesHoechstens{std::uint32_
 
 // ---- Textures: frames and their sides (builders' takeover, texture export)
 
+// Frames of one texture (a FlexiTexture's frame count): the pictures of an animated texture, which the game plays
+// in the order of the texture's word list. The game's and "Importer"'s animated textures have some dozens at most;
+// each frame brings its own palette of 1 KiB and its planes, so 1024 frames lie far beyond any of them. The
+// texture export cuts a longer list to it, as it cuts a list to what lies inside the pair.
+inline constexpr Grenzzeile<std::uint32_t> OvlTexturFramesHoechstens{1024};
+
+// The side of one frame in pixels (its planes are side x side bytes): a frame is one texture of the game's
+// graphics device, and the cards the game was made for take at most 4096 pixels a side; the builders refuse a
+// texture whose side passes 256 (message 950). The texture export makes no bitmap of a frame beyond it, as of a
+// frame whose planes do not lie inside the pair.
+inline constexpr Grenzzeile<std::uint32_t> OvlFrameSeiteHoechstens{4096};
+
 // ---- Splines (the coaster's peep-path road, the car, the track)
 
 // ---- Directories and walks of the tools (Files-And-Lines, patches, recoveries)
 
 // ---- Budgets per run, where bounded counts still multiply
+
+// A budget per run: what a road may write for an input of `bytes` bytes, a multiple of them plus a constant.
+struct Budgetzeile {
+  std::uint64_t JeByte;
+  std::uint64_t Sockel;
+
+  constexpr std::uint64_t Hoechstens(std::uint64_t bytes) const { return JeByte * bytes + Sockel; }
+  // Whether `ausgabe` bytes stay within the budget of an input of `bytes` bytes.
+  constexpr bool Haelt(std::uint64_t bytes, std::uint64_t ausgabe) const { return ausgabe <= Hoechstens(bytes); }
+};
+
+// The model recovery's output (its model texts and the texture export's bitmaps together) for a pair address
+// space of `bytes` bytes. Within the bounds above the rows still multiply (shape names, effect points, names of
+// 4096 bytes; textures and frames), while what a valid pair gives stays a few times its bytes: a vertex of 36 or
+// 44 bytes gives some 250 bytes of text, a triangle of 6 or 12 bytes some 45, an effect point or bone (68 or 72
+// bytes and a shared name) some hundreds, a frame a bitmap of its planes and a header and palette of 1078 bytes.
+// 32 times the pair and 4 MiB leave room beyond all of them; a pair whose output would pass it is damaged, and
+// the recovery refuses it before its first file is written.
+inline constexpr Budgetzeile RecoverAusgabeBudget{32, std::uint64_t{4} << 20};
 
 // Counts bounded where they are read, by the reader's own rule:
 // - blocks per file type: the reader's block bound (50 for the coaster's reads and the flat-ride model, 250 for

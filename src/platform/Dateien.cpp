@@ -630,6 +630,74 @@ Fehlercode DateiSicherSchreiben(const std::string& pfad, const std::string& inha
   return ErsetzendSchreiben(pfad, inhalt, /*sichern=*/true);
 }
 
+Ersatzdatei::~Ersatzdatei() { Verwerfen(); }
+
+void Ersatzdatei::Verwerfen() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+  fd_ = -1;
+  temp_.clear();
+  puffer_.clear();
+}
+
+Fehlercode Ersatzdatei::Oeffnen(const std::string& pfad) {
+  Verwerfen();
+  fehler_ = 0;
+  rechte_ = 0;
+  fs::path ziel;
+  struct stat info {};
+  if (EintragSuchen(pfad, /*folgen=*/false, ziel, info)) {
+    if (S_ISDIR(info.st_mode) || Schreibgeschuetzt(info)) return ERROR_ACCESS_DENIED;
+    if (S_ISREG(info.st_mode)) rechte_ = info.st_mode & 07777;
+  }
+  Tempdatei temp;
+  if (const int fehlerNr = TempAnlegen(ziel, temp); fehlerNr != 0) return Abbilden(fehlerNr, ziel);
+  fd_ = temp.fd;
+  temp_ = temp.pfad.string();
+  ziel_ = ziel.string();
+  return ERROR_SUCCESS;
+}
+
+bool Ersatzdatei::Schreiben(std::string_view bytes) {
+  constexpr std::size_t Puffergroesse = std::size_t{1} << 16;
+  if (fd_ < 0 && fehler_ == 0) fehler_ = EBADF;
+  if (fehler_ != 0) return false;
+  if (puffer_.size() + bytes.size() <= Puffergroesse) {
+    puffer_ += bytes;
+    return true;
+  }
+  fehler_ = AllesSchreiben(fd_, puffer_.data(), puffer_.size());
+  puffer_.clear();
+  if (fehler_ == 0 && bytes.size() > Puffergroesse) {
+    fehler_ = AllesSchreiben(fd_, bytes.data(), bytes.size());
+  } else {
+    puffer_ += bytes;
+  }
+  return fehler_ == 0;
+}
+
+Fehlercode Ersatzdatei::Abschliessen() {
+  if (fd_ < 0) return ERROR_WRITE_FAULT;
+  int fehlerNr = fehler_ != 0 ? fehler_ : AllesSchreiben(fd_, puffer_.data(), puffer_.size());
+  if (fehlerNr == 0 && ::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) fehlerNr = errno;
+  if (fehlerNr == 0 && rechte_ != 0) ::fchmod(fd_, static_cast<mode_t>(rechte_));
+  if (const int beimSchliessen = DeskriptorSchliessen(fd_); fehlerNr == 0) fehlerNr = beimSchliessen;
+  fd_ = -1;
+  const fs::path ziel = ziel_;
+  if (fehlerNr == 0) {
+    const EintragsAenderung aenderung(ziel);
+    if (::rename(temp_.c_str(), ziel.c_str()) == 0) {
+      temp_.clear();
+      puffer_.clear();
+      return ERROR_SUCCESS;
+    }
+    fehlerNr = errno;
+  }
+  Verwerfen();
+  // A file that vanished under its own write is a write fault, not a missing path.
+  return fehlerNr == ENOENT ? ERROR_WRITE_FAULT : Abbilden(fehlerNr, ziel);
+}
+
 std::string AktuellerOrdner() {
   std::error_code fehler;
   const fs::path aktuell = fs::current_path(fehler);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -130,6 +131,35 @@ Fehlercode DateiSchreiben(const std::string& pfad, const std::string& inhalt);
 // Like DateiSchreiben, and the data reach the disk before the rename, so a failure or a crash never leaves a
 // half file or destroys the old one.
 Fehlercode DateiSicherSchreiben(const std::string& pfad, const std::string& inhalt);
+
+// A file written piece by piece, for output too large to hold whole, that replaces its target only when it is
+// complete: the pieces go to a new temporary file beside the target, as DateiSicherSchreiben's bytes do, and
+// Abschliessen brings them to the disk and renames the file over the target (which keeps the permissions of a
+// regular file it replaces). Oeffnen refuses a folder or a read-only file at the target (ERROR_ACCESS_DENIED) and
+// a missing folder. A file given up (destroyed before Abschliessen, or Abschliessen after a failed write) is
+// removed and leaves the target as it was.
+class Ersatzdatei {
+ public:
+  Ersatzdatei() = default;
+  ~Ersatzdatei();
+  Ersatzdatei(const Ersatzdatei&) = delete;
+  Ersatzdatei& operator=(const Ersatzdatei&) = delete;
+
+  Fehlercode Oeffnen(const std::string& pfad);
+  // Appends bytes (buffered); false once a write failed.
+  bool Schreiben(std::string_view bytes);
+  // The file complete: ERROR_SUCCESS once it stands at the target, else the first failure's code.
+  Fehlercode Abschliessen();
+
+ private:
+  void Verwerfen();
+
+  int fd_ = -1;
+  std::string temp_, ziel_;  // native paths
+  std::uint32_t rechte_ = 0;  // of the regular file replaced, else 0
+  int fehler_ = 0;            // errno of the first failed write
+  std::string puffer_;
+};
 
 // The process's current folder as a path text (native, Windows-1252), and changing it.
 std::string AktuellerOrdner();

@@ -1,17 +1,21 @@
 #include "tools/RecoverModel.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "ovl/OvlGrenzen.h"
 #include "platform/Codec.h"
 #include "platform/Dateien.h"
+#include "shell/DatendateiSchreiben.h"
+#include "tools/Meldungsbremse.h"
 #include "tools/TexturExport.h"
 #include "tools/Tools.h"
 #include "tools/ToolsOvl.h"
@@ -33,12 +37,66 @@ std::string Ganzteil(double x) {
   return std::string(puffer, ergebnis.ptr);
 }
 
-std::string Attribut(const char* name, const std::string& wert) { return std::string(" ") + name + "=\"" + wert + "\""; }
-std::string Zahl(const char* name, float wert) { return Attribut(name, FloatToString(static_cast<double>(wert))); }
-std::string Zahl(const char* name, double wert) { return Attribut(name, FloatToString(wert)); }
+// Where a model text goes as it is made: counted only, appended to a text, or written into its file. Counting
+// stops being worth it once `hoechstens` bytes are passed: the writers look at Voll to stop early.
+class Textausgabe {
+ public:
+  explicit Textausgabe(std::uint64_t hoechstens) : hoechstens_(hoechstens) {}
+  explicit Textausgabe(std::string& text) : text_(&text) {}
+  explicit Textausgabe(plattform::Ersatzdatei& datei) : datei_(&datei) {}
+
+  Textausgabe& operator+=(std::string_view teil) {
+    bytes_ += teil.size();
+    if (text_ != nullptr) *text_ += teil;
+    if (datei_ != nullptr) datei_->Schreiben(teil);
+    return *this;
+  }
+  std::uint64_t Bytes() const { return bytes_; }
+  bool Voll() const { return bytes_ > hoechstens_; }
+  // A line made in one buffer that keeps its room, so that the many lines of a model text cost no allocation
+  // each: Zeile clears it, Ausgeben adds it to the text.
+  std::string& Zeile() {
+    zeile_.clear();
+    return zeile_;
+  }
+  void Ausgeben() { *this += zeile_; }
+
+ private:
+  std::string zeile_;
+  std::uint64_t hoechstens_ = std::numeric_limits<std::uint64_t>::max();
+  std::uint64_t bytes_ = 0;
+  std::string* text_ = nullptr;
+  plattform::Ersatzdatei* datei_ = nullptr;
+};
+
+void Attribut(std::string& z, const char* name, std::string_view wert) {
+  z += ' ';
+  z += name;
+  z += "=\"";
+  z += wert;
+  z += '"';
+}
+void Zahl(std::string& z, const char* name, double wert) { Attribut(z, name, FloatToString(wert)); }
+
+// The XML text of the name converted last: a shape's bones and effect points share few texts, so a run of equal
+// names is converted once.
+class Xmlname {
+ public:
+  const std::string& Text(std::string_view name) {
+    if (name.data() != name_.data() || name.size() != name_.size()) {
+      name_ = name;
+      text_ = XmlText(name);
+    }
+    return text_;
+  }
+
+ private:
+  std::string_view name_;
+  std::string text_;
+};
 
 // The matrix at `adresse` as the four rows of the written axes (x = -stored z, y = stored x, z = stored y).
-void MatrixSchreiben(std::string& t, const Adressraum& raum, std::uint64_t adresse) {
+void MatrixSchreiben(Textausgabe& t, const Adressraum& raum, std::uint64_t adresse) {
   double m[16];
   for (int i = 0; i < 16; ++i) m[i] = static_cast<double>(raum.F32(adresse + 4u * static_cast<unsigned>(i)));
   const double zeilen[4][4] = {{m[10], -m[8], -m[9], m[3]},
@@ -46,41 +104,86 @@ void MatrixSchreiben(std::string& t, const Adressraum& raum, std::uint64_t adres
                                {-m[6], m[4], m[5], m[11]},
                                {-m[14], m[12], m[13], m[15]}};
   t += "\t\t<matrix>\r\n";
-  for (const auto& zeile : zeilen)
-    t += "\t\t\t<row>" + FloatToString(zeile[0]) + " " + FloatToString(zeile[1]) + " " + FloatToString(zeile[2]) + " " +
-         FloatToString(zeile[3]) + "</row>\r\n";
+  for (const auto& zeile : zeilen) {
+    std::string& z = t.Zeile();
+    z += "\t\t\t<row>";
+    for (int i = 0; i < 4; ++i) {
+      if (i != 0) z += ' ';
+      z += FloatToString(zeile[i]);
+    }
+    z += "</row>\r\n";
+    t.Ausgeben();
+  }
   t += "\t\t</matrix>\r\n";
 }
 
-void BoneSchreiben(std::string& t, const Adressraum& raum, std::string_view name, const std::string_view* parent,
-                   std::uint64_t matrix) {
-  t += "\t<bone" + Attribut("name", XmlText(name)) + Attribut("role", "bone");
-  if (parent != nullptr) t += Attribut("parent", XmlText(*parent));
-  t += ">\r\n";
+// The names' XML texts, converted once for a run of equal names.
+struct Bonenamen {
+  Xmlname name, parent;
+};
+
+void BoneSchreiben(Textausgabe& t, const Adressraum& raum, Bonenamen& namen, std::string_view name,
+                   const std::string_view* parent, std::uint64_t matrix) {
+  std::string& z = t.Zeile();
+  z += "\t<bone";
+  Attribut(z, "name", namen.name.Text(name));
+  Attribut(z, "role", "bone");
+  if (parent != nullptr) Attribut(z, "parent", namen.parent.Text(*parent));
+  z += ">\r\n";
+  t.Ausgeben();
   MatrixSchreiben(t, raum, matrix);
   t += "\t</bone>\r\n";
 }
 
+// A mesh of a shape: its pair address and its lists, cut to what lies inside the pair and to their rows.
+struct Mesh {
+  std::uint32_t adresse = 0;
+  std::uint32_t vertexliste = 0, indexliste = 0;
+  std::uint64_t vertices = 0, indizes = 0;
+};
+
 // What a shape's model text is made of, read and checked before anything of it is written. The names are views
 // into the pair address space or the string table.
 struct Shape {
-  std::vector<std::uint32_t> meshes;    // the meshes' pair addresses
+  std::vector<Mesh> meshes;
   std::vector<std::string_view> namen;  // the bones' or effect points' names
   std::vector<std::int32_t> eltern;     // BoneShape: each bone's parent
   std::uint64_t matrizen = 0;           // the pair address of the first bone's or effect point's matrix
 };
 
-// The pair is damaged at the name pointer at `adresse`; a word outside the space reads as 0, so a pointer that
-// names a text stands inside it, below 4 GiB.
-OvlListenStatus NameZuLang(std::uint64_t adresse) {
+// What the shapes of one run have named so far: a mesh or list named again would become output twice.
+struct Benannt {
+  std::unordered_set<std::uint32_t> meshes;
+  Belegung listen;
+};
+
+// The pair is damaged at the pointer at `adresse`; a word outside the space reads as 0, so a pointer that names
+// something stands inside it, below 4 GiB.
+OvlListenStatus BeschaedigtBei(std::uint64_t adresse) {
   return {OvlListenErgebnis::NameZuLang, static_cast<std::uint32_t>(adresse)};
 }
 
+// The mesh at `p`, its vertex and index counts cut to their rows and its lists to the records inside the pair.
+Mesh MeshLesen(const Adressraum& raum, std::uint32_t p, bool boneShape) {
+  Mesh mesh;
+  mesh.adresse = p;
+  mesh.vertexliste = raum.U32(std::uint64_t{p} + 32);
+  mesh.indexliste = raum.U32(std::uint64_t{p} + 36);
+  const std::uint32_t vertices = ovl::OvlMeshVerticesHoechstens.Gekappt(raum.U32(std::uint64_t{p} + 24));
+  const std::uint32_t indizes = ovl::OvlMeshIndicesHoechstens.Gekappt(raum.U32(std::uint64_t{p} + 28));
+  mesh.vertices = raum.Passend(mesh.vertexliste, vertices, boneShape ? 44 : 36);
+  mesh.indizes = raum.Passend(mesh.indexliste, indizes, boneShape ? 2 : 4);
+  return mesh;
+}
+
 // Reads the shape at `adresse`. Its lists are cut to the records that lie wholly inside the pair address space
-// and to the shape's capacity, each count at its word before any list is read. Effect-point names are the bytes
-// at their pointers, bone names the string texts there; a name longer than a name may be makes the pair damaged.
+// and to their rows, each count at its word before any list is read. Effect-point names are the bytes at their
+// pointers, bone names the string texts there; a name longer than a name may be makes the pair damaged, and so
+// does a mesh or a list that `benannt` holds already (each mesh and list read is added to it): the lists of
+// vertices, indices, bones, effect-point names and matrices, whose bytes the model text is made of. (The names
+// are not: one text names every bone or effect point of that name, as the writers share equal texts.)
 OvlListenStatus ShapeLesen(const Adressraum& raum, const OvlStringtexte& texte, std::uint32_t adresse,
-                           bool boneShape, Shape& shape) {
+                           bool boneShape, Shape& shape, Benannt& benannt) {
   shape = Shape{};
   const std::uint64_t s = adresse;
   const std::uint32_t meshAnzahl = ovl::OvlShapeMeshesHoechstens.Gekappt(raum.U32(s + 32));
@@ -88,17 +191,27 @@ OvlListenStatus ShapeLesen(const Adressraum& raum, const OvlStringtexte& texte, 
 
   const std::uint32_t meshliste = raum.U32(s + 40);
   const std::uint64_t lesbar = raum.Passend(meshliste, meshAnzahl, 4);
-  for (std::uint64_t i = 0; i < lesbar; ++i) shape.meshes.push_back(raum.U32(meshliste + 4 * i));
+  for (std::uint64_t i = 0; i < lesbar; ++i) {
+    const std::uint64_t zeiger = meshliste + 4 * i;
+    const Mesh mesh = MeshLesen(raum, raum.U32(zeiger), boneShape);
+    if (!benannt.meshes.insert(mesh.adresse).second ||
+        !benannt.listen.Belegen(mesh.vertexliste, mesh.vertices * (boneShape ? 44 : 36)) ||
+        !benannt.listen.Belegen(mesh.indexliste, mesh.indizes * (boneShape ? 2 : 4)))
+      return BeschaedigtBei(zeiger);
+    shape.meshes.push_back(mesh);
+  }
 
   if (boneShape) {
     const std::uint32_t bones = raum.U32(s + 48);
     shape.matrizen = raum.U32(s + 52);
     const std::uint64_t m =
         std::min(raum.Passend(bones, anzahl, BoneGroesse), raum.Passend(shape.matrizen, anzahl, MatrixGroesse));
+    if (!benannt.listen.Belegen(bones, m * BoneGroesse)) return BeschaedigtBei(s + 48);
+    if (!benannt.listen.Belegen(shape.matrizen, m * MatrixGroesse)) return BeschaedigtBei(s + 52);
     for (std::uint64_t i = 0; i < m; ++i) {
       const std::uint64_t bone = bones + BoneGroesse * i;
       const std::optional<std::string_view> name = texte.Name(raum.U32(bone));
-      if (!name) return NameZuLang(bone);
+      if (!name) return BeschaedigtBei(bone);
       shape.namen.push_back(*name);
       shape.eltern.push_back(static_cast<std::int32_t>(raum.U32(bone + 4)));
     }
@@ -107,64 +220,100 @@ OvlListenStatus ShapeLesen(const Adressraum& raum, const OvlStringtexte& texte, 
     const std::uint32_t namen = raum.U32(s + 52);
     const std::uint64_t m =
         std::min(raum.Passend(namen, anzahl, 4), raum.Passend(shape.matrizen, anzahl, MatrixGroesse));
+    if (!benannt.listen.Belegen(shape.matrizen, m * MatrixGroesse)) return BeschaedigtBei(s + 48);
+    if (!benannt.listen.Belegen(namen, m * 4)) return BeschaedigtBei(s + 52);
     for (std::uint64_t i = 0; i < m; ++i) {
       const std::optional<std::string_view> name = raum.Name(raum.U32(namen + 4 * i));
-      if (!name) return NameZuLang(namen + 4 * i);
+      if (!name) return BeschaedigtBei(namen + 4 * i);
       shape.namen.push_back(*name);
     }
   }
   return {};
 }
 
-void EffektpunkteSchreiben(std::string& t, const Adressraum& raum, const Shape& shape) {
-  for (std::size_t i = 0; i < shape.namen.size(); ++i)
-    BoneSchreiben(t, raum, shape.namen[i], nullptr, shape.matrizen + MatrixGroesse * i);
+void EffektpunkteSchreiben(Textausgabe& t, const Adressraum& raum, const Shape& shape) {
+  Bonenamen namen;
+  for (std::size_t i = 0; i < shape.namen.size() && !t.Voll(); ++i)
+    BoneSchreiben(t, raum, namen, shape.namen[i], nullptr, shape.matrizen + MatrixGroesse * i);
 }
 
-void BonesSchreiben(std::string& t, const Adressraum& raum, const Shape& shape) {
+void BonesSchreiben(Textausgabe& t, const Adressraum& raum, const Shape& shape) {
   constexpr std::string_view keinName;
+  Bonenamen namen;
   const std::uint64_t m = shape.namen.size();
-  for (std::size_t i = 0; i < m; ++i) {
+  for (std::size_t i = 0; i < m && !t.Voll(); ++i) {
     if (shape.namen[i] == "Scene Root") continue;
     const std::int32_t p = shape.eltern[i];
     const std::string_view* parent = nullptr;
     if (p != -1)
       parent = p >= 0 && static_cast<std::uint64_t>(p) < m ? &shape.namen[static_cast<std::size_t>(p)] : &keinName;
-    BoneSchreiben(t, raum, shape.namen[i], parent, shape.matrizen + MatrixGroesse * i);
+    BoneSchreiben(t, raum, namen, shape.namen[i], parent, shape.matrizen + MatrixGroesse * i);
   }
 }
 
-void MeshSchreiben(std::string& t, const Adressraum& raum, const SymbolFelder& symbole, std::uint32_t p, bool boneShape) {
+void MeshSchreiben(Textausgabe& t, const Adressraum& raum, const SymbolFelder& symbole, const Mesh& mesh,
+                   bool boneShape) {
   std::string name;
-  if (std::uint64_t{p} + 4 <= 0xFFFFFFFFu) {
-    const auto gefunden = symbole.find(p + 4);
+  if (std::uint64_t{mesh.adresse} + 4 <= 0xFFFFFFFFu) {
+    const auto gefunden = symbole.find(mesh.adresse + 4);
     if (gefunden != symbole.end()) name = OhneTag(gefunden->second);
   }
-  t += "\t<mesh" + Attribut("name", XmlText(name)) + ">\r\n";
+  std::string& kopf = t.Zeile();
+  kopf += "\t<mesh";
+  Attribut(kopf, "name", XmlText(name));
+  kopf += ">\r\n";
+  t.Ausgeben();
 
   const std::uint64_t vertexGroesse = boneShape ? 44 : 36;
   const std::uint64_t uvOffset = boneShape ? 36 : 28;
-  const std::uint32_t vertexliste = raum.U32(std::uint64_t{p} + 32);
-  const std::uint64_t vertices = raum.Passend(vertexliste, raum.U32(std::uint64_t{p} + 24), vertexGroesse);
-  for (std::uint64_t i = 0; i < vertices; ++i) {
-    const std::uint64_t v = vertexliste + vertexGroesse * i;
-    t += "\t\t<vertex>\r\n";
-    t += "\t\t\t<position" + Zahl("x", -static_cast<double>(raum.F32(v + 8))) + Zahl("y", raum.F32(v)) +
-         Zahl("z", raum.F32(v + 4)) + "/>\r\n";
-    t += "\t\t\t<normal" + Zahl("x", -static_cast<double>(raum.F32(v + 20))) + Zahl("y", raum.F32(v + 12)) +
-         Zahl("z", raum.F32(v + 16)) + "/>\r\n";
-    t += "\t\t\t<uv" + Zahl("u", raum.F32(v + uvOffset)) + Zahl("v", raum.F32(v + uvOffset + 4)) + "/>\r\n";
-    t += "\t\t</vertex>\r\n";
+  for (std::uint64_t i = 0; i < mesh.vertices && !t.Voll(); ++i) {
+    const std::uint64_t v = mesh.vertexliste + vertexGroesse * i;
+    std::string& z = t.Zeile();
+    z += "\t\t<vertex>\r\n\t\t\t<position";
+    Zahl(z, "x", -static_cast<double>(raum.F32(v + 8)));
+    Zahl(z, "y", static_cast<double>(raum.F32(v)));
+    Zahl(z, "z", static_cast<double>(raum.F32(v + 4)));
+    z += "/>\r\n\t\t\t<normal";
+    Zahl(z, "x", -static_cast<double>(raum.F32(v + 20)));
+    Zahl(z, "y", static_cast<double>(raum.F32(v + 12)));
+    Zahl(z, "z", static_cast<double>(raum.F32(v + 16)));
+    z += "/>\r\n\t\t\t<uv";
+    Zahl(z, "u", static_cast<double>(raum.F32(v + uvOffset)));
+    Zahl(z, "v", static_cast<double>(raum.F32(v + uvOffset + 4)));
+    z += "/>\r\n\t\t</vertex>\r\n";
+    t.Ausgeben();
   }
 
   const std::uint64_t indexGroesse = boneShape ? 2 : 4;
-  const std::uint32_t indexliste = raum.U32(std::uint64_t{p} + 36);
-  const std::uint64_t indizes = raum.Passend(indexliste, raum.U32(std::uint64_t{p} + 28), indexGroesse);
   // The low 16 bits of each entry are the index.
-  auto index = [&](std::uint64_t k) { return std::to_string(raum.U16(indexliste + indexGroesse * k)); };
-  for (std::uint64_t k = 0; k + 3 <= indizes; k += 3)
-    t += "\t\t<triangle" + Attribut("a", index(k + 1)) + Attribut("b", index(k)) + Attribut("c", index(k + 2)) + "/>\r\n";
+  auto index = [&](std::uint64_t k) { return std::to_string(raum.U16(mesh.indexliste + indexGroesse * k)); };
+  for (std::uint64_t k = 0; k + 3 <= mesh.indizes && !t.Voll(); k += 3) {
+    std::string& z = t.Zeile();
+    z += "\t\t<triangle";
+    Attribut(z, "a", index(k + 1));
+    Attribut(z, "b", index(k));
+    Attribut(z, "c", index(k + 2));
+    z += "/>\r\n";
+    t.Ausgeben();
+  }
   t += "\t</mesh>\r\n";
+}
+
+// The model text of a shape read by ShapeLesen, into `t`; a counting `t` stops once it is full.
+void ModelltextAusgeben(Textausgabe& t, const Adressraum& raum, const SymbolFelder& symbole, const Shape& shape,
+                        bool boneShape) {
+  t += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+  t += std::string("<model xmlns=\"") + ModxmlNamensraum + "\">\r\n";
+  t += "\t<system handedness=\"right\" up=\"z\"/>\r\n";
+  if (boneShape)
+    BonesSchreiben(t, raum, shape);
+  else
+    EffektpunkteSchreiben(t, raum, shape);
+  for (const Mesh& mesh : shape.meshes) {
+    if (t.Voll()) return;
+    MeshSchreiben(t, raum, symbole, mesh, boneShape);
+  }
+  t += "</model>\r\n";
 }
 
 // Step 3: the string table of the common file, or the unique file's when the common one is empty.
@@ -197,19 +346,6 @@ std::optional<std::string> VerzeichnisPruefen(const Adressraum& raum, const OvlB
   return std::nullopt;
 }
 
-// What the recovery does with an entry of the name list.
-enum class Shapeart : unsigned char {
-  Keine,     // no StaticShape or BoneShape
-  Unsicher,  // a shape whose name cannot name a file in the output folder: skipped with a note
-  ZuLang,    // a shape whose name is too long for a file name: skipped with a note
-  Datei,     // a shape whose model text goes into its file
-};
-struct Shapeschritt {
-  Shapeart art = Shapeart::Keine;
-  bool schreiben = false;  // Datei: the last entry for its file, which writes it
-  std::size_t erster = 0;  // schreiben: the first entry for the file, whose name the file takes
-};
-
 // The output file a name resolves to: the file functions find an existing file ignoring case, as Windows does,
 // so names equal but for case write one file.
 std::u32string Dateischluessel(const std::string& name) {
@@ -218,22 +354,71 @@ std::u32string Dateischluessel(const std::string& name) {
   return schluessel;
 }
 
-// What the recovery does with each entry of the list. Entries written one after the other into one file, each
-// replacing the one before, would leave the file holding the last entry's text under the name the first entry
-// gave it: each file is written once, by its last entry, under its first entry's name.
-std::vector<Shapeschritt> ShapeschritteAus(const OvlNamensliste& namensliste) {
-  std::vector<Shapeschritt> schritte(namensliste.size());
-  std::unordered_map<std::u32string, std::pair<std::size_t, std::size_t>> dateien;  // first and last entry
+// Step 7, before anything is written: every shape to be written read with the meshes and lists of those before
+// it, and its model text counted against what is left of the run's budget (`rest`, which it takes).
+OvlListenStatus ShapesPruefen(const Adressraum& raum, const OvlStringtexte& texte, const SymbolFelder& symbole,
+                              const OvlNamensliste& namensliste, const std::vector<Ausgabeschritt>& schritte,
+                              Belegung& belegung, std::uint64_t& rest) {
+  Benannt benannt;
   for (std::size_t i = 0; i < namensliste.size(); ++i) {
-    const std::string_view name = namensliste[i].Name;
-    if (!OvlNameEndetAuf(name, ":shs") && !OvlNameEndetAuf(name, ":bsh")) continue;
+    if (!schritte[i].schreiben) continue;
+    const OvlName& eintrag = namensliste[i];
+    const bool boneShape = OvlNameEndetAuf(eintrag.Name, ":bsh");
+    Shape shape;
+    if (const OvlListenStatus status = ShapeLesen(raum, texte, eintrag.Datenzeiger, boneShape, shape, benannt);
+        !status.Gelesen())
+      return status;
+    Textausgabe zaehler(rest);
+    ModelltextAusgeben(zaehler, raum, symbole, shape, boneShape);
+    if (zaehler.Voll()) return BeschaedigtBei(eintrag.Datenzeiger);
+    rest -= zaehler.Bytes();
+  }
+  // The lists the model texts are made of; the textures' planes join them.
+  belegung = std::move(benannt.listen);
+  return {};
+}
+
+// Writes the model text of a checked shape into its file as it is made; false when the file cannot be written.
+bool ModelltextSchreiben(const std::string& pfad, const Adressraum& raum, const OvlStringtexte& texte,
+                         const SymbolFelder& symbole, std::uint32_t adresse, bool boneShape) {
+  Shape shape;
+  Benannt benannt;
+  if (!ShapeLesen(raum, texte, adresse, boneShape, shape, benannt).Gelesen()) return true;
+  plattform::Ersatzdatei datei;
+  if (shell::DateiSchreibgeschuetzt(pfad) || datei.Oeffnen(pfad) != plattform::ERROR_SUCCESS) return false;
+  Textausgabe t(datei);
+  ModelltextAusgeben(t, raum, symbole, shape, boneShape);
+  return datei.Abschliessen() == plattform::ERROR_SUCCESS;
+}
+
+}  // namespace
+
+bool Belegung::Belegen(std::uint64_t anfang, std::uint64_t laenge) {
+  if (laenge == 0) return true;
+  const std::uint64_t ende = anfang + laenge;
+  // The first range that starts at or behind `ende` overlaps nothing; the one before it must end by `anfang`.
+  const auto danach = bereiche_.lower_bound(ende);
+  if (danach != bereiche_.begin() && std::prev(danach)->second > anfang) return false;
+  bereiche_.emplace_hint(danach, anfang, ende);
+  return true;
+}
+
+std::vector<Ausgabeschritt> AusgabeschritteAus(const OvlNamensliste& liste,
+                                               std::initializer_list<const char*> tags,
+                                               const std::function<bool(const OvlName&, const std::string&)>& passt) {
+  std::vector<Ausgabeschritt> schritte(liste.size());
+  std::unordered_map<std::u32string, std::pair<std::size_t, std::size_t>> dateien;  // first and last entry
+  for (std::size_t i = 0; i < liste.size(); ++i) {
+    const std::string_view name = liste[i].Name;
+    if (std::none_of(tags.begin(), tags.end(), [&](const char* tag) { return OvlNameEndetAuf(name, tag); }))
+      continue;
     const std::string datei = OhneTag(name);
     if (!SichererDateiname(datei)) {
-      schritte[i].art = Shapeart::Unsicher;
-    } else if (!DateinameNichtZuLang(datei + ".modxml")) {
-      schritte[i].art = Shapeart::ZuLang;
+      schritte[i].art = Ausgabeart::Unsicher;
+    } else if (!passt(liste[i], datei)) {
+      schritte[i].art = Ausgabeart::ZuLang;
     } else {
-      schritte[i].art = Shapeart::Datei;
+      schritte[i].art = Ausgabeart::Datei;
       dateien.try_emplace(Dateischluessel(datei), i, i).first->second.second = i;
     }
   }
@@ -243,8 +428,6 @@ std::vector<Shapeschritt> ShapeschritteAus(const OvlNamensliste& namensliste) {
   }
   return schritte;
 }
-
-}  // namespace
 
 std::string FloatToString(double x) {
   if (std::isnan(x)) return "0.000000";
@@ -266,23 +449,19 @@ std::string FloatToString(double x) {
 OvlListenStatus ShapePruefen(const Adressraum& raum, const OvlStringtexte& texte, std::uint32_t adresse,
                              bool boneShape) {
   Shape shape;
-  return ShapeLesen(raum, texte, adresse, boneShape, shape);
+  Benannt benannt;
+  return ShapeLesen(raum, texte, adresse, boneShape, shape, benannt);
 }
 
 std::optional<std::string> ModelltextErstellen(const Adressraum& raum, const OvlStringtexte& texte,
                                                const SymbolFelder& symbole, std::uint32_t adresse, bool boneShape) {
   Shape shape;
-  if (!ShapeLesen(raum, texte, adresse, boneShape, shape).Gelesen()) return std::nullopt;
-  std::string t = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
-  t += std::string("<model xmlns=\"") + ModxmlNamensraum + "\">\r\n";
-  t += "\t<system handedness=\"right\" up=\"z\"/>\r\n";
-  if (boneShape)
-    BonesSchreiben(t, raum, shape);
-  else
-    EffektpunkteSchreiben(t, raum, shape);
-  for (std::uint32_t p : shape.meshes) MeshSchreiben(t, raum, symbole, p, boneShape);
-  t += "</model>\r\n";
-  return t;
+  Benannt benannt;
+  if (!ShapeLesen(raum, texte, adresse, boneShape, shape, benannt).Gelesen()) return std::nullopt;
+  std::string text;
+  Textausgabe t(text);
+  ModelltextAusgeben(t, raum, symbole, shape, boneShape);
+  return text;
 }
 
 void RecoverModelButtonClick(TForm5& form5, shell::TForm1& form1) {
@@ -338,39 +517,46 @@ void RecoverModelButtonClick(TForm5& form5, shell::TForm1& form1) {
     return;
   const SymbolFelder symbole = SymbolFelderAus(symboltabelle);
 
-  // Step 7: one model text per shape, in the name list's order. Every shape that is written is checked first,
-  // so a damaged one stops the run before any model text is written, as every stop before does.
-  const std::vector<Shapeschritt> schritte = ShapeschritteAus(namensliste);
-  for (std::size_t i = 0; i < namensliste.size(); ++i) {
-    if (!schritte[i].schreiben) continue;
-    const OvlName& eintrag = namensliste[i];
-    const OvlListenStatus shape =
-        ShapePruefen(raum, texte, eintrag.Datenzeiger, OvlNameEndetAuf(eintrag.Name, ":bsh"));
-    if (!RecoverListeGelesen(ui, namen, map, hilfsdatei, shape)) return;
-  }
+  // Everything the run will write is checked first, the shapes' meshes and lists and the textures' planes
+  // together, and its bytes counted against the run's budget: a damaged pair, or one whose output would pass the
+  // budget, stops the run before any file is written, as every stop before does.
+  const std::vector<Ausgabeschritt> schritte =
+      AusgabeschritteAus(namensliste, {":shs", ":bsh"}, [](const OvlName&, const std::string& datei) {
+        return DateinameNichtZuLang(datei + ".modxml");
+      });
+  std::uint64_t rest = ovl::RecoverAusgabeBudget.Hoechstens(raum.Groesse());
+  Belegung belegung;
+  if (!RecoverListeGelesen(ui, namen, map, hilfsdatei,
+                           ShapesPruefen(raum, texte, symbole, namensliste, schritte, belegung, rest)) ||
+      !RecoverListeGelesen(ui, namen, map, hilfsdatei, TexturenPruefen(raum, namensliste, belegung, rest)))
+    return;
+
+  // Step 7: one model text per shape, in the name list's order.
+  Meldungsbremse bremse(ui);
   for (std::size_t i = 0; i < namensliste.size(); ++i) {
     const OvlName& eintrag = namensliste[i];
     switch (schritte[i].art) {
-      case Shapeart::Keine:
+      case Ausgabeart::Keine:
         continue;
-      case Shapeart::Unsicher:
-        ui.Nachricht("Info: Skipped shape '" + std::string(eintrag.Name) +
-                     "'. Its name cannot name a file in the output folder.");
+      case Ausgabeart::Unsicher:
+        bremse.Melden(eintrag.Name, "Info: Skipped shape '" + std::string(eintrag.Name) +
+                                        "'. Its name cannot name a file in the output folder.");
         continue;
-      case Shapeart::ZuLang:
-        ui.Nachricht("Info: Skipped shape '" + std::string(eintrag.Name) + "'. Its name is too long for a file name.");
+      case Ausgabeart::ZuLang:
+        bremse.Melden(eintrag.Name, "Info: Skipped shape '" + std::string(eintrag.Name) +
+                                        "'. Its name is too long for a file name.");
         continue;
-      case Shapeart::Datei:
+      case Ausgabeart::Datei:
         break;
     }
     if (!schritte[i].schreiben) continue;
-    // Written beside its target and renamed over it only when complete; one that cannot be written is reported
-    // and left out, and the run goes on.
+    // Written beside its target as it is made and renamed over it only when complete; one that cannot be
+    // written is reported and left out, and the run goes on.
     const std::string pfad = ausgabeordner + "\\" + OhneTag(namensliste[schritte[i].erster].Name) + ".modxml";
-    const std::optional<std::string> text =
-        ModelltextErstellen(raum, texte, symbole, eintrag.Datenzeiger, OvlNameEndetAuf(eintrag.Name, ":bsh"));
-    if (text && !DateiGanzSchreiben(pfad, *text)) ui.Nachricht("Info: Cannot write file '" + pfad + "'.");
+    if (!ModelltextSchreiben(pfad, raum, texte, symbole, eintrag.Datenzeiger, OvlNameEndetAuf(eintrag.Name, ":bsh")))
+      ui.Nachricht("Info: Cannot write file '" + pfad + "'.");
   }
+  bremse.Abschliessen();
 
   // Steps 8 and 9: the textures, the clean-up and the closing note.
   TexturenExportieren(ui, raum, namensliste, ausgabeordner);

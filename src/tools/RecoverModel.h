@@ -3,9 +3,15 @@
 // (":bsh") of the pair, in a folder named like the pair beside it, with the bones or effect points and their
 // matrices and the meshes with vertices and triangles in the axes of the model text format; then the pair's
 // textures as bitmaps (TexturExport.h).
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "shell/Main.h"
 #include "tools/RecoverPaar.h"
@@ -22,24 +28,68 @@ inline constexpr const char* ModxmlNamensraum = "http://rct3.sourceforge.net/rct
 // all their digits; a value that is no number, and an infinite one, is written as 0 (with the sign of the latter).
 std::string FloatToString(double x);
 
+// The byte ranges of the pair address space that the run's output is made of (vertex and index lists, pixel
+// and alpha planes). No writer makes two records that name the same bytes, so a range that overlaps one taken
+// before makes the pair damaged: its bytes would become output twice.
+class Belegung {
+ public:
+  // Takes [anfang, anfang + laenge); false, taking nothing, when it overlaps a range taken before. An empty range
+  // overlaps none.
+  bool Belegen(std::uint64_t anfang, std::uint64_t laenge);
+
+ private:
+  std::map<std::uint64_t, std::uint64_t> bereiche_;  // start -> end
+};
+
+// What the recovery does with an entry of the name list whose name ends in one tag (":shs" and ":bsh" for the
+// model texts, ":ftx" for the textures).
+enum class Ausgabeart : unsigned char {
+  Keine,     // another tag
+  Unsicher,  // its name cannot name a file in the output folder: skipped with a note
+  ZuLang,    // its name is too long for a file name: skipped with a note
+  Datei,     // its output goes into its files
+};
+struct Ausgabeschritt {
+  Ausgabeart art = Ausgabeart::Keine;
+  bool schreiben = false;  // Datei: the last entry whose output has that name, which writes it
+  std::size_t erster = 0;  // schreiben: the first entry of that name, whose name the files take
+};
+
+// The step of each entry of `liste` whose name ends in one of `tags`: `passt(eintrag, name)` says whether the
+// files the entry writes fit a file name (`name`, the entry's name less its tag, is a safe file name). The file
+// functions find an existing file ignoring case, as Windows does, so entries whose names are equal but for case
+// write the same files: entries written one after the other would leave the files holding the last entry's
+// output under the first entry's name, so the last one writes them, once, under the first one's name.
+std::vector<Ausgabeschritt> AusgabeschritteAus(const OvlNamensliste& liste,
+                                               std::initializer_list<const char*> tags,
+                                               const std::function<bool(const OvlName&, const std::string&)>& passt);
+
 // Whether the shape at `adresse` gives a model text (`boneShape` selects the BoneShape layout, else StaticShape):
 // Gelesen, or NameZuLang at the name pointer of the first bone or effect point whose name is longer than
-// ovl::OvlStrukturnameHoechstlaenge (no more of a name than that is read), which makes the pair damaged.
+// ovl::OvlStrukturnameHoechstlaenge (no more of a name than that is read), or at the mesh pointer of the first
+// mesh that names a mesh named before, or whose vertex or index list overlaps a list named before: each makes
+// the pair damaged.
 OvlListenStatus ShapePruefen(const Adressraum& raum, const OvlStringtexte& texte, std::uint32_t adresse,
                              bool boneShape);
 
 // The model text of the shape at `adresse`; nullopt for a shape that ShapePruefen refuses. Lists whose records
 // do not lie wholly inside the pair address space are cut to those that do, and to the shape's capacity:
-// ovl::OvlShapeMeshesHoechstens meshes, ovl::OvlShapeBonesHoechstens bones or effect points.
+// ovl::OvlShapeMeshesHoechstens meshes, ovl::OvlShapeBonesHoechstens bones or effect points, and a mesh's lists to
+// ovl::OvlMeshVerticesHoechstens vertices and ovl::OvlMeshIndicesHoechstens indices. (The click handler writes
+// each model text into its file as it is made.)
 std::optional<std::string> ModelltextErstellen(const Adressraum& raum, const OvlStringtexte& texte,
                                                const SymbolFelder& symbole, std::uint32_t adresse, bool boneShape);
 
 // Click handler of RecoverModelButton: the model texts, then the textures. An output folder that is a link or no
 // folder stops it before anything is made: "Error! The output folder '<folder>' is a link or no folder. Stopped."
-// Every shape to be written is checked (ShapePruefen) before the first model text is written; a damaged one stops
-// the run with the damage message of the file that holds it. Entries whose names write one file (names equal but
-// for case) write it once, from the last of them, under the name of the first: what writing each in turn over
-// the one before leaves.
+// Every shape to be written is checked (ShapePruefen) before the first file is written, with the meshes and lists
+// of all of them together, and so are the textures (TexturenPruefen); a damaged one stops the run with the damage
+// message of the file that holds it ("Error! <file> ends too early. Probably a damaged file? Stopped."). So does a
+// pair whose model texts and bitmaps together would pass ovl::RecoverAusgabeBudget for its pair address space:
+// the file that holds the shape or frame at which they pass it. Entries whose names write one file (names equal
+// but for case) write it once, from the last of them, under the name of the first: what writing each in turn over
+// the one before leaves (AusgabeschritteAus). A skipped shape's note is shown once per name, for the first few
+// names, and one note counts the rest (Meldungsbremse).
 void RecoverModelButtonClick(TForm5& form5, shell::TForm1& form1);
 
 }  // namespace tools

@@ -1,6 +1,8 @@
 #include "tools/TexturExport.h"
 
+#include "ovl/OvlGrenzen.h"
 #include "platform/Dateien.h"
+#include "tools/Meldungsbremse.h"
 
 namespace tools {
 
@@ -23,38 +25,64 @@ void Le32(std::string& ziel, std::uint32_t wert) {
 // Bytes of one stored row: the frame's side, filled up to a multiple of 4 as the bitmap format needs.
 std::uint64_t Zeilenlaenge(std::uint32_t seite) { return (std::uint64_t{seite} + 3) / 4 * 4; }
 
-// One bitmap of a frame when its palette and pixels lie inside the pair address space. A file that cannot be
-// written is reported by its path.
-void BitmapSchreiben(plattform::Ui& ui, const Adressraum& raum, const std::string& pfad, std::uint32_t seite,
-                     std::string_view palette, std::uint32_t pixelZeiger) {
-  const std::uint64_t pixelAnzahl = std::uint64_t{seite} * seite;
-  if (palette.size() != Palettengroesse || Zeilenlaenge(seite) * seite > 0xFFFFFFFFu - Pixelanfang) return;
-  const std::string_view pixel = raum.Bytes(pixelZeiger, pixelAnzahl);
-  if (pixel.size() != pixelAnzahl) return;
-  if (!DateiGanzSchreiben(pfad, TexturBitmap(seite, palette, pixel)))
-    ui.Nachricht("Info: Cannot write file '" + pfad + "'.");
+// One bitmap the export makes of a frame: its file name (less the folder), its side, its palette and its plane.
+struct Bitmap {
+  std::uint64_t frame = 0;  // the frame record's pair address
+  std::string name;
+  std::uint32_t seite = 0;
+  std::string_view palette;
+  std::uint32_t ebene = 0;  // the plane's pair address
+  std::uint64_t Bytes() const { return Pixelanfang + Zeilenlaenge(seite) * seite; }
+};
+
+// Whether a frame of side `seite` with that palette and plane gives a bitmap: its side within its row, its palette
+// and plane inside the pair address space, its size within 32 bits.
+bool Machbar(const Adressraum& raum, const Bitmap& b) {
+  if (!ovl::OvlFrameSeiteHoechstens.Haelt(b.seite)) return false;
+  const std::uint64_t pixelAnzahl = std::uint64_t{b.seite} * b.seite;
+  if (b.palette.size() != Palettengroesse || Zeilenlaenge(b.seite) * b.seite > 0xFFFFFFFFu - Pixelanfang) return false;
+  return raum.Bytes(b.ebene, pixelAnzahl).size() == pixelAnzahl;
 }
 
-void TexturExportieren(plattform::Ui& ui, const Adressraum& raum, std::uint32_t adresse, const std::string& basis) {
-  const std::uint32_t frames = raum.U32(std::uint64_t{adresse} + 28);
+// Walks the bitmaps the texture at `adresse` gives, frame by frame, the colour bitmap before the alpha bitmap,
+// with the names they get from `basis`, after `jeListe` was given the frame list's pair address and bytes; either
+// returns false to stop the walk, which then returns false.
+template <class JeListe, class JeBitmap>
+bool BitmapsDurchgehen(const Adressraum& raum, std::uint32_t adresse, const std::string& basis,
+                       const std::string& grau, JeListe&& jeListe, JeBitmap&& jeBitmap) {
+  const std::uint32_t frames = ovl::OvlTexturFramesHoechstens.Gekappt(raum.U32(std::uint64_t{adresse} + 28));
   const std::uint32_t liste = raum.U32(std::uint64_t{adresse} + 32);
   const std::uint64_t lesbar = raum.Passend(liste, frames, Framegroesse);
-  const std::string grau = GrauPalette();
+  if (!jeListe(liste, lesbar * Framegroesse)) return false;
   for (std::uint64_t e = 1; e <= lesbar; ++e) {
-    const std::uint64_t frame = liste + (e - 1) * Framegroesse;
-    const std::uint32_t seite = raum.U32(frame + 4);
-    const std::uint32_t palette = raum.U32(frame + 16);
-    const std::uint32_t pixel = raum.U32(frame + 20);
-    const std::uint32_t alpha = raum.U32(frame + 24);
-    const std::string name = frames == 1 ? basis : basis + "[" + std::to_string(e) + "]";
-    BitmapSchreiben(ui, raum, name + ".bmp", seite, raum.Bytes(palette, Palettengroesse), pixel);
-    if (alpha != 0) BitmapSchreiben(ui, raum, name + "-Alpha.bmp", seite, grau, alpha);
+    Bitmap b;
+    b.frame = liste + (e - 1) * Framegroesse;
+    b.seite = raum.U32(b.frame + 4);
+    const std::uint32_t alpha = raum.U32(b.frame + 24);
+    b.name = frames == 1 ? basis : basis + "[" + std::to_string(e) + "]";
+    b.palette = raum.Bytes(raum.U32(b.frame + 16), Palettengroesse);
+    b.ebene = raum.U32(b.frame + 20);
+    if (Machbar(raum, b) && !jeBitmap(Bitmap{b.frame, b.name + ".bmp", b.seite, b.palette, b.ebene})) return false;
+    if (alpha == 0) continue;
+    b.name += "-Alpha.bmp";
+    b.palette = grau;
+    b.ebene = alpha;
+    if (Machbar(raum, b) && !jeBitmap(b)) return false;
   }
+  return true;
 }
 
 // The longest file name a texture of this name and frame count gives (its last alpha bitmap).
 std::string LaengsterBitmapname(const std::string& t, std::uint32_t frames) {
   return frames == 1 ? t + "-Alpha.bmp" : t + "[" + std::to_string(frames) + "]-Alpha.bmp";
+}
+
+// What the export does with each entry of the name list.
+std::vector<Ausgabeschritt> TexturschritteAus(const Adressraum& raum, const OvlNamensliste& namen) {
+  return AusgabeschritteAus(namen, {":ftx"}, [&](const OvlName& eintrag, const std::string& t) {
+    const std::uint64_t frames = raum.U32(std::uint64_t{eintrag.Datenzeiger} + 28);
+    return DateinameNichtZuLang(LaengsterBitmapname(t, ovl::OvlTexturFramesHoechstens.Gekappt(frames)));
+  });
 }
 
 }  // namespace
@@ -96,22 +124,65 @@ std::string TexturBitmap(std::uint32_t seite, std::string_view palette, std::str
   return b;
 }
 
+OvlListenStatus TexturenPruefen(const Adressraum& raum, const OvlNamensliste& namen, Belegung& belegung,
+                                std::uint64_t& rest) {
+  const std::vector<Ausgabeschritt> schritte = TexturschritteAus(raum, namen);
+  const std::string grau = GrauPalette();
+  OvlListenStatus status;
+  for (std::size_t i = 0; i < namen.size() && status.Gelesen(); ++i) {
+    if (!schritte[i].schreiben) continue;
+    // The frame records are walked once: a frame list named before is a damaged pair as well.
+    const std::uint32_t adresse = namen[i].Datenzeiger;
+    auto liste = [&](std::uint64_t anfang, std::uint64_t laenge) {
+      if (belegung.Belegen(anfang, laenge)) return true;
+      status = {OvlListenErgebnis::NameZuLang, static_cast<std::uint32_t>(std::uint64_t{adresse} + 32)};
+      return false;
+    };
+    BitmapsDurchgehen(raum, adresse, std::string(), grau, liste, [&](const Bitmap& b) {
+      if (b.Bytes() > rest || !belegung.Belegen(b.ebene, std::uint64_t{b.seite} * b.seite)) {
+        status = {OvlListenErgebnis::NameZuLang, static_cast<std::uint32_t>(b.frame)};
+        return false;
+      }
+      rest -= b.Bytes();
+      return true;
+    });
+  }
+  return status;
+}
+
 void TexturenExportieren(plattform::Ui& ui, const Adressraum& raum, const OvlNamensliste& namen,
                          const std::string& ausgabeordner) {
-  for (const OvlName& eintrag : namen) {
-    if (!OvlNameEndetAuf(eintrag.Name, ":ftx")) continue;
-    const std::string t = OhneTag(eintrag.Name);
-    if (!SichererDateiname(t)) {
-      ui.Nachricht("Info: Skipped texture '" + std::string(eintrag.Name) +
-                   "'. Its name cannot name a file in the output folder.");
-      continue;
+  const std::vector<Ausgabeschritt> schritte = TexturschritteAus(raum, namen);
+  const std::string grau = GrauPalette();
+  Meldungsbremse bremse(ui);
+  for (std::size_t i = 0; i < namen.size(); ++i) {
+    const OvlName& eintrag = namen[i];
+    switch (schritte[i].art) {
+      case Ausgabeart::Keine:
+        continue;
+      case Ausgabeart::Unsicher:
+        bremse.Melden(eintrag.Name, "Info: Skipped texture '" + std::string(eintrag.Name) +
+                                        "'. Its name cannot name a file in the output folder.");
+        continue;
+      case Ausgabeart::ZuLang:
+        bremse.Melden(eintrag.Name, "Info: Skipped texture '" + std::string(eintrag.Name) +
+                                        "'. Its name is too long for a file name.");
+        continue;
+      case Ausgabeart::Datei:
+        break;
     }
-    if (!DateinameNichtZuLang(LaengsterBitmapname(t, raum.U32(std::uint64_t{eintrag.Datenzeiger} + 28)))) {
-      ui.Nachricht("Info: Skipped texture '" + std::string(eintrag.Name) + "'. Its name is too long for a file name.");
-      continue;
-    }
-    TexturExportieren(ui, raum, eintrag.Datenzeiger, ausgabeordner + "\\" + t);
+    if (!schritte[i].schreiben) continue;
+    const std::string basis = ausgabeordner + "\\" + OhneTag(namen[schritte[i].erster].Name);
+    BitmapsDurchgehen(
+        raum, eintrag.Datenzeiger, basis, grau, [](std::uint64_t, std::uint64_t) { return true; },
+        [&](const Bitmap& b) {
+          const std::string_view pixel = raum.Bytes(b.ebene, std::uint64_t{b.seite} * b.seite);
+          if (!DateiGanzSchreiben(b.name, TexturBitmap(b.seite, b.palette, pixel)))
+            ui.Nachricht("Info: Cannot write file '" + b.name + "'.");
+          return true;
+        });
   }
+  bremse.Abschliessen();
 }
 
 }  // namespace tools

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Ui.h"
+#include "tools/RecoverModel.h"
 #include "tools/RecoverPaar.h"
 
 namespace tools {
@@ -15,10 +16,21 @@ std::string TexturBitmap(std::uint32_t seite, std::string_view palette, std::str
 // The grey ramp palette of the alpha bitmaps: entry i is i, i, i, 0.
 std::string GrauPalette();
 
+// What TexturenExportieren will write, checked before anything is written: each plane a bitmap is made of is
+// taken in `belegung`, which holds the lists the model texts are made of, and the bitmaps' bytes are taken from
+// `rest`, what is left of the run's budget. Gelesen, or NameZuLang (the pair is damaged) at the frame record whose
+// plane overlaps one taken before, whose bytes would become output twice, or at which the bitmaps pass `rest`.
+OvlListenStatus TexturenPruefen(const Adressraum& raum, const OvlNamensliste& namen, Belegung& belegung,
+                                std::uint64_t& rest);
+
 // Writes the bitmaps of every texture of the name list, in its order, into `ausgabeordner` (a path text
-// without trailing separator). A frame whose palette or pixels do not lie inside the pair address space gives
-// no bitmap; a texture whose name would leave the folder or is too long for a file name is skipped with a note,
-// and a bitmap that cannot be written is reported.
+// without trailing separator). A texture's frames are cut to ovl::OvlTexturFramesHoechstens and to those that lie
+// inside the pair address space; a frame whose side passes ovl::OvlFrameSeiteHoechstens, or whose palette or
+// pixels do not lie inside the pair address space, gives no bitmap. Entries whose names write the same files
+// (names equal but for case) write them once, from the last of them, under the name of the first, as the shapes'
+// model texts are written (AusgabeschritteAus). A texture whose name would leave the folder or is too long for a
+// file name is skipped with a note, once per name for the first few names, and one note counts the rest
+// (Meldungsbremse); a bitmap that cannot be written is reported.
 void TexturenExportieren(plattform::Ui& ui, const Adressraum& raum, const OvlNamensliste& namen,
                          const std::string& ausgabeordner);
 

@@ -440,6 +440,66 @@ TEST_F(DateienTest, SicherSchreibenErsetztGanzOderGarNicht) {
   EXPECT_TRUE(fs::is_empty(P("ordner")));
 }
 
+// A file written in pieces replaces its target only when Abschliessen completes it; given up, or cut short by a
+// failed write, it leaves the target and no temporary file behind.
+TEST_F(DateienTest, ErsatzdateiErsetztErstWennFertig) {
+  ordner_.Datei("text.txt", "alt");
+  fs::permissions(P("text.txt"), fs::perms::owner_all);
+  const std::string gross(200000, 'g');  // larger than the buffer, so it reaches the file at once
+  {
+    Ersatzdatei datei;
+    ASSERT_EQ(datei.Oeffnen(T("TEXT.txt")), ERROR_SUCCESS);
+    EXPECT_TRUE(datei.Schreiben("erstes "));
+    EXPECT_TRUE(datei.Schreiben(gross));
+    EXPECT_TRUE(datei.Schreiben(" letztes"));
+    EXPECT_EQ(Inhalt(P("text.txt")), "alt");
+    EXPECT_EQ(datei.Abschliessen(), ERROR_SUCCESS);
+  }
+  EXPECT_EQ(Inhalt(P("text.txt")), "erstes " + gross + " letztes");
+  EXPECT_EQ(fs::status(P("text.txt")).permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(Namen(ordner_.pfad()), std::vector<std::string>{"text.txt"});
+
+  {
+    Ersatzdatei aufgegeben;
+    ASSERT_EQ(aufgegeben.Oeffnen(T("text.txt")), ERROR_SUCCESS);
+    EXPECT_TRUE(aufgegeben.Schreiben(gross));
+  }
+  {
+    Dateigrenze grenze(100);
+    Ersatzdatei zuLang;
+    ASSERT_EQ(zuLang.Oeffnen(T("text.txt")), ERROR_SUCCESS);
+    zuLang.Schreiben(gross);
+    EXPECT_NE(zuLang.Abschliessen(), ERROR_SUCCESS);
+  }
+  EXPECT_EQ(Inhalt(P("text.txt")), "erstes " + gross + " letztes");
+  EXPECT_EQ(Namen(ordner_.pfad()), std::vector<std::string>{"text.txt"});
+
+  // A link at the name is replaced, not written through.
+  ordner_.Datei("ziel.txt", "ziel");
+  fs::create_symlink(P("ziel.txt"), P("verweis.txt"));
+  Ersatzdatei ueberVerweis;
+  ASSERT_EQ(ueberVerweis.Oeffnen(T("verweis.txt")), ERROR_SUCCESS);
+  ueberVerweis.Schreiben("neu");
+  EXPECT_EQ(ueberVerweis.Abschliessen(), ERROR_SUCCESS);
+  EXPECT_FALSE(fs::is_symlink(P("verweis.txt")));
+  EXPECT_EQ(Inhalt(P("verweis.txt")), "neu");
+  EXPECT_EQ(Inhalt(P("ziel.txt")), "ziel");
+
+  fs::create_directories(P("ordner"));
+  ordner_.Datei("rein.txt", "bleibt");
+  fs::permissions(P("rein.txt"), fs::perms::owner_read);
+  Ersatzdatei nichts;
+  EXPECT_EQ(nichts.Oeffnen(T("ordner")), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(nichts.Oeffnen(T("rein.txt")), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(nichts.Oeffnen(T("fehlt\\x.txt")), ERROR_PATH_NOT_FOUND);
+  EXPECT_FALSE(nichts.Schreiben("x"));
+  EXPECT_NE(nichts.Abschliessen(), ERROR_SUCCESS);
+  EXPECT_EQ(Inhalt(P("rein.txt")), "bleibt");
+  EXPECT_TRUE(fs::is_empty(P("ordner")));
+  EXPECT_EQ(Namen(ordner_.pfad()),
+            (std::vector<std::string>{"ordner", "rein.txt", "text.txt", "verweis.txt", "ziel.txt"}));
+}
+
 TEST_F(DateienTest, SicherSchreibenBehaeltRechte) {
   ordner_.Datei("skript.sh", "alt");
   fs::permissions(P("skript.sh"), fs::perms::owner_all);

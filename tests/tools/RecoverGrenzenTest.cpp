@@ -8,9 +8,6 @@
 // file that many shape entries of one name write once.
 #include <gtest/gtest.h>
 
-#include <sys/inotify.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <cstddef>
@@ -26,6 +23,7 @@
 #include "support/Lesemessung.h"
 #include "support/OvlTestpaar.h"
 #include "support/RecoverTestpaar.h"
+#include "support/Schreibzaehler.h"
 #include "support/Speichermessung.h"
 #include "RecoverLauf.h"
 
@@ -45,12 +43,13 @@ std::string Beschaedigt(const std::string& datei) {
 constexpr std::uint32_t Datengroesse = 100000;
 
 // A shape whose `anzahl` bones (BoneShape, each without parent) or effect points (StaticShape) all name the text
-// at `text`, each with a zero matrix, and whose `meshes` meshes are all one empty mesh; its pair address.
+// at `text`, each with a zero matrix, and whose `meshes` meshes are empty meshes, each of its own; its pair
+// address.
 std::uint32_t Form(RecoverTestpaar& paar, bool boneShape, std::uint32_t anzahl, std::uint32_t text,
                    std::uint32_t meshes = 0) {
   const std::uint32_t s = paar.Platz(56), matrizen = paar.Platz(64 * anzahl);
   const std::uint32_t liste = paar.Platz((boneShape ? 8 : 4) * anzahl);
-  const std::uint32_t meshliste = paar.Platz(4 * meshes), mesh = paar.Platz(40);
+  const std::uint32_t meshliste = paar.Platz(4 * meshes), mesh = paar.Platz(40 * meshes);
   paar.U32(s + 32, meshes);
   paar.U32(s + 40, meshliste);
   paar.U32(s + 44, anzahl);
@@ -64,7 +63,7 @@ std::uint32_t Form(RecoverTestpaar& paar, bool boneShape, std::uint32_t anzahl, 
       paar.U32(liste + 4 * k, text);
     }
   }
-  for (std::uint32_t k = 0; k < meshes; ++k) paar.U32(meshliste + 4 * k, mesh);
+  for (std::uint32_t k = 0; k < meshes; ++k) paar.U32(meshliste + 4 * k, mesh + 40 * k);
   return s;
 }
 
@@ -241,44 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Zeilen, RecoverKapazitaet,
                                            Kapazitaet{"BoneShapeMeshes", true, true, "\t<mesh "}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Counts the files written into a folder: every output file is written into a new file beside its target, which
-// is renamed over it when complete, so each write creates one file in the folder. (The renames cannot be counted:
-// the kernel merges a rename onto one name with the one queued before it.)
-class Schreibzaehler {
- public:
-  explicit Schreibzaehler(const fs::path& ordner) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-    if (fd_ >= 0 && ::inotify_add_watch(fd_, ordner.c_str(), IN_CREATE) < 0) {
-      ::close(fd_);
-      fd_ = -1;
-    }
-  }
-  ~Schreibzaehler() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Schreibzaehler(const Schreibzaehler&) = delete;
-  Schreibzaehler& operator=(const Schreibzaehler&) = delete;
-
-  // The files created so far; nullopt when they cannot be counted (no watch, or the kernel's queue overflowed).
-  std::optional<std::size_t> Anzahl() {
-    if (fd_ < 0) return std::nullopt;
-    alignas(inotify_event) std::array<char, 65536> puffer{};
-    for (;;) {
-      const ssize_t n = ::read(fd_, puffer.data(), puffer.size());
-      if (n <= 0) break;
-      for (std::size_t p = 0; p < static_cast<std::size_t>(n);) {
-        const auto* ereignis = reinterpret_cast<const inotify_event*>(puffer.data() + p);
-        if ((ereignis->mask & IN_Q_OVERFLOW) != 0) return std::nullopt;
-        if ((ereignis->mask & IN_CREATE) != 0) ++anzahl_;
-        p += sizeof(inotify_event) + ereignis->len;
-      }
-    }
-    return anzahl_;
-  }
-
- private:
-  int fd_;
-  std::size_t anzahl_ = 0;
-};
+using testhilfe::Schreibzaehler;
 
 class RecoverEineDatei : public ::testing::Test, protected testhilfe::RecoverLauf {
  protected:

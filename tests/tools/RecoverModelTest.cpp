@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ovl/OvlGrenzen.h"
 #include "platform/Dateien.h"
 #include "support/RecoverTestpaar.h"
 #include "support/ScriptedUi.h"
@@ -437,14 +438,18 @@ TEST_F(RecoverModelTest, NamesThatWouldLeaveTheOutputFolderAreSkipped) {
 TEST_F(RecoverModelTest, ListsOutsideThePairAreCutToWhatLiesInside) {
   RecoverTestpaar paar;
   const std::uint32_t s = StaticShape(paar);
-  // Every count far too large; the mesh list's second pointer and the vertex list's tail lie outside the pair.
+  // Every count far too large. The effect points' lists and the vertex and index lists lie outside the pair; the
+  // mesh list names the shape's capacity of meshes, all but the first outside the pair (each a mesh of its own:
+  // two pointers naming one mesh would make the pair damaged).
   paar.U32(s + 32, 0xFFFFFFFF);
   paar.U32(s + 44, 0x7FFFFFFF);
-  const std::uint32_t meshliste = paar.Platz(8);
+  paar.U32(s + 48, 0xFFFFFF00);
+  paar.U32(s + 52, 0xFFFFFF00);
+  const std::uint32_t meshliste = paar.Platz(4 * ovl::OvlShapeMeshesHoechstens);
   paar.U32(s + 40, meshliste);
   const std::uint32_t p = paar.Platz(40);
   paar.U32(meshliste, p);
-  paar.U32(meshliste + 4, 0xFFFFFFF0);
+  for (std::uint32_t k = 1; k < ovl::OvlShapeMeshesHoechstens; ++k) paar.U32(meshliste + 4 * k, 0xFFFFFFF0 - 64 * k);
   paar.U32(p + 24, 0xFFFFFFFF);
   paar.U32(p + 28, 0xFFFFFFFF);
   paar.U32(p + 32, 0xFFFFFFF0);
@@ -452,8 +457,11 @@ TEST_F(RecoverModelTest, ListsOutsideThePairAreCutToWhatLiesInside) {
   paar.Schreiben(dir.text() + "/Pack");
   EXPECT_EQ(Wiederherstellen(dir.text() + "/Pack.common.ovl"), std::vector<std::string>{Fertig});
   const std::string text = Lesen(dir.pfad() / "Pack" / "Box.modxml");
-  EXPECT_EQ(text.rfind(Kopf, 0), 0u);
-  EXPECT_NE(text.find("\t<mesh name=\"\">\r\n\t</mesh>\r\n"), std::string::npos);
+  EXPECT_EQ(text.rfind(Kopf + "\t<mesh name=\"\">\r\n\t</mesh>\r\n", 0), 0u);
+  EXPECT_EQ(text.find("<bone"), std::string::npos);
+  std::size_t meshes = 0;
+  for (std::size_t q = text.find("\t<mesh "); q != std::string::npos; q = text.find("\t<mesh ", q + 1)) ++meshes;
+  EXPECT_EQ(meshes, ovl::OvlShapeMeshesHoechstens);
   EXPECT_EQ(text.substr(text.size() - 10), "</model>\r\n");
 }
 

@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                EXPECT_EQ(b.WagentypName[256], name);
              }},
         // StaticShapes named in the common file's name directory: a name at the bound reaches the shape step,
-        // which skips it as too long for a file name.
+        // which skips it as too long for a file name, with one note for all the entries of that name.
         Fall{"ShapeNames", RecoverTestpaar::NamenMax, ":shs",
              [](RecoverTestpaar& paar, std::uint32_t text, std::uint32_t anzahl) {
                const std::uint32_t shape = paar.Platz(56);
@@ -139,11 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
              },
              true, "common",
              [](const std::vector<std::string>& meldungen, const coaster::BahnDaten&, const std::string& name) {
-               std::vector<std::string> erwartet(RecoverTestpaar::NamenMax, "Info: Skipped shape '" + name +
-                                                                              "'. Its name is too long for a file "
-                                                                              "name.");
-               erwartet.push_back("Recovery of MODXML data and/or textures finished.");
-               EXPECT_EQ(meldungen, erwartet);
+               EXPECT_EQ(meldungen, (std::vector<std::string>{
+                                        "Info: Skipped shape '" + name + "'. Its name is too long for a file name.",
+                                        "Recovery of MODXML data and/or textures finished."}));
              }}),
     [](const auto& info) { return std::string(info.param.name); });
 
