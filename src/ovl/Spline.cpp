@@ -15,8 +15,6 @@ constexpr std::uint32_t KnotenGroesse = 36;
 constexpr std::uint32_t SegmentdatenGroesse = 14;
 constexpr std::uint32_t KopfGroesse = 32;
 
-thread_local std::uint64_t namenGelaufen = 0;
-
 void Melden(OvlArbeitsbereich& ws, int nummer, const Meldungseinsaetze& einsaetze = {}) {
   if (ws.ui != nullptr) BahnOvlMeldungZeigen(*ws.ui, ws.SpracheEnglisch, nummer, einsaetze);
 }
@@ -135,8 +133,6 @@ std::optional<Strukturbild> GelesenerSpline(OvlLeseDatei& hilfe, std::uint32_t d
   return bild;
 }
 
-std::uint64_t PeepNamenGelaufenBisher() { return namenGelaufen; }
-
 bool PeepSplinesSchreiben(OvlArbeitsbereich& ws, const coaster::BahnDaten& bahn, const std::string& datenOrdner,
                           bool& hilfsdateiBenutzt) {
   if (ws.Abgebrochen) return false;
@@ -162,7 +158,6 @@ bool PeepSplinesSchreiben(OvlArbeitsbereich& ws, const coaster::BahnDaten& bahn,
   bool trackedRide = false;
   std::int32_t x = 0;
   std::unordered_map<std::string_view, const OvlNamenseintrag*> splines;
-  namenGelaufen += paar.Namensliste.size();
   for (const OvlNamenseintrag& eintrag : paar.Namensliste) {
     const std::string tag = OvlTag(eintrag.Name);
     if (tag == ":trr") trackedRide = true;

@@ -39,8 +39,4 @@ std::optional<Strukturbild> GelesenerSpline(OvlLeseDatei& hilfsdatei, std::uint3
 bool PeepSplinesSchreiben(OvlArbeitsbereich& ws, const coaster::BahnDaten& bahn, const std::string& datenOrdner,
                           bool& hilfsdateiBenutzt);
 
-// The name entries PeepSplinesSchreiben has walked so far on this thread, for tests of how often it walks the
-// pair's names (once per build, whatever the number of splines it looks for).
-std::uint64_t PeepNamenGelaufenBisher();
-
 }  // namespace ovl
