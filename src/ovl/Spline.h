@@ -1,7 +1,8 @@
 #pragma once
 // The ride's Spline structures in the common file: the two default splines "carcar:spl" and
 // "tracktrack:spl", and the peep-loop and peep-path splines copied from the PeepPathSpline pair that the
-// modelling tool made beside the coaster data.
+// modelling tool made beside the coaster data. Beside them the check of a read spline record that every spline
+// copy takes (the peep-path road here, the track, car and flat-ride builders from their models).
 #include <cstddef>
 #include <cstdint>
 #include <optional>
