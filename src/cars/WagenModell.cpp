@@ -89,17 +89,19 @@ modell::UebernahmeForm FormBauen() {
   return f;
 }
 
-bool SplineSchreiben(modell::ModellKontext& k, const modell::ModellNamenseintrag& eintrag) {
+// One spline of the model, the name entry numbered `nummer`, at the end of slot 5. Copied whatever its length,
+// but checked before its bytes are: a record reaching beyond the model, one another entry took already, or one
+// that would give more bytes of splines than the model holds is damaged (197 at the record's address).
+bool SplineSchreiben(modell::ModellKontext& k, ovl::OvlLeseDatei& hilfe, ovl::SplineEntnahme& entnahme,
+                     std::size_t nummer) {
+  const modell::ModellNamenseintrag& eintrag = k.Modell.Namensliste[nummer];
   std::int32_t start = 0;
   if (!ovl::StrukturAnlegen(k.ws, ovl::OvlDatei::Common, LoaderSpline, std::string(eintrag.Name), 0, false, start))
     return false;
-  ovl::OvlLeseDatei hilfe;
-  hilfe.ImSpeicherOeffnen(k.Modell.HilfsdateiPfad, k.Modell.Hilfsdaten);
-  // nullopt for counts or pointers beyond the model and for a spline without a segment count.
-  const std::optional<ovl::Strukturbild> bild = ovl::GelesenerSpline(hilfe, eintrag.Datenzeiger, start);
-  hilfe.Schliessen();
-  if (!bild) return modell::ModellBeschaedigt(k, eintrag.Datenzeiger);
-  if (ovl::StrukturbildSchreiben(k.ws, ovl::StrukturdatenCommon, *bild) != 0) return false;
+  const ovl::SplineRekord rekord =
+      ovl::SplineRekordLesen(hilfe, eintrag.Datenzeiger, start, std::nullopt, &entnahme, nummer);
+  if (!rekord.Bild) return modell::ModellBeschaedigt(k, eintrag.Datenzeiger);
+  if (ovl::StrukturbildSchreiben(k.ws, ovl::StrukturdatenCommon, *rekord.Bild) != 0) return false;
   // An odd number of 14-byte segment records leaves the slot 2 bytes short of a 4-byte boundary.
   return ovl::SlotPosition(k.ws, ovl::StrukturdatenCommon) % 4 == 0 ||
          ovl::SlotSchreiben(k.ws, ovl::StrukturdatenCommon, std::string(2, '\0'));
@@ -118,8 +120,11 @@ const modell::UebernahmeForm& WagenUebernahmeForm() {
 }
 
 bool WagenSplinePass(modell::ModellKontext& k) {
-  for (const modell::ModellNamenseintrag& eintrag : k.Modell.Namensliste)
-    if (ovl::OvlTag(eintrag.Name) == ":spl" && !SplineSchreiben(k, eintrag)) return false;
+  ovl::OvlLeseDatei hilfe;
+  hilfe.ImSpeicherOeffnen(k.Modell.HilfsdateiPfad, k.Modell.Hilfsdaten);
+  ovl::SplineEntnahme entnahme(hilfe.Groesse());
+  for (std::size_t i = 0; i < k.Modell.Namensliste.size(); ++i)
+    if (ovl::OvlTag(k.Modell.Namensliste[i].Name) == ":spl" && !SplineSchreiben(k, hilfe, entnahme, i)) return false;
   return true;
 }
 

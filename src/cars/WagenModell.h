@@ -53,7 +53,8 @@ bool WagenModellStrukturenUebernehmen(modell::ModellKontext& k);
 // Every ":spl" structure of the model, in name-list order, into the current block of slot 5 with its entries in
 // the common directories (loader index 5); two zero bytes after a spline that ends off a 4-byte boundary. A
 // spline whose counts or pointers reach outside the model, or that has no segment count (node count and C add up
-// to 0), stops with 197.
+// to 0), stops with 197, and so does one whose record another spline entry names or that would give more bytes of
+// splines than the model holds (ovl::SplineEntnahme), before its record is copied.
 bool WagenSplinePass(modell::ModellKontext& k);
 
 }  // namespace cars

@@ -1,7 +1,6 @@
 #include "modell/ModellUebernahme.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "ovl/OvlPaar.h"
 #include "ovl/Spline.h"
@@ -293,32 +292,6 @@ int ModellAbschnittUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, 
     return 0;
   }
   return 1;
-}
-
-bool SplineZuvielePunkte(std::uint32_t punkte, float grenze) {
-  if (punkte <= 4) return false;
-  if (std::isnan(grenze) || std::fabs(grenze) >= 0x1p63f) return true;
-  const auto ganz = static_cast<std::int64_t>(grenze);  // toward zero
-  return static_cast<std::uint32_t>(ganz) < punkte;
-}
-
-SplineRekord SplineRekordLesen(ovl::OvlLeseDatei& hilfe, std::uint32_t adresse, std::int32_t start,
-                               float punkteJeLaenge) {
-  SplineRekord rekord;
-  rekord.Befund = SplineRekord::Mangel::Beschaedigt;
-  // Counts or pointers beyond the model, and a spline without segments (no points and no closing value).
-  std::optional<ovl::Strukturbild> bild = ovl::GelesenerSpline(hilfe, adresse, start);
-  std::uint32_t punkte = 0;
-  float laenge = 0.0f;
-  if (!bild || !hilfe.Setzen(adresse) || !hilfe.LeseU32(punkte) || !hilfe.Ueberspringen(8) || !hilfe.LeseF32(laenge))
-    return rekord;
-  if (SplineZuvielePunkte(punkte, laenge * punkteJeLaenge)) {
-    rekord.Befund = SplineRekord::Mangel::ZuvielePunkte;
-    return rekord;
-  }
-  rekord.Befund = SplineRekord::Mangel::Keiner;
-  rekord.Bild = std::move(bild);
-  return rekord;
 }
 
 }  // namespace modell

@@ -10,16 +10,15 @@
 // model that leads outside the help file gives the builder's `MeldungBeschaedigt`, a field with no Symbol entry
 // its `MeldungSymbolFehlt`. Every stop shows one message and returns false (0) with every file closed.
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "ovl/BahnStrukturbild.h"
 #include "ovl/OvlArbeitsbereich.h"
 #include "ovl/OvlLeser.h"
 #include "ovl/OvlPaar.h"
+#include "ovl/Spline.h"
 #include "platform/Ui.h"
 #include "shell/Meldungen.h"
 #include "modell/ModellMeldungen.h"
@@ -226,23 +225,10 @@ std::span<const ModellSchritt> SchienenModellSchritte();
 int SchienenAbschnittUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, const std::string& ausgabeordner,
                                  const std::string& abschnittsname, std::int32_t& sharedTextureReferenz);
 
-// True when a spline of `punkte` points has more points than its bound allows: only splines of more than four
-// points are tested; the bound is the float truncated toward zero and taken as an unsigned 32-bit number (so
-// -1.5 gives 4294967295 and never refuses). A bound that is not a number or beyond the 64-bit range refuses.
-bool SplineZuvielePunkte(std::uint32_t punkte, float grenze);
-
-// A spline record of the model read for a builder's spline copy: its layout for the workspace, or why it is
-// refused.
-struct SplineRekord {
-  enum class Mangel { Keiner, Beschaedigt, ZuvielePunkte };
-  Mangel Befund = Mangel::Keiner;
-  std::optional<ovl::Strukturbild> Bild;  // set when Befund is Keiner
-};
-// The spline record at pair address `adresse` of the help file, laid out for offset `start` of slot 5
-// (ovl::GelesenerSpline), with its points bounded by its length word times `punkteJeLaenge`
-// (SplineZuvielePunkte). A record whose header, counts or pointers reach beyond the model is damaged whatever its
-// point count says, so that is checked first. Each builder shows its own message for either refusal.
-SplineRekord SplineRekordLesen(ovl::OvlLeseDatei& hilfe, std::uint32_t adresse, std::int32_t start,
-                               float punkteJeLaenge);
+// The spline-record check of the builders' spline copies lives with the spline copy of the reading core, where
+// the coaster's peep-path road takes it too (ovl/Spline.h); the builders name it here.
+using ovl::SplineRekord;
+using ovl::SplineRekordLesen;
+using ovl::SplineZuvielePunkte;
 
 }  // namespace modell

@@ -157,6 +157,18 @@ inline constexpr Grenzzeile<std::uint32_t> OvlFrameSeiteHoechstens{4096};
 
 // ---- Splines (the coaster's peep-path road, the car, the track)
 
+// Points and segments of one spline record (ovl::SplineRekordLesen, at its header): a point takes 36 bytes of the
+// record and a segment 18 (its length word and its 14-byte record), and a record lies inside the pair that holds
+// it, so no record holds more of them than the pair address space; one that claims more is damaged before it is
+// measured against its pair. The track and the flat ride bound the points further by the spline's length
+// (message 955); the peep-path and the car splines are copied whatever their length, bounded by their bytes.
+inline constexpr Grenzzeile<std::uint32_t> OvlSplinePunkteHoechstens{PaaradressraumHoechstgroesse / 36};
+inline constexpr Grenzzeile<std::uint64_t> OvlSplineSegmenteHoechstens{PaaradressraumHoechstgroesse / 18};
+// Every writer gives each spline a record of its own, beside the others: two name entries that name one record
+// make the pair damaged, and the records copied from one pair take no more bytes together than the pair holds
+// (ovl::SplineEntnahme). A data file that asks for one peep spline twice has its record copied twice, which a
+// pair that holds the name twice pays for.
+
 // ---- Directories and walks of the tools (Files-And-Lines, patches, recoveries)
 
 // ---- Budgets per run, where bounded counts still multiply
@@ -183,8 +195,6 @@ inline constexpr Budgetzeile RecoverAusgabeBudget{32, std::uint64_t{4} << 20};
 // Counts bounded where they are read, by the reader's own rule:
 // - blocks per file type: the reader's block bound (50 for the coaster's reads and the flat-ride model, 250 for
 //   the track takeover and the tools), each with its own message;
-// - points of a spline: bounded by the spline's length (modell::SplineRekordLesen, message 955), after the record
-//   is found to lie inside the model;
 // - sections of an installed track type: 5000 ":tks" names (message 743); a Structure.dat's objects: 1000.
 
 }  // namespace ovl

@@ -1,11 +1,14 @@
 #include "ovl/Spline.h"
 
+#include <cmath>
+#include <functional>
 #include <limits>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "ovl/BahnOvlMeldungen.h"
+#include "ovl/OvlGrenzen.h"
 
 namespace ovl {
 
@@ -15,28 +18,83 @@ constexpr std::uint32_t KnotenGroesse = 36;
 constexpr std::uint32_t SegmentdatenGroesse = 14;
 constexpr std::uint32_t KopfGroesse = 32;
 
-thread_local std::uint64_t namenGelaufen = 0;
-
 void Melden(OvlArbeitsbereich& ws, int nummer, const Meldungseinsaetze& einsaetze = {}) {
   if (ws.ui != nullptr) BahnOvlMeldungZeigen(*ws.ui, ws.SpracheEnglisch, nummer, einsaetze);
 }
 
-// Writes the spline's entries and its picture, followed by two zero bytes when the slot does not end on a
-// 4-byte boundary (an odd number of 14-byte segment records).
+// Writes the spline's entries, then the picture `bild` makes for the structure's start in slot 5, followed by
+// two zero bytes when the slot does not end on a 4-byte boundary (an odd number of 14-byte segment records).
+// `beschaedigt` tells a refused picture from a stop of the workspace.
 bool SplineSchreiben(OvlArbeitsbereich& ws, const std::string& name, bool neuerBlock,
-                     const std::optional<Strukturbild>& vorgegeben, std::uint32_t datenzeiger, OvlLeseDatei* hilfe,
-                     bool& beschaedigt) {
+                     const std::function<std::optional<Strukturbild>(std::int32_t)>& bildFuer, bool& beschaedigt) {
   beschaedigt = false;
   std::int32_t start = 0;
   if (!StrukturAnlegen(ws, OvlDatei::Common, SplineLoaderIndex, name, 0, neuerBlock, start)) return false;
-  std::optional<Strukturbild> bild = vorgegeben ? vorgegeben : GelesenerSpline(*hilfe, datenzeiger, start);
+  const std::optional<Strukturbild> bild = bildFuer(start);
   if (!bild) {
     beschaedigt = true;
     return false;
   }
   if (StrukturbildSchreiben(ws, StrukturdatenCommon, *bild) != 0) return false;
-  if (SlotPosition(ws, StrukturdatenCommon) % 4 != 0) return SlotSchreiben(ws, StrukturdatenCommon, std::string(2, '\0'));
+  if (SlotPosition(ws, StrukturdatenCommon) % 4 != 0)
+    return SlotSchreiben(ws, StrukturdatenCommon, std::string(2, '\0'));
   return true;
+}
+
+// The header of a spline record and the bytes of its three arrays.
+struct SplineKopf {
+  std::uint32_t n = 0, knotenAlt = 0, schluss = 0, laengenAlt = 0, datenAlt = 0, letzter = 0;
+  float wert1 = 0.0f, wert2 = 0.0f;
+  std::uint64_t knotenBytes = 0, laengenBytes = 0, datenBytes = 0;
+  std::uint64_t Bytes() const { return KopfGroesse + knotenBytes + laengenBytes + datenBytes; }
+};
+
+// The header at `datenzeiger` with its counts through their rows and its arrays inside the help file, for a copy
+// at offset `start` of slot 5; nullopt for a damaged record. Nothing of the arrays is read.
+std::optional<SplineKopf> SplineKopfLesen(OvlLeseDatei& hilfe, std::uint32_t datenzeiger, std::int32_t start) {
+  SplineKopf kopf;
+  if (!hilfe.Setzen(datenzeiger) || !hilfe.LeseU32(kopf.n) || !hilfe.LeseU32(kopf.knotenAlt) ||
+      !hilfe.LeseU32(kopf.schluss) || !hilfe.LeseF32(kopf.wert1) || !hilfe.LeseF32(kopf.wert2) ||
+      !hilfe.LeseU32(kopf.laengenAlt) || !hilfe.LeseU32(kopf.datenAlt) || !hilfe.LeseU32(kopf.letzter))
+    return std::nullopt;
+  // K = N + C - 1 segments; a spline with none or with more than the file can hold is damaged.
+  const std::int64_t k = static_cast<std::int64_t>(kopf.n) + static_cast<std::int64_t>(kopf.schluss) - 1;
+  if (!OvlSplinePunkteHoechstens.Haelt(kopf.n) || k < 0 ||
+      !OvlSplineSegmenteHoechstens.Haelt(static_cast<std::uint64_t>(k)))
+    return std::nullopt;
+  const std::uint64_t groesse = hilfe.Groesse();
+  kopf.knotenBytes = std::uint64_t{KnotenGroesse} * kopf.n;
+  kopf.laengenBytes = 4 * static_cast<std::uint64_t>(k);
+  kopf.datenBytes = std::uint64_t{SegmentdatenGroesse} * static_cast<std::uint64_t>(k);
+  auto passt = [&](std::uint32_t zeiger, std::uint64_t bytes) { return bytes <= groesse && zeiger <= groesse - bytes; };
+  if (!passt(kopf.knotenAlt, kopf.knotenBytes) || !passt(kopf.laengenAlt, kopf.laengenBytes) ||
+      !passt(kopf.datenAlt, kopf.datenBytes))
+    return std::nullopt;
+  if (kopf.Bytes() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max() - start)) return std::nullopt;
+  return kopf;
+}
+
+// The record laid out anew for offset `start` of slot 5: its header with new pointers, its arrays copied.
+std::optional<Strukturbild> SplineBild(OvlLeseDatei& hilfe, const SplineKopf& kopf, std::int32_t start) {
+  const auto laengenNeu = static_cast<std::int32_t>(KopfGroesse + kopf.knotenBytes);
+  const auto datenNeu = static_cast<std::int32_t>(KopfGroesse + kopf.knotenBytes + kopf.laengenBytes);
+  Strukturbild bild;
+  bild.U32(kopf.n);
+  bild.Zeiger(StrukturdatenCommon, start + static_cast<std::int32_t>(KopfGroesse));
+  bild.U32(kopf.schluss);
+  bild.F32(kopf.wert1);
+  bild.F32(kopf.wert2);
+  bild.Zeiger(StrukturdatenCommon, start + laengenNeu);
+  bild.Zeiger(StrukturdatenCommon, start + datenNeu);
+  bild.U32(kopf.letzter);
+  for (const auto& [zeiger, bytes] : {std::pair{kopf.knotenAlt, kopf.knotenBytes},
+                                      std::pair{kopf.laengenAlt, kopf.laengenBytes},
+                                      std::pair{kopf.datenAlt, kopf.datenBytes}}) {
+    std::string teil(static_cast<std::size_t>(bytes), '\0');
+    if (!hilfe.Setzen(zeiger) || (bytes != 0 && !hilfe.Lesen(teil.data(), teil.size()))) return std::nullopt;
+    bild.Bytes(teil);
+  }
+  return bild;
 }
 
 int MeldungFuer(const OvlLeseStatus& status) {
@@ -84,9 +142,8 @@ bool StandardsplinesSchreiben(OvlArbeitsbereich& ws, const coaster::BahnDaten& b
   bool beschaedigt = false;
   for (const char* name : {"carcar:spl", "tracktrack:spl"}) {
     const bool erster = std::string(name) == "carcar:spl";
-    // The picture's pointers name the slot position the structure will start at.
-    const std::int32_t start = SlotPosition(ws, StrukturdatenCommon);
-    if (!SplineSchreiben(ws, name, erster, Standardspline(start), 0, nullptr, beschaedigt)) return false;
+    // The picture's pointers name the slot position the structure starts at.
+    if (!SplineSchreiben(ws, name, erster, Standardspline, beschaedigt)) return false;
   }
   return true;
 }
@@ -96,46 +153,43 @@ std::int32_t PeepSplineanzahl(const coaster::BahnDaten& bahn) {
 }
 
 std::optional<Strukturbild> GelesenerSpline(OvlLeseDatei& hilfe, std::uint32_t datenzeiger, std::int32_t start) {
-  std::uint32_t n = 0, knotenAlt = 0, schluss = 0, laengenAlt = 0, datenAlt = 0, letzter = 0;
-  float wert1 = 0.0f, wert2 = 0.0f;
-  if (!hilfe.Setzen(datenzeiger) || !hilfe.LeseU32(n) || !hilfe.LeseU32(knotenAlt) || !hilfe.LeseU32(schluss) ||
-      !hilfe.LeseF32(wert1) || !hilfe.LeseF32(wert2) || !hilfe.LeseU32(laengenAlt) || !hilfe.LeseU32(datenAlt) ||
-      !hilfe.LeseU32(letzter))
-    return std::nullopt;
-  // K = N + C - 1 segments; a spline with none or with more than the file can hold is damaged.
-  const std::int64_t k = static_cast<std::int64_t>(n) + static_cast<std::int64_t>(schluss) - 1;
-  if (k < 0) return std::nullopt;
-  const std::uint64_t groesse = hilfe.Groesse();
-  const std::uint64_t knotenBytes = std::uint64_t{KnotenGroesse} * n;
-  const std::uint64_t laengenBytes = 4 * static_cast<std::uint64_t>(k);
-  const std::uint64_t datenBytes = std::uint64_t{SegmentdatenGroesse} * static_cast<std::uint64_t>(k);
-  auto passt = [&](std::uint32_t zeiger, std::uint64_t bytes) { return bytes <= groesse && zeiger <= groesse - bytes; };
-  if (!passt(knotenAlt, knotenBytes) || !passt(laengenAlt, laengenBytes) || !passt(datenAlt, datenBytes))
-    return std::nullopt;
-  const std::uint64_t gesamt = KopfGroesse + knotenBytes + laengenBytes + datenBytes;
-  if (gesamt > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max() - start)) return std::nullopt;
-
-  const auto laengenNeu = static_cast<std::int32_t>(KopfGroesse + knotenBytes);
-  const auto datenNeu = static_cast<std::int32_t>(KopfGroesse + knotenBytes + laengenBytes);
-  Strukturbild bild;
-  bild.U32(n);
-  bild.Zeiger(StrukturdatenCommon, start + static_cast<std::int32_t>(KopfGroesse));
-  bild.U32(schluss);
-  bild.F32(wert1);
-  bild.F32(wert2);
-  bild.Zeiger(StrukturdatenCommon, start + laengenNeu);
-  bild.Zeiger(StrukturdatenCommon, start + datenNeu);
-  bild.U32(letzter);
-  for (const auto& [zeiger, bytes] : {std::pair{knotenAlt, knotenBytes}, std::pair{laengenAlt, laengenBytes},
-                                      std::pair{datenAlt, datenBytes}}) {
-    std::string teil(static_cast<std::size_t>(bytes), '\0');
-    if (!hilfe.Setzen(zeiger) || (bytes != 0 && !hilfe.Lesen(teil.data(), teil.size()))) return std::nullopt;
-    bild.Bytes(teil);
-  }
-  return bild;
+  const std::optional<SplineKopf> kopf = SplineKopfLesen(hilfe, datenzeiger, start);
+  if (!kopf) return std::nullopt;
+  return SplineBild(hilfe, *kopf, start);
 }
 
-std::uint64_t PeepNamenGelaufenBisher() { return namenGelaufen; }
+bool SplineZuvielePunkte(std::uint32_t punkte, float grenze) {
+  if (punkte <= 4) return false;
+  if (std::isnan(grenze) || std::fabs(grenze) >= 0x1p63f) return true;
+  const auto ganz = static_cast<std::int64_t>(grenze);  // toward zero
+  return static_cast<std::uint32_t>(ganz) < punkte;
+}
+
+bool SplineEntnahme::Nehmen(std::uint32_t adresse, std::uint64_t bytes, std::size_t eintrag) {
+  const auto [genommen, neu] = eintragJeRekord_.try_emplace(adresse, eintrag);
+  if (!neu && genommen->second != eintrag) return false;
+  if (bytes > rest_) return false;
+  rest_ -= bytes;
+  return true;
+}
+
+SplineRekord SplineRekordLesen(OvlLeseDatei& hilfe, std::uint32_t adresse, std::int32_t start,
+                               std::optional<float> punkteJeLaenge, SplineEntnahme* entnahme, std::size_t eintrag) {
+  SplineRekord rekord;
+  rekord.Befund = SplineRekord::Mangel::Beschaedigt;
+  // Counts or pointers beyond the model, and a spline without segments (no points and no closing value).
+  const std::optional<SplineKopf> kopf = SplineKopfLesen(hilfe, adresse, start);
+  if (!kopf) return rekord;
+  // The length word is the float at offset 12.
+  if (punkteJeLaenge && SplineZuvielePunkte(kopf->n, kopf->wert1 * *punkteJeLaenge)) {
+    rekord.Befund = SplineRekord::Mangel::ZuvielePunkte;
+    return rekord;
+  }
+  if (entnahme != nullptr && !entnahme->Nehmen(adresse, kopf->Bytes(), eintrag)) return rekord;
+  rekord.Bild = SplineBild(hilfe, *kopf, start);
+  if (rekord.Bild) rekord.Befund = SplineRekord::Mangel::Keiner;
+  return rekord;
+}
 
 bool PeepSplinesSchreiben(OvlArbeitsbereich& ws, const coaster::BahnDaten& bahn, const std::string& datenOrdner,
                           bool& hilfsdateiBenutzt) {
@@ -157,18 +211,18 @@ bool PeepSplinesSchreiben(OvlArbeitsbereich& ws, const coaster::BahnDaten& bahn,
     return false;
   }
 
-  // One walk over the names: a TrackedRide in the pair, the splines counted, and each spline name's entry, the
-  // last of equal names winning.
+  // One walk over the names: a TrackedRide in the pair, the splines counted, and each spline name's entry (its
+  // place in the list), the last of equal names winning.
   bool trackedRide = false;
   std::int32_t x = 0;
-  std::unordered_map<std::string_view, const OvlNamenseintrag*> splines;
-  namenGelaufen += paar.Namensliste.size();
-  for (const OvlNamenseintrag& eintrag : paar.Namensliste) {
-    const std::string tag = OvlTag(eintrag.Name);
+  std::unordered_map<std::string_view, std::size_t> splines;
+  for (std::size_t i = 0; i < paar.Namensliste.size(); ++i) {
+    const std::string_view name = paar.Namensliste[i].Name;
+    const std::string tag = OvlTag(name);
     if (tag == ":trr") trackedRide = true;
     if (tag != ":spl") continue;
     ++x;
-    splines[eintrag.Name] = &eintrag;
+    splines[name] = i;
   }
   if (trackedRide) {
     Melden(ws, 149);
@@ -186,23 +240,30 @@ bool PeepSplinesSchreiben(OvlArbeitsbereich& ws, const coaster::BahnDaten& bahn,
   };
   std::vector<Gesucht> gesucht;
   if (!bahn.PeepLoopSplineName.empty()) gesucht.push_back({bahn.PeepLoopSplineName, 153});
-  for (std::int32_t k = 1; k <= bahn.PeepPathSplineAnzahl && k < static_cast<std::int32_t>(bahn.PeepPathSplineName.size());
-       ++k)
+  const auto plaetze = static_cast<std::int32_t>(bahn.PeepPathSplineName.size());
+  for (std::int32_t k = 1; k <= bahn.PeepPathSplineAnzahl && k < plaetze; ++k)
     gesucht.push_back({bahn.PeepPathSplineName[static_cast<std::size_t>(k)], 154});
 
   OvlLeseDatei hilfe;
   hilfe.ImSpeicherOeffnen(hilfsdatei, paar.Hilfsdaten);
+  // Each record is checked before it is copied: no bound by its length, but no record taken by two entries and
+  // no more bytes of records than the pair holds.
+  SplineEntnahme entnahme(hilfe.Groesse());
   bool erster = true;
   for (const Gesucht& g : gesucht) {
     const std::string name = g.name + ":spl";
     const auto it = splines.find(name);
-    const OvlNamenseintrag* gefunden = it == splines.end() ? nullptr : it->second;
-    if (gefunden == nullptr) {
+    if (it == splines.end()) {
       Melden(ws, g.meldung, {{"<Name>", g.name}});
       return false;
     }
+    const std::size_t eintrag = it->second;
+    const auto bildFuer = [&](std::int32_t start) {
+      return SplineRekordLesen(hilfe, paar.Namensliste[eintrag].Datenzeiger, start, std::nullopt, &entnahme, eintrag)
+          .Bild;
+    };
     bool beschaedigt = false;
-    if (!SplineSchreiben(ws, name, erster, std::nullopt, gefunden->Datenzeiger, &hilfe, beschaedigt)) {
+    if (!SplineSchreiben(ws, name, erster, bildFuer, beschaedigt)) {
       if (beschaedigt) Melden(ws, 156, {{"<Name>", name}});
       return false;
     }

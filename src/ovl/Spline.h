@@ -1,10 +1,13 @@
 #pragma once
 // The ride's Spline structures in the common file: the two default splines "carcar:spl" and
 // "tracktrack:spl", and the peep-loop and peep-path splines copied from the PeepPathSpline pair that the
-// modelling tool made beside the coaster data.
+// modelling tool made beside the coaster data. Beside them the check of a read spline record that every spline
+// copy takes (the peep-path road here, the track, car and flat-ride builders from their models).
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "coaster/BahnDaten.h"
 #include "ovl/BahnStrukturbild.h"
@@ -32,15 +35,51 @@ std::int32_t PeepSplineanzahl(const coaster::BahnDaten& bahn);
 // pointers reach beyond the help file.
 std::optional<Strukturbild> GelesenerSpline(OvlLeseDatei& hilfsdatei, std::uint32_t datenzeiger, std::int32_t start);
 
+// True when a spline of `punkte` points has more points than its bound allows: only splines of more than four
+// points are tested; the bound is the float truncated toward zero and taken as an unsigned 32-bit number (so
+// -1.5 gives 4294967295 and never refuses). A bound that is not a number or beyond the 64-bit range refuses.
+bool SplineZuvielePunkte(std::uint32_t punkte, float grenze);
+
+// What the spline copies of one read pair have taken from it. Every writer gives each spline a record of its own,
+// beside the others, so a record is taken by one name entry only, and the records taken together hold no more
+// bytes than the pair: a copy that would take bytes a second time finds the pair damaged. The same entry may be
+// taken again (a data file that asks for one peep spline twice); its bytes count each time.
+class SplineEntnahme {
+ public:
+  explicit SplineEntnahme(std::uint64_t paarBytes) : rest_(paarBytes) {}
+  // Takes the record at pair address `adresse`, `bytes` long, for the name entry numbered `eintrag`; false when
+  // another entry took that record, or when the pair's bytes are used up.
+  bool Nehmen(std::uint32_t adresse, std::uint64_t bytes, std::size_t eintrag);
+
+ private:
+  std::uint64_t rest_;
+  std::unordered_map<std::uint32_t, std::size_t> eintragJeRekord_;
+};
+
+// A spline record of a read pair for a builder's copy: its layout for the workspace, or why it is refused.
+struct SplineRekord {
+  enum class Mangel { Keiner, Beschaedigt, ZuvielePunkte };
+  Mangel Befund = Mangel::Keiner;
+  std::optional<Strukturbild> Bild;  // set when Befund is Keiner
+};
+// The spline record at pair address `adresse` of the help file, laid out for offset `start` of slot 5
+// (GelesenerSpline), checked before any of it is copied: its points and segments through their rows
+// (OvlGrenzen.h) and its header and arrays against the help file, so that a record reaching beyond the model is
+// damaged whatever its point count says; then, where the road bounds the points by the spline's length, by its
+// length word times `punkteJeLaenge` (SplineZuvielePunkte; nullopt: no such bound); then, with `entnahme`, as a
+// record taken for the name entry `eintrag` (SplineEntnahme: a record another entry took, or bytes beyond what
+// the pair holds, are damaged). Each road shows its own message for either refusal.
+SplineRekord SplineRekordLesen(OvlLeseDatei& hilfe, std::uint32_t adresse, std::int32_t start,
+                               std::optional<float> punkteJeLaenge, SplineEntnahme* entnahme = nullptr,
+                               std::size_t eintrag = 0);
+
 // Reads the PeepPathSpline pair from `datenOrdner` (ending in a separator) through the help file, checks it and
-// copies the wanted splines into a new block of slot 5. Does nothing when the data name no peep spline. False
-// after a message (the pair cannot be read, holds the wrong splines or a damaged one, or the workspace
-// stopped). `hilfsdateiBenutzt` tells whether the help file was (or may have been) written.
+// copies the wanted splines into a new block of slot 5, each record checked before it is copied
+// (SplineRekordLesen, no bound by length). Does nothing when the data name no peep spline. False after a message
+// (the pair cannot be read, holds the wrong splines or a damaged one, names one record by two entries or would
+// give more bytes of splines than it holds, or the workspace stopped). `hilfsdateiBenutzt` tells whether the help
+// file was (or may have been) written.
 bool PeepSplinesSchreiben(OvlArbeitsbereich& ws, const coaster::BahnDaten& bahn, const std::string& datenOrdner,
                           bool& hilfsdateiBenutzt);
-
-// The name entries PeepSplinesSchreiben has walked so far on this thread, for tests of how often it walks the
-// pair's names (once per build, whatever the number of splines it looks for).
-std::uint64_t PeepNamenGelaufenBisher();
 
 }  // namespace ovl

@@ -3,9 +3,12 @@
 // copied), and the string table's last text where it runs on past its block (copied no further than a name may
 // reach). Each count at its bound and past it, on the core itself and on the coaster build's PeepPathSpline road;
 // sparse files make pairs that claim 20 M entries and hold a few kilobytes. The peep-spline search walks the pair's
-// names once, whatever the number of splines it looks for.
+// names once, whatever the number of splines it looks for (its time against the time for one spline).
 #include <gtest/gtest.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -169,37 +172,62 @@ TEST(OvlStringtabelleAuslauf, TheRunOnIsCopiedNoFurtherThanANameMayReach) {
   EXPECT_LT(lauf->ZuwachsKiB, 8 * 1024);
 }
 
-// The peep-spline search walks the pair's names once: 500 splines looked for among 500 names.
-TEST_F(Zaehlpaar, ThePeepSplineSearchWalksTheNamesOnce) {
-  constexpr int Anzahl = 500;
-  std::vector<bahntest::TestSpline> splines;
-  coaster::BahnDaten bahn = bahntest::KleineBahn();
-  for (int i = 0; i < Anzahl; ++i) {
-    const std::string name = "Pfad" + std::to_string(i);
-    splines.push_back({name + ":spl", 2, 1, static_cast<std::uint8_t>(i % 200), i % 2 == 1, 0});
-    if (i == 0) {
-      bahn.PeepLoopSplineName = name;
-    } else {
-      bahn.PeepPathSplineName[static_cast<std::size_t>(i)] = name;
-    }
-  }
-  bahn.PeepPathSplineAnzahl = Anzahl - 1;
-  const bahntest::SplinePaar paar = bahntest::SplinePaarBauen(splines);
-  testhilfe::DateiSchreibenBinaer(common(), paar.common);
-  testhilfe::DateiSchreibenBinaer(unique(), paar.unique);
+// CPU time this process has spent so far, in seconds.
+double CpuSekunden() {
+  timespec t{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
-  testhilfe::ScriptedUi ui;
-  ui.NachrichtenVerbieten();
-  shell::Programmoptionen opt;
-  opt.TempOrdner = temp.text();
-  OvlArbeitsbereich ws;
-  ASSERT_TRUE(ArbeitsbereichZuruecksetzen(ws, opt, ui));
-  const std::uint64_t vorher = PeepNamenGelaufenBisher();
-  bool hilfe = false;
-  EXPECT_TRUE(PeepSplinesSchreiben(ws, bahn, daten.text() + "/", hilfe));
-  EXPECT_EQ(PeepNamenGelaufenBisher() - vorher, std::uint64_t{Anzahl});
-  ArbeitsbereichSchliessen(ws);
-  EXPECT_EQ(ws.SlotBlockLaenge[3][1], 12 * Anzahl);
+// The peep-spline search walks the pair's names once, whatever the number of splines it looks for: among the
+// 50000 names a pair may hold, the 5001 splines a coaster may ask for cost what one costs and their 5000 copies,
+// not 5001 walks over the names. The two pairs are the same bytes but for the tags: one names 5001 splines
+// (":spl") and 44999 other structures, the other one spline and 49999 others. Each is built three times in turn
+// and its fastest run counts: the copies make the first about twice as dear as the second, a walk over the names
+// per spline some hundred times.
+TEST_F(Zaehlpaar, ThePeepSplineSearchWalksTheNamesOnce) {
+  constexpr std::uint32_t Namen = OvlNamenHoechstens;
+  constexpr std::uint32_t Viele = coaster::NamenslisteMax + 1;  // the peep-loop spline and every path spline
+  // Names of 40 characters: each comparison a walk over most of them, as in a search by name.
+  auto name = [](std::uint32_t i) {
+    const std::string nummer = std::to_string(i);
+    return std::string(30 - nummer.size(), 'x') + "PeepSpline" + nummer;
+  };
+  testhilfe::TempVerzeichnis vieleOrdner, einerOrdner;
+  for (const auto& [ordner, splines] : {std::pair{&vieleOrdner, Viele}, std::pair{&einerOrdner, 1u}}) {
+    std::vector<bahntest::TestSpline> eintraege;
+    for (std::uint32_t i = 0; i < Namen; ++i)
+      eintraege.push_back({name(i) + (i < splines ? ":spl" : ":xyz"), 2, 1, static_cast<std::uint8_t>(i % 200),
+                           false, 0});
+    const bahntest::SplinePaar paar = bahntest::SplinePaarBauen(eintraege);
+    ordner->Datei("PeepPathSpline.common.ovl", paar.common);
+    ordner->Datei("PeepPathSpline.unique.ovl", paar.unique);
+  }
+  auto lauf = [&](const testhilfe::TempVerzeichnis& ordner, std::uint32_t splines) {
+    coaster::BahnDaten bahn = bahntest::KleineBahn();
+    bahn.PeepLoopSplineName = name(0);
+    bahn.PeepPathSplineAnzahl = static_cast<std::int32_t>(splines - 1);
+    for (std::uint32_t i = 1; i < splines; ++i) bahn.PeepPathSplineName[i] = name(i);
+    testhilfe::ScriptedUi ui;
+    ui.NachrichtenVerbieten();
+    shell::Programmoptionen opt;
+    opt.TempOrdner = temp.text();
+    OvlArbeitsbereich ws;
+    EXPECT_TRUE(ArbeitsbereichZuruecksetzen(ws, opt, ui));
+    bool hilfe = false;
+    const double anfang = CpuSekunden();
+    EXPECT_TRUE(PeepSplinesSchreiben(ws, bahn, ordner.text() + "/", hilfe));
+    const double dauer = CpuSekunden() - anfang;
+    ArbeitsbereichSchliessen(ws);
+    EXPECT_EQ(ws.SlotBlockLaenge[3][1], static_cast<std::int32_t>(12 * splines));
+    return dauer;
+  };
+  double viele = 1e9, einer = 1e9;
+  for (int runde = 0; runde < 3; ++runde) {
+    viele = std::min(viele, lauf(vieleOrdner, Viele));
+    einer = std::min(einer, lauf(einerOrdner, 1));
+  }
+  EXPECT_LT(viele, 10 * einer) << Viele << " splines: " << viele << " s; one: " << einer << " s";
 }
 
 }  // namespace

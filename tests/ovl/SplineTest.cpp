@@ -6,7 +6,9 @@
 #include "BahnStrukturbildPruefung.h"
 #include "BahnTestdaten.h"
 #include "SplineTestpaar.h"
+#include "ovl/OvlGrenzen.h"
 #include "platform/Dateien.h"
+#include "support/Lesemessung.h"
 #include "support/OvlTestpaar.h"
 #include "support/ScriptedUi.h"
 #include "support/Speichermessung.h"
@@ -75,6 +77,71 @@ TEST_F(HilfsdateiFall, DamagedSplinesAreRefused) {
   EXPECT_FALSE(ovl::GelesenerSpline(datei, 96, 0));
   EXPECT_FALSE(ovl::GelesenerSpline(datei, 128, 0));
   EXPECT_FALSE(ovl::GelesenerSpline(datei, 0xFFFFFFF0u, 0));
+}
+
+// A record is measured at its header before any of its arrays is read: points or segments past their rows, and
+// more points than the road's bound by length allows, refuse it having read little more than its header, though
+// the file holds every array it claims (a sparse file of some hundred megabytes, read from the disk as it goes).
+TEST(SplineRekord, IsRefusedAtItsHeaderBeforeItsArraysAreRead) {
+  if (!testhilfe::GeleseneBytes()) GTEST_SKIP() << "this system does not count the bytes a process reads";
+  using Mangel = ovl::SplineRekord::Mangel;
+  struct Fall {
+    const char* was;
+    std::uint32_t n, c;
+    std::optional<float> punkteJeLaenge;
+    Mangel befund;
+  };
+  const Fall faelle[] = {
+      {"points one past their row", ovl::OvlSplinePunkteHoechstens + 1, 1, std::nullopt, Mangel::Beschaedigt},
+      {"segments one past their row", 1, static_cast<std::uint32_t>(ovl::OvlSplineSegmenteHoechstens + 1),
+       std::nullopt, Mangel::Beschaedigt},
+      {"two million points on a length of 1", 2u << 20, 1, 1.0f, Mangel::ZuvielePunkte},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    using testhilfe::Le32;
+    const std::uint64_t k = std::uint64_t{f.n} + f.c - 1;
+    const std::uint64_t laengen = 32 + 36 * std::uint64_t{f.n}, daten = laengen + 4 * k;
+    testhilfe::TempVerzeichnis ordner;
+    const std::filesystem::path pfad = testhilfe::DateiSchreibenBinaer(
+        ordner.pfad() / "_TempOVLHelp.ovl", Le32(f.n) + Le32(32) + Le32(f.c) + testhilfe::LeF32(1.0f) + Le32(0) +
+                                                Le32(static_cast<std::uint32_t>(laengen)) +
+                                                Le32(static_cast<std::uint32_t>(daten)) + Le32(0));
+    std::filesystem::resize_file(pfad, daten + 14 * k);
+    ovl::OvlLeseDatei datei;
+    ASSERT_TRUE(datei.Oeffnen(pfad.string()));
+    const std::uint64_t vorher = testhilfe::GeleseneBytes().value_or(0);
+    const ovl::SplineRekord rekord = ovl::SplineRekordLesen(datei, 0, 0, f.punkteJeLaenge);
+    const std::uint64_t gelesen = testhilfe::GeleseneBytes().value_or(0) - vorher;
+    EXPECT_EQ(rekord.Befund, f.befund);
+    EXPECT_FALSE(rekord.Bild);
+    EXPECT_LT(gelesen, std::uint64_t{1} << 20);
+  }
+}
+
+// The records the copies of one pair take: each by one name entry, which may take it again, and together no
+// more bytes than the pair holds.
+TEST(SplineEntnahme, EachRecordForOneEntryAndNoMoreBytesThanThePair) {
+  struct Schritt {
+    std::uint32_t adresse;
+    std::uint64_t bytes;
+    std::size_t eintrag;
+    bool genommen;
+  };
+  struct Fall {
+    const char* was;
+    std::vector<Schritt> schritte;
+  };
+  const Fall faelle[] = {
+      {"records of their own up to the pair's bytes", {{0, 400, 0, true}, {400, 600, 1, true}, {1000, 1, 2, false}}},
+      {"a second entry naming a taken record", {{100, 10, 0, true}, {100, 10, 1, false}}},
+      {"the same entry again while the bytes last", {{100, 400, 3, true}, {100, 400, 3, true}, {100, 400, 3, false}}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    ovl::SplineEntnahme entnahme(1000);
+    for (const Schritt& s : f.schritte) EXPECT_EQ(entnahme.Nehmen(s.adresse, s.bytes, s.eintrag), s.genommen);
+  }
 }
 
 // A workspace in a temp folder with the PeepPathSpline pair (if any) in the data folder.

@@ -5,6 +5,8 @@
 // Each spline's nodes, lengths and segment data are laid out back to front (data, lengths, nodes), so a copy
 // must follow the pointers.
 #include <cstdint>
+#include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,7 +29,8 @@ inline std::uint32_t Segmente(const TestSpline& s) { return s.n + s.c - 1; }
 
 // The spline's nodes, lengths and data as the copy holds them.
 inline std::string SplineInhalt(const TestSpline& s) {
-  return std::string(36 * s.n, static_cast<char>(s.muster)) + std::string(4 * Segmente(s), static_cast<char>(s.muster + 1)) +
+  return std::string(36 * s.n, static_cast<char>(s.muster)) +
+         std::string(4 * Segmente(s), static_cast<char>(s.muster + 1)) +
          std::string(14 * Segmente(s), static_cast<char>(s.muster + 2));
 }
 
@@ -90,6 +93,155 @@ inline SplinePaar SplinePaarBauen(const std::vector<TestSpline>& splines) {
   unique.Bloecke[2] = {un, ud, std::string()};
   if (!udat.empty()) unique.Bloecke[2].push_back(udat);
   return {common.Bytes(), unique.Bytes()};
+}
+
+// A spline record of a hand-made pair (Peeppaar), in the common file's data block: its header, and its arrays
+// either behind it or in the hole at the end of the pair.
+struct Splinerekord {
+  std::uint32_t N = 4;
+  std::uint32_t C = 1;
+  bool ImLoch = false;
+  std::uint32_t LochOffset = 0;  // where in the hole its nodes begin
+  bool Aufeinander = false;      // its lengths and segment data lie on its nodes
+
+  std::uint32_t Segmente() const { return N + C - 1; }
+  std::uint64_t Bytes() const { return 32 + 36 * std::uint64_t{N} + 18 * std::uint64_t{Segmente()}; }
+};
+
+struct Splinename {
+  std::string Text;        // "L:spl"
+  std::size_t Rekord = 0;  // the record its entry names
+  bool ImUnique = false;
+};
+
+// A PeepPathSpline pair as a hand might make it, to claim more than it holds: the names in the two name
+// directories (each with its structure directory entry), which may name one record, the records, whose arrays
+// may lie in a hole of `Loch` bytes as the unique file's last block (sparse, costing nothing on the disk), on one
+// another or on another record's.
+struct Peeppaar {
+  std::vector<Splinename> Namen;
+  std::vector<Splinerekord> Rekorde;
+  std::uint32_t Loch = 0;
+
+  // Writes both files into `ordner`; the bytes the pair claims (both files' sizes).
+  std::uint64_t Schreiben(const std::filesystem::path& ordner) const {
+    using testhilfe::Le32;
+    using testhilfe::LeF32;
+    std::string tabelle;
+    std::vector<std::uint32_t> text;
+    for (const Splinename& n : Namen) {
+      text.push_back(static_cast<std::uint32_t>(tabelle.size()));
+      tabelle += n.Text + '\0';
+    }
+    std::uint32_t nc = 0, nu = 0;
+    for (const Splinename& n : Namen) (n.ImUnique ? nu : nc) += 1;
+    // Pair addresses: the string table, the common name and structure directories, the records; then the unique
+    // directories, an empty Symbol list and the hole.
+    std::vector<std::uint32_t> adresse;
+    const auto t = static_cast<std::uint32_t>(tabelle.size());
+    std::uint32_t a = t + 32 * nc;
+    for (const Splinerekord& r : Rekorde) {
+      adresse.push_back(a);
+      a += static_cast<std::uint32_t>(r.ImLoch ? 32 : r.Bytes());
+    }
+    const std::uint32_t uName = a, loch = uName + 32 * nu;
+    std::string daten;
+    for (std::size_t i = 0; i < Rekorde.size(); ++i) {
+      const Splinerekord& r = Rekorde[i];
+      const std::uint32_t k = r.Segmente();
+      const std::uint32_t knoten = r.ImLoch ? loch + r.LochOffset : adresse[i] + 32;
+      const std::uint32_t laengen = r.Aufeinander ? knoten : knoten + 36 * r.N;
+      const std::uint32_t segmente = r.Aufeinander ? knoten : laengen + 4 * k;
+      daten += Le32(r.N) + Le32(knoten) + Le32(r.C) + LeF32(1.5f) + LeF32(2.5f) + Le32(laengen) + Le32(segmente) +
+               Le32(77);
+      if (!r.ImLoch)
+        daten += std::string(36 * r.N, '\x21') + std::string(4 * k, '\x22') + std::string(14 * k, '\x23');
+    }
+    std::string cn, cd, un, ud;
+    for (std::size_t i = 0; i < Namen.size(); ++i) {
+      const Splinename& n = Namen[i];
+      const std::uint32_t ziel = adresse[n.Rekord];
+      std::string& namen = n.ImUnique ? un : cn;
+      const std::uint32_t eintrag = (n.ImUnique ? uName : t) + static_cast<std::uint32_t>(namen.size());
+      namen += testhilfe::Namenseintrag(text[i], ziel);
+      (n.ImUnique ? ud : cd) += testhilfe::Verzeichniseintrag(2, ziel, 0, eintrag, 0);
+    }
+    testhilfe::OvlTestdatei common, unique;
+    common.Loader = unique.Loader = {{"FGDK", "Spline", 1, "spl"}};
+    common.Bloecke[0] = {tabelle};
+    common.Bloecke[2] = {cn, cd};
+    common.Bloecke[4] = {daten};
+    unique.Bloecke[2] = {un, ud, std::string()};
+    if (common.Blockbytes() + unique.Blockbytes() != loch) throw std::logic_error("Peeppaar: layout");
+    testhilfe::DateiSchreibenBinaer(ordner / "PeepPathSpline.common.ovl", common.Bytes());
+    if (Loch == 0)
+      testhilfe::DateiSchreibenBinaer(ordner / "PeepPathSpline.unique.ovl", unique.Bytes());
+    else
+      testhilfe::DateiMitLochblockSchreiben(ordner / "PeepPathSpline.unique.ovl", unique, Loch);
+    return std::filesystem::file_size(ordner / "PeepPathSpline.common.ovl") +
+           std::filesystem::file_size(ordner / "PeepPathSpline.unique.ovl");
+  }
+};
+
+// A PeepPathSpline pair that claims more than it holds, with the path splines the coaster data ask for (the loop
+// spline is "L"), and a valid pair of the same size that the same road takes: the same names, each naming a
+// record of its own, the records side by side in the hole, and data that ask for each spline once.
+struct PeepFeindfall {
+  std::string Was;
+  Peeppaar Feind, Gueltig;
+  std::vector<std::string> FeindPfade, GueltigPfade;
+  std::string Beschaedigt;  // the spline at which the hostile pair is damaged (156)
+};
+
+inline std::vector<std::string> PeepPfade(int anzahl) {
+  std::vector<std::string> p;
+  for (int i = 1; i <= anzahl; ++i) p.push_back("P" + std::to_string(i));
+  return p;
+}
+
+// The cases, records of 4 MiB; `viele` path splines name one record in the third, whose valid pair holds as many
+// records of one point (86 bytes with their headers), all of which the hostile pair's one record takes.
+inline std::vector<PeepFeindfall> PeepFeindfaelle(int viele) {
+  constexpr std::uint32_t Punkt = 54;  // a point and its segment, with C 1
+  constexpr std::uint32_t Loch = 4u << 20;
+  constexpr std::uint32_t N = Loch / Punkt;
+  auto namen = [](int pfade, bool eigene) {
+    std::vector<Splinename> n{{"L:spl", 0, false}};
+    for (int i = 1; i <= pfade; ++i)
+      n.push_back({"P" + std::to_string(i) + ":spl", eigene ? static_cast<std::size_t>(i) : 0, false});
+    return n;
+  };
+  auto nebeneinander = [](std::size_t anzahl, std::uint32_t n) {
+    std::vector<Splinerekord> r;
+    for (std::size_t i = 0; i < anzahl; ++i)
+      r.push_back({n, 1, true, static_cast<std::uint32_t>(i) * Punkt * n, false});
+    return r;
+  };
+  std::vector<PeepFeindfall> f;
+  // Each further record of the valid pair takes a 32-byte header that the hostile pair gives to its hole.
+  for (const int pfade : {1, 10}) {
+    const auto k = static_cast<std::uint32_t>(pfade + 1);
+    const std::uint32_t loch = Loch - 32 * (k - 1);
+    f.push_back({pfade == 1 ? "a path spline names the loop spline's record"
+                            : "ten path splines name the loop spline's record",
+                 {namen(pfade, false), {{N, 1, true, 0, false}}, Loch},
+                 {namen(pfade, true), nebeneinander(k, loch / (Punkt * k)), loch}, PeepPfade(pfade), PeepPfade(pfade),
+                 "P1:spl"});
+  }
+  const auto k = static_cast<std::uint32_t>(viele + 1);
+  f.push_back({std::to_string(viele) + " path splines name one record",
+               {namen(viele, false), {{(86 * k - 32) / Punkt, 1, true, 0, false}}, 86 * k - 32},
+               {namen(viele, true), nebeneinander(k, 1), Punkt * k}, PeepPfade(viele), PeepPfade(viele), "P1:spl"});
+  f.push_back({"eleven records of their own share their arrays",
+               {namen(10, true), std::vector<Splinerekord>(11, {N, 1, true, 0, false}), Loch},
+               {namen(10, true), nebeneinander(11, Loch / (Punkt * 11)), Loch}, PeepPfade(10), PeepPfade(10),
+               "P1:spl"});
+  const Peeppaar zwei{{{"L:spl", 0, false}, {"X:spl", 1, false}}, {{N, 1, true, 0, false}, Splinerekord{}}, Loch};
+  f.push_back({"the data ask for the loop spline again as a path spline", zwei, zwei, {"L"}, {"X"}, "L:spl"});
+  f.push_back({"a record's lengths and segment data lie on its nodes",
+               {{{"L:spl", 0, false}}, {{N, 1, true, 0, true}}, 36 * N},
+               {{{"L:spl", 0, false}}, {{36 * N / Punkt, 1, true, 0, false}}, 36 * N}, {}, {}, "L:spl"});
+  return f;
 }
 
 }  // namespace bahntest

@@ -1,0 +1,114 @@
+// What the coaster build's peep-spline copy costs on PeepPathSpline pairs that claim more than they hold: many
+// name entries that name one record, records that share their arrays or lay them on one another, and data that
+// ask for a spline again that the pair holds once (bahntest::PeepFeindfaelle). Each case runs the whole build in a
+// child, with the bytes it reads and writes, the files it leaves and its memory, on the hostile pair and on a
+// valid pair of the same size: the hostile pair is refused with message 156 at the spline that would take bytes
+// a second time, having read no more than the valid pair, held at most twice what its build holds (the valid
+// pair spreads its bytes over several records, which copy cheaper than one of them all), and leaving no file.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BahnTestdaten.h"
+#include "SplineTestpaar.h"
+#include "ovl/BahnOVLsErstellen.h"
+#include "ovl/OvlArbeitsbereich.h"
+#include "support/Laufkosten.h"
+#include "support/ScriptedUi.h"
+#include "support/TempVerzeichnis.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Meldung156(const std::string& name) {
+  return "Fehler 156! Die Spline-Struktur " + name +
+         " in den eingelesenen PeepPathSpline-OVLs ist unvollst\xE4ndig oder besch\xE4" "digt.";
+}
+
+struct Peeplauf {
+  std::uint64_t Paar = 0;  // the bytes of the pair's files
+  testhilfe::Laufkosten Kosten;
+  std::string Bericht() const {
+    std::ostringstream s;
+    s << "pair " << Paar << " bytes: read " << Kosten.Gelesen << ", written " << Kosten.Geschrieben << ", files "
+      << Kosten.Dateien << " of " << Kosten.Dateibytes << " bytes, memory +" << Kosten.SpeicherKiB << " KiB";
+    return s.str();
+  }
+};
+
+// The whole ride build on `paar` with the loop spline "L" and `pfade`, in a child; Ergebnis is 1 when the ride
+// was built without a message, 2 when the build stopped with the one message `meldung`, 0 otherwise.
+std::optional<Peeplauf> Bauen(const bahntest::Peeppaar& paar, const std::vector<std::string>& pfade,
+                              const std::string& meldung) {
+  testhilfe::TempVerzeichnis lauf;
+  const fs::path daten = lauf.pfad() / "Daten";
+  fs::create_directories(daten);
+  fs::create_directories(lauf.pfad() / "Start");
+  Peeplauf ergebnis;
+  ergebnis.Paar = paar.Schreiben(daten);
+  coaster::BahnDaten bahn = bahntest::KleineBahn();
+  bahn.PeepLoopSplineName = "L";
+  bahn.PeepPathSplineAnzahl = static_cast<std::int32_t>(pfade.size());
+  for (std::size_t i = 0; i < pfade.size(); ++i) bahn.PeepPathSplineName[i + 1] = pfade[i];
+  const auto kosten = testhilfe::MitLaufkosten(lauf.pfad(), [&] {
+    testhilfe::ScriptedUi ui;
+    shell::TForm1 form{ui};
+    form.Optionen().BahnDatenOrdner = daten.string() + "/";
+    form.Optionen().TempOrdner = (lauf.pfad() / "Start").string() + "\\Temp";
+    ovl::OvlArbeitsbereich ws;
+    const std::int32_t gebaut = ovl::BahnOVLsErstellenAuslagerung(form, bahn, ws);
+    const std::vector<std::string> n = ui.Nachrichten();
+    if (gebaut == 1 && n.empty()) return 1L;
+    return gebaut == 0 && n.size() == 1 && n[0] == meldung ? 2L : 0L;
+  });
+  if (!kosten) return std::nullopt;
+  ergebnis.Kosten = *kosten;
+  return ergebnis;
+}
+
+// A built ride: the pair read once; written the ride's pair, its own few kilobytes and no more of the splines than
+// the pair holds.
+void GebautPruefen(const Peeplauf& l) {
+  EXPECT_EQ(l.Kosten.Ergebnis, 1) << l.Bericht();
+  EXPECT_LE(l.Kosten.Gelesen, l.Paar + (1u << 20)) << l.Bericht();
+  EXPECT_LE(l.Kosten.Geschrieben, l.Paar + (1u << 20)) << l.Bericht();
+  EXPECT_EQ(l.Kosten.Dateien, 4u) << l.Bericht();  // the input pair and the ride's
+  EXPECT_LE(l.Kosten.Dateibytes, 2 * l.Paar + (1u << 20)) << l.Bericht();
+}
+
+TEST(PeepSplineKosten, EachRecordIsCopiedOnceAndNoMoreThanThePairHolds) {
+  if (!testhilfe::EinUndAusgabeGezaehlt()) GTEST_SKIP() << "this system does not count a process's reads and writes";
+  for (const bahntest::PeepFeindfall& fall : bahntest::PeepFeindfaelle(999)) {
+    SCOPED_TRACE(fall.Was);
+    const auto feind = Bauen(fall.Feind, fall.FeindPfade, Meldung156(fall.Beschaedigt));
+    const auto gueltig = Bauen(fall.Gueltig, fall.GueltigPfade, "");
+    ASSERT_TRUE(feind && gueltig);
+    ASSERT_EQ(feind->Paar, gueltig->Paar);
+    GebautPruefen(*gueltig);
+    const std::string bericht = feind->Bericht() + "; the valid pair's " + gueltig->Bericht();
+    EXPECT_EQ(feind->Kosten.Ergebnis, 2) << bericht;
+    EXPECT_LE(feind->Kosten.Gelesen, gueltig->Kosten.Gelesen + (64u << 10)) << bericht;
+    EXPECT_LE(feind->Kosten.Geschrieben, std::uint64_t{1} << 20) << bericht;
+    EXPECT_EQ(feind->Kosten.Dateien, 2u) << bericht;  // the input pair alone
+    EXPECT_LE(feind->Kosten.SpeicherKiB, 2 * gueltig->Kosten.SpeicherKiB + 4096) << bericht;
+  }
+}
+
+// One name in both name directories, each with a record of its own, and data that ask for it twice: the copy
+// takes the unique file's record twice, which the pair holds twice over, and the ride is built.
+TEST(PeepSplineKosten, ANameHeldTwiceMayBeAskedForTwice) {
+  if (!testhilfe::EinUndAusgabeGezaehlt()) GTEST_SKIP() << "this system does not count a process's reads and writes";
+  const bahntest::Peeppaar paar{{{"L:spl", 0, false}, {"L:spl", 1, true}},
+                                {bahntest::Splinerekord{}, bahntest::Splinerekord{}}, 0};
+  const auto lauf = Bauen(paar, {"L"}, "");
+  ASSERT_TRUE(lauf);
+  GebautPruefen(*lauf);
+}
+
+}  // namespace
