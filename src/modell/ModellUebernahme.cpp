@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "ovl/OvlPaar.h"
 #include "ovl/Spline.h"
@@ -219,6 +220,17 @@ bool ModellpaarLesen(plattform::Ui& ui, std::int32_t spracheEnglisch, const Mode
     ovl::OvlLesefehlerMelden(ui, spracheEnglisch, symbole);
     return false;
   }
+  return true;
+}
+
+bool ModellBereiche::Nehmen(std::uint64_t anfang, std::uint64_t laenge) {
+  if (laenge == 0) return true;
+  const std::uint64_t ende = anfang + laenge;  // a 32-bit address and a size within the rows: far from wrapping
+  // The first range starting at or after `ende` and every one before it: only the last of those that starts
+  // before `ende` can reach into the new range, since the ranges taken lie apart.
+  const auto danach = ende_.lower_bound(ende);
+  if (danach != ende_.begin() && std::prev(danach)->second > anfang) return false;
+  ende_.emplace(anfang, ende);
   return true;
 }
 

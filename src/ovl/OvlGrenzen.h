@@ -134,12 +134,24 @@ inline constexpr Grenzzeile<std::size_t> InstallStringBehalten{OvlStrukturnameHo
 // ---- Models: shapes, meshes, vertices and indices (builders' takeover, model recovery)
 
 // Vertices of one mesh: the game draws a mesh through 16-bit indices (a BoneShape's meshes store them so), which
-// reach 65,536 vertices; no writer gives a mesh more.
+// reach 65,536 vertices; no writer gives a mesh more ("Importer" refuses a boned mesh of more than 65,535). A
+// shape's vertex total (offset 24 of its record) is the sum of its meshes' counts as the modelling tool writes it,
+// so the builders' takeover refuses meshes whose counts add up past it.
 inline constexpr Grenzzeile<std::uint32_t> OvlMeshVerticesHoechstens{65536};
 
 // Indices of one mesh (of one index list): a triangulated surface over 65,536 vertices has about twice as many
-// triangles, six indices per vertex; 2^20 leaves room far beyond that.
+// triangles, six indices per vertex; 2^20 leaves room far beyond that. A shape's index total (offset 28) is at
+// least the sum of its meshes' counts: the modelling tool adds each mesh's count, and for a mesh of three index
+// lists either that count or the count of all three lists. The builders' takeover refuses meshes whose counts add
+// up past the total, which is what the face limit measures.
 inline constexpr Grenzzeile<std::uint32_t> OvlMeshIndicesHoechstens{std::uint32_t{1} << 20};
+
+// Meshes of one shape in the builders' takeover (a StaticShape's or BoneShape's mesh count, offset 32): the
+// modelling tool gives a shape one mesh per texture it uses, some dozens at most, and the builders' takeover holds a
+// shape's mesh addresses in a table of 1252 entries (the flat ride's of 1000), so the bound refuses no model a
+// builder takes. A shape claiming more is damaged at its count, before its list is read. The model recovery's
+// capacity (OvlShapeMeshesHoechstens, 1000) would refuse track models of 1001 to 1252 meshes.
+inline constexpr Grenzzeile<std::uint32_t> ModellShapeMeshesHoechstens{1252};
 
 // ---- Textures: frames and their sides (builders' takeover, texture export)
 
