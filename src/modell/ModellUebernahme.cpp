@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "ovl/OvlPaar.h"
 #include "ovl/Spline.h"
@@ -225,9 +226,11 @@ bool ModellpaarLesen(plattform::Ui& ui, std::int32_t spracheEnglisch, const Mode
 
 bool ModellBereiche::Nehmen(std::uint64_t anfang, std::uint64_t laenge) {
   if (laenge == 0) return true;
-  const std::uint64_t ende = anfang + laenge;  // a 32-bit address and a size within the rows: far from wrapping
-  // The first range starting at or after `ende` and every one before it: only the last of those that starts
-  // before `ende` can reach into the new range, since the ranges taken lie apart.
+  // A range reaching past every address ends at the last one; the copy then finds it outside the model.
+  const std::uint64_t ende = laenge < std::numeric_limits<std::uint64_t>::max() - anfang
+                                 ? anfang + laenge
+                                 : std::numeric_limits<std::uint64_t>::max();
+  // Of the ranges taken that start before `ende`, only the last can reach into the new one: they lie apart.
   const auto danach = ende_.lower_bound(ende);
   if (danach != ende_.begin() && std::prev(danach)->second > anfang) return false;
   ende_.emplace(anfang, ende);

@@ -127,6 +127,21 @@ bool FramesSchreiben(UebernahmeLauf& lauf, const std::vector<Frame>& frames, std
   return true;
 }
 
+// A writer gives each frame a palette and planes of its own, and each texture its word list: a frame naming bytes
+// that the model's takeovers copy already makes the model damaged at that field, before any frame is written, so
+// a plane is output once whatever names it.
+bool FramebytesNehmen(UebernahmeLauf& lauf, const std::vector<Frame>& frames, std::uint32_t liste) {
+  ModellBereiche& kopiert = lauf.k.Kopiert;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const Frame& f = frames[i];
+    const std::uint64_t rekord = liste + FrameGroesse * std::uint64_t{i};
+    if (!kopiert.Nehmen(f.w[4], PaletteGroesse)) return lauf.Beschaedigt(rekord + 16);
+    if (!kopiert.Nehmen(f.w[5], f.Plane())) return lauf.Beschaedigt(rekord + 20);
+    if (f.w[6] != 0 && !kopiert.Nehmen(f.w[6], f.Plane())) return lauf.Beschaedigt(rekord + 24);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool FlexiTextureSchreiben(ModellKontext& k, const UebernahmeForm& form, const ModellNamenseintrag& eintrag,
@@ -154,12 +169,15 @@ bool FlexiTextureSchreiben(ModellKontext& k, const UebernahmeForm& form, const M
       !lauf.Zeiger(Common, Common, std::int64_t{start} + TexturKopf) || !lauf.W32(Common, b) ||
       !lauf.Zeiger(Common, Common, frames))
     return false;
+  if (!lauf.k.Kopiert.Nehmen(w[6], 4 * std::uint64_t{a}))
+    return lauf.Beschaedigt(std::uint64_t{eintrag.Datenzeiger} + 24);
   if (!lauf.Gehe(w[6]) || !lauf.Kopieren(Common, 4 * std::uint64_t{a})) return false;
 
   if (!lauf.Gehe(w[8]) || !lauf.Vorhanden(b, FrameGroesse)) return false;
   std::vector<Frame> frameliste(b);
   for (Frame& f : frameliste)
     if (!lauf.Woerter(f.w, 7)) return false;
+  if (!FramebytesNehmen(lauf, frameliste, w[8])) return false;
   if (!FramesSchreiben(lauf, frameliste, frames + FrameGroesse * std::int64_t{b}, budget)) return false;
   for (const Frame& f : frameliste)
     if (!lauf.Gehe(f.w[4]) || !lauf.Kopieren(Common, PaletteGroesse)) return false;

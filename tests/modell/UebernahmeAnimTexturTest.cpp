@@ -274,6 +274,88 @@ TEST(UebernahmeFlexiTexture, GrenzenDesFlatrides) {
   }
 }
 
+// The frames of a FlexiTexture, their palettes and planes laid out apart and back to back, as a writer lays them
+// out, are taken. Each other case makes a field name bytes that another field of the model already names, which no
+// writer does: the model is damaged at that field (364), before any frame of the texture is written, so no bytes
+// of the model are output twice. 1000 frames naming one plane of 64 KiB would write 64 MiB from a model of 1 MiB.
+TEST(UebernahmeFlexiTexture, FramesNamingBytesNamedAlreadyMakeTheModelDamaged) {
+  enum class Teilt { Nichts, Palette, Farbebene, FarbebeneZurHaelfte, AlphaIstFarbe, Wortliste, Frameliste,
+                     TausendFrames };
+  const struct {
+    const char* name;
+    Teilt teilt;
+  } faelle[] = {
+      {"apart, back to back", Teilt::Nichts},
+      {"the second frame names the first one's palette", Teilt::Palette},
+      {"the second frame names the first one's colour plane", Teilt::Farbebene},
+      {"the second frame's colour plane begins inside the first one's", Teilt::FarbebeneZurHaelfte},
+      {"a frame's alpha plane is its colour plane", Teilt::AlphaIstFarbe},
+      {"a second texture names the first one's word list", Teilt::Wortliste},
+      {"a second texture names the first one's frames", Teilt::Frameliste},
+      {"1000 frames naming one colour plane of 64 KiB", Teilt::TausendFrames},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Uebernahmeumgebung u;
+    u.bild.String("A:ftx");
+    u.bild.String("B:ftx");
+    const bool tausend = f.teilt == Teilt::TausendFrames;
+    const std::uint32_t seite = tausend ? 256 : 16;
+    const std::size_t ebene = std::size_t{seite} * seite;
+    const std::uint32_t p1 = u.bild.Daten(Bytes(1024, 'p'));
+    const std::uint32_t c1 = u.bild.Daten(Bytes(ebene, 'c'));
+    const std::uint32_t p2 = u.bild.Daten(Bytes(1024, 'q'));
+    const std::uint32_t c2 = u.bild.Daten(Bytes(ebene, 'd'));
+    const std::uint32_t a2 = u.bild.Daten(Bytes(ebene, 'a'));
+    std::string frameliste =
+        W({0x21, seite, 0x23, 0x24, p1, c1, 0}) +
+        W({0x31, seite, 0x33, 0x34, f.teilt == Teilt::Palette ? p1 : p2,
+           f.teilt == Teilt::Farbebene             ? c1
+           : f.teilt == Teilt::FarbebeneZurHaelfte ? c1 + static_cast<std::uint32_t>(ebene / 2)
+                                                   : c2,
+           f.teilt == Teilt::AlphaIstFarbe ? c2 : a2});
+    for (std::uint32_t i = 2; tausend && i < 1000; ++i)
+      frameliste += W({0x41, seite, 0x43, 0x44, u.bild.Daten(Bytes(1024, 'r')), c1, 0});
+    const std::uint32_t woerter = u.bild.Daten(W({0xA1}));
+    const std::uint32_t frames = u.bild.Daten(frameliste);
+    const auto anzahl = static_cast<std::uint32_t>(frameliste.size() / 28);
+    const std::uint32_t a = u.bild.Daten(W({0x10, seite, 0x12, 0x13, 0x14, 1, woerter, anzahl, frames}));
+    u.Name("A:ftx", a);
+    std::uint32_t b = 0;
+    if (f.teilt == Teilt::Wortliste || f.teilt == Teilt::Frameliste) {
+      const std::uint32_t eigeneWoerter = u.bild.Daten(W({0xB1}));
+      const std::uint32_t eigenerFrame =
+          u.bild.Daten(W({0x51, 4, 0x53, 0x54, u.bild.Daten(Bytes(1024, 's')), u.bild.Daten(Bytes(16, 'e')), 0}));
+      b = u.bild.Daten(W({0x10, 4, 0x12, 0x13, 0x14, 1, f.teilt == Teilt::Wortliste ? woerter : eigeneWoerter,
+                          f.teilt == Teilt::Frameliste ? anzahl : 1,
+                          f.teilt == Teilt::Frameliste ? frames : eigenerFrame}));
+      u.Name("B:ftx", b);
+    }
+    const std::uint32_t zweiter = frames + 28;
+    const std::uint32_t adresse = f.teilt == Teilt::Palette         ? zweiter + 16
+                                  : f.teilt == Teilt::AlphaIstFarbe ? zweiter + 24
+                                  : f.teilt == Teilt::Wortliste     ? b + 24
+                                  : f.teilt == Teilt::Frameliste    ? frames + 16
+                                  : tausend                         ? zweiter + 28 + 20  // the third frame
+                                                                    : zweiter + 20;
+    const bool genommen = Pass(u, modell::FlexiTexturePass);
+    // Whatever is taken or refused, the textures' bytes in the output are no more than the model holds.
+    EXPECT_LE(u.Slot(StrukturdatenCommon).size() + u.Slot(Texturpixel).size(), u.bild.Ende());
+    if (f.teilt == Teilt::Nichts) {
+      EXPECT_TRUE(genommen);
+      EXPECT_TRUE(u.Nachrichten().empty());
+      EXPECT_EQ(u.Slot(Texturpixel).size(), 3 * ebene);
+      continue;
+    }
+    EXPECT_FALSE(genommen);
+    EXPECT_EQ(u.Nachrichten(), std::vector<std::string>{"Fehler 364! Das Schienen-Modell Curve45 ist beschädigt: ein "
+                                                        "Verweis (Adresse " + std::to_string(adresse) +
+                                                        ") führt aus den Modelldaten heraus."});
+    // Nothing of the texture naming the bytes again; a first texture before it stands whole.
+    EXPECT_EQ(u.Slot(Texturpixel).size(), b != 0 ? 3 * ebene : 0u);
+  }
+}
+
 // --- The track builder's steps ---
 
 // A model with every kind of structure the track takes over: a visual with one StaticShape entry and one
