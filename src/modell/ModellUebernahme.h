@@ -189,6 +189,7 @@ struct ModellKontext {
   const ModellTabellen& Modell;
   std::int32_t SharedTextureReferenz = 0;
   ModellBereiche Kopiert{};
+  std::uint64_t Keybytes = 0;  // of the keys the model's BoneAnims copy
 };
 
 // Shows message `nummer` of the builder's table with <N> = the model's name (and the further markers).

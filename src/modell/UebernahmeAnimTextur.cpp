@@ -11,6 +11,7 @@
 
 #include "modell/Uebernahme.h"
 #include "modell/UebernahmeLauf.h"
+#include "ovl/OvlGrenzen.h"
 
 namespace modell {
 
@@ -71,18 +72,25 @@ bool BoneAnimSchreiben(ModellKontext& k, const UebernahmeForm& form, const Model
   for (Bone& b : bones)
     if (!lauf.Woerter(b.w, 5)) return false;
   std::int64_t key = std::int64_t{start} + AnimKopf + BoneGroesse * std::int64_t{n};
-  const auto keyZeiger = [&](std::uint32_t anzahl) {
+  // `feld`: the pair address of the count.
+  const auto keyZeiger = [&](std::uint32_t anzahl, std::uint64_t feld) {
     if (anzahl == 0) return lauf.W32(Common, 0);
     // The keys must be in the model: more than it can hold is an impossible count.
     if (anzahl > lauf.Hilfsdateigroesse() / KeyGroesse) return lauf.Beschaedigt();
+    // So must all keys of the model's animations together, but for a small allowance: bones naming one another's
+    // keys would copy them once per bone (the keyframe test lets any number pass at a duration of 0).
+    k.Keybytes += KeyGroesse * std::uint64_t{anzahl};
+    if (!ovl::ModellKeyZugabe.Haelt(k.Keybytes - std::min<std::uint64_t>(k.Keybytes, lauf.Hilfsdateigroesse())))
+      return lauf.Beschaedigt(feld);
     const bool ok = lauf.Zeiger(Common, Common, key);
     key += KeyGroesse * std::int64_t{anzahl};
     return ok;
   };
   for (std::uint32_t i = 0; i < n; ++i) {
     const Bone& b = bones[i];
-    if (!lauf.NameFeld(Common, b.Name(), std::uint64_t{kopf[1]} + BoneGroesse * std::uint64_t{i}) ||
-        !lauf.W32(Common, b.nT()) || !keyZeiger(b.nT()) || !lauf.W32(Common, b.nR()) || !keyZeiger(b.nR()))
+    const std::uint64_t rekord = std::uint64_t{kopf[1]} + BoneGroesse * std::uint64_t{i};
+    if (!lauf.NameFeld(Common, b.Name(), rekord) || !lauf.W32(Common, b.nT()) || !keyZeiger(b.nT(), rekord + 4) ||
+        !lauf.W32(Common, b.nR()) || !keyZeiger(b.nR(), rekord + 12))
       return false;
     if (ZuVieleKeys(k.Grenzen, b.nT() + b.nR(), t)) return lauf.Stopp(k.Grenzen.MeldungKeyframes);
   }

@@ -153,6 +153,13 @@ inline constexpr Grenzzeile<std::uint32_t> OvlMeshIndicesHoechstens{std::uint32_
 // capacity (OvlShapeMeshesHoechstens, 1000) would refuse track models of 1001 to 1252 meshes.
 inline constexpr Grenzzeile<std::uint32_t> ModellShapeMeshesHoechstens{1252};
 
+// The keys the BoneAnims of one model copy (16 bytes each) beyond the model's own bytes, in the builders'
+// takeover: the modelling tool stores every bone's translation and rotation keys in a place of their own, so a
+// model's keys add up to no more than its bytes; 1 MiB leaves room for a hand-made model whose bones name one small
+// array. Past it bones name one another's keys, whatever the keyframe test lets pass, and the model is damaged at
+// the count that takes the keys past it.
+inline constexpr Grenzzeile<std::uint64_t> ModellKeyZugabe{std::uint64_t{1} << 20};
+
 // ---- Textures: frames and their sides (builders' takeover, texture export)
 
 // ---- Splines (the coaster's peep-path road, the car, the track)

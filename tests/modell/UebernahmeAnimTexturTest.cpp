@@ -13,9 +13,11 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "UebernahmeTesthilfe.h"
 #include "modell/Uebernahme.h"
+#include "ovl/OvlGrenzen.h"
 
 namespace {
 
@@ -100,6 +102,56 @@ TEST(UebernahmeBoneAnim, KeyframesProSekundeJeBone) {
       ASSERT_EQ(u.Nachrichten().size(), 1u);
       EXPECT_EQ(u.Nachrichten()[0].rfind("Fehler 953! Eine Animation enthält mehr als 10 ", 0), 0u);
     }
+  }
+}
+
+// A writer stores every bone's keys in a place of their own, so the keys a model's animations copy add up to no
+// more than the model's bytes; a small allowance (ovl::ModellKeyZugabe) takes a bone whose translation and rotation
+// name one array. 1000 bones naming one array of 1000 keys, at a duration of 0 that the keyframe test lets pass,
+// would copy 32 MB from a model of 36 KB: the model is damaged at the count that takes the keys past its bytes and
+// the allowance (364), before any key is copied.
+TEST(UebernahmeBoneAnim, KeysBeyondTheModelsBytesMakeItDamaged) {
+  const struct {
+    const char* name;
+    std::uint32_t bones, keys;
+    bool eigene;  // each bone its own translation and rotation keys, else all naming one array
+  } faelle[] = {
+      {"bones with keys of their own", 100, 50, true},
+      {"a bone's translation and rotation naming one array", 1, 50, false},
+      {"1000 bones naming one array of 1000 keys", 1000, 1000, false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Uebernahmeumgebung u;
+    u.bild.String("Anim:ban");
+    const std::uint32_t gemeinsam = u.bild.Daten(Keys(f.keys, 0));
+    std::vector<std::uint32_t> arrays;
+    for (std::uint32_t i = 0; f.eigene && i < 2 * f.bones; ++i) arrays.push_back(u.bild.Daten(Keys(f.keys, 0)));
+    std::string bones;
+    for (std::uint32_t i = 0; i < f.bones; ++i)
+      bones += W({0, f.keys, f.eigene ? arrays[2 * i] : gemeinsam, f.keys, f.eigene ? arrays[2 * i + 1] : gemeinsam});
+    const std::uint32_t liste = u.bild.Daten(bones);
+    u.Name("Anim:ban", u.bild.Daten(W({f.bones, liste}) + F({0.0f})));
+    // The count at which the keys, translation before rotation bone by bone, pass the model's bytes.
+    std::uint64_t summe = 0;
+    std::optional<std::uint64_t> adresse;
+    for (std::uint32_t i = 0; i < 2 * f.bones && !adresse; ++i) {
+      summe += 16 * std::uint64_t{f.keys};
+      if (summe > u.bild.Ende() + ovl::ModellKeyZugabe)
+        adresse = liste + 20 * std::uint64_t{i / 2} + (i % 2 == 0 ? 4 : 12);
+    }
+    const bool genommen = Pass(u, modell::BoneAnimPass);
+    EXPECT_LE(u.Slot(StrukturdatenCommon).size(), u.bild.Ende() + ovl::ModellKeyZugabe + 20 * f.bones + 12);
+    EXPECT_EQ(genommen, !adresse);
+    if (!adresse) {
+      EXPECT_TRUE(u.Nachrichten().empty());
+      EXPECT_EQ(u.Slot(StrukturdatenCommon).size(),
+                12 + 20 * std::size_t{f.bones} + 32 * std::size_t{f.bones} * f.keys);
+      continue;
+    }
+    EXPECT_EQ(u.Nachrichten(), std::vector<std::string>{"Fehler 364! Das Schienen-Modell Curve45 ist beschädigt: ein "
+                                                        "Verweis (Adresse " + std::to_string(*adresse) +
+                                                        ") führt aus den Modelldaten heraus."});
   }
 }
 
