@@ -135,9 +135,9 @@ bool FramesSchreiben(UebernahmeLauf& lauf, const std::vector<Frame>& frames, std
   return true;
 }
 
-// A writer gives each frame a palette and planes of its own, and each texture its word list: a frame naming bytes
-// that the model's takeovers copy already makes the model damaged at that field, before any frame is written, so
-// a plane is output once whatever names it.
+// A writer gives each frame a palette and planes of its own: a frame naming bytes that the model's takeovers copy
+// already makes the model damaged at that field, before any frame is written, so a plane is output once whatever
+// names it.
 bool FramebytesNehmen(UebernahmeLauf& lauf, const std::vector<Frame>& frames, std::uint32_t liste) {
   ModellBereiche& kopiert = lauf.k.Kopiert;
   for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -177,6 +177,7 @@ bool FlexiTextureSchreiben(ModellKontext& k, const UebernahmeForm& form, const M
       !lauf.Zeiger(Common, Common, std::int64_t{start} + TexturKopf) || !lauf.W32(Common, b) ||
       !lauf.Zeiger(Common, Common, frames))
     return false;
+  // Each texture has its word list of its own, alike.
   if (!lauf.k.Kopiert.Nehmen(w[6], 4 * std::uint64_t{a}))
     return lauf.Beschaedigt(std::uint64_t{eintrag.Datenzeiger} + 24);
   if (!lauf.Gehe(w[6]) || !lauf.Kopieren(Common, 4 * std::uint64_t{a})) return false;

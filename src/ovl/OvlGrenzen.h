@@ -147,10 +147,10 @@ inline constexpr Grenzzeile<std::uint32_t> OvlMeshVerticesHoechstens{65536};
 inline constexpr Grenzzeile<std::uint32_t> OvlMeshIndicesHoechstens{std::uint32_t{1} << 20};
 
 // Meshes of one shape in the builders' takeover (a StaticShape's or BoneShape's mesh count, offset 32): the
-// modelling tool gives a shape one mesh per texture it uses, some dozens at most, and the builders' takeover holds a
-// shape's mesh addresses in a table of 1252 entries (the flat ride's of 1000), so the bound refuses no model a
-// builder takes. A shape claiming more is damaged at its count, before its list is read. The model recovery's
-// capacity (OvlShapeMeshesHoechstens, 1000) would refuse track models of 1001 to 1252 meshes.
+// modelling tool gives a shape one mesh per texture it uses, some dozens at most, and the takeover is made for
+// shapes of up to 1252 meshes in the track builder (1000 in the flat ride's), so the bound refuses no model a
+// builder is made to take. A shape claiming more is damaged at its count, before its list is read. The model
+// recovery's capacity (OvlShapeMeshesHoechstens, 1000) would refuse track models of 1001 to 1252 meshes.
 inline constexpr Grenzzeile<std::uint32_t> ModellShapeMeshesHoechstens{1252};
 
 // The keys the BoneAnims of one model copy (16 bytes each) beyond the model's own bytes, in the builders'
