@@ -126,7 +126,7 @@ long MeshfallBefund(const Meshfall& f, const Ridemodell& m, std::uint64_t modell
   }
   if (genommen ? !paar : teil) befund += 4;
   if (lauf.Gelesen > 2 * modellbytes + (std::uint64_t{1} << 20)) befund += 8;
-  const std::uint64_t geschrieben = genommen ? 2 * modellbytes + (std::uint64_t{64} << 10) : 0;
+  const std::uint64_t geschrieben = (genommen ? 2 * modellbytes : 0) + (std::uint64_t{64} << 10);
   if (lauf.Geschrieben > geschrieben) befund += 16;
   if (befund != 0) {
     std::fprintf(stderr, "%s: result %d, %zu messages%s%s, read %llu, written %llu (model %llu bytes)\n", f.Name,

@@ -53,11 +53,11 @@ struct Meshlauf {
   std::filesystem::path Common, Unique;
 };
 
-// Whether the run did with the case's model (of `modellbytes` on disk) what it must: taken, the pair is written,
-// no message is shown, and no more is read than twice the model nor written than twice the model and 64 KiB;
-// refused, the one message is `beschaedigt(address)` (or the builder's 954), no pair exists and nothing of it is
-// written. 0 when all is so, else the sum of what is not: 1 the result, 2 the messages, 4 the pair, 8 the bytes
-// read, 16 the bytes written; the child prints what it found beside it.
+// Whether the run did with the case's model (of `modellbytes` on disk) what it must: taken, the pair is written
+// and no message is shown; refused, the one message is `beschaedigt(address)` (or the builder's 954) and no pair
+// exists. Either way no more is read than twice the model and 1 MiB, nor written than 64 KiB (what a runtime may
+// write) and, when taken, twice the model. 0 when all is so, else the sum of what is not: 1 the result, 2 the
+// messages, 4 the pair, 8 the bytes read, 16 the bytes written; the child prints what it found beside it.
 long MeshfallBefund(const Meshfall& f, const Ridemodell& m, std::uint64_t modellbytes, const Meshlauf& lauf,
                     const std::function<std::string(std::uint64_t)>& beschaedigt);
 

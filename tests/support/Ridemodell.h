@@ -36,7 +36,7 @@ enum class Meshteilung { Keine, Vertexliste, Indexliste, Meshrekord };
 struct Rideangaben {
   std::string Name = "Karussell";
   std::string VisualName;  // empty: Name + ":svd"
-  std::uint32_t ShapeIndizes = 3;     // the shape's index total (offset 28)
+  std::uint32_t ShapeIndizes = 3;       // the shape's index total (offset 28)
   std::uint32_t ShapeVertices = 0x601;  // the shape's vertex total (offset 24)
   std::uint32_t ShapeMeshes = 1;
   // Each mesh: the vertices at Positionen, MeshIndizes indices per index list (values counting up, taken modulo
