@@ -10,6 +10,8 @@
 // model that leads outside the help file gives the builder's `MeldungBeschaedigt`, a field with no Symbol entry
 // its `MeldungSymbolFehlt`. Every stop shows one message and returns false (0) with every file closed.
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -164,7 +166,21 @@ bool ModellpaarLesen(plattform::Ui& ui, std::int32_t spracheEnglisch, const Mode
 // The structure takeovers
 // ---------------------------------------------------------------------------------------------------------------
 
-// What a structure takeover works with: the workspace being written, the model read, the builder's limits.
+// The byte ranges of one model's help file that its takeovers have copied into the output. A writer lays every
+// list and record out once, so a range overlapping one already taken names bytes that are output already: two
+// records naming one list come from no writer, and the model is damaged. Each range taken costs one entry, and the
+// ranges lie apart, so the table never holds more entries than the model has bytes.
+class ModellBereiche {
+ public:
+  // Takes the `laenge` bytes from `anfang` when they overlap no range taken before; an empty range always passes.
+  bool Nehmen(std::uint64_t anfang, std::uint64_t laenge);
+
+ private:
+  std::map<std::uint64_t, std::uint64_t> ende_;  // start -> end (exclusive) of each range taken
+};
+
+// What a structure takeover works with: the workspace being written, the model read, the builder's limits, and
+// what of the model the takeovers have copied so far.
 struct ModellKontext {
   ovl::OvlArbeitsbereich& ws;
   plattform::Ui& ui;
@@ -172,6 +188,8 @@ struct ModellKontext {
   const ModellGrenzen& Grenzen;
   const ModellTabellen& Modell;
   std::int32_t SharedTextureReferenz = 0;
+  ModellBereiche Kopiert{};
+  std::uint64_t Keybytes = 0;  // of the keys the model's BoneAnims copy
 };
 
 // Shows message `nummer` of the builder's table with <N> = the model's name (and the further markers).

@@ -11,6 +11,7 @@
 
 #include "modell/Uebernahme.h"
 #include "modell/UebernahmeLauf.h"
+#include "ovl/OvlGrenzen.h"
 
 namespace modell {
 
@@ -71,18 +72,25 @@ bool BoneAnimSchreiben(ModellKontext& k, const UebernahmeForm& form, const Model
   for (Bone& b : bones)
     if (!lauf.Woerter(b.w, 5)) return false;
   std::int64_t key = std::int64_t{start} + AnimKopf + BoneGroesse * std::int64_t{n};
-  const auto keyZeiger = [&](std::uint32_t anzahl) {
+  // `feld`: the pair address of the count.
+  const auto keyZeiger = [&](std::uint32_t anzahl, std::uint64_t feld) {
     if (anzahl == 0) return lauf.W32(Common, 0);
     // The keys must be in the model: more than it can hold is an impossible count.
     if (anzahl > lauf.Hilfsdateigroesse() / KeyGroesse) return lauf.Beschaedigt();
+    // So must all keys of the model's animations together, but for a small allowance: bones naming one another's
+    // keys would copy them once per bone (the keyframe test lets any number pass at a duration of 0).
+    k.Keybytes += KeyGroesse * std::uint64_t{anzahl};
+    if (!ovl::ModellKeyZugabe.Haelt(k.Keybytes - std::min<std::uint64_t>(k.Keybytes, lauf.Hilfsdateigroesse())))
+      return lauf.Beschaedigt(feld);
     const bool ok = lauf.Zeiger(Common, Common, key);
     key += KeyGroesse * std::int64_t{anzahl};
     return ok;
   };
   for (std::uint32_t i = 0; i < n; ++i) {
     const Bone& b = bones[i];
-    if (!lauf.NameFeld(Common, b.Name(), std::uint64_t{kopf[1]} + BoneGroesse * std::uint64_t{i}) ||
-        !lauf.W32(Common, b.nT()) || !keyZeiger(b.nT()) || !lauf.W32(Common, b.nR()) || !keyZeiger(b.nR()))
+    const std::uint64_t rekord = std::uint64_t{kopf[1]} + BoneGroesse * std::uint64_t{i};
+    if (!lauf.NameFeld(Common, b.Name(), rekord) || !lauf.W32(Common, b.nT()) || !keyZeiger(b.nT(), rekord + 4) ||
+        !lauf.W32(Common, b.nR()) || !keyZeiger(b.nR(), rekord + 12))
       return false;
     if (ZuVieleKeys(k.Grenzen, b.nT() + b.nR(), t)) return lauf.Stopp(k.Grenzen.MeldungKeyframes);
   }
@@ -127,6 +135,21 @@ bool FramesSchreiben(UebernahmeLauf& lauf, const std::vector<Frame>& frames, std
   return true;
 }
 
+// A writer gives each frame a palette and planes of its own: a frame naming bytes that the model's takeovers copy
+// already makes the model damaged at that field, before any frame is written, so a plane is output once whatever
+// names it.
+bool FramebytesNehmen(UebernahmeLauf& lauf, const std::vector<Frame>& frames, std::uint32_t liste) {
+  ModellBereiche& kopiert = lauf.k.Kopiert;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const Frame& f = frames[i];
+    const std::uint64_t rekord = liste + FrameGroesse * std::uint64_t{i};
+    if (!kopiert.Nehmen(f.w[4], PaletteGroesse)) return lauf.Beschaedigt(rekord + 16);
+    if (!kopiert.Nehmen(f.w[5], f.Plane())) return lauf.Beschaedigt(rekord + 20);
+    if (f.w[6] != 0 && !kopiert.Nehmen(f.w[6], f.Plane())) return lauf.Beschaedigt(rekord + 24);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool FlexiTextureSchreiben(ModellKontext& k, const UebernahmeForm& form, const ModellNamenseintrag& eintrag,
@@ -154,12 +177,16 @@ bool FlexiTextureSchreiben(ModellKontext& k, const UebernahmeForm& form, const M
       !lauf.Zeiger(Common, Common, std::int64_t{start} + TexturKopf) || !lauf.W32(Common, b) ||
       !lauf.Zeiger(Common, Common, frames))
     return false;
+  // Each texture has its word list of its own, alike.
+  if (!lauf.k.Kopiert.Nehmen(w[6], 4 * std::uint64_t{a}))
+    return lauf.Beschaedigt(std::uint64_t{eintrag.Datenzeiger} + 24);
   if (!lauf.Gehe(w[6]) || !lauf.Kopieren(Common, 4 * std::uint64_t{a})) return false;
 
   if (!lauf.Gehe(w[8]) || !lauf.Vorhanden(b, FrameGroesse)) return false;
   std::vector<Frame> frameliste(b);
   for (Frame& f : frameliste)
     if (!lauf.Woerter(f.w, 7)) return false;
+  if (!FramebytesNehmen(lauf, frameliste, w[8])) return false;
   if (!FramesSchreiben(lauf, frameliste, frames + FrameGroesse * std::int64_t{b}, budget)) return false;
   for (const Frame& f : frameliste)
     if (!lauf.Gehe(f.w[4]) || !lauf.Kopieren(Common, PaletteGroesse)) return false;

@@ -1,7 +1,9 @@
 // StaticShape and BoneShape: a record with a bounding box, a list of meshes and (BoneShape) its bones. The
 // record, its mesh address list and its mesh records go to slot 9; a BoneShape's bone list and matrix lists and
 // every mesh's vertices and indices go to slot 5. The bounding box is computed again from the vertices, and each
-// shape is held to a face limit computed from that box. A shape with support meshes is refused.
+// shape is held to a face limit computed from that box. A shape with support meshes is refused, and so is a model
+// whose meshes name one another's records or data, or claim more than their rows or their shape's totals: what a
+// shape writes is then no more than the model holds.
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +12,7 @@
 
 #include "modell/Uebernahme.h"
 #include "modell/UebernahmeLauf.h"
+#include "ovl/OvlGrenzen.h"
 
 namespace modell {
 
@@ -58,15 +61,36 @@ bool VerticesMessen(UebernahmeLauf& lauf, const UebernahmeForm& form, const Shap
   return true;
 }
 
-// The box over every vertex of the n meshes at `meshes`.
-bool BoxMessen(UebernahmeLauf& lauf, const UebernahmeForm& form, const ShapeArt& art,
-               const std::vector<std::uint32_t>& meshes, Box& box) {
-  for (std::uint32_t mesh : meshes) {
-    std::uint32_t v = 0;
-    std::uint32_t vertices = 0;
-    if (!lauf.Gehe(std::uint64_t{mesh} + 24) || !lauf.U32(v) || !lauf.Gehe(std::uint64_t{mesh} + 32) ||
-        !lauf.U32(vertices) || !lauf.Gehe(vertices) || !VerticesMessen(lauf, form, art, v, box))
-      return false;
+// Checks the meshes at `meshes` (named by the shape's list at `liste`) before anything of them is written, and
+// takes the box over their vertices. A writer lays each mesh record, vertex list and index list out once, counts
+// of its own rows, and the shape's totals (`vertexTotal`, `indexTotal`) as at least the sum of its meshes' counts.
+// So the model is damaged at a list entry naming a mesh record that another entry of the model already names, at
+// a count beyond its row or past the shape's total, and at a pointer naming vertex or index bytes that the model's
+// takeovers already copy: a mesh record, a vertex list or an index list is output once, whatever names it.
+bool MeshesPruefen(UebernahmeLauf& lauf, const UebernahmeForm& form, const ShapeArt& art, std::uint32_t liste,
+                   const std::vector<std::uint32_t>& meshes, std::uint32_t vertexTotal, std::uint32_t indexTotal,
+                   Box& box) {
+  ModellBereiche& kopiert = lauf.k.Kopiert;
+  std::uint64_t vertices = 0;
+  std::uint64_t indizes = 0;
+  for (std::size_t m = 0; m < meshes.size(); ++m) {
+    const std::uint64_t mesh = meshes[m];
+    std::uint32_t w[10];
+    if (!lauf.Gehe(mesh) || !lauf.Woerter(w, 10)) return false;
+    if (!kopiert.Nehmen(mesh, MeshGroesse)) return lauf.Beschaedigt(liste + 4 * std::uint64_t{m});
+    const std::uint32_t v = w[6];
+    const std::uint32_t i = w[7];
+    vertices += v;
+    indizes += i;
+    if (!ovl::OvlMeshVerticesHoechstens.Haelt(v) || vertices > vertexTotal) return lauf.Beschaedigt(mesh + 24);
+    if (!ovl::OvlMeshIndicesHoechstens.Haelt(i) || indizes > indexTotal) return lauf.Beschaedigt(mesh + 28);
+    if (!kopiert.Nehmen(w[8], std::uint64_t{v} * art.Vertex)) return lauf.Beschaedigt(mesh + 32);
+    // The index bytes MeshSchreiben copies: whole faces of each list, each list from where it begins.
+    const std::uint64_t listenbytes = std::uint64_t{i} * art.Indexbytes;
+    const std::uint64_t ganzeFaces = std::uint64_t{i} / 3 * 3 * art.Indexbytes;
+    for (std::uint64_t l = 0; l < (w[3] != 0 ? 3u : 1u); ++l)
+      if (!kopiert.Nehmen(w[9] + listenbytes * l, ganzeFaces)) return lauf.Beschaedigt(mesh + 36);
+    if (!lauf.Gehe(w[8]) || !VerticesMessen(lauf, form, art, v, box)) return false;
   }
   return true;
 }
@@ -132,13 +156,14 @@ bool ShapeSchreiben(ModellKontext& k, const UebernahmeForm& form, const ModellNa
   // lists them among its meshes; taking n of them would lose the others while the record keeps their count and
   // totals, so the takeover refuses it.
   if (w[9] > n) return lauf.Stopp(k.Grenzen.MeldungSupportMeshes, {{"<Name>", std::string(eintrag.Name)}});
-  // The list is sized only once the model is known to hold n addresses there.
+  // The list is sized only once its count is within the row and the model is known to hold n addresses there.
+  if (!ovl::ModellShapeMeshesHoechstens.Haelt(n)) return lauf.Beschaedigt(std::uint64_t{eintrag.Datenzeiger} + 32);
   if (!lauf.Gehe(w[10]) || !lauf.Vorhanden(n, 4)) return false;
   std::vector<std::uint32_t> meshes(n);
   if (!lauf.Woerter(meshes.data(), n)) return false;
 
   Box box;
-  if (!BoxMessen(lauf, form, art, meshes, box)) return false;
+  if (!MeshesPruefen(lauf, form, art, w[10], meshes, w[6], w[7], box)) return false;
   const std::int64_t limit = Flaechenlimit(g.Flaechen, box.hi[0] - box.lo[0], box.hi[1] - box.lo[1],
                                            box.hi[2] - box.lo[2]);
   for (float f : {box.lo[0], box.lo[1], box.lo[2], box.hi[0], box.hi[1], box.hi[2]})

@@ -134,12 +134,31 @@ inline constexpr Grenzzeile<std::size_t> InstallStringBehalten{OvlStrukturnameHo
 // ---- Models: shapes, meshes, vertices and indices (builders' takeover, model recovery)
 
 // Vertices of one mesh: the game draws a mesh through 16-bit indices (a BoneShape's meshes store them so), which
-// reach 65,536 vertices; no writer gives a mesh more.
+// reach 65,536 vertices; no writer gives a mesh more ("Importer" refuses a boned mesh of more than 65,535). A
+// shape's vertex total (offset 24 of its record) is the sum of its meshes' counts as the modelling tool writes it,
+// so the builders' takeover refuses meshes whose counts add up past it.
 inline constexpr Grenzzeile<std::uint32_t> OvlMeshVerticesHoechstens{65536};
 
 // Indices of one mesh (of one index list): a triangulated surface over 65,536 vertices has about twice as many
-// triangles, six indices per vertex; 2^20 leaves room far beyond that.
+// triangles, six indices per vertex; 2^20 leaves room far beyond that. A shape's index total (offset 28) is at
+// least the sum of its meshes' counts: the modelling tool adds each mesh's count, and for a mesh of three index
+// lists either that count or the count of all three lists. The builders' takeover refuses meshes whose counts add
+// up past the total, which is what the face limit measures.
 inline constexpr Grenzzeile<std::uint32_t> OvlMeshIndicesHoechstens{std::uint32_t{1} << 20};
+
+// Meshes of one shape in the builders' takeover (a StaticShape's or BoneShape's mesh count, offset 32): the
+// modelling tool gives a shape one mesh per texture it uses, some dozens at most, and the takeover is made for
+// shapes of up to 1252 meshes in the track builder (1000 in the flat ride's), so the bound refuses no model a
+// builder is made to take. A shape claiming more is damaged at its count, before its list is read. The model
+// recovery's capacity (OvlShapeMeshesHoechstens, 1000) would refuse track models of 1001 to 1252 meshes.
+inline constexpr Grenzzeile<std::uint32_t> ModellShapeMeshesHoechstens{1252};
+
+// The keys the BoneAnims of one model copy (16 bytes each) beyond the model's own bytes, in the builders'
+// takeover: the modelling tool stores every bone's translation and rotation keys in a place of their own, so a
+// model's keys add up to no more than its bytes; 1 MiB leaves room for a hand-made model whose bones name one small
+// array. Past it bones name one another's keys, whatever the keyframe test lets pass, and the model is damaged at
+// the count that takes the keys past it.
+inline constexpr Grenzzeile<std::uint64_t> ModellKeyZugabe{std::uint64_t{1} << 20};
 
 // ---- Textures: frames and their sides (builders' takeover, texture export)
 

@@ -13,9 +13,11 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "UebernahmeTesthilfe.h"
 #include "modell/Uebernahme.h"
+#include "ovl/OvlGrenzen.h"
 
 namespace {
 
@@ -100,6 +102,56 @@ TEST(UebernahmeBoneAnim, KeyframesProSekundeJeBone) {
       ASSERT_EQ(u.Nachrichten().size(), 1u);
       EXPECT_EQ(u.Nachrichten()[0].rfind("Fehler 953! Eine Animation enthält mehr als 10 ", 0), 0u);
     }
+  }
+}
+
+// A writer stores every bone's keys in a place of their own, so the keys a model's animations copy add up to no
+// more than the model's bytes; a small allowance (ovl::ModellKeyZugabe) takes a bone whose translation and rotation
+// name one array. 1000 bones naming one array of 1000 keys, at a duration of 0 that the keyframe test lets pass,
+// would copy 32 MB from a model of 36 KB: the model is damaged at the count that takes the keys past its bytes and
+// the allowance (364), before any key is copied.
+TEST(UebernahmeBoneAnim, KeysBeyondTheModelsBytesMakeItDamaged) {
+  const struct {
+    const char* name;
+    std::uint32_t bones, keys;
+    bool eigene;  // each bone its own translation and rotation keys, else all naming one array
+  } faelle[] = {
+      {"bones with keys of their own", 100, 50, true},
+      {"a bone's translation and rotation naming one array", 1, 50, false},
+      {"1000 bones naming one array of 1000 keys", 1000, 1000, false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Uebernahmeumgebung u;
+    u.bild.String("Anim:ban");
+    const std::uint32_t gemeinsam = u.bild.Daten(Keys(f.keys, 0));
+    std::vector<std::uint32_t> arrays;
+    for (std::uint32_t i = 0; f.eigene && i < 2 * f.bones; ++i) arrays.push_back(u.bild.Daten(Keys(f.keys, 0)));
+    std::string bones;
+    for (std::uint32_t i = 0; i < f.bones; ++i)
+      bones += W({0, f.keys, f.eigene ? arrays[2 * i] : gemeinsam, f.keys, f.eigene ? arrays[2 * i + 1] : gemeinsam});
+    const std::uint32_t liste = u.bild.Daten(bones);
+    u.Name("Anim:ban", u.bild.Daten(W({f.bones, liste}) + F({0.0f})));
+    // The count at which the keys, translation before rotation bone by bone, pass the model's bytes.
+    std::uint64_t summe = 0;
+    std::optional<std::uint64_t> adresse;
+    for (std::uint32_t i = 0; i < 2 * f.bones && !adresse; ++i) {
+      summe += 16 * std::uint64_t{f.keys};
+      if (summe > u.bild.Ende() + ovl::ModellKeyZugabe)
+        adresse = liste + 20 * std::uint64_t{i / 2} + (i % 2 == 0 ? 4 : 12);
+    }
+    const bool genommen = Pass(u, modell::BoneAnimPass);
+    EXPECT_LE(u.Slot(StrukturdatenCommon).size(), u.bild.Ende() + ovl::ModellKeyZugabe + 20 * f.bones + 12);
+    EXPECT_EQ(genommen, !adresse);
+    if (!adresse) {
+      EXPECT_TRUE(u.Nachrichten().empty());
+      EXPECT_EQ(u.Slot(StrukturdatenCommon).size(),
+                12 + 20 * std::size_t{f.bones} + 32 * std::size_t{f.bones} * f.keys);
+      continue;
+    }
+    EXPECT_EQ(u.Nachrichten(), std::vector<std::string>{"Fehler 364! Das Schienen-Modell Curve45 ist beschädigt: ein "
+                                                        "Verweis (Adresse " + std::to_string(*adresse) +
+                                                        ") führt aus den Modelldaten heraus."});
   }
 }
 
@@ -271,6 +323,88 @@ TEST(UebernahmeFlexiTexture, GrenzenDesFlatrides) {
       ASSERT_EQ(u.Nachrichten().size(), 1u);
       EXPECT_EQ(u.Nachrichten()[0].rfind("Fehler " + std::to_string(f.meldung) + "! ", 0), 0u);
     }
+  }
+}
+
+// The frames of a FlexiTexture, their palettes and planes laid out apart and back to back, as a writer lays them
+// out, are taken. Each other case makes a field name bytes that another field of the model already names, which no
+// writer does: the model is damaged at that field (364), before any frame of the texture is written, so no bytes
+// of the model are output twice. 1000 frames naming one plane of 64 KiB would write 64 MiB from a model of 1 MiB.
+TEST(UebernahmeFlexiTexture, FramesNamingBytesNamedAlreadyMakeTheModelDamaged) {
+  enum class Teilt { Nichts, Palette, Farbebene, FarbebeneZurHaelfte, AlphaIstFarbe, Wortliste, Frameliste,
+                     TausendFrames };
+  const struct {
+    const char* name;
+    Teilt teilt;
+  } faelle[] = {
+      {"apart, back to back", Teilt::Nichts},
+      {"the second frame names the first one's palette", Teilt::Palette},
+      {"the second frame names the first one's colour plane", Teilt::Farbebene},
+      {"the second frame's colour plane begins inside the first one's", Teilt::FarbebeneZurHaelfte},
+      {"a frame's alpha plane is its colour plane", Teilt::AlphaIstFarbe},
+      {"a second texture names the first one's word list", Teilt::Wortliste},
+      {"a second texture names the first one's frames", Teilt::Frameliste},
+      {"1000 frames naming one colour plane of 64 KiB", Teilt::TausendFrames},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Uebernahmeumgebung u;
+    u.bild.String("A:ftx");
+    u.bild.String("B:ftx");
+    const bool tausend = f.teilt == Teilt::TausendFrames;
+    const std::uint32_t seite = tausend ? 256 : 16;
+    const std::size_t ebene = std::size_t{seite} * seite;
+    const std::uint32_t p1 = u.bild.Daten(Bytes(1024, 'p'));
+    const std::uint32_t c1 = u.bild.Daten(Bytes(ebene, 'c'));
+    const std::uint32_t p2 = u.bild.Daten(Bytes(1024, 'q'));
+    const std::uint32_t c2 = u.bild.Daten(Bytes(ebene, 'd'));
+    const std::uint32_t a2 = u.bild.Daten(Bytes(ebene, 'a'));
+    std::string frameliste =
+        W({0x21, seite, 0x23, 0x24, p1, c1, 0}) +
+        W({0x31, seite, 0x33, 0x34, f.teilt == Teilt::Palette ? p1 : p2,
+           f.teilt == Teilt::Farbebene             ? c1
+           : f.teilt == Teilt::FarbebeneZurHaelfte ? c1 + static_cast<std::uint32_t>(ebene / 2)
+                                                   : c2,
+           f.teilt == Teilt::AlphaIstFarbe ? c2 : a2});
+    for (std::uint32_t i = 2; tausend && i < 1000; ++i)
+      frameliste += W({0x41, seite, 0x43, 0x44, u.bild.Daten(Bytes(1024, 'r')), c1, 0});
+    const std::uint32_t woerter = u.bild.Daten(W({0xA1}));
+    const std::uint32_t frames = u.bild.Daten(frameliste);
+    const auto anzahl = static_cast<std::uint32_t>(frameliste.size() / 28);
+    const std::uint32_t a = u.bild.Daten(W({0x10, seite, 0x12, 0x13, 0x14, 1, woerter, anzahl, frames}));
+    u.Name("A:ftx", a);
+    std::uint32_t b = 0;
+    if (f.teilt == Teilt::Wortliste || f.teilt == Teilt::Frameliste) {
+      const std::uint32_t eigeneWoerter = u.bild.Daten(W({0xB1}));
+      const std::uint32_t eigenerFrame =
+          u.bild.Daten(W({0x51, 4, 0x53, 0x54, u.bild.Daten(Bytes(1024, 's')), u.bild.Daten(Bytes(16, 'e')), 0}));
+      b = u.bild.Daten(W({0x10, 4, 0x12, 0x13, 0x14, 1, f.teilt == Teilt::Wortliste ? woerter : eigeneWoerter,
+                          f.teilt == Teilt::Frameliste ? anzahl : 1,
+                          f.teilt == Teilt::Frameliste ? frames : eigenerFrame}));
+      u.Name("B:ftx", b);
+    }
+    const std::uint32_t zweiter = frames + 28;
+    const std::uint32_t adresse = f.teilt == Teilt::Palette         ? zweiter + 16
+                                  : f.teilt == Teilt::AlphaIstFarbe ? zweiter + 24
+                                  : f.teilt == Teilt::Wortliste     ? b + 24
+                                  : f.teilt == Teilt::Frameliste    ? frames + 16
+                                  : tausend                         ? zweiter + 28 + 20  // the third frame
+                                                                    : zweiter + 20;
+    const bool genommen = Pass(u, modell::FlexiTexturePass);
+    // Whatever is taken or refused, the textures' bytes in the output are no more than the model holds.
+    EXPECT_LE(u.Slot(StrukturdatenCommon).size() + u.Slot(Texturpixel).size(), u.bild.Ende());
+    if (f.teilt == Teilt::Nichts) {
+      EXPECT_TRUE(genommen);
+      EXPECT_TRUE(u.Nachrichten().empty());
+      EXPECT_EQ(u.Slot(Texturpixel).size(), 3 * ebene);
+      continue;
+    }
+    EXPECT_FALSE(genommen);
+    EXPECT_EQ(u.Nachrichten(), std::vector<std::string>{"Fehler 364! Das Schienen-Modell Curve45 ist beschädigt: ein "
+                                                        "Verweis (Adresse " + std::to_string(adresse) +
+                                                        ") führt aus den Modelldaten heraus."});
+    // Nothing of the texture naming the bytes again; a first texture before it stands whole.
+    EXPECT_EQ(u.Slot(Texturpixel).size(), b != 0 ? 3 * ebene : 0u);
   }
 }
 

@@ -200,16 +200,83 @@ TEST(UebernahmeStaticShape, JedeShapeHatIhrEigenesLimit) {
   Uebernahmeumgebung u;
   u.bild.String("A:shs");
   u.bild.String("B:shs");
-  const std::uint32_t verts = u.bild.Daten(Vertex36(0, 0, 0, 1) + Vertex36(100, 50, 0, 2));
-  const std::uint32_t idx = u.bild.Daten(Indizes(3, 0));
-  const std::uint32_t mesh = Mesh(u.bild, 1, 0, 0, 2, 3, verts, idx);
-  const std::uint32_t liste = u.bild.Daten(W({mesh}));
-  u.Name("A:shs", u.bild.Daten(Staticrekord(2, 24000, 1, 1, liste, 0)));
-  u.Name("B:shs", u.bild.Daten(Staticrekord(2, 24000, 1, 1, liste, 0)));
-  u.Symbol(mesh + 4, "T:ftx");
-  u.Symbol(mesh + 8, "R:txs");
+  // Each shape its own mesh, as a writer lays them out.
+  for (const char* name : {"A:shs", "B:shs"}) {
+    const std::uint32_t verts = u.bild.Daten(Vertex36(0, 0, 0, 1) + Vertex36(100, 50, 0, 2));
+    const std::uint32_t idx = u.bild.Daten(Indizes(3, 0));
+    const std::uint32_t mesh = Mesh(u.bild, 1, 0, 0, 2, 3, verts, idx);
+    const std::uint32_t liste = u.bild.Daten(W({mesh}));
+    u.Name(name, u.bild.Daten(Staticrekord(2, 24000, 1, 1, liste, 0)));
+    u.Symbol(mesh + 4, "T:ftx");
+    u.Symbol(mesh + 8, "R:txs");
+  }
   EXPECT_TRUE(StaticShapesTakeover(u));
   EXPECT_EQ(u.Slot(StrukturdatenUnique).size(), 2u * 100u);
+}
+
+// Two meshes of a StaticShape, their records, vertex lists and index lists laid out apart and back to back, as a
+// writer lays them out, are taken. Each other case makes a record name bytes that another record of the model
+// already names, which no writer does: the model is damaged at the word naming them (364), before anything of
+// that mesh is written, so no bytes of the model are output twice.
+TEST(UebernahmeStaticShape, MeshesNamingBytesNamedAlreadyMakeTheModelDamaged) {
+  enum class Teilt { Nichts, Vertexliste, VertexlisteZurHaelfte, Indexliste, IndizesInVertices, Meshrekord,
+                     MeshEinerAnderenShape };
+  const struct {
+    const char* name;
+    Teilt teilt;
+  } faelle[] = {
+      {"apart, back to back", Teilt::Nichts},
+      {"the second mesh names the first one's vertex list", Teilt::Vertexliste},
+      {"the second mesh's vertex list begins inside the first one's", Teilt::VertexlisteZurHaelfte},
+      {"the second mesh names the first one's index list", Teilt::Indexliste},
+      {"the second mesh's index list lies in the first one's vertices", Teilt::IndizesInVertices},
+      {"the list names the first mesh twice", Teilt::Meshrekord},
+      {"a second shape names the first shape's mesh", Teilt::MeshEinerAnderenShape},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Uebernahmeumgebung u;
+    u.bild.String("A:shs");
+    u.bild.String("B:shs");
+    const std::uint32_t v1 = u.bild.Daten(Vertex36(0, 0, 0, 1) + Vertex36(1, 1, 1, 2));
+    const std::uint32_t i1 = u.bild.Daten(Indizes(3, 0));
+    const std::uint32_t v2 = u.bild.Daten(Vertex36(2, 2, 2, 3) + Vertex36(3, 3, 3, 4));
+    const std::uint32_t i2 = u.bild.Daten(Indizes(3, 10));
+    const std::uint32_t m1 = Mesh(u.bild, 1, 0, 0, 2, 3, v1, i1);
+    const std::uint32_t m2 = Mesh(u.bild, 2, 0, 0, 2, 3,
+                                  f.teilt == Teilt::Vertexliste             ? v1
+                                  : f.teilt == Teilt::VertexlisteZurHaelfte ? v1 + 36
+                                                                            : v2,
+                                  f.teilt == Teilt::Indexliste          ? i1
+                                  : f.teilt == Teilt::IndizesInVertices ? v1 + 12
+                                                                        : i2);
+    const std::uint32_t liste = u.bild.Daten(W({m1, f.teilt == Teilt::Meshrekord ? m1 : m2}));
+    const std::uint32_t andere = u.bild.Daten(W({m1}));
+    u.Name("A:shs", u.bild.Daten(Staticrekord(4, 6, 2, 2, liste, 0)));
+    if (f.teilt == Teilt::MeshEinerAnderenShape) u.Name("B:shs", u.bild.Daten(Staticrekord(2, 3, 1, 1, andere, 0)));
+    for (std::uint32_t m : {m1, m2}) {
+      u.Symbol(m + 4, "T:ftx");
+      u.Symbol(m + 8, "R:txs");
+    }
+    const std::uint32_t adresse = f.teilt == Teilt::Vertexliste || f.teilt == Teilt::VertexlisteZurHaelfte ? m2 + 32
+                                  : f.teilt == Teilt::Indexliste || f.teilt == Teilt::IndizesInVertices   ? m2 + 36
+                                  : f.teilt == Teilt::Meshrekord                                          ? liste + 4
+                                                                                                          : andere;
+    const bool genommen = StaticShapesTakeover(u);
+    if (f.teilt == Teilt::Nichts) {
+      EXPECT_TRUE(genommen);
+      EXPECT_TRUE(u.Nachrichten().empty());
+      // Both meshes' vertices and whole faces, each once.
+      EXPECT_EQ(u.Slot(StrukturdatenCommon).size(), 2u * (72u + 12u));
+      continue;
+    }
+    EXPECT_FALSE(genommen);
+    EXPECT_EQ(u.Nachrichten(), std::vector<std::string>{"Fehler 364! Das Schienen-Modell Curve45 ist beschädigt: ein "
+                                                        "Verweis (Adresse " + std::to_string(adresse) +
+                                                        ") führt aus den Modelldaten heraus."});
+    // Nothing of the shape naming the bytes again; the first shape before it stands whole.
+    EXPECT_EQ(u.Slot(StrukturdatenCommon).size(), f.teilt == Teilt::MeshEinerAnderenShape ? 2u * (72u + 12u) : 0u);
+  }
 }
 
 // --- BoneShape ---

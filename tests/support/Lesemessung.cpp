@@ -15,4 +15,14 @@ std::optional<std::uint64_t> GeleseneBytes() {
   return std::nullopt;
 }
 
+std::optional<std::uint64_t> GeschriebeneBytes() {
+  std::ifstream io("/proc/self/io");
+  std::string feld;
+  std::uint64_t wert = 0;
+  while (io >> feld >> wert) {
+    if (feld == "wchar:") return wert;
+  }
+  return std::nullopt;
+}
+
 }  // namespace testhilfe

@@ -9,5 +9,7 @@ namespace testhilfe {
 
 // The bytes this process has read through read calls so far; nullopt where the kernel does not count them.
 std::optional<std::uint64_t> GeleseneBytes();
+// The bytes this process has written through write calls so far (wchar), alike.
+std::optional<std::uint64_t> GeschriebeneBytes();
 
 }  // namespace testhilfe

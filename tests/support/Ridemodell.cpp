@@ -1,5 +1,6 @@
 #include "support/Ridemodell.h"
 
+#include <algorithm>
 #include <bit>
 #include <map>
 
@@ -42,7 +43,8 @@ Ridemodell RidemodellBauen(const Rideangaben& a) {
   p.Symbole = {{0, shape}, {0, "Anim1Idle:ban"}};
   if (a.VisualErweiterung != 0) p.Symbole.push_back({0, a.Name + "Proxy:mam"});
   const std::uint32_t alleMeshes = a.ShapeMeshes + a.SupportMeshes;
-  for (std::uint32_t i = 0; i < alleMeshes; ++i) {
+  const std::uint32_t meshrekorde = a.Teilung == Meshteilung::Meshrekord ? std::min(alleMeshes, 1u) : alleMeshes;
+  for (std::uint32_t i = 0; i < meshrekorde; ++i) {
     p.Symbole.push_back({0, "Tex0:ftx"});
     p.Symbole.push_back({0, "Tex0:ftx"});
   }
@@ -77,27 +79,44 @@ Ridemodell RidemodellBauen(const Rideangaben& a) {
                   LeF32(0.5f);
   }
   const auto v = static_cast<std::uint32_t>(a.Positionen.size());
-  const std::uint32_t vertices = b.Dazu(m.Vertices);
-  const std::uint32_t dreieck = b.Dazu(Le16(0) + Le16(1) + Le16(2) + Le16(0));
+  std::string indizes;
+  const std::uint32_t listen = a.MeshFlag != 0 ? 3 : 1;
+  for (std::uint32_t i = 0; i < listen * a.MeshIndizes; ++i)
+    indizes += Le16(static_cast<std::uint16_t>(i % a.MeshIndizes % std::max<std::uint32_t>(v, 3)));
+  if (indizes.size() % 4 != 0) indizes += Le16(0);
+  // Each mesh's vertices and index lists, unless the meshes share the first one's.
+  std::vector<std::uint32_t> vertexlisten, indexlisten;
+  for (std::uint32_t i = 0; i < alleMeshes; ++i) {
+    vertexlisten.push_back(i > 0 && a.Teilung == Meshteilung::Vertexliste ? vertexlisten[0] : b.Dazu(m.Vertices));
+    indexlisten.push_back(i > 0 && a.Teilung == Meshteilung::Indexliste ? indexlisten[0] : b.Dazu(indizes));
+  }
   std::string meshliste;
   for (std::uint32_t i = 0; i < alleMeshes; ++i) {
     const std::uint32_t erstes = i < a.SupportMeshes ? 0x411 : 0x401;
-    const std::uint32_t mesh = b.Dazu(Le32(erstes) + Le32(0) + Le32(0) + Le32(0) + Le32(a.MeshWort16) + Le32(0x402) +
-                                      Le32(v) + Le32(3) + Le32(vertices) + Le32(dreieck));
+    if (i > 0 && a.Teilung == Meshteilung::Meshrekord) {
+      meshliste += meshliste.substr(0, 4);
+      m.Meshes.push_back(m.Meshes[0]);
+      continue;
+    }
+    const std::uint32_t mesh = b.Dazu(Le32(erstes) + Le32(0) + Le32(0) + Le32(a.MeshFlag) + Le32(a.MeshWort16) +
+                                      Le32(0x402) + Le32(v) + Le32(a.MeshIndizes) + Le32(vertexlisten[i]) +
+                                      Le32(indexlisten[i]));
     p.Symbole[symbol++].Feld = mesh + 4;
     p.Symbole[symbol++].Feld = mesh + 8;
     meshliste += Le32(mesh);
+    m.Meshes.push_back(mesh);
   }
   const std::uint32_t meshes = b.Dazu(meshliste + Le32(0));
+  m.Meshliste = meshes;
   const std::string bone = Le32(p.Adresse(a.ShapeBoneName)) + Le32(0xFFFFFFFFu);
   std::string bones;
   for (std::uint32_t i = 0; i < a.ShapeBones; ++i) bones += bone;
   const std::uint32_t boneliste = b.Dazu(bones + Le32(0));
   m.ShapeBoneliste = boneliste;
   const std::uint32_t matrizen = b.Dazu(std::string(64 * std::size_t{a.ShapeBones} + 4, '\x3F'));
-  adresse[shape] = b.Dazu(Woerter(std::bit_cast<std::uint32_t>(-7.0f), 6) + Le32(0x601) + Le32(a.ShapeIndizes) +
-                          Le32(a.ShapeMeshes) + Le32(alleMeshes) + Le32(meshes) + Le32(a.ShapeBones) + Le32(boneliste) +
-                          Le32(matrizen) + Le32(matrizen));
+  m.Shape = adresse[shape] = b.Dazu(Woerter(std::bit_cast<std::uint32_t>(-7.0f), 6) + Le32(a.ShapeVertices) +
+                                    Le32(a.ShapeIndizes) + Le32(a.ShapeMeshes) + Le32(alleMeshes) + Le32(meshes) +
+                                    Le32(a.ShapeBones) + Le32(boneliste) + Le32(matrizen) + Le32(matrizen));
 
   // Animations: one bone each, the idle animation IdleBones alike; its counts and duration are the test's.
   const std::uint32_t keys = b.Dazu(std::string(16 * std::size_t{a.Keys} + 16, '\x21'));

@@ -1,8 +1,8 @@
 #pragma once
 // Flat-ride models as "Importer" makes them, built byte by byte from the documented records into a model pair
 // (support/Modellpaar, never with the program's writer): one SceneryItemVisual "<Name>:svd" whose one
-// DetailStufe names the BoneShape and an animation, one BoneShape with meshes of three vertices and one triangle,
-// the ride's animations (one bone each), FlexiTextures of one frame each, and the ride's splines. The records lie
+// DetailStufe names the BoneShape and an animation, one BoneShape with meshes of three vertices and one triangle
+// each, the ride's animations (one bone each), FlexiTextures of one frame each, and the ride's splines. The records lie
 // in the unique file's data block; the names of the animations, textures and common splines stand in the common
 // file, the visual, the shape and unique splines in the unique file. The defaults give a model that passes every
 // check and limit of the flat-ride build and shows the splines it leaves out; a test varies the parts it is about.
@@ -28,11 +28,23 @@ struct RideTextur {
   bool Alpha = false;
 };
 
+// How the shape's meshes lay out their data: each its own vertex list and index list, as a writer lays them out,
+// or (for the cases a builder must refuse) every mesh naming the first mesh's vertex list, the first index list,
+// or the list naming the first mesh record in place of each mesh.
+enum class Meshteilung { Keine, Vertexliste, Indexliste, Meshrekord };
+
 struct Rideangaben {
   std::string Name = "Karussell";
   std::string VisualName;  // empty: Name + ":svd"
-  std::uint32_t ShapeIndizes = 3;
+  std::uint32_t ShapeIndizes = 3;       // the shape's index total (offset 28)
+  std::uint32_t ShapeVertices = 0x601;  // the shape's vertex total (offset 24)
   std::uint32_t ShapeMeshes = 1;
+  // Each mesh: the vertices at Positionen, MeshIndizes indices per index list (values counting up, taken modulo
+  // the vertex count, at least 3), one list or three with MeshFlag (offset 12) not 0; its vertices and then its
+  // index lists lie before the mesh records, mesh by mesh, unless Teilung shares them.
+  std::uint32_t MeshIndizes = 3;
+  std::uint32_t MeshFlag = 0;
+  Meshteilung Teilung = Meshteilung::Keine;
   // Layouts of "Importer" the stage refuses: support meshes listed before the shape's meshes (offset 32 counts
   // ShapeMeshes, offset 36 all meshes), and the visual's flag bit of an expansion pack (0x01000000 "Soaked!", a
   // 56-byte record with the proxy reference at 52; 0x02000000 "Wild!", 60 bytes with 0xFFFFFFFF at 56).
@@ -64,6 +76,9 @@ struct Ridemodell {
   std::string Vertices;  // the first mesh's vertex bytes
   // Pair addresses of records: the DetailStufe, the BoneShape's bone list and the idle animation's bone list.
   std::uint32_t Stufe = 0, ShapeBoneliste = 0, IdleBoneliste = 0;
+  // The BoneShape's record, its mesh list and the mesh records in list order.
+  std::uint32_t Shape = 0, Meshliste = 0;
+  std::vector<std::uint32_t> Meshes;
 };
 
 // Builds the model pair; its file names are the caller's (<Name>.common.ovl / .unique.ovl beside the data file).

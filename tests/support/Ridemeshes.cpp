@@ -1,0 +1,146 @@
+#include "support/Ridemeshes.h"
+
+#include <cstdio>
+
+#include "ovl/OvlGrenzen.h"
+
+namespace testhilfe {
+
+namespace {
+
+constexpr std::uint32_t Meshzeilengrenze = ovl::ModellShapeMeshesHoechstens;
+constexpr std::uint32_t Vertexgrenze = ovl::OvlMeshVerticesHoechstens;
+constexpr std::uint32_t Indexgrenze = ovl::OvlMeshIndicesHoechstens;
+constexpr std::uint32_t Viele = 1000;
+
+// n vertex positions inside the box of the default three (10 x 5 x 2): every builder's face limit is then far
+// above the totals of the cases that must be taken.
+std::vector<std::array<float, 3>> Positionen(std::uint32_t n) {
+  std::vector<std::array<float, 3>> p = {{0, 0, 0}, {10, 0, 0}, {0, 5, 2}};
+  for (std::uint32_t i = 3; i < n; ++i)
+    p.push_back({static_cast<float>(i % 11), static_cast<float>(i % 6), static_cast<float>(i % 3)});
+  p.resize(n);
+  return p;
+}
+
+// A shape of `meshes` meshes of `vertices` vertices and `indizes` indices each, its totals the sums.
+Rideangaben Shape(std::uint32_t meshes, std::uint32_t vertices, std::uint32_t indizes,
+                  Meshteilung teilung = Meshteilung::Keine) {
+  Rideangaben a;
+  a.ShapeMeshes = meshes;
+  a.Positionen = Positionen(vertices);
+  a.MeshIndizes = indizes;
+  a.ShapeVertices = meshes * vertices;
+  a.ShapeIndizes = meshes * indizes;
+  a.Teilung = teilung;
+  return a;
+}
+
+Rideangaben MitTotalen(Rideangaben a, std::uint32_t vertices, std::uint32_t indizes) {
+  a.ShapeVertices = vertices;
+  a.ShapeIndizes = indizes;
+  return a;
+}
+
+Rideangaben DreiListen(std::uint32_t indexTotal) {
+  Rideangaben a = Shape(1, 3, 3);
+  a.MeshFlag = 1;
+  a.ShapeIndizes = indexTotal;
+  return a;
+}
+
+}  // namespace
+
+const std::vector<Meshfall>& Meshfaelle() {
+  using enum Meshausgang;
+  using enum Meshwort;
+  static const std::vector<Meshfall> faelle = {
+      {"meshes at the bound of a shape", Shape(Meshzeilengrenze, 3, 3), Genommen},
+      {"meshes one past the bound", Shape(Meshzeilengrenze + 1, 3, 3), Beschaedigt, Meshanzahl},
+      {"1000 meshes naming one vertex list of 2000 vertices",
+       MitTotalen(Shape(Viele, 2000, 3, Meshteilung::Vertexliste), Viele * 2000, Viele * 3), Beschaedigt,
+       Vertexzeiger, 1},
+      {"1000 meshes naming one index list", Shape(Viele, 3, 3, Meshteilung::Indexliste), Beschaedigt, Indexzeiger,
+       1},
+      {"a list naming one mesh record 1000 times", Shape(Viele, 3, 3, Meshteilung::Meshrekord), Beschaedigt,
+       Listeneintrag, 1},
+      {"a mesh of vertices at the bound", Shape(1, Vertexgrenze, 3), Genommen},
+      {"a mesh of vertices one past the bound", Shape(1, Vertexgrenze + 1, 3), Beschaedigt, Vertexanzahl},
+      {"a mesh of indices at the bound, past every face limit", Shape(1, 3, Indexgrenze), Flaechenlimit},
+      {"a mesh of indices one past the bound", Shape(1, 3, Indexgrenze + 1), Beschaedigt, Indexanzahl},
+      {"meshes whose vertices add up past the shape's total", MitTotalen(Shape(2, 3, 3), 5, 6), Beschaedigt,
+       Vertexanzahl, 1},
+      {"meshes whose indices add up past the shape's total", MitTotalen(Shape(2, 3, 3), 6, 5), Beschaedigt,
+       Indexanzahl, 1},
+      {"three index lists, the total counting one", DreiListen(3), Genommen},
+      {"three index lists, the total counting all three", DreiListen(9), Genommen},
+  };
+  return faelle;
+}
+
+std::uint64_t MeshfallAdresse(const Meshfall& f, const Ridemodell& m) {
+  const std::uint64_t mesh = f.Mesh < m.Meshes.size() ? m.Meshes[f.Mesh] : 0;
+  switch (f.Wort) {
+    case Meshwort::Meshanzahl:
+      return std::uint64_t{m.Shape} + 32;
+    case Meshwort::Listeneintrag:
+      return std::uint64_t{m.Meshliste} + 4 * std::uint64_t{f.Mesh};
+    case Meshwort::Vertexanzahl:
+      return mesh + 24;
+    case Meshwort::Indexanzahl:
+      return mesh + 28;
+    case Meshwort::Vertexzeiger:
+      return mesh + 32;
+    case Meshwort::Indexzeiger:
+      return mesh + 36;
+  }
+  return 0;
+}
+
+long MeshfallSpeicherKiB(std::uint64_t modellbytes) {
+#ifdef __SANITIZE_ADDRESS__
+  constexpr long Grund = (256 + 16) * 1024;
+#else
+  constexpr long Grund = 16 * 1024;
+#endif
+  return Grund + static_cast<long>(8 * modellbytes / 1024);
+}
+
+long MeshfallBefund(const Meshfall& f, const Ridemodell& m, std::uint64_t modellbytes, const Meshlauf& lauf,
+                    const std::function<std::string(std::uint64_t)>& beschaedigt) {
+  const bool genommen = f.Ausgang == Meshausgang::Genommen;
+  const bool paar = std::filesystem::exists(lauf.Common) && std::filesystem::exists(lauf.Unique);
+  const bool teil = std::filesystem::exists(lauf.Common) || std::filesystem::exists(lauf.Unique);
+  long befund = 0;
+  if (lauf.Ergebnis != (genommen ? 1 : 0)) befund += 1;
+  switch (f.Ausgang) {
+    case Meshausgang::Genommen:
+      if (!lauf.Nachrichten.empty()) befund += 2;
+      break;
+    case Meshausgang::Flaechenlimit:
+      if (lauf.Nachrichten.size() != 1 || lauf.Nachrichten[0].rfind("Error 954! ", 0) != 0) befund += 2;
+      break;
+    case Meshausgang::Beschaedigt:
+      if (lauf.Nachrichten != std::vector<std::string>{beschaedigt(MeshfallAdresse(f, m))}) befund += 2;
+      break;
+  }
+  if (genommen ? !paar : teil) befund += 4;
+  if (lauf.Gelesen > 2 * modellbytes + (std::uint64_t{1} << 20)) befund += 8;
+  const std::uint64_t geschrieben = (genommen ? 2 * modellbytes : 0) + (std::uint64_t{64} << 10);
+  if (lauf.Geschrieben > geschrieben) befund += 16;
+  if (befund != 0) {
+    std::fprintf(stderr, "%s: result %d, %zu messages%s%s, read %llu, written %llu (model %llu bytes)\n", f.Name,
+                 lauf.Ergebnis, lauf.Nachrichten.size(), lauf.Nachrichten.empty() ? "" : ", first: ",
+                 lauf.Nachrichten.empty() ? "" : lauf.Nachrichten[0].c_str(),
+                 static_cast<unsigned long long>(lauf.Gelesen), static_cast<unsigned long long>(lauf.Geschrieben),
+                 static_cast<unsigned long long>(modellbytes));
+  }
+  return befund;
+}
+
+std::uint64_t Modellbytes(const std::filesystem::path& ordner, const std::string& name) {
+  return std::filesystem::file_size(ordner / (name + ".common.ovl")) +
+         std::filesystem::file_size(ordner / (name + ".unique.ovl"));
+}
+
+}  // namespace testhilfe

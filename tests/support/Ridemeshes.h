@@ -1,0 +1,67 @@
+#pragma once
+// Ride models (support/Ridemodell) whose BoneShape's meshes claim more than a writer makes of them: meshes naming
+// one vertex list, one index list or one mesh record, counts at their rows and one past them, counts adding up
+// past the shape's totals. One table of cases serves every builder that takes a BoneShape over (track, car, flat
+// ride): what a writer could have made is taken at the cost of its bytes; the rest makes the model damaged at the
+// word that claims too much (the builder's message for a damaged model) before anything of that mesh is copied, so
+// no bytes of the model become output twice.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/Ridemodell.h"
+
+namespace testhilfe {
+
+// What a builder does with a case: takes it, stops at the shape's face limit (954), or refuses the model as
+// damaged at one word of the shape.
+enum class Meshausgang { Genommen, Flaechenlimit, Beschaedigt };
+// The word a damaged case is refused at: the shape's mesh count, or, of mesh `Mesh` (in list order), its entry in
+// the shape's list, its vertex count, its index count, its vertex pointer or its index pointer.
+enum class Meshwort { Meshanzahl, Listeneintrag, Vertexanzahl, Indexanzahl, Vertexzeiger, Indexzeiger };
+
+struct Meshfall {
+  const char* Name;
+  Rideangaben Angaben;  // the shape's part of the model; a builder's test sets its name and visual kind
+  Meshausgang Ausgang = Meshausgang::Genommen;
+  Meshwort Wort = Meshwort::Meshanzahl;
+  std::uint32_t Mesh = 0;
+};
+
+// At each row (meshes per shape, vertices and indices per mesh) and one past it, meshes naming one vertex list,
+// one index list or one mesh record, counts past the shape's totals, and the two ways the modelling tool counts a
+// mesh of three index lists in the shape's index total.
+const std::vector<Meshfall>& Meshfaelle();
+
+// The pair address a damaged case is refused at, in the model built from it.
+std::uint64_t MeshfallAdresse(const Meshfall& f, const Ridemodell& m);
+
+// What a builder may allocate for a case of a model of `modellbytes`, measured in a child
+// (testhilfe::MitSpeichermessung): the model files read whole, the help file, the workspace and the pair hold the
+// model a few times; one copy of a shared list per mesh would take a hundred times that. The address sanitizer
+// holds freed blocks back (up to 256 MiB) before it reuses them, and the bound leaves room for that.
+long MeshfallSpeicherKiB(std::uint64_t modellbytes);
+
+// What one run of a builder did: its result (1 written, 0 stopped), the messages it showed, the bytes it read and
+// wrote (as the kernel counts them), and the pair it writes.
+struct Meshlauf {
+  std::int32_t Ergebnis = 0;
+  std::vector<std::string> Nachrichten;
+  std::uint64_t Gelesen = 0, Geschrieben = 0;
+  std::filesystem::path Common, Unique;
+};
+
+// Whether the run did with the case's model (of `modellbytes` on disk) what it must: taken, the pair is written
+// and no message is shown; refused, the one message is `beschaedigt(address)` (or the builder's 954) and no pair
+// exists. Either way no more is read than twice the model and 1 MiB, nor written than 64 KiB (what a runtime may
+// write) and, when taken, twice the model. 0 when all is so, else the sum of what is not: 1 the result, 2 the
+// messages, 4 the pair, 8 the bytes read, 16 the bytes written; the child prints what it found beside it.
+long MeshfallBefund(const Meshfall& f, const Ridemodell& m, std::uint64_t modellbytes, const Meshlauf& lauf,
+                    const std::function<std::string(std::uint64_t)>& beschaedigt);
+
+// The bytes of the model pair <ordner>/<name>.common.ovl and .unique.ovl on disk.
+std::uint64_t Modellbytes(const std::filesystem::path& ordner, const std::string& name);
+
+}  // namespace testhilfe
