@@ -8,9 +8,8 @@
 // Whatever the bytes, the reading must end with true or with exactly one message, and what it built must hold
 // together: every Symbol found again, every name's data address followed through the help file. A whole takeover
 // ends written without a message, or stopped after a message, with every working file closed.
-// Every run is cost-checked (FuzzKosten.h): the files written (the help file, the car's and the flat ride's
-// pairs) and what the workspace's slots hold when no pair was written from them (the track section's takeover
-// leaves its structures there for the build's assembly, and a stopped build has made them all the same) count.
+// Every run is cost-checked (FuzzKosten.h): the files written (the help file, the pair a takeover writes) count,
+// and when a takeover stops after a message, what the workspace's slots hold, which it had made for its pair.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -132,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     } else {
       ergebnis = modell::SchienenAbschnittUebernehmen(fenster, ws, Ordner(), "F", referenz);
     }
-    if (form < 2 || ergebnis == 0) kosten.Erzeugt(SlotBytes(ws));
+    if (ergebnis == 0) kosten.Erzeugt(SlotBytes(ws));
     if (ergebnis == 1 && ui.nachrichten != 0) std::abort();
     if (ergebnis == 0 && ui.nachrichten == 0) std::abort();
     if (!AlleSlotsGeschlossen(ws)) std::abort();
