@@ -43,8 +43,11 @@ if compgen -G "fuzz/*.cpp" >/dev/null; then
     if [ -d "$PWD/fuzz/corpus/$name" ]; then saat=("$PWD/fuzz/corpus/$name"); fi
     echo "-- $name"
     protokoll="$PWD/build-fuzz/$name.log"
-    if ! "$PWD/build-fuzz/$name" -max_total_time="${VELMONTARIS_FUZZ_SECONDS:-15}" -rss_limit_mb=2048 "$korpus" \
-        "${saat[@]}" >"$protokoll" 2>&1; then
+    # Each input runs under a cost check: the target aborts when the run wrote more than a fixed multiple of the
+    # input plus a constant (fuzz/FuzzKosten.h); libFuzzer fails an input that takes more than 10 s, allocates
+    # more than 256 MB at once or lets the process grow past 2 GB (ASan's own shadow and quarantine included).
+    if ! "$PWD/build-fuzz/$name" -max_total_time="${VELMONTARIS_FUZZ_SECONDS:-15}" -timeout=10 \
+        -malloc_limit_mb=256 -rss_limit_mb=2048 "$korpus" "${saat[@]}" >"$protokoll" 2>&1; then
       tail -n 80 "$protokoll"
       echo "fuzz target $name failed"
       exit 1
