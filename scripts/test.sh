@@ -38,7 +38,7 @@ if compgen -G "fuzz/*.cpp" >/dev/null; then
     # Absolute paths: a target may change its own current folder.
     korpus="$PWD/build-fuzz/corpus-$name"
     mkdir -p "$korpus"
-    # The committed inputs that once showed a fault seed the run (read only; new finds go to the build folder).
+    # The committed seeds start the run (fuzz/corpus/README.md; read only, new finds go to the build folder).
     saat=()
     if [ -d "$PWD/fuzz/corpus/$name" ]; then saat=("$PWD/fuzz/corpus/$name"); fi
     echo "-- $name"
