@@ -16,9 +16,9 @@
 //
 // A target without a working folder passes an empty path: then only write calls and Erzeugt count.
 //
-// Over the allowance the check names what was written, the input's size and the allowance on stderr and aborts,
-// which libFuzzer reports as a crash with the input saved. Within it, the working folder is emptied, so no input
-// pays for what the one before wrote.
+// Over the allowance the check names what was written, the input's size and the allowance on stderr, empties the
+// working folder and aborts, which libFuzzer reports as a crash with the input saved. Within it, the working
+// folder is emptied too, so no input pays for what the one before wrote.
 //
 // The allowance sits above every valid road: the model recovery, the road that writes most per byte read, keeps
 // its model texts and bitmaps within 32 times the pair plus 4 MiB, and besides writes its help file and the
@@ -111,6 +111,8 @@ class Kostenpruefung {
                    static_cast<unsigned long long>(dateien), static_cast<unsigned long long>(erzeugt_), eingabe_,
                    static_cast<unsigned long long>(Vielfaches), eingabe_, static_cast<unsigned long long>(Konstante),
                    static_cast<unsigned long long>(erlaubt));
+      // libFuzzer keeps the input; what the run wrote would only stay behind in the temp folder.
+      if (!ordner_.empty()) Leeren(ordner_);
       std::abort();
     }
     if (!ordner_.empty()) Leeren(ordner_);
