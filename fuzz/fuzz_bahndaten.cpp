@@ -1,6 +1,8 @@
 // libFuzzer target for the data-file reading road of the coaster kind: the structure check, the line table and
 // every collector over an arbitrary file. The input becomes "QBV_BahnDaten_Fuzz.txt"; a fixed valid header may
 // be put in front (byte 0, bit 0), so that the fuzzer reaches the key scanning and not only the header check.
+// The cost check (FuzzKosten.h) counts every write call of the run: the target's copy of the input and whatever
+// the reading writes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "FuzzKosten.h"
 #include "coaster/BahnDatei.h"
 #include "coaster/BahnDaten.h"
 #include "shell/Datendatei.h"
@@ -50,8 +53,9 @@ Umgebung& Welt() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-  if (groesse < 1) return 0;
   Umgebung& welt = Welt();
+  fuzzkosten::Kostenpruefung kosten("fuzz_bahndaten", welt.ordner, groesse);
+  if (groesse < 1) return 0;
   std::string inhalt = (daten[0] & 1) != 0 ? welt.kopf : std::string();
   inhalt.append(reinterpret_cast<const char*>(daten + 1), groesse - 1);
   std::FILE* f = std::fopen(welt.pfad.c_str(), "wb");

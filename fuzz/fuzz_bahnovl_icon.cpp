@@ -1,20 +1,33 @@
-// libFuzzer target for the ride builder's readers of outside files. Byte 0 chooses the reader:
+// libFuzzer target for the ride builder's readers of outside files. Byte 0, bits 0-1, choose the reader:
 //   0: the bytes are an "Icon.bmp" (conversion to the image record);
 //   1: the bytes are a Style common file (the image search behind the relocations, no unique file);
-//   2: the bytes are a help file: bytes 1..4 are a data pointer at which a spline is read and laid out anew.
+//   2: the bytes are a help file: bytes 1..4 are a data pointer at which a spline is read and laid out anew;
+//   3: the coaster build copies the peep splines it names from a PeepPathSpline pair into its workspace: the
+//      peep-loop spline "L" when byte 0's bit 2 is set, then the peep-path splines "P1", "P2", ... as many as
+//      bytes 5..6 say (little-endian, taken modulo the data file's limit plus one); bytes 1..4 are the common
+//      file's length (taken modulo the rest), and the pair's two files follow from byte 7. The copy ends
+//      without a message or stops after one.
+// The cost check (FuzzKosten.h) counts the files written (the image search's extra-data file, the help file)
+// and what the build writes into its pair from the rest: the image record, the spline picture, the workspace's
+// slots.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include <unistd.h>
 
+#include "FuzzKosten.h"
+#include "coaster/BahnDaten.h"
 #include "ovl/Icon.h"
+#include "ovl/OvlArbeitsbereich.h"
 #include "ovl/OvlLeser.h"
 #include "ovl/Spline.h"
 #include "platform/StilleUi.h"
+#include "shell/Hauptdaten.h"
 
 namespace {
 
@@ -44,36 +57,78 @@ void Schreiben(const std::string& pfad, const std::uint8_t* daten, std::size_t n
   std::fclose(f);
 }
 
+std::uint32_t Wort(const std::uint8_t* d) {
+  return static_cast<std::uint32_t>(d[0]) | (static_cast<std::uint32_t>(d[1]) << 8) |
+         (static_cast<std::uint32_t>(d[2]) << 16) | (static_cast<std::uint32_t>(d[3]) << 24);
+}
+
+std::uint64_t SlotBytes(const ovl::OvlArbeitsbereich& ws) {
+  std::uint64_t summe = 0;
+  for (int k = 1; k <= ovl::OvlSlotAnzahl; ++k) summe += ws.OvlSlotDatei[static_cast<std::size_t>(k)].Inhalt().size();
+  return summe;
+}
+
+// The peep splines of a coaster build, read from the pair in the working folder into a fresh workspace.
+void PeepSplinesKopieren(fuzzkosten::Kostenpruefung& kosten, std::uint8_t wahl, std::uint32_t anzahl,
+                         const std::uint8_t* daten, std::size_t rest, std::uint32_t roh) {
+  const std::size_t commonLaenge = rest == 0 ? 0 : roh % (rest + 1);
+  const std::string ordner = Ordner() + "/";
+  Schreiben(ordner + "PeepPathSpline.common.ovl", daten, commonLaenge);
+  Schreiben(ordner + "PeepPathSpline.unique.ovl", daten + commonLaenge, rest - commonLaenge);
+  shell::Programmoptionen opt;
+  opt.TempOrdner = ordner + "Temp";
+  std::filesystem::create_directories(opt.TempOrdner);
+  coaster::BahnDaten bahn;
+  if ((wahl & 4) != 0) bahn.PeepLoopSplineName = "L";
+  bahn.PeepPathSplineAnzahl = static_cast<std::int32_t>(anzahl % (coaster::NamenslisteMax + 1));
+  for (std::int32_t k = 1; k <= bahn.PeepPathSplineAnzahl; ++k)
+    bahn.PeepPathSplineName[static_cast<std::size_t>(k)] = "P" + std::to_string(k);
+  plattform::StilleUi ui;
+  ovl::OvlArbeitsbereich ws;
+  if (!ovl::ArbeitsbereichZuruecksetzen(ws, opt, ui)) std::abort();
+  bool hilfsdatei = false;
+  const bool ok = ovl::PeepSplinesSchreiben(ws, bahn, ordner, hilfsdatei);
+  ovl::ArbeitsbereichSchliessen(ws);
+  kosten.Erzeugt(SlotBytes(ws));
+  if (ok != (ui.nachrichten == 0)) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+  fuzzkosten::Kostenpruefung kosten("fuzz_bahnovl_icon", Ordner(), groesse);
   if (groesse < 1) return 0;
   plattform::StilleUi ui;
-  switch (daten[0] % 3) {
+  switch (daten[0] % 4) {
     case 0: {
       std::string bild;
       if (ovl::IconbildAusBitmap(std::string(reinterpret_cast<const char*>(daten + 1), groesse - 1), bild) == 0 &&
           bild.size() != ovl::IconbildBitmapGroesse)
         std::abort();
+      kosten.Erzeugt(bild.size());
       break;
     }
     case 1:
       Schreiben(Ordner() + "/Style.common.ovl", daten + 1, groesse - 1);
       ovl::ExtradatenSuche(ui, 0, Ordner() + "/", "Style", Ordner());
       break;
-    default: {
+    case 2: {
       if (groesse < 5) return 0;
-      const std::uint32_t zeiger = static_cast<std::uint32_t>(daten[1]) | (static_cast<std::uint32_t>(daten[2]) << 8) |
-                                   (static_cast<std::uint32_t>(daten[3]) << 16) |
-                                   (static_cast<std::uint32_t>(daten[4]) << 24);
+      const std::uint32_t zeiger = Wort(daten + 1);
       const std::string pfad = Ordner() + "/_TempOVLHelp.ovl";
       Schreiben(pfad, daten + 5, groesse - 5);
       ovl::OvlLeseDatei hilfe;
       if (!hilfe.Oeffnen(pfad)) std::abort();
       const std::optional<ovl::Strukturbild> spline = ovl::GelesenerSpline(hilfe, zeiger, 0);
       if (spline && spline->Groesse() > 32 + 3 * groesse) std::abort();  // each part lies inside the file
+      if (spline) kosten.Erzeugt(spline->Groesse());
       break;
     }
+    default:
+      if (groesse < 7) return 0;
+      PeepSplinesKopieren(kosten, daten[0], daten[5] | (std::uint32_t{daten[6]} << 8), daten + 7, groesse - 7,
+                          Wort(daten + 1));
+      break;
   }
   return 0;
 }

@@ -3,7 +3,8 @@
 // English keys, byte 0, bit 1) and read again: the second read must succeed and give the same text, so every
 // value the reader can store is one the writer writes back unchanged. The input becomes "CFR_Daten_Fuzz.txt";
 // a fixed valid header may be put in front (byte 0, bit 0), so that the fuzzer reaches the key scanning and
-// not only the header check.
+// not only the header check. The cost check (FuzzKosten.h) counts the copy of the input and the text written
+// back, so a file of a few bytes that makes the writer write much shows.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "FuzzKosten.h"
 #include "coaster/BahnDaten.h"
 #include "flatride/CFRDatei.h"
 #include "flatride/CFRDaten.h"
@@ -71,8 +73,9 @@ Umgebung& Welt() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-  if (groesse < 1) return 0;
   Umgebung& welt = Welt();
+  fuzzkosten::Kostenpruefung kosten("fuzz_cfrdaten", welt.ordner, groesse);
+  if (groesse < 1) return 0;
   std::string inhalt = (daten[0] & 1) != 0 ? welt.kopf : std::string();
   inhalt.append(reinterpret_cast<const char*>(daten + 1), groesse - 1);
   Ablegen(welt.pfad, inhalt);

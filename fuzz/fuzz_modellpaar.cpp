@@ -8,6 +8,8 @@
 // Whatever the bytes, the reading must end with true or with exactly one message, and what it built must hold
 // together: every Symbol found again, every name's data address followed through the help file. A whole takeover
 // ends written without a message, or stopped after a message, with every working file closed.
+// Every run is cost-checked (FuzzKosten.h): the files written (the help file, the pair a takeover writes) count,
+// and when a takeover stops after a message, what the workspace's slots hold, which it had made for its pair.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +20,7 @@
 
 #include <unistd.h>
 
+#include "FuzzKosten.h"
 #include "cars/WagenModell.h"
 #include "cars/WagenOVLsErstellen.h"
 #include "coaster/BahnDaten.h"
@@ -57,6 +60,12 @@ void Schreiben(const std::string& pfad, const std::uint8_t* daten, std::size_t n
   std::fclose(f);
 }
 
+std::uint64_t SlotBytes(const ovl::OvlArbeitsbereich& ws) {
+  std::uint64_t summe = 0;
+  for (int k = 1; k <= ovl::OvlSlotAnzahl; ++k) summe += ws.OvlSlotDatei[static_cast<std::size_t>(k)].Inhalt().size();
+  return summe;
+}
+
 bool AlleSlotsGeschlossen(const ovl::OvlArbeitsbereich& ws) {
   for (int k = 1; k <= ovl::OvlSlotAnzahl; ++k)
     if (ws.OvlSlotDatei[static_cast<std::size_t>(k)].IstOffen()) return false;
@@ -84,6 +93,7 @@ int WagenUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+  fuzzkosten::Kostenpruefung kosten("fuzz_modellpaar", Ordner(), groesse);
   if (groesse < 5) return 0;
   const std::uint8_t wahl = daten[0];
   const std::uint32_t roh = static_cast<std::uint32_t>(daten[1]) | (static_cast<std::uint32_t>(daten[2]) << 8) |
@@ -121,6 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     } else {
       ergebnis = modell::SchienenAbschnittUebernehmen(fenster, ws, Ordner(), "F", referenz);
     }
+    if (ergebnis == 0) kosten.Erzeugt(SlotBytes(ws));
     if (ergebnis == 1 && ui.nachrichten != 0) std::abort();
     if (ergebnis == 0 && ui.nachrichten == 0) std::abort();
     if (!AlleSlotsGeschlossen(ws)) std::abort();

@@ -4,6 +4,7 @@
 //   then the common file's bytes, then the unique file's.
 // Both files are read as a pair through the help file, the common file once more through the header walk, the
 // block pass without copy and the relocation skip, and every name's data pointer is followed into the help file.
+// The cost check (FuzzKosten.h) counts the pair and the help file made from it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "FuzzKosten.h"
 #include "ovl/OvlLeser.h"
 
 namespace {
@@ -45,6 +47,7 @@ void Schreiben(const std::string& pfad, const std::uint8_t* daten, std::size_t n
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+  fuzzkosten::Kostenpruefung kosten("fuzz_ovl_leser", Ordner(), groesse);
   if (groesse < 5) return 0;
   const std::uint32_t grenze = (daten[0] & 1) != 0 ? 250 : 50;
   const std::uint32_t roh = static_cast<std::uint32_t>(daten[1]) | (static_cast<std::uint32_t>(daten[2]) << 8) |

@@ -1,7 +1,9 @@
 // libFuzzer target for the three in-place patches over arbitrary files. Byte 0 chooses the patch (and the
 // collision or trash-can mode), bytes 1..4 where the rest is split into a Style pair's common and unique file.
 // Whatever the bytes, the patches must end, the Files-And-Lines cut may only shorten a file to a prefix of
-// itself, and the collision/trash-can patch and the reflection removal must keep every file's length.
+// itself, and the collision/trash-can patch and the reflection removal must keep every file's length. Every run
+// is cost-checked (FuzzKosten.h): the patches write in place, and every write call counts, so a patch that
+// writes more than the file holds, or a file again and again, shows.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "FuzzKosten.h"
 #include "platform/StilleUi.h"
 #include "shell/Main.h"
 #include "tools/PatchFilesAndLines.h"
@@ -34,12 +37,16 @@ struct Umgebung {
     ::setenv("WINEPREFIX", wurzel.c_str(), 1);
     arbeitsordner = fs::path(wurzel) / "drive_c" / "Temp";
     spiel = fs::path(wurzel) / "RCT3";
-    fs::create_directories(arbeitsordner);
-    fs::create_directories(spiel);
+    Ordnen();
     form1 = std::make_unique<shell::TForm1>(ui);
     form1->Daten.Optionen.RCT3Pfad = spiel.string();
     form1->Daten.Optionen.TempOrdner = (fs::path(wurzel) / "T").string();
     form5 = std::make_unique<tools::TForm5>(*form1);
+  }
+  // The folders each run starts with; the cost check empties the prefix after every run.
+  void Ordnen() const {
+    fs::create_directories(arbeitsordner);
+    fs::create_directories(spiel);
   }
   ~Umgebung() {
     std::error_code fehler;
@@ -70,8 +77,10 @@ std::string Lesen(const fs::path& pfad) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-  if (groesse < 5) return 0;
   Umgebung& w = Welt();
+  fuzzkosten::Kostenpruefung kosten("fuzz_patch", w.wurzel, groesse);
+  w.Ordnen();
+  if (groesse < 5) return 0;
   const std::uint32_t roh = static_cast<std::uint32_t>(daten[1]) | (static_cast<std::uint32_t>(daten[2]) << 8) |
                             (static_cast<std::uint32_t>(daten[3]) << 16) | (static_cast<std::uint32_t>(daten[4]) << 24);
   const std::string rest(reinterpret_cast<const char*>(daten + 5), groesse - 5);

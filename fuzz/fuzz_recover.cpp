@@ -6,7 +6,8 @@
 //           48 bytes four Symbols.
 // Whatever the bytes: the handler ends with at least one message and leaves counts the record can hold; the
 // structure readers keep the record's counts in range, a model text is made exactly for a shape its check takes,
-// and every model text is whole.
+// and every model text is whole. Every run is cost-checked (FuzzKosten.h): the handler's files (model texts,
+// bitmaps, the help file) and the model texts the structure readers make count as written.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +18,7 @@
 
 #include <unistd.h>
 
+#include "FuzzKosten.h"
 #include "coaster/BahnDaten.h"
 #include "platform/StilleUi.h"
 #include "shell/Main.h"
@@ -87,6 +89,7 @@ void HandlerLaufen(const std::uint8_t* daten, std::size_t rest, std::uint32_t ro
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+  fuzzkosten::Kostenpruefung kosten("fuzz_recover", Ordner(), groesse);
   if (groesse < 5 || groesse > 4096) return 0;
   const std::uint8_t wahl = daten[0];
   const std::uint32_t wort = Wort(daten + 1);
@@ -120,6 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     // A shape is written exactly when its check takes it.
     if (text.has_value() != tools::ShapePruefen(raum, texte, wort, boneShape).Gelesen()) std::abort();
     if (!text) continue;
+    // The handler writes this text to its file.
+    kosten.Erzeugt(text->size());
     if (text->rfind("<?xml", 0) != 0 || text->size() < ende.size() ||
         text->compare(text->size() - ende.size(), ende.size(), ende) != 0)
       std::abort();

@@ -2,7 +2,9 @@
 // look-up of the key table and the sort over an arbitrary file, then the writer's text of whatever was read,
 // which must read back to the same text. The
 // input becomes "QBV_SchienenDaten_Fuzz.txt"; a fixed valid header may be put in front (byte 0, bit 0), so that
-// the fuzzer reaches the sections and keys and not only the header check; bit 1 switches the sort on.
+// the fuzzer reaches the sections and keys and not only the header check; bit 1 switches the sort on. The cost
+// check (FuzzKosten.h) counts the copy of the input and the text written back, so a file of a few bytes that
+// makes the writer write much shows.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "FuzzKosten.h"
 #include "coaster/BahnDaten.h"
 #include "platform/StilleUi.h"
 #include "shell/Datendatei.h"
@@ -64,8 +67,9 @@ void Ablegen(const std::string& pfad, const std::string& inhalt) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-  if (groesse < 1) return 0;
   Umgebung& welt = Welt();
+  fuzzkosten::Kostenpruefung kosten("fuzz_schienendaten", welt.ordner, groesse);
+  if (groesse < 1) return 0;
   std::string inhalt = (daten[0] & 1) != 0 ? welt.kopf : std::string();
   inhalt.append(reinterpret_cast<const char*>(daten + 1), groesse - 1);
   Ablegen(welt.pfad, inhalt);

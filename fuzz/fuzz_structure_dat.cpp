@@ -1,6 +1,7 @@
 // libFuzzer target for the Structure.dat scenery lister: the input is the file (a valid header may be put in
 // front, byte 0, bit 0, so that the fuzzer reaches the scan). Scan, sorts and list text must end, keep at most
-// 1000 objects and never read outside the file.
+// 1000 objects and never read outside the file. The cost check (FuzzKosten.h) counts the copy of the input and
+// the list text, which the lister writes to its file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "FuzzKosten.h"
 #include "tools/StructureListe.h"
 
 namespace {
@@ -34,6 +36,7 @@ const std::string& Ordner() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+  fuzzkosten::Kostenpruefung kosten("fuzz_structure_dat", Ordner(), groesse);
   if (groesse < 1) return 0;
   std::string inhalt;
   if ((daten[0] & 1) != 0) {
@@ -53,6 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   if (tools::StructureDatLesen(pfad, objekte, mehr) != tools::StructureLesen::Ok) return 0;
   if (objekte.size() > tools::SceneryObjekteMax || (mehr && objekte.size() != tools::SceneryObjekteMax)) std::abort();
   tools::SceneryObjekteSortieren(objekte);
-  if (!objekte.empty() && tools::SceneryListeText("Structure.dat", objekte).empty()) std::abort();
+  if (objekte.empty()) return 0;
+  const std::string liste = tools::SceneryListeText("Structure.dat", objekte);
+  if (liste.empty()) std::abort();
+  kosten.Erzeugt(liste.size());
   return 0;
 }

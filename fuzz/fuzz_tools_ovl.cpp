@@ -6,7 +6,8 @@
 //   then the common file's bytes, then the unique file's.
 // Each file runs the whole walk (header, blocks with the directory check, tail, appendix); a pair whose two
 // headers pass is copied into the help file, and the look-ups and the address mapping run on it. The help file
-// must hold exactly the bytes the block map counts, and every mapped address must lie inside its file.
+// must hold exactly the bytes the block map counts, and every mapped address must lie inside its file. The cost
+// check (FuzzKosten.h) counts the pair and the help file made from it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "FuzzKosten.h"
 #include "ovl/OvlLeser.h"
 #include "tools/ToolsOvl.h"
 
@@ -60,6 +62,7 @@ bool Walk(const std::string& pfad, const tools::OvlPruefungen& pruefungen, tools
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+  fuzzkosten::Kostenpruefung kosten("fuzz_tools_ovl", Ordner(), groesse);
   if (groesse < 5) return 0;
   tools::OvlPruefungen pruefungen;
   pruefungen.Blockanzahl = (daten[0] & 1) == 0;

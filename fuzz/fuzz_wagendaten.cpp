@@ -1,7 +1,9 @@
 // libFuzzer target for the car data file: the structure check, the line table, every collector of the train
 // and slot keys, the model-name test and, after a successful read, the writer's text in both languages read
 // back again. The input becomes "QBV_WagenDaten_Fuzz.txt"; a fixed valid header may be put in front (byte 0,
-// bit 0), so that the fuzzer reaches the key scanning and not only the header check.
+// bit 0), so that the fuzzer reaches the key scanning and not only the header check. The cost check
+// (FuzzKosten.h) counts the copy of the input and the texts written back, so a file of a few bytes that makes
+// the writer write much shows.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "FuzzKosten.h"
 #include "cars/WagenDatei.h"
 #include "cars/WagenDaten.h"
 #include "platform/StilleUi.h"
@@ -57,8 +60,9 @@ Umgebung& Welt() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-  if (groesse < 1) return 0;
   Umgebung& welt = Welt();
+  fuzzkosten::Kostenpruefung kosten("fuzz_wagendaten", welt.ordner, groesse);
+  if (groesse < 1) return 0;
   std::string inhalt = (daten[0] & 1) != 0 ? welt.kopf : std::string();
   inhalt.append(reinterpret_cast<const char*>(daten + 1), groesse - 1);
   welt.Ablegen(inhalt);

@@ -38,13 +38,16 @@ if compgen -G "fuzz/*.cpp" >/dev/null; then
     # Absolute paths: a target may change its own current folder.
     korpus="$PWD/build-fuzz/corpus-$name"
     mkdir -p "$korpus"
-    # The committed inputs that once showed a fault seed the run (read only; new finds go to the build folder).
+    # The committed seeds start the run (fuzz/corpus/README.md; read only, new finds go to the build folder).
     saat=()
     if [ -d "$PWD/fuzz/corpus/$name" ]; then saat=("$PWD/fuzz/corpus/$name"); fi
     echo "-- $name"
     protokoll="$PWD/build-fuzz/$name.log"
-    if ! "$PWD/build-fuzz/$name" -max_total_time="${VELMONTARIS_FUZZ_SECONDS:-15}" -rss_limit_mb=2048 "$korpus" \
-        "${saat[@]}" >"$protokoll" 2>&1; then
+    # Each input runs under a cost check: the target aborts when the run wrote more than a fixed multiple of the
+    # input plus a constant (fuzz/FuzzKosten.h); libFuzzer fails an input that takes more than 10 s, allocates
+    # more than 256 MB at once or lets the process grow past 2 GB (ASan's own shadow and quarantine included).
+    if ! "$PWD/build-fuzz/$name" -max_total_time="${VELMONTARIS_FUZZ_SECONDS:-15}" -timeout=10 \
+        -malloc_limit_mb=256 -rss_limit_mb=2048 "$korpus" "${saat[@]}" >"$protokoll" 2>&1; then
       tail -n 80 "$protokoll"
       echo "fuzz target $name failed"
       exit 1
