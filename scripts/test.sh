@@ -46,8 +46,10 @@ if compgen -G "fuzz/*.cpp" >/dev/null; then
     # Each input runs under a cost check: the target aborts when the run wrote more than a fixed multiple of the
     # input plus a constant (fuzz/FuzzKosten.h); libFuzzer fails an input that takes more than 10 s, allocates
     # more than 256 MB at once or lets the process grow past 2 GB (ASan's own shadow and quarantine included).
+    # An input that fails is kept in the build folder, not in the checkout.
     if ! "$PWD/build-fuzz/$name" -max_total_time="${VELMONTARIS_FUZZ_SECONDS:-15}" -timeout=10 \
-        -malloc_limit_mb=256 -rss_limit_mb=2048 "$korpus" "${saat[@]}" >"$protokoll" 2>&1; then
+        -malloc_limit_mb=256 -rss_limit_mb=2048 -artifact_prefix="$PWD/build-fuzz/$name-" "$korpus" "${saat[@]}" \
+        >"$protokoll" 2>&1; then
       tail -n 80 "$protokoll"
       echo "fuzz target $name failed"
       exit 1
