@@ -171,6 +171,7 @@ OvlPruefung OvlHeaderWalk(ovl::OvlLeseDatei& datei, const OvlPruefungen& pruefun
 enum class OvlVerzeichnisBefund {
   UnbekannterEintrag,  // kind above 2, or the second short not 0
   ZuVieleExtradaten,   // StructureExtraDataCount above 10000
+  ZuVieleEintraege,    // the directory's size claims more entries than ovl::OvlStrukturverzeichnisHoechstens
 };
 
 struct OvlBlockWalkErgebnis {
@@ -179,12 +180,14 @@ struct OvlBlockWalkErgebnis {
   std::uint32_t StructureExtraDataCount = 0;
   bool VerzeichnisFehlerhaft = false;  // the file is refused after the block walk
   std::uint32_t Namensverzeichnisbytes = 0;  // the size of block 1 of file type 2 (the name directory), or 0
+  std::uint32_t Strukturverzeichnisbytes = 0;  // the size of block 2 of file type 2 (the StructureDirectory), or 0
   std::uint32_t Symbollistenbytes = 0;       // the size of block 3 of file type 2 (a unique file's Symbolliste), or 0
 };
 
 // Walks the blocks from kopf.Blockbeginn (the file should stand there after the header walk). With
 // `verzeichnisPruefen` the StructureDirectory blocks (file type 2, block 2) are read entry by entry and
-// `befund` runs for each finding; otherwise they are skipped like the others.
+// `befund` runs for each finding; otherwise they are skipped like the others. A directory whose size claims more
+// entries than ovl::OvlStrukturverzeichnisHoechstens is found at its size, once, and none of its entries is read.
 OvlBlockWalkErgebnis OvlBlockWalk(ovl::OvlLeseDatei& datei, const OvlKopf& kopf, bool verzeichnisPruefen,
                                   const std::function<void(OvlVerzeichnisBefund)>& befund = {});
 
@@ -218,6 +221,7 @@ enum class OvlBlockPruefung {
   Dateiende,             // a block reaches past the end of the file
   AdressraumZuGross,     // the blocks of the pair so far pass ovl::PaaradressraumHoechstgroesse
   NamenZuViele,          // the name directories of the pair so far, or the Symbolliste, pass ovl::OvlNamenHoechstens
+  VerzeichnisZuGross,    // the file's StructureDirectory passes ovl::OvlStrukturverzeichnisHoechstens
 };
 
 // What the files of a pair checked so far hold together; OvlBloeckePruefen adds each file's.
@@ -234,10 +238,12 @@ std::uint32_t OvlNamenseintragsgroesse(std::uint32_t version);
 // must not be larger than ovl::OvlStringtabelleHoechstgroesse; every block must lie inside the file; the blocks
 // of the pair so far (`paar`, to which this file's are added) must stay within ovl::PaaradressraumHoechstgroesse;
 // and the entries of the pair's name directories so far, and with `symbolliste` the Symbols of this file's
-// Symbolliste (12 bytes each), must not be more than ovl::OvlNamenHoechstens. The counts are taken from the
-// blocks' sizes, so a directory that claims more is refused before anything of it is copied or read.
+// Symbolliste (12 bytes each), must not be more than ovl::OvlNamenHoechstens; with `strukturverzeichnis` the
+// entries of this file's StructureDirectory (20 bytes each) not more than ovl::OvlStrukturverzeichnisHoechstens.
+// The counts are taken from the blocks' sizes, so a directory that claims more is refused before anything of it is
+// copied or read. Each road checks the lists it reads.
 OvlBlockPruefung OvlBloeckePruefen(ovl::OvlLeseDatei& datei, const OvlKopf& kopf, bool stringtabelle,
-                                   bool symbolliste, OvlPaarsumme& paar);
+                                   bool symbolliste, bool strukturverzeichnis, OvlPaarsumme& paar);
 
 // ---- pair copy and block map ----
 
@@ -279,9 +285,9 @@ OvlKopieErgebnis OvlBloeckeKopieren(ovl::OvlLeseDatei& datei, const OvlKopf& kop
 
 // The pair copy after both header walks: creates TempOrdner (an existing one is fine), creates the help file
 // anew, opens both files and checks their blocks (OvlBloeckePruefen, the common file's string table and the name
-// directories included; it reads no Symbolliste)
-// before any is copied, so the help file of a pair that claims more than it holds or than the bounds allow stays
-// empty; then copies the common file's blocks, then the unique file's; every file is closed again.
+// directories included; it reads no Symbolliste and no StructureDirectory) before any is copied, so the help file
+// of a pair that claims more than it holds or than the bounds allow stays empty; then copies the common file's
+// blocks, then the unique file's; every file is closed again.
 OvlKopieErgebnis OvlPaarKopieren(const std::string& commonPfad, const OvlKopf& commonKopf,
                                  const std::string& uniquePfad, const OvlKopf& uniqueKopf,
                                  const std::string& tempOrdner, OvlBlockMap& map);
