@@ -194,11 +194,15 @@ OvlPruefung OvlHeaderWalk(ovl::OvlLeseDatei& datei, const OvlPruefungen& pruefun
       if (extra != 0) return OvlPruefung::BlockcountExtra;
     }
     if (anzahl > datei.Rest() / 4) return OvlPruefung::Dateiende;
+    // Without the block-count check a count is bounded by the file alone: a hole of size words would be held
+    // and read word by word. The only tool that walks so needs the first size alone.
+    const std::uint32_t behalten = pruefungen.Blockanzahl ? anzahl : std::min<std::uint32_t>(anzahl, 1);
     std::vector<std::uint32_t>& groessen = kopf.Blockgroessen[typ];
-    groessen.resize(anzahl);
+    groessen.resize(behalten);
     for (std::uint32_t& groesse : groessen) {
       if (!datei.LeseU32(groesse)) return OvlPruefung::Dateiende;
     }
+    if (!datei.Ueberspringen(4ull * (anzahl - behalten))) return OvlPruefung::Dateiende;
   }
 
   if (Version45(version)) {

@@ -139,7 +139,8 @@ enum class OvlPruefung {
 struct OvlPruefungen {
   // Magic and HeaderVersion (off for the recovery tools, which test only the version word).
   bool MagieUndHeaderVersion = true;
-  // The block-count check (off for the reflection removal: counts have no limit there).
+  // The block-count check (off for the reflection removal: counts have no limit there, and of the block sizes of
+  // a version 4 or 5 header only each file type's first is kept, the rest passed over in one step).
   bool Blockanzahl = true;
   // Accept only version 1 (the recovery tools); otherwise 1, 4 and 5.
   bool NurVersion1 = false;
@@ -156,7 +157,8 @@ struct OvlKopf {
   std::uint32_t HeaderUnknown5 = 0;  // version 5 only
   ovl::OvlKopflisten Listen;         // the counts, and whether the loader looked for stands in the table
   std::array<std::uint32_t, 9> Blockanzahl{};
-  // Versions 4 and 5: the size of each block, per file type ([typ][b - 1]); empty for version 1.
+  // Versions 4 and 5: the size of each block, per file type ([typ][b - 1]); empty for version 1. Without the
+  // block-count check, only the size of each file type's first block.
   std::array<std::vector<std::uint32_t>, 9> Blockgroessen;
   std::uint32_t SetByteCount = 0;    // versions 4 and 5
   std::uint64_t Blockbeginn = 0;     // file position of the first block (version 1: of its size word)
