@@ -83,7 +83,7 @@ PatchOvlDatei MitVerzeichnisloch(std::uint32_t version, std::uint32_t eintraege)
   return d;
 }
 
-TEST(PatchKosten, FilesAndLinesWalksNoDirectoryLargerThanAFileHolds) {
+TEST(PatchKosten, FilesAndLinesLiestKeinVerzeichnisGroesserAlsEineDateiStrukturenHaelt) {
   LESEMESSUNG_ODER_UEBERSPRINGEN();
   const std::uint32_t grenze = ovl::OvlStrukturverzeichnisHoechstens;
   const std::uint32_t loch500 = (500 * MiB) / 20;  // 500 MiB of entries
