@@ -190,6 +190,15 @@ inline constexpr Grenzzeile<std::uint64_t> OvlSplineSegmenteHoechstens{Paaradres
 
 // ---- Directories and walks of the tools (Files-And-Lines, patches, recoveries)
 
+// StructureDirectory entries of one file (block 2 of file type 2, 20 bytes each): one entry per structure the file
+// holds. A named structure's entry holds two pointers, to its data and to its name directory entry, so each costs
+// two of its slot's 110000 relocations (OvlArbeitsbereich.h), and the builders' one unnamed structure (the icon's
+// flic) one: a build stops (message 931) before a file's directory holds 55,000 entries. "Importer" writes a few
+// per structure of its model, and the game's own files one per structure, some thousands in the largest Style
+// pair, as the name directories count them. The tools walk the directory entry by entry (Files-And-Lines, the model
+// recovery's check): a directory that claims more is refused at its size word, before any entry is read.
+inline constexpr Grenzzeile<std::uint32_t> OvlStrukturverzeichnisHoechstens{55000};
+
 // ---- Budgets per run, where bounded counts still multiply
 
 // A budget per run: what a road may write for an input of `bytes` bytes, a multiple of them plus a constant.

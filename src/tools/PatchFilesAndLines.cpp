@@ -43,10 +43,15 @@ Ausgang DateiPruefen(plattform::Ui& ui, ovl::OvlLeseDatei& datei, const std::str
   }
 
   const OvlBlockWalkErgebnis bloecke = OvlBlockWalk(datei, kopf, true, [&](OvlVerzeichnisBefund befund) {
-    if (befund == OvlVerzeichnisBefund::UnbekannterEintrag) {
-      ui.Nachricht("Info: Found unknown entry in StructureDirectory of file '" + pfad + "'.");
-    } else {
-      ui.Nachricht("Info: StructureExtraDataCount in file '" + pfad + "' is greater than 10001.");
+    switch (befund) {
+      // A directory larger than any file's holds no entries the game knows.
+      case OvlVerzeichnisBefund::UnbekannterEintrag:
+      case OvlVerzeichnisBefund::ZuVieleEintraege:
+        ui.Nachricht("Info: Found unknown entry in StructureDirectory of file '" + pfad + "'.");
+        break;
+      case OvlVerzeichnisBefund::ZuVieleExtradaten:
+        ui.Nachricht("Info: StructureExtraDataCount in file '" + pfad + "' is greater than 10001.");
+        break;
     }
   });
   if (bloecke.VerzeichnisFehlerhaft) {

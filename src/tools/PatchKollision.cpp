@@ -14,6 +14,7 @@
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "shell/DatendateiSchreiben.h"
+#include "tools/Meldungsbremse.h"
 #include "tools/PatchMeldungen.h"
 #include "tools/Tools.h"
 #include "tools/ToolsOvl.h"
@@ -86,8 +87,12 @@ struct Paar {
   std::string pfad[2];  // common, unique
   OvlBlockMap map;
   Dateiinhalt inhalt[2];
+  // A Style pair may hold tens of thousands of scenery items, each of which may earn the same message: each
+  // message is shown once, and past the first few the rest are counted.
+  Meldungsbremse strukturmeldungen{ui};
 
   Dateiinhalt& Datei(OvlDateiTeil teil) { return inhalt[static_cast<int>(teil)]; }
+  void Strukturmeldung(const std::string& text) { strukturmeldungen.Melden(text, text); }
 };
 
 std::string DateinameOhneOrdner(const std::string& pfad) {
@@ -130,8 +135,8 @@ void StrukturBearbeiten(Paar& paar, std::uint32_t adresse) {
   const std::string dateiname = DateinameOhneOrdner(paar.pfad[static_cast<int>(ort->Teil)]);
   const std::optional<std::uint64_t> position = OvlAdresseImBlock(paar.map, *ort, adresse, SceneryItemGroesse);
   if (!position) {
-    paar.ui.Nachricht("Error: :SID-structure in file '" + dateiname + "' reaches past its block." +
-                      NachsatzEinstellungen);
+    paar.Strukturmeldung("Error: :SID-structure in file '" + dateiname + "' reaches past its block." +
+                         NachsatzEinstellungen);
     return;
   }
 
@@ -140,14 +145,14 @@ void StrukturBearbeiten(Paar& paar, std::uint32_t adresse) {
   std::array<unsigned char, SceneryItemGroesse> b{};
   std::copy_n(datei.bytes.begin() + static_cast<std::ptrdiff_t>(*position), b.size(), b.begin());
   if (Wort(b, 0) != 0) {
-    paar.ui.Nachricht("Error: First value in :SID-structure of file '" + dateiname + "' is not 0." +
-                      NachsatzEinstellungen);
+    paar.Strukturmeldung("Error: First value in :SID-structure of file '" + dateiname + "' is not 0." +
+                         NachsatzEinstellungen);
     return;
   }
   const std::uint32_t squaresX = Wort(b, 16), squaresY = Wort(b, 20), bereich = Wort(b, 24);
   const std::uint32_t produkt = squaresX * squaresY;  // 32-bit, as the game multiplies
   if (produkt == 0) {
-    paar.ui.Nachricht("Error: SquaresX or SquaresY in file '" + dateiname + "' is 0." + NachsatzEinstellungen);
+    paar.Strukturmeldung("Error: SquaresX or SquaresY in file '" + dateiname + "' is 0." + NachsatzEinstellungen);
     return;
   }
 
@@ -160,8 +165,8 @@ void StrukturBearbeiten(Paar& paar, std::uint32_t adresse) {
     if (bereichsort && laenge <= 0xFFFFFFFFull)
       anfang = OvlAdresseImBlock(paar.map, *bereichsort, bereich, static_cast<std::uint32_t>(laenge));
     if (!anfang) {
-      paar.ui.Nachricht("Error: KachelblockadeBereich of :SID-structure in file '" + dateiname +
-                        "' reaches past its block." + NachsatzEinstellungen);
+      paar.Strukturmeldung("Error: KachelblockadeBereich of :SID-structure in file '" + dateiname +
+                           "' reaches past its block." + NachsatzEinstellungen);
       return;
     }
     bereichsort->Dateiposition = *anfang;
@@ -324,6 +329,7 @@ Dateischritt StylePaar(shell::TForm1& form1, int modus, Patchzaehler& zaehler, O
     if (alleNamen.count(std::string(n.Name.substr(0, n.Name.size() - 4)) + ":anr") != 0) continue;
     StrukturBearbeiten(paar, n.Datenzeiger);
   }
+  paar.strukturmeldungen.Abschliessen();
   ergebnis.Aenderungen = PaarZurueckschreiben(paar, zaehler);
   return ergebnis;
 }

@@ -329,13 +329,19 @@ bool StringtexteLesen(const std::string& hilfsdatei, const OvlBlockMap& map, Ovl
   return true;
 }
 
-// Step 5: the StructureDirectory entries of both files; the message that stops the run, or none.
-std::optional<std::string> VerzeichnisPruefen(const Adressraum& raum, const OvlBlockMap& map) {
+// Step 5: the StructureDirectory entries of both files; the message that stops the run, or none. A directory that
+// claims more entries than a file holds structures makes its file damaged before any entry is read (the pair's
+// reading refused it already, before the copy).
+std::optional<std::string> VerzeichnisPruefen(const Adressraum& raum, const OvlBlockMap& map,
+                                              const RecoverNamen& namen) {
   for (OvlDateiTeil teil : {OvlDateiTeil::Common, OvlDateiTeil::Unique}) {
     const OvlBlockMapEintrag* block = map.Block(teil, 2, 2);
     if (block == nullptr) continue;
+    const std::uint32_t eintraege = block->Groesse / 20;
+    if (!ovl::OvlStrukturverzeichnisHoechstens.Haelt(eintraege))
+      return RecoverBeschaedigtMeldung(namen.Basis, teil == OvlDateiTeil::Unique);
     std::uint32_t extradaten = 0;
-    for (std::uint32_t i = 0; i < block->Groesse / 20; ++i) {
+    for (std::uint32_t i = 0; i < eintraege; ++i) {
       const std::uint64_t eintrag = std::uint64_t{block->Paaradresse} + 20u * i;
       const std::uint16_t art = raum.U16(eintrag + 8);
       if (art > 2 || raum.U16(eintrag + 10) != 0) return "Error! Found unknown entry in StructureDirectory. Stopped.";
@@ -509,7 +515,7 @@ void RecoverModelButtonClick(TForm5& form5, shell::TForm1& form1) {
   if (!RecoverListeGelesen(ui, namen, map, hilfsdatei, OvlNamenslisteLesen(hilfsdatei, map, texte, namensliste)))
     return;
   const Adressraum raum(std::move(*bytes));
-  if (const std::optional<std::string> meldung = VerzeichnisPruefen(raum, map)) {
+  if (const std::optional<std::string> meldung = VerzeichnisPruefen(raum, map, namen)) {
     ui.Nachricht(*meldung);
     return;
   }

@@ -27,12 +27,6 @@ std::string Dateiname(const std::string& basis, bool unique) {
   return basis + (unique ? ".unique.ovl" : ".common.ovl");
 }
 
-// A file whose header or blocks reach past its end cannot give a pair address space; one whose names are no names
-// is as damaged.
-std::string BeschaedigtMeldung(const std::string& basis, bool unique) {
-  return "Error! " + Dateiname(basis, unique) + " ends too early. Probably a damaged file? Stopped.";
-}
-
 Dateimeldungen MeldungenFuer(RecoverWerkzeug werkzeug, const std::string& basis, bool unique) {
   const std::string datei = Dateiname(basis, unique);
   Dateimeldungen m;
@@ -41,7 +35,7 @@ Dateimeldungen MeldungenFuer(RecoverWerkzeug werkzeug, const std::string& basis,
   m.blockanzahl = unique && werkzeug == RecoverWerkzeug::Modell
                       ? std::string("Error! A block count in the Unique.ovl is greater than 251.")
                       : "Error! A block count in " + datei + " is greater than 251.";
-  m.zuKurz = BeschaedigtMeldung(basis, unique);
+  m.zuKurz = RecoverBeschaedigtMeldung(basis, unique);
   return m;
 }
 
@@ -59,9 +53,10 @@ struct GepruefteDatei {
 // anything is copied: every block must lie inside the file, and the pair's blocks so far (`summe`) within
 // the bound of a pair address space. A pair beyond it is refused as a file the tool cannot open, as a file
 // beyond the bound of a game file is. The name directories so far, and the unique file's Symbolliste, must not
-// claim more entries than a pair holds.
+// claim more entries than a pair holds; with `strukturverzeichnis` (the model recovery, which walks it) neither its
+// StructureDirectory more than a file holds structures.
 bool DateiPruefen(plattform::Ui& ui, const std::string& pfad, const Dateimeldungen& meldungen, bool unique,
-                  GepruefteDatei& d, OvlPaarsumme& summe) {
+                  bool strukturverzeichnis, GepruefteDatei& d, OvlPaarsumme& summe) {
   if (!SpieldateiOeffnen(d.datei, pfad)) {
     ui.Nachricht(meldungen.nichtGeoeffnet);
     return false;
@@ -87,13 +82,14 @@ bool DateiPruefen(plattform::Ui& ui, const std::string& pfad, const Dateimeldung
   }
   // A string table stands in the first block of file type 0 (the common file's, or the unique file's when the
   // common one is empty): one larger than any pair the builders or "Importer" write makes the file a damaged one.
-  switch (OvlBloeckePruefen(d.datei, d.kopf, /*stringtabelle=*/true, /*symbolliste=*/unique, summe)) {
+  switch (OvlBloeckePruefen(d.datei, d.kopf, /*stringtabelle=*/true, /*symbolliste=*/unique, strukturverzeichnis,
+                            summe)) {
     case OvlBlockPruefung::Passend:
       return true;
     case OvlBlockPruefung::AdressraumZuGross:
       ui.Nachricht(meldungen.nichtGeoeffnet);
       return false;
-    default:  // a string table or a list of names larger than a pair holds, or blocks past the file's end
+    default:  // a string table or a list larger than a pair holds, or blocks past the file's end
       ui.Nachricht(meldungen.zuKurz);
       return false;
   }
@@ -116,8 +112,9 @@ bool RecoverPaarLesen(plattform::Ui& ui, RecoverWerkzeug werkzeug, const Recover
                                                    MeldungenFuer(werkzeug, namen.Basis, true)};
   std::array<GepruefteDatei, 2> dateien;
   OvlPaarsumme summe;
-  if (!DateiPruefen(ui, namen.CommonPfad(), meldungen[0], false, dateien[0], summe) ||
-      !DateiPruefen(ui, namen.UniquePfad(), meldungen[1], true, dateien[1], summe))
+  const bool verzeichnis = werkzeug == RecoverWerkzeug::Modell;
+  if (!DateiPruefen(ui, namen.CommonPfad(), meldungen[0], false, verzeichnis, dateien[0], summe) ||
+      !DateiPruefen(ui, namen.UniquePfad(), meldungen[1], true, verzeichnis, dateien[1], summe))
     return false;
   // Only a pair that passed every check gets a help file.
   plattform::BinaerDatei hilfsdatei;
@@ -145,6 +142,10 @@ bool RecoverPaarLesen(plattform::Ui& ui, RecoverWerkzeug werkzeug, const Recover
   return true;
 }
 
+std::string RecoverBeschaedigtMeldung(const std::string& basis, bool unique) {
+  return "Error! " + Dateiname(basis, unique) + " ends too early. Probably a damaged file? Stopped.";
+}
+
 std::string RecoverLesefehler(const std::string& hilfsdateiPfad) {
   return "Error! The help file '" + hilfsdateiPfad + "' cannot be read. Stopped.";
 }
@@ -161,7 +162,7 @@ bool RecoverListeGelesen(plattform::Ui& ui, const RecoverNamen& namen, const Ovl
       break;
   }
   const std::optional<OvlOrt> ort = OvlAdresseAbbilden(map, status.Eintrag);
-  ui.Nachricht(BeschaedigtMeldung(namen.Basis, ort && ort->Teil == OvlDateiTeil::Unique));
+  ui.Nachricht(RecoverBeschaedigtMeldung(namen.Basis, ort && ort->Teil == OvlDateiTeil::Unique));
   return false;
 }
 

@@ -36,8 +36,9 @@ enum class RecoverWerkzeug { BahnDaten, Modell };
 // Probably a damaged file? Stopped."), and every block must lie inside the file; then the unique file is opened
 // and checked the same way, and the blocks of both together must stay within ovl::PaaradressraumHoechstgroesse
 // (beyond it the file that crosses the bound gets its "cannot be opened" message); the name directories of both
-// together, and the unique file's Symbolliste, must hold no more than ovl::OvlNamenHoechstens entries (beyond it
-// the file that crosses the bound is damaged), counted from their blocks' sizes. Only then the help file is
+// together, and the unique file's Symbolliste, must hold no more than ovl::OvlNamenHoechstens entries, and for the
+// model recovery, which walks it, each file's StructureDirectory no more than ovl::OvlStrukturverzeichnisHoechstens
+// (beyond a bound the file that crosses it is damaged), counted from their blocks' sizes. Only then the help file is
 // created and the blocks of both files are copied into it, the common file's first.
 // Relocations, extra data and trailers are not read. On a refusal the tool's message is shown and false
 // returned; a help file made before a later failure stays where it was made. The temp folder must exist already.
@@ -46,6 +47,11 @@ bool RecoverPaarLesen(plattform::Ui& ui, RecoverWerkzeug werkzeug, const Recover
 
 // "Error! The help file '<path>' cannot be read. Stopped."
 std::string RecoverLesefehler(const std::string& hilfsdateiPfad);
+
+// The message for a damaged file of the pair (the unique file's with `unique`): one whose header or blocks reach
+// past its end, or whose lists or names are none a writer makes: "Error! <file> ends too early. Probably a
+// damaged file? Stopped."
+std::string RecoverBeschaedigtMeldung(const std::string& basis, bool unique);
 
 // Shows why a list of names of the pair was not read and gives false; true when it was read. RecoverLesefehler
 // for HilfsdateiFehler; for NameZuLang the pair is damaged: the damage message of the file that holds the entry

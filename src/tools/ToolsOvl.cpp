@@ -194,11 +194,15 @@ OvlPruefung OvlHeaderWalk(ovl::OvlLeseDatei& datei, const OvlPruefungen& pruefun
       if (extra != 0) return OvlPruefung::BlockcountExtra;
     }
     if (anzahl > datei.Rest() / 4) return OvlPruefung::Dateiende;
+    // Without the block-count check a count is bounded by the file alone: a hole of size words would be held
+    // and read word by word. The only tool that walks so needs the first size alone.
+    const std::uint32_t behalten = pruefungen.Blockanzahl ? anzahl : std::min<std::uint32_t>(anzahl, 1);
     std::vector<std::uint32_t>& groessen = kopf.Blockgroessen[typ];
-    groessen.resize(anzahl);
+    groessen.resize(behalten);
     for (std::uint32_t& groesse : groessen) {
       if (!datei.LeseU32(groesse)) return OvlPruefung::Dateiende;
     }
+    if (!datei.Ueberspringen(4ull * (anzahl - behalten))) return OvlPruefung::Dateiende;
   }
 
   if (Version45(version)) {
@@ -228,6 +232,8 @@ namespace {
 
 // A Symbol of the Symbolliste: the field's address, the name's and a word.
 constexpr std::uint32_t SymbolGroesse = 12;
+// A StructureDirectory entry: loader index, data pointer, kind, name entry pointer, symbol count.
+constexpr std::uint32_t Verzeichniseintragsgroesse = 20;
 
 // Reads a word at `position` without trusting it to lie inside the file.
 bool WortAn(ovl::OvlLeseDatei& datei, std::uint64_t position, std::uint32_t& wert) {
@@ -262,8 +268,13 @@ OvlBlockWalkErgebnis OvlBlockWalk(ovl::OvlLeseDatei& datei, const OvlKopf& kopf,
       } else {
         groesse = b - 1 < kopf.Blockgroessen[typ].size() ? kopf.Blockgroessen[typ][b - 1] : 0;
       }
-      if (verzeichnisPruefen && typ == 2 && b == 2 && datei.Setzen(p)) {
-        for (std::uint32_t e = 0; e < groesse / 20; ++e) {
+      const std::uint32_t eintraege = groesse / Verzeichniseintragsgroesse;
+      const bool verzeichnis = verzeichnisPruefen && typ == 2 && b == 2;
+      // A directory that claims more entries than a file holds structures is refused at its size, unread.
+      if (verzeichnis && !ovl::OvlStrukturverzeichnisHoechstens.Haelt(eintraege)) {
+        melden(OvlVerzeichnisBefund::ZuVieleEintraege);
+      } else if (verzeichnis && datei.Setzen(p)) {
+        for (std::uint32_t e = 0; e < eintraege; ++e) {
           std::uint16_t art = 0, null = 0;
           if (!datei.Ueberspringen(8) || !datei.LeseU16(art) || !datei.LeseU16(null) || !datei.Ueberspringen(8)) {
             break;  // the directory runs past the end; the walk ends above the file size below
@@ -275,6 +286,7 @@ OvlBlockWalkErgebnis OvlBlockWalk(ovl::OvlLeseDatei& datei, const OvlKopf& kopf,
         }
       }
       if (typ == 2 && b == 1) ergebnis.Namensverzeichnisbytes = groesse;
+      if (typ == 2 && b == 2) ergebnis.Strukturverzeichnisbytes = groesse;
       if (typ == 2 && b == 3) ergebnis.Symbollistenbytes = groesse;
       p += groesse;
       ergebnis.Blockbytes += groesse;
@@ -389,7 +401,7 @@ std::uint32_t ErsteBlockgroesse(ovl::OvlLeseDatei& datei, const OvlKopf& kopf) {
 std::uint32_t OvlNamenseintragsgroesse(std::uint32_t version) { return version == 1 ? 12 : 16; }
 
 OvlBlockPruefung OvlBloeckePruefen(ovl::OvlLeseDatei& datei, const OvlKopf& kopf, bool stringtabelle,
-                                   bool symbolliste, OvlPaarsumme& paar) {
+                                   bool symbolliste, bool strukturverzeichnis, OvlPaarsumme& paar) {
   if (stringtabelle && !ovl::OvlStringtabelleHoechstgroesse.Haelt(ErsteBlockgroesse(datei, kopf)))
     return OvlBlockPruefung::StringtabelleZuGross;
   const OvlBlockWalkErgebnis bloecke = OvlBlockWalk(datei, kopf, /*verzeichnisPruefen=*/false);
@@ -402,6 +414,9 @@ OvlBlockPruefung OvlBloeckePruefen(ovl::OvlLeseDatei& datei, const OvlKopf& kopf
   if (!ovl::OvlNamenHoechstens.Haelt(paar.Namen)) return OvlBlockPruefung::NamenZuViele;
   if (symbolliste && !ovl::OvlNamenHoechstens.Haelt(bloecke.Symbollistenbytes / SymbolGroesse))
     return OvlBlockPruefung::NamenZuViele;
+  if (strukturverzeichnis &&
+      !ovl::OvlStrukturverzeichnisHoechstens.Haelt(bloecke.Strukturverzeichnisbytes / Verzeichniseintragsgroesse))
+    return OvlBlockPruefung::VerzeichnisZuGross;
   return OvlBlockPruefung::Passend;
 }
 
@@ -480,7 +495,8 @@ OvlKopieErgebnis OvlPaarKopieren(const std::string& commonPfad, const OvlKopf& c
     if (!SpieldateiOeffnen(dateien[t], *paar[t].first)) {
       ergebnis = OvlKopieErgebnis::NichtGeoeffnet;
     } else if (const OvlBlockPruefung p = OvlBloeckePruefen(dateien[t], *paar[t].second, t == 0,
-                                                            /*symbolliste=*/false, summe);
+                                                            /*symbolliste=*/false,
+                                                            /*strukturverzeichnis=*/false, summe);
                p != OvlBlockPruefung::Passend) {
       ergebnis = p == OvlBlockPruefung::Dateiende ? OvlKopieErgebnis::Dateiende : OvlKopieErgebnis::UeberGrenze;
     }

@@ -139,7 +139,8 @@ enum class OvlPruefung {
 struct OvlPruefungen {
   // Magic and HeaderVersion (off for the recovery tools, which test only the version word).
   bool MagieUndHeaderVersion = true;
-  // The block-count check (off for the reflection removal: counts have no limit there).
+  // The block-count check (off for the reflection removal: counts have no limit there, and of the block sizes of
+  // a version 4 or 5 header only each file type's first is kept, the rest passed over in one step).
   bool Blockanzahl = true;
   // Accept only version 1 (the recovery tools); otherwise 1, 4 and 5.
   bool NurVersion1 = false;
@@ -156,7 +157,8 @@ struct OvlKopf {
   std::uint32_t HeaderUnknown5 = 0;  // version 5 only
   ovl::OvlKopflisten Listen;         // the counts, and whether the loader looked for stands in the table
   std::array<std::uint32_t, 9> Blockanzahl{};
-  // Versions 4 and 5: the size of each block, per file type ([typ][b - 1]); empty for version 1.
+  // Versions 4 and 5: the size of each block, per file type ([typ][b - 1]); empty for version 1. Without the
+  // block-count check, only the size of each file type's first block.
   std::array<std::vector<std::uint32_t>, 9> Blockgroessen;
   std::uint32_t SetByteCount = 0;    // versions 4 and 5
   std::uint64_t Blockbeginn = 0;     // file position of the first block (version 1: of its size word)
@@ -171,6 +173,7 @@ OvlPruefung OvlHeaderWalk(ovl::OvlLeseDatei& datei, const OvlPruefungen& pruefun
 enum class OvlVerzeichnisBefund {
   UnbekannterEintrag,  // kind above 2, or the second short not 0
   ZuVieleExtradaten,   // StructureExtraDataCount above 10000
+  ZuVieleEintraege,    // the directory's size claims more entries than ovl::OvlStrukturverzeichnisHoechstens
 };
 
 struct OvlBlockWalkErgebnis {
@@ -179,12 +182,14 @@ struct OvlBlockWalkErgebnis {
   std::uint32_t StructureExtraDataCount = 0;
   bool VerzeichnisFehlerhaft = false;  // the file is refused after the block walk
   std::uint32_t Namensverzeichnisbytes = 0;  // the size of block 1 of file type 2 (the name directory), or 0
+  std::uint32_t Strukturverzeichnisbytes = 0;  // the size of block 2 of file type 2 (the StructureDirectory), or 0
   std::uint32_t Symbollistenbytes = 0;       // the size of block 3 of file type 2 (a unique file's Symbolliste), or 0
 };
 
 // Walks the blocks from kopf.Blockbeginn (the file should stand there after the header walk). With
 // `verzeichnisPruefen` the StructureDirectory blocks (file type 2, block 2) are read entry by entry and
-// `befund` runs for each finding; otherwise they are skipped like the others.
+// `befund` runs for each finding; otherwise they are skipped like the others. A directory whose size claims more
+// entries than ovl::OvlStrukturverzeichnisHoechstens is found at its size, once, and none of its entries is read.
 OvlBlockWalkErgebnis OvlBlockWalk(ovl::OvlLeseDatei& datei, const OvlKopf& kopf, bool verzeichnisPruefen,
                                   const std::function<void(OvlVerzeichnisBefund)>& befund = {});
 
@@ -218,6 +223,7 @@ enum class OvlBlockPruefung {
   Dateiende,             // a block reaches past the end of the file
   AdressraumZuGross,     // the blocks of the pair so far pass ovl::PaaradressraumHoechstgroesse
   NamenZuViele,          // the name directories of the pair so far, or the Symbolliste, pass ovl::OvlNamenHoechstens
+  VerzeichnisZuGross,    // the file's StructureDirectory passes ovl::OvlStrukturverzeichnisHoechstens
 };
 
 // What the files of a pair checked so far hold together; OvlBloeckePruefen adds each file's.
@@ -234,10 +240,12 @@ std::uint32_t OvlNamenseintragsgroesse(std::uint32_t version);
 // must not be larger than ovl::OvlStringtabelleHoechstgroesse; every block must lie inside the file; the blocks
 // of the pair so far (`paar`, to which this file's are added) must stay within ovl::PaaradressraumHoechstgroesse;
 // and the entries of the pair's name directories so far, and with `symbolliste` the Symbols of this file's
-// Symbolliste (12 bytes each), must not be more than ovl::OvlNamenHoechstens. The counts are taken from the
-// blocks' sizes, so a directory that claims more is refused before anything of it is copied or read.
+// Symbolliste (12 bytes each), must not be more than ovl::OvlNamenHoechstens; with `strukturverzeichnis` the
+// entries of this file's StructureDirectory (20 bytes each) not more than ovl::OvlStrukturverzeichnisHoechstens.
+// The counts are taken from the blocks' sizes, so a directory that claims more is refused before anything of it is
+// copied or read. Each road checks the lists it reads.
 OvlBlockPruefung OvlBloeckePruefen(ovl::OvlLeseDatei& datei, const OvlKopf& kopf, bool stringtabelle,
-                                   bool symbolliste, OvlPaarsumme& paar);
+                                   bool symbolliste, bool strukturverzeichnis, OvlPaarsumme& paar);
 
 // ---- pair copy and block map ----
 
@@ -279,9 +287,9 @@ OvlKopieErgebnis OvlBloeckeKopieren(ovl::OvlLeseDatei& datei, const OvlKopf& kop
 
 // The pair copy after both header walks: creates TempOrdner (an existing one is fine), creates the help file
 // anew, opens both files and checks their blocks (OvlBloeckePruefen, the common file's string table and the name
-// directories included; it reads no Symbolliste)
-// before any is copied, so the help file of a pair that claims more than it holds or than the bounds allow stays
-// empty; then copies the common file's blocks, then the unique file's; every file is closed again.
+// directories included; it reads no Symbolliste and no StructureDirectory) before any is copied, so the help file
+// of a pair that claims more than it holds or than the bounds allow stays empty; then copies the common file's
+// blocks, then the unique file's; every file is closed again.
 OvlKopieErgebnis OvlPaarKopieren(const std::string& commonPfad, const OvlKopf& commonKopf,
                                  const std::string& uniquePfad, const OvlKopf& uniqueKopf,
                                  const std::string& tempOrdner, OvlBlockMap& map);

@@ -74,15 +74,16 @@ struct Zaehlpaar : ::testing::Test {
 // is read, the name list holding every entry the directories claim. A pair far past the bound is refused as fast
 // and small as its few kilobytes on the disk: nothing of its claimed directory is read or held.
 TEST_F(Zaehlpaar, TheCoreRefusesEachCountPastItsBoundAtItsWord) {
+  LESEMESSUNG_ODER_UEBERSPRINGEN();
   for (const testhilfe::PaarZaehlfall& fall :
        testhilfe::PaarZaehlfaelle(OvlNamenHoechstens, OvlStrukturnameHoechstlaenge)) {
     SCOPED_TRACE(fall.Name);
     Schreiben();
     const std::optional<Zaehlverweigerung> erwartet = fall.Anwenden(common(), unique());
-    const std::uint64_t vorher = testhilfe::GeleseneBytes().value_or(0);
+    const std::uint64_t vorher = *testhilfe::GeleseneBytes();
     OvlGelesenesPaar paar;
     const OvlLeseStatus status = OvlPaarEinlesen(common().string(), unique().string(), hilfsdatei(), 50, paar);
-    const std::uint64_t gelesen = testhilfe::GeleseneBytes().value_or(0) - vorher;
+    const std::uint64_t gelesen = *testhilfe::GeleseneBytes() - vorher;
     if (!erwartet) {
       EXPECT_TRUE(status.Ok());
       const std::uint64_t eintraege = (paar.Common.Block(2, 1).Groesse + paar.Unique.Block(2, 1).Groesse) / 12;

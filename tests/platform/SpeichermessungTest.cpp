@@ -52,20 +52,25 @@ std::vector<std::unique_ptr<char[]>> HeapBloecke(std::size_t bytes) {
   return bloecke;
 }
 
+// The address sanitizer's allocator gives a freed block out again only once it has left its quarantine (256 MiB by
+// default): the test process frees more than quarantine and work together, so that a measure which left the freed
+// memory to the work would see the work take all of it without a page more (a rise near 0 in either build), while
+// the measure shows the work's own 100 MiB (a little more under the sanitizer, which shadows each page).
 TEST(Speichermessung, SeesTheWorksAllocationInHeapMemoryTheTestProcessFreedBefore) {
-  std::vector<std::unique_ptr<char[]>> frei = HeapBloecke(300 * MiB);
+  constexpr std::size_t Frei = 400 * MiB, Arbeit = 100 * MiB;
+  std::vector<std::unique_ptr<char[]>> frei = HeapBloecke(Frei);
   const std::vector<std::unique_ptr<char[]>> dahinter = HeapBloecke(HeapBlock);
   frei.clear();
-  // The test process still holds the freed 300 MiB, ready for the work to take again.
+  // The test process still holds the freed 400 MiB, ready for the work to take again.
   const std::optional<long> resident = testhilfe::ResidentKiB();
   ASSERT_TRUE(resident);
-  ASSERT_GE(*resident, 290 * 1024);
+  ASSERT_GE(*resident, static_cast<long>((Frei - 10 * MiB) / 1024));
 
-  const auto lauf = testhilfe::MitSpeichermessung([] { return static_cast<long>(HeapBloecke(200 * MiB).size()); });
+  const auto lauf = testhilfe::MitSpeichermessung([] { return static_cast<long>(HeapBloecke(Arbeit).size()); });
   ASSERT_TRUE(lauf);
-  EXPECT_EQ(lauf->Ergebnis, static_cast<long>(200 * MiB / HeapBlock));
-  EXPECT_GE(lauf->ZuwachsKiB, 190 * 1024);
-  EXPECT_LT(lauf->ZuwachsKiB, 280 * 1024);
+  EXPECT_EQ(lauf->Ergebnis, static_cast<long>(Arbeit / HeapBlock));
+  EXPECT_GE(lauf->ZuwachsKiB, static_cast<long>(Arbeit / 1024 * 4 / 5));
+  EXPECT_LT(lauf->ZuwachsKiB, static_cast<long>(Arbeit / 1024 * 9 / 5));
 }
 
 }  // namespace

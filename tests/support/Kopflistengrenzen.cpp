@@ -10,7 +10,7 @@
 namespace testhilfe {
 
 void KopflistenWegPruefen(const KopflistenWeg& weg, std::uintmax_t grosseDatei) {
-  ASSERT_TRUE(GeleseneBytes());
+  LESEMESSUNG_ODER_UEBERSPRINGEN();
   for (const KopflistenFall& fall : KopflistenFaelle(weg.Hoechstens, grosseDatei)) {
     SCOPED_TRACE(weg.Datei + ": " + fall.Name);
     TempVerzeichnis ordner;

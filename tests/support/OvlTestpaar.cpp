@@ -304,6 +304,7 @@ std::string Meldung939(const std::string& datei, std::uint64_t position) {
 
 void ZaehlfaelleAufStrassePruefen(const Zaehlstrasse& strasse, std::uint32_t namenHoechstens,
                                   std::size_t nameHoechstlaenge) {
+  LESEMESSUNG_ODER_UEBERSPRINGEN();
   for (const PaarZaehlfall& fall : PaarZaehlfaelle(namenHoechstens, nameHoechstlaenge)) {
     SCOPED_TRACE(fall.Name);
     strasse.PaarSchreiben();
@@ -317,10 +318,10 @@ void ZaehlfaelleAufStrassePruefen(const Zaehlstrasse& strasse, std::uint32_t nam
       }
       EXPECT_LT(lauf->ZuwachsKiB, 32 * 1024);
     }
-    const std::uint64_t vorher = GeleseneBytes().value_or(0);
+    const std::uint64_t vorher = *GeleseneBytes();
     const std::vector<std::string> meldungen = strasse.Lauf();
     if (fall.Weit) {
-      EXPECT_LT(GeleseneBytes().value_or(0) - vorher, std::uint64_t{4} << 20);
+      EXPECT_LT(*GeleseneBytes() - vorher, std::uint64_t{4} << 20);
     }
     if (!erwartet) {
       for (const std::string& m : meldungen) EXPECT_NE(m.substr(0, 11), "Fehler 939!") << m;

@@ -1,11 +1,19 @@
 #include "support/PatchOvlTestdatei.h"
 
+#include <fstream>
+
 namespace testhilfe {
 
 namespace {
 
 std::uint32_t Anzahl(const PatchOvlDatei& d, int typ) {
   return d.Blockanzahl ? (*d.Blockanzahl)[typ] : static_cast<std::uint32_t>(d.Bloecke[typ].size());
+}
+
+// The size the file gives block `nr` of file type `typ`: the Lochblock's claim, else its bytes.
+std::uint32_t Groesse(const PatchOvlDatei& d, int typ, std::size_t nr) {
+  if (d.Lochblock && d.Lochblock->Typ == typ && d.Lochblock->Nr == nr) return d.Lochblock->Groesse;
+  return nr < d.Bloecke[typ].size() ? static_cast<std::uint32_t>(d.Bloecke[typ][nr].size()) : 0u;
 }
 
 std::string Kopf(const PatchOvlDatei& d) {
@@ -31,8 +39,7 @@ std::string Kopf(const PatchOvlDatei& d) {
     if (!neu) continue;
     b += Le32(0xCAFE);
     if (extra5) b += Le32(d.BlockcountExtra[typ]);
-    for (std::uint32_t i = 0; i < Anzahl(d, typ); ++i)
-      b += Le32(i < d.Bloecke[typ].size() ? static_cast<std::uint32_t>(d.Bloecke[typ][i].size()) : 0u);
+    for (std::uint32_t i = 0; i < Anzahl(d, typ); ++i) b += Le32(Groesse(d, typ, i));
   }
   if (neu) {
     b += Le32(d.SetByteCount) + d.SetBereich;
@@ -60,15 +67,34 @@ std::size_t PatchOvlDatei::BlockEnde() const { return BlockPosition(9, 0); }
 
 std::string PatchOvlDatei::Bytes() const {
   std::string b = Kopf(*this);
-  for (const auto& typ : Bloecke)
-    for (const std::string& block : typ) {
-      if (HeaderOVLVersion == 1) b += Le32(static_cast<std::uint32_t>(block.size()));
-      b += block;
+  for (int typ = 0; typ < 9; ++typ)
+    for (std::size_t i = 0; i < Bloecke[typ].size(); ++i) {
+      if (HeaderOVLVersion == 1) b += Le32(Groesse(*this, typ, i));
+      b += Bloecke[typ][i];
     }
   b += Le32(static_cast<std::uint32_t>(Relocations.size()));
   for (std::uint32_t r : Relocations) b += Le32(r);
   if (HeaderOVLVersion == 4) b += Le32(0xBEEF);
   return b + Nachspann;
+}
+
+void PatchOvlDatei::LochSchreiben(const std::filesystem::path& pfad) const {
+  const std::string bytes = Bytes();
+  if (!Lochblock) {
+    DateiSchreibenBinaer(pfad, bytes);
+    return;
+  }
+  const std::size_t stelle = BlockPosition(Lochblock->Typ, Lochblock->Nr);
+  DateiMitLochSchreiben(pfad, bytes.substr(0, stelle), Lochblock->Groesse, bytes.substr(stelle));
+}
+
+std::filesystem::path DateiMitLochSchreiben(const std::filesystem::path& pfad, const std::string& vorher,
+                                            std::uint64_t loch, const std::string& nachher) {
+  DateiSchreibenBinaer(pfad, vorher);
+  std::filesystem::resize_file(pfad, vorher.size() + loch);
+  std::ofstream aus(pfad, std::ios::binary | std::ios::app);
+  aus.write(nachher.data(), static_cast<std::streamsize>(nachher.size()));
+  return pfad;
 }
 
 std::string ExtraV1(const std::string& bytes) { return Le32(static_cast<std::uint32_t>(bytes.size())) + bytes; }

@@ -12,6 +12,7 @@
 // (version 4: one free word), then the tail.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,8 +37,19 @@ struct PatchOvlDatei {
   std::uint32_t HeaderUnknown4Count = 0;
   std::vector<std::uint32_t> Relocations;
   std::string Nachspann;  // extra data, trailer, appendix
+  // One block that claims `Groesse` zero bytes and holds none of them here: its size word (or its size in the
+  // header) says Groesse, its bytes in Bloecke are left empty, and LochSchreiben writes the file with them as a hole.
+  struct Loch {
+    int Typ = 2;
+    std::size_t Nr = 0;  // 0-based
+    std::uint32_t Groesse = 0;
+  };
+  std::optional<Loch> Lochblock;
 
+  // The bytes, without the Lochblock's (where it stands, the file holds nothing).
   std::string Bytes() const;
+  // Writes the file to `pfad`, the Lochblock's bytes as a hole.
+  void LochSchreiben(const std::filesystem::path& pfad) const;
   // Position of the first block (version 1: of its size word), i.e. where the header ends.
   std::size_t Blockanfang() const;
   // File position of byte `versatz` of block `nr` (0-based) of file type `typ`.
@@ -45,6 +57,11 @@ struct PatchOvlDatei {
   // Position after the blocks (where the relocation count stands).
   std::size_t BlockEnde() const;
 };
+
+// Writes `vorher`, then `loch` zero bytes that the file leaves as a hole, then `nachher`: a file that claims much
+// and holds little on the disk.
+std::filesystem::path DateiMitLochSchreiben(const std::filesystem::path& pfad, const std::string& vorher,
+                                            std::uint64_t loch, const std::string& nachher);
 
 // A version-1 extra-data record: length word and that many bytes.
 std::string ExtraV1(const std::string& bytes);

@@ -4,18 +4,12 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
+#include <vector>
 
 #include "support/Kindprozess.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define SPEICHERMESSUNG_ADRESSSANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SPEICHERMESSUNG_ADRESSSANITIZER 1
-#endif
-#endif
 
 #ifdef SPEICHERMESSUNG_ADRESSSANITIZER
 // From the address sanitizer's runtime; not every compiler brings the header that declares it.
@@ -56,20 +50,30 @@ std::optional<long> ResidentKiB() {
   return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
-std::optional<Speicherlauf> MitSpeichermessung(const std::function<long()>& arbeit) {
-  std::array<long, 2> werte{};  // what the work returned, and the rise
-  const bool gelaufen = ImKindprozess(werte, [&] {
+std::optional<long> MitSpeichermessung(std::span<long> werte, const std::function<void()>& arbeit) {
+  // The work's numbers, then the rise; the child fills its copy and sends it.
+  std::vector<long> alle(werte.size() + 1);
+  const bool gelaufen = ImKindprozess(alle, [&] {
     FreienSpeicherAbgeben();
     const std::optional<long> anfang = ResidentKiB();
     if (!anfang || !SpitzeZuruecksetzen()) return false;
-    werte[0] = arbeit();
+    arbeit();
+    std::copy(werte.begin(), werte.end(), alle.begin());
     rusage nutzung{};
     ::getrusage(RUSAGE_SELF, &nutzung);
-    werte[1] = nutzung.ru_maxrss - *anfang;
+    alle.back() = nutzung.ru_maxrss - *anfang;
     return true;
   });
   if (!gelaufen) return std::nullopt;
-  return Speicherlauf{werte[0], werte[1]};
+  std::copy(alle.begin(), alle.end() - 1, werte.begin());
+  return alle.back();
+}
+
+std::optional<Speicherlauf> MitSpeichermessung(const std::function<long()>& arbeit) {
+  std::array<long, 1> ergebnis{};
+  const std::optional<long> zuwachs = MitSpeichermessung(ergebnis, [&] { ergebnis[0] = arbeit(); });
+  if (!zuwachs) return std::nullopt;
+  return Speicherlauf{ergebnis[0], *zuwachs};
 }
 
 }  // namespace testhilfe

@@ -3,23 +3,20 @@
 // road's message for a file it cannot open, before it is read whole or scanned. Each case checks the bytes read,
 // the memory of a run in a child, the messages and that a refused file is left as it was, its holes still holes.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "PatchTesthilfe.h"
 #include "ovl/OvlGrenzen.h"
+#include "support/Kostenmessung.h"
 #include "support/Lesemessung.h"
 #include "support/OvlTestpaar.h"
 #include "support/ScriptedUi.h"
-#include "support/Speichermessung.h"
 #include "support/TempVerzeichnis.h"
 #include "tools/PatchKollision.h"
 #include "tools/PatchMeldungen.h"
@@ -36,29 +33,7 @@ using Namen = std::vector<std::string>;
 
 constexpr std::uint64_t MiB = std::uint64_t{1} << 20;
 
-// What a file is on the disk: a file left alone keeps all of it (a file written back gets a new inode, a hole that
-// was filled takes blocks).
-struct Dateistand {
-  std::uintmax_t groesse = 0;
-  std::uint64_t belegt = 0;
-  ino_t inode = 0;
-  std::int64_t geaendertNs = 0;
-  std::string anfang;  // the first bytes, those before any hole
-
-  explicit Dateistand(const fs::path& pfad) {
-    struct stat info {};
-    EXPECT_EQ(::stat(pfad.c_str(), &info), 0) << pfad;
-    groesse = static_cast<std::uintmax_t>(info.st_size);
-    belegt = testhilfe::BelegteBytes(pfad);
-    inode = info.st_ino;
-    geaendertNs = std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec;
-    std::ifstream ein(pfad, std::ios::binary);
-    anfang.resize(4096);
-    ein.read(anfang.data(), static_cast<std::streamsize>(anfang.size()));
-    anfang.resize(static_cast<std::size_t>(ein.gcount()));
-  }
-  bool operator==(const Dateistand&) const = default;
-};
+using testhilfe::Dateistand;
 
 // Runs `arbeit` in a child: whether it gave true (the right result and messages), the bytes it read and the
 // memory it took.
@@ -68,19 +43,10 @@ struct Lauf {
   long zuwachsKiB = 0;
 };
 Lauf Messen(const std::function<bool()>& arbeit) {
-  const auto lauf = testhilfe::MitSpeichermessung([&] {
-    const std::optional<std::uint64_t> vorher = testhilfe::GeleseneBytes();
-    const bool richtig = arbeit();
-    const std::optional<std::uint64_t> nachher = testhilfe::GeleseneBytes();
-    if (!vorher || !nachher) return std::numeric_limits<long>::min();
-    const auto gelesen = static_cast<long>(*nachher - *vorher);
-    return richtig ? gelesen : -1 - gelesen;  // a wrong run keeps its figure
-  });
+  const std::optional<testhilfe::Kostenlauf> lauf = testhilfe::KostenMessen(arbeit);
   EXPECT_TRUE(lauf.has_value());
   if (!lauf) return {};
-  EXPECT_NE(lauf->Ergebnis, std::numeric_limits<long>::min()) << "the kernel counts no bytes read";
-  const bool richtig = lauf->Ergebnis >= 0;
-  return {richtig, static_cast<std::uint64_t>(richtig ? lauf->Ergebnis : -1 - lauf->Ergebnis), lauf->ZuwachsKiB};
+  return {lauf->Richtig, lauf->Gelesen, lauf->ZuwachsKiB};
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -131,6 +97,7 @@ struct Kollisionsfall {
 };
 
 TEST(PatchGrenzen, KollisionsPatchLiestUndSchreibtNurDateienInnerhalbDerGrenzen) {
+  LESEMESSUNG_ODER_UEBERSPRINGEN();
   const auto schreiben = [](const fs::path& pfad, const OvlTestdatei& d) {
     testhilfe::DateiSchreibenBinaer(pfad, d.Bytes());
   };
@@ -257,6 +224,7 @@ struct Reflexionsfall {
 };
 
 TEST(PatchGrenzen, ReflexionenLiestNurDateienUndTabellenInnerhalbDerGrenzen) {
+  LESEMESSUNG_ODER_UEBERSPRINGEN();
   const std::string reflexion = "SIOpaqueChrome:txs";
   // A string table of `groesse` bytes as a writer could fill it: one reflection name, then names of 255 characters.
   const auto tabelle = [&](std::uint32_t groesse) {
@@ -344,6 +312,7 @@ struct Listenfall {
 };
 
 TEST(PatchGrenzen, ListeLiestNurStructureDatInnerhalbDerGrenze) {
+  LESEMESSUNG_ODER_UEBERSPRINGEN();
   testhilfe::TempVerzeichnis tmp;
   const testhilfe::OrdnerWechsel wechsel{tmp.pfad()};
   testhilfe::ScriptedUi ui;

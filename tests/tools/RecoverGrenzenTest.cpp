@@ -1,13 +1,15 @@
 // The bounds of what a pair claims on the recoveries' roads, one row each and on every recovery that reads it:
 // a bone's or effect point's name (ovl::OvlStrukturnameHoechstlaenge), the entries of a pair's name directories,
-// both files together, and of its Symbolliste (ovl::OvlNamenHoechstens). A pair at the bound is read (or reaches
-// the road's own later message); one just past it, and one far past it (1000 bones or effect points naming one
-// text of 1 MiB, a list claiming two million entries in a hole), is a damaged pair, refused with the recovery's
-// message for the file that holds it, writing nothing and reading and allocating no more than a pair of its size
-// on the disk asks for. Then the shape's capacity (bones, effect points and meshes are cut to it), and an output
-// file that many shape entries of one name write once.
+// both files together, and of its Symbolliste (ovl::OvlNamenHoechstens), and on the model recovery, which walks
+// it, each file's StructureDirectory (ovl::OvlStrukturverzeichnisHoechstens). A pair at the bound is read (or
+// reaches the road's own later message); one just past it, and one far past it (1000 bones or effect points naming
+// one text of 1 MiB, a list claiming two million entries in a hole), is a damaged pair, refused with the recovery's
+// message for the file that holds it, writing no model text and reading, writing and allocating no more than a
+// pair of its size on the disk asks for. Then the shape's capacity (bones, effect points and meshes are cut to it),
+// and an output file that many shape entries of one name write once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstddef>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "ovl/OvlGrenzen.h"
+#include "support/Kostenmessung.h"
 #include "support/Lesemessung.h"
 #include "support/OvlTestpaar.h"
 #include "support/RecoverTestpaar.h"
@@ -96,13 +99,14 @@ Paarschreiber LangeNamen(bool boneShape) {
 // A pair without structures whose list (block `b` of file type 2) has `wert` entries in all, the list given as a
 // hole of zero entries. The name directories count both files' entries together: the common file's
 // RecoverTestpaar::NamenMax entries go before the unique file's hole, which makes the count pass the bound, and
-// the unique file's directory is empty behind the common file's hole.
+// the unique file's directory is empty behind the common file's hole. A StructureDirectory (20 bytes an entry)
+// counts its own file's entries.
 Paarschreiber Loch(bool unique, std::size_t b) {
   return [unique, b](const std::string& basis, std::uint32_t wert) {
     auto [common, uniqueDatei] = RecoverTestpaar().Dateien();
-    if (!unique) uniqueDatei.Bloecke[2][0].clear();
+    if (!unique && b == 1) uniqueDatei.Bloecke[2][0].clear();
     const std::uint32_t andere = unique && b == 1 ? RecoverTestpaar::NamenMax : 0;
-    const std::uint32_t groesse = 12 * (wert - andere);
+    const std::uint32_t groesse = (b == 2 ? 20 : 12) * (wert - andere);
     if (unique) {
       testhilfe::DateiSchreibenBinaer(basis + ".common.ovl", common.Bytes());
       testhilfe::BlockAlsLochSchreiben(basis + ".unique.ovl", uniqueDatei, 2, b, groesse);
@@ -154,26 +158,31 @@ TEST_P(RecoverGrenze, APairAtTheBoundIsRead) {
 }
 
 TEST_P(RecoverGrenze, APairPastTheBoundIsDamagedAndCostsNoMoreThanItsSize) {
+  LESEMESSUNG_ODER_UEBERSPRINGEN();
+  constexpr std::uint64_t Rand = std::uint64_t{64} << 10;
   for (const std::uint32_t wert : {GetParam().grenze + 1, GetParam().weit}) {
     SCOPED_TRACE(wert);
     const std::string name = "Drueber" + std::to_string(wert);
     const std::string common = Schreiben(name, wert);
     const std::uint64_t paargroesse = fs::file_size(common) + fs::file_size(dir.pfad() / (name + ".unique.ovl"));
     const std::vector<std::string> erwartet = {Beschaedigt(name + "." + GetParam().datei + ".ovl")};
-    // The run gives the bytes it read, or -1 for other messages.
-    const auto lauf = testhilfe::MitSpeichermessung([&] {
-      const std::optional<std::uint64_t> vorher = testhilfe::GeleseneBytes();
-      if (Wiederherstellen(common) != erwartet) return -1L;
-      const std::optional<std::uint64_t> nachher = testhilfe::GeleseneBytes();
-      return vorher && nachher ? static_cast<long>(*nachher - *vorher) : 0L;
-    });
+    const std::optional<testhilfe::Kostenlauf> lauf =
+        testhilfe::KostenMessen([&] { return Wiederherstellen(common) == erwartet; });
     ASSERT_TRUE(lauf);
-    ASSERT_GE(lauf->Ergebnis, 0);
+    ASSERT_TRUE(lauf->Richtig);
     if (GetParam().einmalGelesen) {
-      EXPECT_LE(static_cast<std::uint64_t>(lauf->Ergebnis), paargroesse + (std::uint64_t{64} << 10));
+      EXPECT_LE(lauf->Gelesen, paargroesse + Rand);
+      // Refused before the copy: no help file is written.
+      EXPECT_LE(lauf->Geschrieben, Rand);
     }
-    // A few times a name of 1 MiB (more under the address sanitizer), not a copy of it per bone.
-    EXPECT_LT(lauf->ZuwachsKiB, 32 * 1024);
+    // The help file holds the pair's blocks at most, and no model text is written.
+    EXPECT_LE(lauf->Geschrieben, paargroesse + Rand);
+    // A file of up to 64 MiB is held whole while it is checked (an eighth more under the address sanitizer, which
+    // shadows it, and some MiB of its own); besides it a few times a name of 1 MiB (more under the sanitizer), not
+    // a copy of it per bone, nor anything per entry a list claims.
+    constexpr std::uint64_t MiB = std::uint64_t{1} << 20;
+    const std::uint64_t speicher = std::max<std::uint64_t>(32 * MiB, paargroesse + paargroesse / 4 + 16 * MiB);
+    EXPECT_LT(static_cast<std::uint64_t>(lauf->ZuwachsKiB), speicher / 1024);
     EXPECT_FALSE(fs::exists(dir.pfad() / ("QBV_BahnDaten_" + name + ".txt")));
     if (GetParam().modell) {
       EXPECT_TRUE(fs::is_empty(dir.pfad() / name));
@@ -193,6 +202,12 @@ Grenzfall ListenFall(const char* name, bool modell, bool unique, std::size_t b) 
   return {name, modell, ovl::OvlNamenHoechstens, Millionen, Loch(unique, b), true, {modell ? Fertig : KeinRide}, 0,
           unique ? "unique" : "common"};
 }
+// A StructureDirectory in a hole, which the model recovery walks: up to as many bytes as the lists above (a file of
+// up to 64 MiB is held whole when it is opened).
+Grenzfall VerzeichnisFall(const char* name, bool unique) {
+  return {name, true, ovl::OvlStrukturverzeichnisHoechstens, 12 * Millionen / 20, Loch(unique, 2), true, {Fertig}, 0,
+          unique ? "unique" : "common"};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Zeilen, RecoverGrenze,
@@ -201,7 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ListenFall("UniqueNameDirectory_CoasterData", false, true, 1),
                       ListenFall("CommonNameDirectory_Model", true, false, 1),
                       ListenFall("CommonNameDirectory_CoasterData", false, false, 1),
-                      ListenFall("Symbols_Model", true, true, 3), ListenFall("Symbols_CoasterData", false, true, 3)),
+                      ListenFall("Symbols_Model", true, true, 3), ListenFall("Symbols_CoasterData", false, true, 3),
+                      VerzeichnisFall("CommonStructureDirectory_Model", false),
+                      VerzeichnisFall("UniqueStructureDirectory_Model", true)),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A shape's capacity: its bones, effect points and meshes beyond ovl::OvlShapeBonesHoechstens and

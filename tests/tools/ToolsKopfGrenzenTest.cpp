@@ -1,9 +1,9 @@
 // The tools' bounds on what the header of a game file claims, road by road: both recoveries, the Files-And-Lines
-// removal and the reflection removal walk every file with ovl::SpielKopflisteHoechstens and open no file larger
-// than ovl::OvlDateiHoechstgroesse. Each list at the bound, and a file of just that size, is taken and the road goes
-// on to its own later result; one past it, and a count that just fits a sparse file of that size, are refused with
-// the road's message for a damaged file, a larger file with its message for one it cannot open. None reads more
-// than the header.
+// removal, the reflection removal and the collision patch walk every file with ovl::SpielKopflisteHoechstens and
+// open no file larger than ovl::OvlDateiHoechstgroesse for more than its header. Each list at the bound, and a file
+// of just that size, is taken and the road goes on to its own later result; one past it, and a count that just
+// fits a sparse file of that size, are refused with the road's message for a damaged file, a larger file with its
+// message for one it cannot open. None reads more than the header.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,6 +20,7 @@
 #include "support/OvlTestpaar.h"
 #include "support/Speichermessung.h"
 #include "tools/PatchFilesAndLines.h"
+#include "tools/PatchKollision.h"
 #include "tools/PatchReflexionen.h"
 
 namespace {
@@ -64,6 +65,8 @@ class ToolsKopfGrenzen : public ::testing::Test, protected testhilfe::RecoverLau
     const std::string temp = "C:\\Temp\\Pack.common.ovl";
     const std::string reflexionen = "\r\nReflections in this .ovl cannot be removed.";
     const std::string nichts = "No suitable .ovl files which include reflections found in 'C:\\Temp\\'. Done nothing.";
+    const std::string stil = (dir.pfad() / "Pack").string() + "\\Style";
+    const std::string einstellungen = "\r\nSettings cannot be modified.";
     return {
         {"model recovery", wiederherstellen(true), recovery},
         {"coaster-data recovery", wiederherstellen(false), recovery},
@@ -77,6 +80,24 @@ class ToolsKopfGrenzen : public ::testing::Test, protected testhilfe::RecoverLau
          {{},
           {"Info: Unexpected end of file '" + spiel + "'." + filesAndLines},
           {"Info: Cannot open file '" + spiel + "'." + filesAndLines}}},
+        // The collision patch takes the pair to "Style.common.ovl" and a unique file with a scenery item's loader,
+        // so a common file it walks to its end goes on to the pair copy.
+        {"collision patch",
+         [](ToolsKopfGrenzen& t, const Schreiben& schreiben) {
+           const fs::path ordner = t.dir.pfad() / "Pack";
+           schreiben(ordner);
+           fs::rename(ordner / "Pack.common.ovl", ordner / "Style.common.ovl");
+           fs::remove(ordner / "Pack.unique.ovl");
+           testhilfe::OvlTestdatei unique;
+           unique.Loader = {{"RCT3", "SceneryItem", 1, "sid"}};
+           testhilfe::DateiSchreibenBinaer(ordner / "Style.unique.ovl", unique.Bytes());
+           const std::size_t vorher = t.ui.Nachrichten().size();
+           tools::CollisionAndTrashSub(t.form1, ordner.string(), tools::ModusKollision);
+           return t.Neue(vorher);
+         },
+         {{"Error! '" + stil + "' includes no declarations. Probably an empty file?" + einstellungen},
+          {"Info: Unexpected end of file '" + stil + "'." + einstellungen},
+          {"Info: Cannot open file '" + stil + "'."}}},
         {"reflection removal",
          [](ToolsKopfGrenzen&, const Schreiben& schreiben) {
            patchtest::Arbeitsordner a;
@@ -107,7 +128,7 @@ class ToolsKopfGrenzen : public ::testing::Test, protected testhilfe::RecoverLau
 };
 
 TEST_F(ToolsKopfGrenzen, ListsWithinTheBoundAreTakenAndLongerOnesAreADamagedFile) {
-  ASSERT_TRUE(testhilfe::GeleseneBytes());
+  LESEMESSUNG_ODER_UEBERSPRINGEN();
   for (const Weg& weg : Wege()) {
     const Meldungen& m = weg.meldungen;
     for (const testhilfe::KopflistenFall& fall :
@@ -122,7 +143,7 @@ TEST_F(ToolsKopfGrenzen, ListsWithinTheBoundAreTakenAndLongerOnesAreADamagedFile
 // A file of the largest size a file of a pair may have is walked; one byte more is no pair and is not opened. The
 // refusal allocates nothing in proportion to the file.
 TEST_F(ToolsKopfGrenzen, AFileLargerThanAnyFileOfAPairIsNotOpened) {
-  ASSERT_TRUE(testhilfe::GeleseneBytes());
+  LESEMESSUNG_ODER_UEBERSPRINGEN();
   for (const Weg& weg : Wege()) {
     const Meldungen& m = weg.meldungen;
     for (const std::uint64_t groesse : {ovl::OvlDateiHoechstgroesse.Hoechstens, ovl::OvlDateiHoechstgroesse + 1}) {

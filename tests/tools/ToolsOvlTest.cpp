@@ -6,6 +6,7 @@
 #include <optional>
 #include <tuple>
 
+#include "ovl/OvlGrenzen.h"
 #include "support/OvlTestpaar.h"
 #include "support/Speichermessung.h"
 #include "support/Systemaufrufe.h"
@@ -269,6 +270,28 @@ TEST_F(ToolsOvlTest, SetAreaOnlyFromFourBytesAndVersion5WithoutUnknown5Extras) {
   }
 }
 
+// Without the block-count check (the reflection removal) a count is bounded by the file alone: of a version 4 or 5
+// header's size words only each file type's first is kept, and the walk still ends where the blocks begin.
+TEST_F(ToolsOvlTest, WithoutTheBlockCountCheckOnlyTheFirstSizeOfEachFileTypeIsKept) {
+  for (const std::uint32_t version : {4u, 5u}) {
+    SCOPED_TRACE(version);
+    ToolsOvlTestdatei d = testhilfe::ToolsOvlVersion(version);
+    d.HeaderUnknown5 = 1;
+    for (std::size_t i = 0; i < 300; ++i) d.Bloecke[3].push_back(std::string(i + 1, 'x'));
+    d.Bloecke[0] = {"ab"};
+    tools::OvlPruefungen ohne;
+    ohne.Blockanzahl = false;
+    tools::OvlKopf kopf;
+    ASSERT_EQ(Walk(d, kopf, ohne), OvlPruefung::Keine);
+    EXPECT_EQ(kopf.Blockanzahl[3], 300u);
+    EXPECT_EQ(kopf.Blockgroessen[3], std::vector<std::uint32_t>{1});
+    EXPECT_EQ(kopf.Blockgroessen[0], std::vector<std::uint32_t>{2});
+    EXPECT_TRUE(kopf.Blockgroessen[4].empty());
+    EXPECT_EQ(kopf.Blockbeginn, d.Blockbeginn());
+    EXPECT_EQ(Walk(d), OvlPruefung::Blockanzahl);
+  }
+}
+
 // ---- block walk, tail walk, appendix ----
 
 ToolsOvlTestdatei MitVerzeichnis(ToolsOvlTestdatei d, const std::vector<std::pair<std::uint16_t, std::uint16_t>>& e) {
@@ -377,6 +400,24 @@ TEST_F(ToolsOvlWalkTest, MoreThan10000ExtraDataEntriesAreReportedForEachFurtherE
   const Walkergebnis genau = GanzerWalk(MitVerzeichnis({}, std::vector<std::pair<std::uint16_t, std::uint16_t>>(
                                                                   10000, {1, 0})));
   EXPECT_TRUE(genau.befunde.empty());
+}
+
+// A directory that claims more entries than a file holds structures is found once, at its size, and none of its
+// entries is read; one at the bound is read entry by entry.
+TEST_F(ToolsOvlWalkTest, ADirectoryLargerThanAFileHoldsIsFoundAtItsSizeUnread) {
+  using B = tools::OvlVerzeichnisBefund;
+  const std::uint32_t grenze = ovl::OvlStrukturverzeichnisHoechstens;
+  for (const std::uint32_t anzahl : {grenze, grenze + 1}) {
+    SCOPED_TRACE(anzahl);
+    // Entries of an unknown kind: each one read is a finding.
+    const ToolsOvlTestdatei d =
+        MitVerzeichnis({}, std::vector<std::pair<std::uint16_t, std::uint16_t>>(anzahl, {9, 0}));
+    const Walkergebnis w = GanzerWalk(d);
+    EXPECT_EQ(w.befunde, anzahl == grenze ? std::vector<B>(anzahl, B::UnbekannterEintrag)
+                                          : std::vector<B>{B::ZuVieleEintraege});
+    EXPECT_TRUE(w.bloecke.VerzeichnisFehlerhaft);
+    EXPECT_EQ(w.ende.Ende, d.Ende());
+  }
 }
 
 TEST_F(ToolsOvlWalkTest, Version4And5ExtraDataRecords) {
