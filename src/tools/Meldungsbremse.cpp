@@ -3,7 +3,8 @@
 namespace tools {
 
 void Meldungsbremse::Melden(std::string_view schluessel, const std::string& text) {
-  if (!gesehen_.emplace(schluessel).second) return;
+  if (gesehen_.find(schluessel) != gesehen_.end()) return;
+  gesehen_.emplace(schluessel);
   if (gezeigt_ < hoechstens_) {
     ++gezeigt_;
     ui_.Nachricht(text);

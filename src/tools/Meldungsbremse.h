@@ -3,6 +3,7 @@
 // entries that each earn the same message. A box is shown once per distinct key (usually the entry's name), and
 // only for the first few keys; the rest are counted and told in one closing box.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -35,7 +36,12 @@ class Meldungsbremse {
   std::size_t hoechstens_;
   std::size_t gezeigt_ = 0;
   std::size_t verschwiegen_ = 0;
-  std::unordered_set<std::string> gesehen_;
+  // Looked up by a view, so a key seen before costs no copy.
+  struct Streuung {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_set<std::string, Streuung, std::equal_to<>> gesehen_;
 };
 
 // The closing box's text for `anzahl` messages that were not shown.

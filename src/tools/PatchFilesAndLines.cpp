@@ -6,6 +6,7 @@
 #include "ovl/OvlLeser.h"
 #include "platform/Dateien.h"
 #include "shell/DatendateiSchreiben.h"
+#include "tools/Meldungsbremse.h"
 #include "tools/PatchMeldungen.h"
 #include "tools/Tools.h"
 #include "tools/ToolsOvl.h"
@@ -42,18 +43,23 @@ Ausgang DateiPruefen(plattform::Ui& ui, ovl::OvlLeseDatei& datei, const std::str
     return Ausgang::Weiter;
   }
 
+  // A finding comes per entry, and a directory holds tens of thousands: each finding is told once a file.
+  Meldungsbremse bremse(ui);
+  const std::string unbekannt = "Info: Found unknown entry in StructureDirectory of file '" + pfad + "'.";
+  const std::string zuVieleExtradaten = "Info: StructureExtraDataCount in file '" + pfad + "' is greater than 10001.";
   const OvlBlockWalkErgebnis bloecke = OvlBlockWalk(datei, kopf, true, [&](OvlVerzeichnisBefund befund) {
     switch (befund) {
       // A directory larger than any file's holds no entries the game knows.
       case OvlVerzeichnisBefund::UnbekannterEintrag:
       case OvlVerzeichnisBefund::ZuVieleEintraege:
-        ui.Nachricht("Info: Found unknown entry in StructureDirectory of file '" + pfad + "'.");
+        bremse.Melden(unbekannt, unbekannt);
         break;
       case OvlVerzeichnisBefund::ZuVieleExtradaten:
-        ui.Nachricht("Info: StructureExtraDataCount in file '" + pfad + "' is greater than 10001.");
+        bremse.Melden(zuVieleExtradaten, zuVieleExtradaten);
         break;
     }
   });
+  bremse.Abschliessen();
   if (bloecke.VerzeichnisFehlerhaft) {
     ui.Nachricht("Info: Unknown Extradaten structure in file '" + pfad + "'." + NachsatzFilesAndLines);
     return Ausgang::Weiter;

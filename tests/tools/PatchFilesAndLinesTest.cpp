@@ -162,6 +162,16 @@ TEST(FilesAndLines, AbgelehnteDateienMeldenIhrePruefungUndBleibenUnveraendert) {
       {"second short", mit(Version1(), [](auto& d) { d.Bloecke[2][1] = Eintrag(1, 1) + Eintrag(0); }),
        {"Info: Found unknown entry in StructureDirectory of file '", "Info: Unknown Extradaten structure in file '"},
        {"'.", "'." + Nachsatz}},
+      // Every entry past the extra-data bound and every unknown one is a finding: each is told once a file.
+      {"many findings", mit(Version1(), [](auto& d) {
+         std::string verzeichnis;
+         for (int i = 0; i < 10003; ++i) verzeichnis += Eintrag(1);
+         for (int i = 0; i < 3; ++i) verzeichnis += Eintrag(3);
+         d.Bloecke[2][1] = verzeichnis;
+       }),
+       {"Info: StructureExtraDataCount in file '", "Info: Found unknown entry in StructureDirectory of file '",
+        "Info: Unknown Extradaten structure in file '"},
+       {"' is greater than 10001.", "'.", "'." + Nachsatz}},
       {"unknown2", mit(Version4(), [](auto& d) {
          d.Nachspann = testhilfe::ExtraV4Kurz() + testhilfe::ExtraV4Lang({2, 19}, "abc", 4, 1, 0);
        }),
