@@ -6,6 +6,8 @@
 // "xKopieErsterBau" is a build into the folder without its old output over the same copy: both then only create
 // files, where the build over old output also has the file system free the blocks of every file it replaces (on
 // a disk mounted with online discard, each such free waits for the device).
+// A second benchmark builds section models whose files run on far behind their last blocks against models of the
+// same size whose last blocks hold those bytes (BM_SchienenBauAuslaufendeModelle, "xGueltig").
 #ifdef VELMONTARIS_BENCH_TESTSCHREIBER
 #include <benchmark/benchmark.h>
 
@@ -29,7 +31,9 @@
 #include "track/SchienenDaten.h"
 #include "track/SchienenOVLsErstellen.h"
 
+#include "bench_feindvergleich.h"
 #include "support/Modellpaar.h"
+#include "support/OvlTestpaar.h"
 #include "support/SchienenOVLTestmodell.h"
 
 namespace {
@@ -166,6 +170,67 @@ void BM_SchienenBauUeberAlteAusgabe(benchmark::State& state) {
   fs::remove_all(basis);
 }
 BENCHMARK(BM_SchienenBauUeberAlteAusgabe)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One track build over a data folder of its own, with `abschnitte` sections "Section<k>".
+struct Schienenbau {
+  plattform::StilleUi ui;
+  shell::TForm1 form{ui};
+  std::unique_ptr<track::SchienenDaten> schienen = std::make_unique<track::SchienenDaten>();
+  std::unique_ptr<coaster::BahnDaten> bahn = std::make_unique<coaster::BahnDaten>();
+  shell::GemeinsameWerte gemeinsam;
+  std::unique_ptr<ovl::OvlArbeitsbereich> ws = std::make_unique<ovl::OvlArbeitsbereich>();
+
+  Schienenbau(const fs::path& ordner, int abschnitte) {
+    ui.antwort = true;
+    form.Optionen().SchienenDatenOrdner = ordner.string() + "/";
+    form.Optionen().TempOrdner = (ordner / "Temp").string();
+    form.Optionen().Ueberschreiben = 1;
+    schienen->SchienenOVLName = "TrackQBV_Bench";
+    schienen->TrackSound = "Steel";
+    gemeinsam.SIDSceneryType = 18;
+    bahn->TrackSectionAnzahl = abschnitte;
+    for (int k = 1; k <= abschnitte; ++k) {
+      bahn->TrackSectionName[static_cast<std::size_t>(k)] = "Section" + std::to_string(k);
+      schienen->TrackSectionTabelle.ObjektFlags[static_cast<std::size_t>(k)] = track::ObjektFlagsWert;
+    }
+  }
+  bool Bauen() {
+    const int vorher = ui.nachrichten;
+    return track::SchienenOVLsErstellenAuslagerung(form, *schienen, *bahn, gemeinsam, *ws) == 1 &&
+           ui.nachrichten == vorher;
+  }
+};
+
+// The track build of 16 sections whose models' unique files are 64 MiB, all of it a hole on the disk: hostile, a
+// model whose file runs on by the hole behind its last block (the reading walks no further than that block);
+// valid, the same model whose last block is the hole (the reading copies it, and the build keeps what fits its
+// budget between its three passes). "xGueltig": the hostile build's time over the valid one's.
+void BM_SchienenBauAuslaufendeModelle(benchmark::State& state) {
+  constexpr int Abschnitte = 16;
+  constexpr std::uint32_t Lochblock = (std::uint32_t{64} << 20) - (std::uint32_t{64} << 10);
+  const fs::path basis =
+      fs::temp_directory_path() / ("velmontaris_bench_schienenbau_enden_" + std::to_string(::getpid()));
+  fs::create_directories(basis / "feind");
+  fs::create_directories(basis / "gueltig");
+  for (int k = 1; k <= Abschnitte; ++k) {
+    const std::string name = "Section" + std::to_string(k);
+    testhilfe::SchienenTestspline s;
+    s.n = 5;
+    s.grenze = 5.5f;
+    const testhilfe::Modellpaar paar = testhilfe::BaubaresSchienenmodell(name, s, false, 330).Paar;
+    paar.Schreiben(basis / "gueltig", name);
+    const fs::path gueltig =
+        testhilfe::DateiMitLochblockSchreiben(basis / "gueltig" / (name + ".unique.ovl"), paar.Unique(), Lochblock);
+    paar.Schreiben(basis / "feind", name);
+    fs::resize_file(basis / "feind" / (name + ".unique.ovl"), fs::file_size(gueltig));
+  }
+  Schienenbau feind(basis / "feind", Abschnitte), gueltig(basis / "gueltig", Abschnitte);
+  benchhilfe::FeindGueltigVergleichen(state, [&](bool istFeind) { return (istFeind ? feind : gueltig).Bauen(); });
+  state.counters["Abschnitte"] = Abschnitte;
+  state.counters["Uniquebytes"] = static_cast<double>(fs::file_size(basis / "feind" / "Section1.unique.ovl"));
+  fs::remove_all(basis);
+}
+BENCHMARK(BM_SchienenBauAuslaufendeModelle)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 #endif

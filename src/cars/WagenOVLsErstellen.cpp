@@ -144,7 +144,9 @@ std::int32_t WagenOVLsErstellenAuslagerung(shell::TForm1& form, const WagenDaten
     return 0;
   }
 
-  // Steps 5 to 8: the cars, the train, fresh blocks for the models and the models themselves.
+  // Steps 5 to 8: the cars, the train, fresh blocks for the models and the models themselves. A model that
+  // several slots name is read from the disk once.
+  const ovl::OvlPaardateienBehalten behalten;
   std::array<std::int32_t, WagenSlotPlaetze> sharedTextureReferenz{};
   const bool gebaut = RideCarsSchreiben(ws, wagen, opt.AddOns) && RideTrainSchreiben(ws, wagen) &&
                       ovl::BlockOeffnen(ws, ovl::StrukturdatenUnique) &&

@@ -18,16 +18,14 @@ bool EndetMit(std::string_view text, const char* ende) {
 ovl::OvlLeseStatus ModellNamenLesen(const std::string& commonPfad, const std::string& hilfsdateiPfad,
                                     ovl::OvlTextliste<std::string_view>& namen) {
   namen = {};
+  // Opened as the model takeover opens its files: the build keeps what is walked of it for the model stage, which
+  // reads this file again, and neither reads more of it than its blocks.
   ovl::OvlLeseDatei datei;
-  if (!datei.Oeffnen(commonPfad)) {
-    ovl::OvlLeseStatus status;
-    status.Ergebnis = ovl::OvlLeseErgebnis::NichtGeoeffnet;
-    status.Datei = commonPfad;
-    return status;
-  }
   ovl::OvlKopf kopf;
-  ovl::OvlLeseStatus status =
-      ovl::OvlHeaderWalk(datei, FlatrideModellBlockGrenze, kopf, {}, ovl::OvlKopflisteHoechstens);
+  std::uint32_t bloecke = 0;
+  ovl::OvlLeseStatus status = ovl::OvlPaardateiOeffnen(datei, commonPfad, ovl::OvlLeseTeil::Common,
+                                                       FlatrideModellBlockGrenze, {}, ovl::OvlKopflisteHoechstens,
+                                                       kopf, bloecke);
   if (!status.Ok()) return status;
 
   ovl::OvlBlockMap common;

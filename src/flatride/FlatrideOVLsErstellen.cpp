@@ -86,6 +86,8 @@ std::int32_t FlatrideOVLsErstellenAuslagerung(shell::TForm1& form, const CFRDate
                                               const shell::GemeinsameWerte& gemeinsam, ovl::OvlArbeitsbereich& ws) {
   const FlatridePfade pfade = FlatridePfadeBilden(form.Optionen().CFRDatenOrdner, cfr);
   if (!FlatrideAusgabeordnerBereit(form, cfr, pfade)) return 0;
+  // The model's common file is read by both stages (its splines, then the model): it is read from the disk once.
+  const ovl::OvlPaardateienBehalten behalten;
   if (!FlatrideStyleOVLErstellen(form, cfr, bahn, gemeinsam, ws, pfade)) return 0;
   // Stage B: the model pair.
   return CFRModellOVLErstellen(form, cfr, bahn, ws);

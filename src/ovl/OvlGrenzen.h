@@ -199,6 +199,15 @@ inline constexpr Grenzzeile<std::uint64_t> OvlSplineSegmenteHoechstens{Paaradres
 // recovery's check): a directory that claims more is refused at its size word, before any entry is read.
 inline constexpr Grenzzeile<std::uint32_t> OvlStrukturverzeichnisHoechstens{55000};
 
+// ---- Builders' reading of model files
+
+// The bytes of model files that one build keeps in memory between its passes over them (OvlPaardateienBehalten):
+// of each file what the reading walks, up to the end of its last block, so of a pair no more than its address
+// space and its header lists. A build's real models are section, car and ride models of some kilobytes, a few
+// thousand at most, and fit many times over in as much as one whole pair's address space; past it a model is read
+// again on each pass (each time no further than its last block), so memory stays bounded whatever the files claim.
+inline constexpr Grenzzeile<std::uint64_t> PaardateienBehaltenHoechstgroesse{PaaradressraumHoechstgroesse};
+
 // ---- Budgets per run, where bounded counts still multiply
 
 // A budget per run: what a road may write for an input of `bytes` bytes, a multiple of them plus a constant.

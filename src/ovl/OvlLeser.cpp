@@ -13,10 +13,14 @@ namespace ovl {
 
 // ---- OvlLeseDatei ----
 
-bool OvlLeseDatei::Oeffnen(const std::string& pfad) {
+bool OvlLeseDatei::Oeffnen(const std::string& pfad) { return OeffnenGanzBis(pfad, GanzLesenHoechstens); }
+
+bool OvlLeseDatei::StueckweiseOeffnen(const std::string& pfad) { return OeffnenGanzBis(pfad, KleinGanzLesen); }
+
+bool OvlLeseDatei::OeffnenGanzBis(const std::string& pfad, std::uint64_t ganzHoechstens) {
   Schliessen();
   pfad_ = pfad;
-  switch (plattform::DateiGanzLesen(pfad, GanzLesenHoechstens, eigene_)) {
+  switch (plattform::DateiGanzLesen(pfad, ganzHoechstens, eigene_)) {
     case plattform::GanzLesenErgebnis::Gelesen:
       speicher_ = &eigene_;
       groesse_ = eigene_.size();
@@ -55,14 +59,6 @@ void OvlLeseDatei::ImSpeicherOeffnen(const std::string& pfad, const std::string&
   groesse_ = bytes.size();
 }
 
-void OvlLeseDatei::ImSpeicherUebernehmen(const std::string& pfad, std::string bytes) {
-  Schliessen();
-  pfad_ = pfad;
-  eigene_ = std::move(bytes);
-  speicher_ = &eigene_;
-  groesse_ = eigene_.size();
-}
-
 void OvlLeseDatei::Schliessen() {
   datei_.Schliessen();
   speicher_ = nullptr;
@@ -91,6 +87,23 @@ bool OvlLeseDatei::Lesen(void* ziel, std::size_t n) {
   }
   position_ += n;
   return true;
+}
+
+bool OvlLeseDatei::AnfangLesen(std::uint64_t ende, std::string& bytes) {
+  if (!IstOffen() || ende > groesse_) return false;
+  try {
+    bytes.resize(static_cast<std::size_t>(ende));
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (speicher_ != nullptr) {
+    std::memcpy(bytes.data(), speicher_->data(), bytes.size());
+    return true;
+  }
+  const std::uint64_t position = position_;
+  if (Setzen(0) && Lesen(bytes.data(), bytes.size()) && Setzen(position)) return true;
+  bytes.clear();
+  return false;
 }
 
 bool OvlLeseDatei::LeseU8(std::uint8_t& wert) { return Lesen(&wert, 1); }
@@ -418,21 +431,7 @@ std::string OvlHilfsdateiPfad(const std::string& tempOrdner) { return tempOrdner
 
 namespace {
 
-// Opens one file of the pair, walks its header and measures its blocks: `groesse`, the pair address space so
-// far, grows by them, and `namen`, the name directory entries so far, by the file's.
-OvlLeseStatus DateiOeffnenUndPruefen(OvlLeseDatei& datei, const std::string& pfad, OvlLeseTeil teil,
-                                     std::uint32_t grenze, std::span<const std::string> referenzen,
-                                     std::uint32_t kopflisteHoechstens, OvlKopf& kopf, std::uint32_t& groesse,
-                                     std::uint32_t& namen) {
-  OvlLeseStatus status = OvlPaardateienBehalten::Oeffnen(datei, pfad)
-                             ? OvlHeaderWalk(datei, grenze, kopf, referenzen, kopflisteHoechstens)
-                             : datei.Status(OvlLeseErgebnis::NichtGeoeffnet);
-  if (status.Ok()) status = OvlBloeckeMessen(datei, teil, kopf, groesse, &namen);
-  status.Teil = teil;
-  return status;
-}
-
-// The block pass with copy of a file that DateiOeffnenUndPruefen measured already, so it is not measured again.
+// The block pass with copy of a file that OvlPaardateiOeffnen measured already, so it is not measured again.
 OvlLeseStatus BloeckeKopieren(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKopf& kopf, std::string& hilfsdaten,
                               const std::string& hilfsdateiPfad, std::uint32_t& adresse, OvlBlockMap& map) {
   std::uint32_t namen = 0;
@@ -449,6 +448,28 @@ OvlLeseStatus BloeckeKopieren(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKo
 
 }  // namespace
 
+OvlLeseStatus OvlPaardateiOeffnen(OvlLeseDatei& datei, const std::string& pfad, OvlLeseTeil teil,
+                                  std::uint32_t grenze, std::span<const std::string> referenzen,
+                                  std::uint32_t kopflisteHoechstens, OvlKopf& kopf, std::uint32_t& adresse,
+                                  std::uint32_t* namen) {
+  OvlLeseStatus status = OvlPaardateienBehalten::Oeffnen(datei, pfad)
+                             ? OvlHeaderWalk(datei, grenze, kopf, referenzen, kopflisteHoechstens)
+                             : datei.Status(OvlLeseErgebnis::NichtGeoeffnet);
+  if (status.Ok()) {
+    const std::uint64_t ersterBlock = datei.Position();
+    const std::uint32_t vorher = adresse;
+    status = OvlBloeckeMessen(datei, teil, kopf, adresse, namen);
+    if (status.Ok()) {
+      // Every block is its size word and its bytes, back to back from the first block on.
+      std::uint64_t groessenworte = 0;
+      for (const std::uint32_t anzahl : kopf.Blockanzahl) groessenworte += 4 * std::uint64_t{anzahl};
+      OvlPaardateienBehalten::Gemessen(datei, ersterBlock + groessenworte + (adresse - vorher));
+    }
+  }
+  status.Teil = teil;
+  return status;
+}
+
 OvlLeseStatus OvlPaarEinlesen(const std::string& commonPfad, const std::string& uniquePfad,
                               const std::string& hilfsdateiPfad, std::uint32_t grenze, OvlGelesenesPaar& paar,
                               std::span<const std::string> referenzen, std::uint32_t kopflisteHoechstens) {
@@ -457,11 +478,11 @@ OvlLeseStatus OvlPaarEinlesen(const std::string& commonPfad, const std::string& 
   // address space is refused with nothing copied, at the size word of the block that passes it.
   OvlLeseDatei common, unique;
   std::uint32_t groesse = 0, eintraege = 0;
-  OvlLeseStatus status = DateiOeffnenUndPruefen(common, commonPfad, OvlLeseTeil::Common, grenze, referenzen,
-                                                kopflisteHoechstens, paar.CommonKopf, groesse, eintraege);
+  OvlLeseStatus status = OvlPaardateiOeffnen(common, commonPfad, OvlLeseTeil::Common, grenze, referenzen,
+                                             kopflisteHoechstens, paar.CommonKopf, groesse, &eintraege);
   if (!status.Ok()) return status;
-  status = DateiOeffnenUndPruefen(unique, uniquePfad, OvlLeseTeil::Unique, grenze, referenzen, kopflisteHoechstens,
-                                  paar.UniqueKopf, groesse, eintraege);
+  status = OvlPaardateiOeffnen(unique, uniquePfad, OvlLeseTeil::Unique, grenze, referenzen, kopflisteHoechstens,
+                               paar.UniqueKopf, groesse, &eintraege);
   if (!status.Ok()) return status;
 
   std::uint32_t adresse = 0;
@@ -493,23 +514,26 @@ OvlPaardateienBehalten::OvlPaardateienBehalten(std::uint64_t budget) : budget_(b
 OvlPaardateienBehalten::~OvlPaardateienBehalten() { aktiveBehalten = vorher_; }
 
 bool OvlPaardateienBehalten::Oeffnen(OvlLeseDatei& datei, const std::string& pfad) {
+  if (const OvlPaardateienBehalten* b = aktiveBehalten; b != nullptr) {
+    if (const auto it = b->dateien_.find(pfad); it != b->dateien_.end()) {
+      datei.ImSpeicherOeffnen(pfad, it->second);
+      return true;
+    }
+  }
+  return datei.StueckweiseOeffnen(pfad);
+}
+
+void OvlPaardateienBehalten::Gemessen(OvlLeseDatei& datei, std::uint64_t ende) {
   OvlPaardateienBehalten* b = aktiveBehalten;
-  if (b == nullptr) return datei.Oeffnen(pfad);
-  if (const auto it = b->dateien_.find(pfad); it != b->dateien_.end()) {
-    datei.ImSpeicherOeffnen(pfad, it->second);
-    return true;
-  }
+  if (b == nullptr || b->dateien_.contains(datei.Pfad()) || ende > b->budget_ - b->belegt_) return;
   std::string bytes;
-  if (plattform::DateiGanzLesen(pfad, OvlLeseDatei::GanzLesenHoechstens, bytes) != plattform::GanzLesenErgebnis::Gelesen)
-    return datei.Oeffnen(pfad);  // too large to keep, or not readable: the usual way, with its own result
-  if (bytes.size() > b->budget_ - b->belegt_) {
-    datei.ImSpeicherUebernehmen(pfad, std::move(bytes));
-    return true;
-  }
-  b->belegt_ += bytes.size();
+  if (!datei.AnfangLesen(ende, bytes)) return;  // not kept: the next pass reads it again
+  const std::string pfad = datei.Pfad();
+  const std::uint64_t position = datei.Position();
+  b->belegt_ += ende;
   const std::string& behalten = b->dateien_.emplace(pfad, std::move(bytes)).first->second;
   datei.ImSpeicherOeffnen(pfad, behalten);
-  return true;
+  datei.Setzen(position);
 }
 
 bool OvlLesefehlerMelden(plattform::Ui& ui, std::int32_t spracheEnglisch, const OvlLeseStatus& status) {

@@ -53,10 +53,11 @@ struct OvlLeseStatus {
 };
 
 // A read-only file with bounded little-endian reads. The position is tracked here; a read that would go past
-// the end reads nothing, leaves the position unchanged and returns false. A file of up to
-// `GanzLesenHoechstens` bytes is read whole when it is opened (models are small, and every seek on an open file
-// would be a call into the system); a larger one is read from the disk as it goes. The help file's bytes held in
-// memory are read through the same interface (ImSpeicherOeffnen).
+// the end reads nothing, leaves the position unchanged and returns false. Oeffnen reads a file of up to
+// `GanzLesenHoechstens` bytes whole (every seek on an open file would be a call into the system) and a larger one
+// from the disk as it goes; StueckweiseOeffnen, for the builders' walks over part of a file, reads from the disk
+// all but a small file. The help file's bytes held in memory are read through the same interface
+// (ImSpeicherOeffnen).
 class OvlLeseDatei {
  public:
   static constexpr std::uint64_t GanzLesenHoechstens = 64u << 20;
@@ -66,10 +67,16 @@ class OvlLeseDatei {
   OvlLeseDatei& operator=(OvlLeseDatei&& andere) noexcept;
 
   bool Oeffnen(const std::string& pfad);
+  // Opens `pfad` to be read from the disk as the reading goes, whatever its size, for a walk that reads only part
+  // of a file: what lies behind the part it walks (a long tail, a hole) is never read. A file no larger than
+  // `KleinGanzLesen` is read whole all the same, since the header's buffered reading would take as much of it.
+  bool StueckweiseOeffnen(const std::string& pfad);
+  static constexpr std::uint64_t KleinGanzLesen = std::uint64_t{1} << 16;
+  // The first `ende` bytes (at most the file's size) into `bytes`; the position stays where it is. False when
+  // they cannot be read or held.
+  bool AnfangLesen(std::uint64_t ende, std::string& bytes);
   // Reads `bytes` (which must outlive the reading) under the name `pfad`, the name the messages give.
   void ImSpeicherOeffnen(const std::string& pfad, const std::string& bytes);
-  // Reads `bytes`, which it keeps, under the name `pfad`.
-  void ImSpeicherUebernehmen(const std::string& pfad, std::string bytes);
   void Schliessen();
   bool IstOffen() const { return speicher_ != nullptr || datei_.IstOffen(); }
   const std::string& Pfad() const { return pfad_; }
@@ -93,6 +100,9 @@ class OvlLeseDatei {
   OvlLeseStatus Status(OvlLeseErgebnis ergebnis) const;
 
  private:
+  // Opens `pfad`, read whole when it holds no more than `ganzHoechstens` bytes, else from the disk as it goes.
+  bool OeffnenGanzBis(const std::string& pfad, std::uint64_t ganzHoechstens);
+
   plattform::BinaerDatei datei_;  // a file too large to be read whole
   std::string eigene_;            // the bytes of a file read whole
   const std::string* speicher_ = nullptr;  // the bytes read from: eigene_ or the caller's
@@ -250,6 +260,16 @@ struct OvlGelesenesPaar {
   OvlNamensliste Namensliste;
 };
 
+// Opens one file of a pair for a builder's reading (OvlPaardateienBehalten::Oeffnen), walks its header
+// (OvlHeaderWalk) and measures its blocks (OvlBloeckeMessen: `adresse` and `namen` grow by the file's), and leaves
+// it at its first block; the status's Teil is `teil`. The builders' reading walks a file up to the end of its last
+// block and never further (relocations and what follows are not read), so that is all of the file it reads from
+// the disk: a file that runs on behind its blocks, by a long tail or a hole, costs what its blocks cost.
+OvlLeseStatus OvlPaardateiOeffnen(OvlLeseDatei& datei, const std::string& pfad, OvlLeseTeil teil,
+                                  std::uint32_t grenze, std::span<const std::string> referenzen,
+                                  std::uint32_t kopflisteHoechstens, OvlKopf& kopf, std::uint32_t& adresse,
+                                  std::uint32_t* namen = nullptr);
+
 // The whole reading of a pair in the fixed order: common file (open, header walk, size walk of its blocks),
 // unique file (the same, its blocks counted on in the pair address space), then the blocks of the common file
 // and of the unique file copied into the new help file, string table, name list. `hilfsdateiPfad` is the name a
@@ -257,24 +277,33 @@ struct OvlGelesenesPaar {
 // empty string table gives LeereStringtabelle, with the name list read all the same (its names are then empty). Each header walk
 // looks for `referenzen` in its file's reference list and refuses a list longer than `kopflisteHoechstens` (the
 // builders' reads pass OvlKopflisteHoechstens: every pair they read is one the builders or "Importer" wrote).
+// Both files are opened through OvlPaardateiOeffnen.
 OvlLeseStatus OvlPaarEinlesen(const std::string& commonPfad, const std::string& uniquePfad,
                               const std::string& hilfsdateiPfad, std::uint32_t grenze, OvlGelesenesPaar& paar,
                               std::span<const std::string> referenzen = {},
                               std::uint32_t kopflisteHoechstens = std::numeric_limits<std::uint32_t>::max());
 
-// While one exists on this thread, the pair files OvlPaarEinlesen reads are kept in memory, up to `budget` bytes
-// in all, and read from there when the same path is read again: the passes of one build over its models (a
-// count before anything is written, the models themselves, their splines at the end) read each file from the
-// disk once and all see the same bytes. Files beyond the budget are read from the disk each time.
+// While one exists on this thread, the pair files that OvlPaardateiOeffnen opens (so every OvlPaarEinlesen) are
+// kept in memory and read from there when the same path is read again: the passes of one build over its models (a
+// count before anything is written, the models themselves, their splines at the end) read each file from the disk
+// once and all see the same bytes. Of a file, what the reading walks is kept: its bytes up to the end of its last
+// block, once its header and blocks have passed their checks. A refused file is not kept; a later pass reads it
+// again as far as its walk goes and is refused at the same word. The kept bytes of all files together stay within
+// `budget`, so memory is bounded whatever the files claim; a file beyond it is read from the disk on every pass,
+// each time no further than its last block.
 class OvlPaardateienBehalten {
  public:
-  explicit OvlPaardateienBehalten(std::uint64_t budget = std::uint64_t{256} << 20);
+  explicit OvlPaardateienBehalten(std::uint64_t budget = PaardateienBehaltenHoechstgroesse);
   ~OvlPaardateienBehalten();
   OvlPaardateienBehalten(const OvlPaardateienBehalten&) = delete;
   OvlPaardateienBehalten& operator=(const OvlPaardateienBehalten&) = delete;
 
-  // Opens `pfad` for OvlPaarEinlesen: from memory when it is kept, else from the disk (and kept when it fits).
+  // Opens `pfad` for OvlPaardateiOeffnen: from memory when it is kept, else from the disk as the walk goes
+  // (OvlLeseDatei::StueckweiseOeffnen).
   static bool Oeffnen(OvlLeseDatei& datei, const std::string& pfad);
+  // `datei`, opened by Oeffnen, passed its header walk and block measure, and its last block ends at `ende`: its
+  // first `ende` bytes are kept when they fit the budget, and `datei` reads on from them where it stands.
+  static void Gemessen(OvlLeseDatei& datei, std::uint64_t ende);
 
  private:
   std::unordered_map<std::string, std::string> dateien_;

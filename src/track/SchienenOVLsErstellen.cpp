@@ -215,7 +215,7 @@ std::int32_t SchienenOVLsErstellenAuslagerung(shell::TForm1& form, const Schiene
   const shell::Programmoptionen& opt = form.Optionen();
   if (!AbschnitteZulaessig(form, schienen, bahn) || !AusgabeordnerEcht(form, schienen)) return 0;
   // The models are read three times (the pointer count, the "_data" pairs, the splines): each is read from the
-  // disk once, and every pass works on the same bytes.
+  // disk once, no further than the end of its last block, and every pass works on the same bytes.
   const ovl::OvlPaardateienBehalten behalten;
 
   // The track pair comes last, after minutes of "_data" pairs: a track whose pointers cannot fit in the
