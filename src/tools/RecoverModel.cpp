@@ -435,6 +435,27 @@ std::vector<Ausgabeschritt> AusgabeschritteAus(const OvlNamensliste& liste,
   return schritte;
 }
 
+bool AusgabeschrittSchreibt(Meldungsbremse& bremse, const Ausgabeschritt& schritt, const OvlName& eintrag,
+                            const char* was) {
+  const auto ueberspringen = [&](const char* grund) {
+    bremse.Melden(eintrag.Name,
+                  "Info: Skipped " + std::string(was) + " '" + std::string(eintrag.Name) + "'. " + grund);
+  };
+  switch (schritt.art) {
+    case Ausgabeart::Keine:
+      return false;
+    case Ausgabeart::Unsicher:
+      ueberspringen("Its name cannot name a file in the output folder.");
+      return false;
+    case Ausgabeart::ZuLang:
+      ueberspringen("Its name is too long for a file name.");
+      return false;
+    case Ausgabeart::Datei:
+      break;
+  }
+  return schritt.schreiben;
+}
+
 std::string FloatToString(double x) {
   if (std::isnan(x)) return "0.000000";
   std::string text;
@@ -538,31 +559,18 @@ void RecoverModelButtonClick(TForm5& form5, shell::TForm1& form1) {
     return;
 
   // Step 7: one model text per shape, in the name list's order.
-  Meldungsbremse bremse(ui);
+  Meldungsbremse bremse(ui), schreibfehler(ui);
   for (std::size_t i = 0; i < namensliste.size(); ++i) {
     const OvlName& eintrag = namensliste[i];
-    switch (schritte[i].art) {
-      case Ausgabeart::Keine:
-        continue;
-      case Ausgabeart::Unsicher:
-        bremse.Melden(eintrag.Name, "Info: Skipped shape '" + std::string(eintrag.Name) +
-                                        "'. Its name cannot name a file in the output folder.");
-        continue;
-      case Ausgabeart::ZuLang:
-        bremse.Melden(eintrag.Name, "Info: Skipped shape '" + std::string(eintrag.Name) +
-                                        "'. Its name is too long for a file name.");
-        continue;
-      case Ausgabeart::Datei:
-        break;
-    }
-    if (!schritte[i].schreiben) continue;
+    if (!AusgabeschrittSchreibt(bremse, schritte[i], eintrag, "shape")) continue;
     // Written beside its target as it is made and renamed over it only when complete; one that cannot be
     // written is reported and left out, and the run goes on.
     const std::string pfad = ausgabeordner + "\\" + OhneTag(namensliste[schritte[i].erster].Name) + ".modxml";
     if (!ModelltextSchreiben(pfad, raum, texte, symbole, eintrag.Datenzeiger, OvlNameEndetAuf(eintrag.Name, ":bsh")))
-      ui.Nachricht("Info: Cannot write file '" + pfad + "'.");
+      schreibfehler.Melden(pfad, "Info: Cannot write file '" + pfad + "'.");
   }
   bremse.Abschliessen();
+  schreibfehler.Abschliessen();
 
   // Steps 8 and 9: the textures, the clean-up and the closing note.
   TexturenExportieren(ui, raum, namensliste, ausgabeordner);

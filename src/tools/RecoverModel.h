@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "shell/Main.h"
+#include "tools/Meldungsbremse.h"
 #include "tools/RecoverPaar.h"
 
 namespace tools {
@@ -63,6 +64,11 @@ struct Ausgabeschritt {
 std::vector<Ausgabeschritt> AusgabeschritteAus(const OvlNamensliste& liste,
                                                std::initializer_list<const char*> tags,
                                                const std::function<bool(const OvlName&, const std::string&)>& passt);
+
+// Whether the entry `eintrag` with the step `schritt` writes its files now; a skipped one's note ("Info: Skipped
+// <was> '<name>'. ...") goes through `bremse`.
+bool AusgabeschrittSchreibt(Meldungsbremse& bremse, const Ausgabeschritt& schritt, const OvlName& eintrag,
+                            const char* was);
 
 // Whether the shape at `adresse` gives a model text (`boneShape` selects the BoneShape layout, else StaticShape):
 // Gelesen, or NameZuLang at the name pointer of the first bone or effect point whose name is longer than

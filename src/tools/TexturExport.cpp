@@ -154,35 +154,23 @@ void TexturenExportieren(plattform::Ui& ui, const Adressraum& raum, const OvlNam
                          const std::string& ausgabeordner) {
   const std::vector<Ausgabeschritt> schritte = TexturschritteAus(raum, namen);
   const std::string grau = GrauPalette();
-  Meldungsbremse bremse(ui);
+  // A folder that takes no file refuses every bitmap: its note, like a skipped name's, is told for a few.
+  Meldungsbremse bremse(ui), schreibfehler(ui);
   for (std::size_t i = 0; i < namen.size(); ++i) {
     const OvlName& eintrag = namen[i];
-    switch (schritte[i].art) {
-      case Ausgabeart::Keine:
-        continue;
-      case Ausgabeart::Unsicher:
-        bremse.Melden(eintrag.Name, "Info: Skipped texture '" + std::string(eintrag.Name) +
-                                        "'. Its name cannot name a file in the output folder.");
-        continue;
-      case Ausgabeart::ZuLang:
-        bremse.Melden(eintrag.Name, "Info: Skipped texture '" + std::string(eintrag.Name) +
-                                        "'. Its name is too long for a file name.");
-        continue;
-      case Ausgabeart::Datei:
-        break;
-    }
-    if (!schritte[i].schreiben) continue;
+    if (!AusgabeschrittSchreibt(bremse, schritte[i], eintrag, "texture")) continue;
     const std::string basis = ausgabeordner + "\\" + OhneTag(namen[schritte[i].erster].Name);
     BitmapsDurchgehen(
         raum, eintrag.Datenzeiger, basis, grau, [](std::uint64_t, std::uint64_t) { return true; },
         [&](const Bitmap& b) {
           const std::string_view pixel = raum.Bytes(b.ebene, std::uint64_t{b.seite} * b.seite);
           if (!DateiGanzSchreiben(b.name, TexturBitmap(b.seite, b.palette, pixel)))
-            ui.Nachricht("Info: Cannot write file '" + b.name + "'.");
+            schreibfehler.Melden(b.name, "Info: Cannot write file '" + b.name + "'.");
           return true;
         });
   }
   bremse.Abschliessen();
+  schreibfehler.Abschliessen();
 }
 
 }  // namespace tools

@@ -259,3 +259,26 @@ TEST_F(TexturExportTest, ANameTooLongForAFileIsSkippedWithANote) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bitmaps that cannot be written (old read-only files of their names) are each reported, but only the first few:
+// a texture of many frames into a folder that takes none would otherwise show a box per frame.
+TEST_F(TexturExportTest, BitmapsThatCannotBeWrittenAreToldForAFew) {
+  RecoverTestpaar paar(65536);
+  Textur(paar, "Many", 2, std::vector<bool>(8, false));
+  fs::create_directories(dir.pfad() / "Pack");
+  std::vector<std::string> erwartet;
+  for (int i = 1; i <= 8; ++i) {
+    const std::string name = "Many[" + std::to_string(i) + "].bmp";
+    testhilfe::DateiSchreibenBinaer(dir.pfad() / "Pack" / name, "old");
+    fs::permissions(dir.pfad() / "Pack" / name, fs::perms::owner_read);
+    if (i <= 5) erwartet.push_back("Info: Cannot write file '" + dir.text() + "/Pack\\" + name + "'.");
+  }
+  erwartet.push_back("Info: 3 more messages of this kind not shown.");
+  erwartet.push_back(Fertig);
+  Wiederherstellen(paar, erwartet);
+  EXPECT_EQ(Lesen("Many[8].bmp"), "old");
+}
+
+}  // namespace
