@@ -2,6 +2,7 @@
 // layout of the model pair, its spline copy and its assembly.
 #include "flatride/CFRModell.h"
 
+#include <cstddef>
 #include <optional>
 
 #include "ovl/Ausgaberahmen.h"
@@ -85,13 +86,18 @@ modell::UebernahmeForm CFRUebernahmeFormBauen() {
 
 bool BeginntMit(std::string_view text, const char* anfang) { return text.rfind(anfang, 0) == 0; }
 
-// One spline of the model at pair address `adresse`, with its entries, at the end of slot 5.
-bool SplineKopieren(modell::ModellKontext& k, ovl::OvlLeseDatei& hilfe, const std::string& name,
-                    std::uint32_t adresse) {
+// The spline of the model's name entry numbered `nummer`, with its entries, at the end of slot 5. A record
+// outside the model, one another entry took already, or one that would give more bytes of splines than the model
+// holds is damaged (ovl::SplineEntnahme).
+bool SplineKopieren(modell::ModellKontext& k, ovl::OvlLeseDatei& hilfe, ovl::SplineEntnahme& entnahme,
+                    std::size_t nummer) {
+  const modell::ModellNamenseintrag& eintrag = k.Modell.Namensliste[nummer];
+  const std::uint32_t adresse = eintrag.Datenzeiger;
   std::int32_t start = 0;
-  if (!ovl::StrukturAnlegen(k.ws, ovl::OvlDatei::Common, CFRLoaderSpline, name, 0, false, start)) return false;
+  if (!ovl::StrukturAnlegen(k.ws, ovl::OvlDatei::Common, CFRLoaderSpline, std::string(eintrag.Name), 0, false, start))
+    return false;
   // At most two points per unit of length; doubling a float is exact.
-  const modell::SplineRekord rekord = modell::SplineRekordLesen(hilfe, adresse, start, 2.0f);
+  const modell::SplineRekord rekord = modell::SplineRekordLesen(hilfe, adresse, start, 2.0f, &entnahme, nummer);
   if (rekord.Befund == modell::SplineRekord::Mangel::ZuvielePunkte) {
     modell::ModellMeldungZeigen(k, MeldungZuvielePunkte);
     return false;
@@ -154,9 +160,10 @@ bool CFRSplinesUebernehmen(modell::ModellKontext& k) {
   if (k.ws.Abgebrochen) return false;
   ovl::OvlLeseDatei hilfe;
   hilfe.ImSpeicherOeffnen(k.Modell.HilfsdateiPfad, k.Modell.Hilfsdaten);
-  for (const modell::ModellNamenseintrag& eintrag : k.Modell.Namensliste)
-    if (CFRSplineGewaehlt(eintrag.Name) && !SplineKopieren(k, hilfe, std::string(eintrag.Name), eintrag.Datenzeiger))
-      return false;
+  // Each record is copied once, by one entry, and all of them together take no more bytes than the model holds.
+  ovl::SplineEntnahme entnahme(hilfe.Groesse());
+  for (std::size_t i = 0; i < k.Modell.Namensliste.size(); ++i)
+    if (CFRSplineGewaehlt(k.Modell.Namensliste[i].Name) && !SplineKopieren(k, hilfe, entnahme, i)) return false;
   return true;
 }
 

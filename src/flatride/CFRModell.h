@@ -53,7 +53,8 @@ bool CFRSplineGewaehlt(std::string_view name);
 
 // Every chosen spline of the model, in name-list order, at the current end of slot 5 with its common directory
 // entries (loader index 4). A spline record that reaches beyond the model stops with 536, then one of more than 4
-// points with more points than twice its length with 955. False after a message.
+// points with more points than twice its length with 955; a record another chosen entry took already, or one that
+// would give more bytes of splines than the model holds, with 536. False after a message.
 bool CFRSplinesUebernehmen(modell::ModellKontext& k);
 
 // Stage B of FlatrideOVLsErstellenAuslagerung: fresh workspace (the temp folder is created), reading and

@@ -1,6 +1,7 @@
 #include "track/SchienenOVLSplines.h"
 
 #include <cmath>
+#include <cstddef>
 #include <optional>
 
 #include "ovl/BahnStrukturbild.h"
@@ -15,11 +16,14 @@ namespace {
 
 constexpr int MeldungZuvielePunkte = 955;
 
-// The spline record at pair address `adresse` of the model laid out for offset `start` of slot 5, or why the
-// third pass refuses it (the record's own bound: as many points as its length word).
-std::optional<ovl::Strukturbild> SplineLesen(ovl::OvlLeseDatei& hilfe, std::uint32_t adresse, std::int32_t start,
+// The spline record at pair address `adresse` of the model, named by the name entry numbered `eintrag`, laid out
+// for offset `start` of slot 5, or why the third pass refuses it: the record's own bound (as many points as its
+// length word), or damage (a record outside the model, one another entry of the model took already, or one that
+// would give more bytes of splines than the model holds; see ovl::SplineEntnahme).
+std::optional<ovl::Strukturbild> SplineLesen(ovl::OvlLeseDatei& hilfe, ovl::SplineEntnahme& entnahme,
+                                             std::size_t eintrag, std::uint32_t adresse, std::int32_t start,
                                              SplineMangel& mangel) {
-  modell::SplineRekord rekord = modell::SplineRekordLesen(hilfe, adresse, start, 1.0f);
+  modell::SplineRekord rekord = modell::SplineRekordLesen(hilfe, adresse, start, 1.0f, &entnahme, eintrag);
   mangel = {rekord.Befund == modell::SplineRekord::Mangel::ZuvielePunkte
                 ? MeldungZuvielePunkte
                 : modell::SchienenSplineGrenzen().MeldungBeschaedigt,
@@ -27,14 +31,18 @@ std::optional<ovl::Strukturbild> SplineLesen(ovl::OvlLeseDatei& hilfe, std::uint
   return std::move(rekord.Bild);
 }
 
-// One spline of the model at pair address `adresse` of the help file, with its entries, at the end of slot 5.
-// False after a message or a workspace stop.
-bool SplineKopieren(modell::ModellKontext& k, ovl::OvlLeseDatei& hilfe, const std::string& name, std::uint32_t adresse) {
+// The spline of the model's name entry numbered `nummer`, with its entries, at the end of slot 5. False after a
+// message or a workspace stop.
+bool SplineKopieren(modell::ModellKontext& k, ovl::OvlLeseDatei& hilfe, ovl::SplineEntnahme& entnahme,
+                    std::size_t nummer) {
+  const modell::ModellNamenseintrag& eintrag = k.Modell.Namensliste[nummer];
   std::int32_t start = 0;
-  if (!ovl::StrukturAnlegen(k.ws, ovl::OvlDatei::Common, SplineLoaderIndexSchienen, name, 0, false, start))
+  if (!ovl::StrukturAnlegen(k.ws, ovl::OvlDatei::Common, SplineLoaderIndexSchienen, std::string(eintrag.Name), 0,
+                            false, start))
     return false;
   SplineMangel mangel;
-  const std::optional<ovl::Strukturbild> bild = SplineLesen(hilfe, adresse, start, mangel);
+  const std::optional<ovl::Strukturbild> bild =
+      SplineLesen(hilfe, entnahme, nummer, eintrag.Datenzeiger, start, mangel);
   if (!bild) {
     SplineMangelMelden(k.ui, k.SpracheEnglisch, k.Modell.Modellname, mangel);
     return false;
@@ -57,10 +65,10 @@ bool AbschnittSplinesSchreiben(plattform::Ui& ui, std::int32_t spracheEnglisch, 
 
   ovl::OvlLeseDatei hilfe;
   hilfe.ImSpeicherOeffnen(modell.HilfsdateiPfad, modell.Hilfsdaten);
-  for (const modell::ModellNamenseintrag& eintrag : modell.Namensliste)
-    if (ovl::OvlTag(eintrag.Name) == ":spl" &&
-        !SplineKopieren(k, hilfe, std::string(eintrag.Name), eintrag.Datenzeiger))
-      return false;
+  // Each record is copied once, by one entry, and all of them together take no more bytes than the model holds.
+  ovl::SplineEntnahme entnahme(hilfe.Groesse());
+  for (std::size_t i = 0; i < modell.Namensliste.size(); ++i)
+    if (ovl::OvlTag(modell.Namensliste[i].Name) == ":spl" && !SplineKopieren(k, hilfe, entnahme, i)) return false;
   return true;
 }
 
@@ -78,11 +86,14 @@ std::optional<AbschnittSplines> AbschnittSplinesPruefen(const std::string& absch
   hilfe.ImSpeicherOeffnen(hilfsdatei, paar.Hilfsdaten);
   AbschnittSplines splines;
   splines.Namen = ovl::OvlTextliste<std::string_view>(paar.Stringtabelle);
-  for (const ovl::OvlNamenseintrag& eintrag : paar.Namensliste) {
+  // The records taken as the third pass takes them, so that it finds the same first refusal.
+  ovl::SplineEntnahme entnahme(hilfe.Groesse());
+  for (std::size_t i = 0; i < paar.Namensliste.size(); ++i) {
+    const ovl::OvlNamenseintrag& eintrag = paar.Namensliste[i];
     if (ovl::OvlTag(eintrag.Name) != ":spl") continue;
     splines.Namen.push_back(eintrag.Name);
     SplineMangel mangel;
-    if (!splines.Mangel && !SplineLesen(hilfe, eintrag.Datenzeiger, 0, mangel)) splines.Mangel = mangel;
+    if (!splines.Mangel && !SplineLesen(hilfe, entnahme, i, eintrag.Datenzeiger, 0, mangel)) splines.Mangel = mangel;
   }
   return splines;
 }
