@@ -174,7 +174,7 @@ inline constexpr Grenzzeile<std::uint32_t> OvlTexturFramesHoechstens{1024};
 // frame whose planes do not lie inside the pair.
 inline constexpr Grenzzeile<std::uint32_t> OvlFrameSeiteHoechstens{4096};
 
-// ---- Splines (the coaster's peep-path road, the car, the track)
+// ---- Splines (the coaster's peep-path road, the car, the track, the flat ride)
 
 // Points and segments of one spline record (ovl::SplineRekordLesen, at its header): a point takes 36 bytes of the
 // record and a segment 18 (its length word and its 14-byte record), and a record lies inside the pair that holds
