@@ -21,7 +21,7 @@ using testhilfe::Dateiende;
 constexpr std::uintmax_t MiB = std::uintmax_t{1} << 20;
 
 TEST(WagenModellEnden, AModelThatRunsOnBehindItsBlocksCostsWhatItsBlocksCost) {
-  if (!testhilfe::GeleseneBytes()) GTEST_SKIP() << "the kernel does not count the bytes read (/proc/self/io)";
+  LESEMESSUNG_ODER_UEBERSPRINGEN();
   const testhilfe::Auslauf faelle[] = {
       {"one model in three parts of every slot, its files grown by a hole to 64 MiB", Dateiende::Loch, 64 * MiB},
       {"the same model, its relocation lists running on to 64 MiB", Dateiende::Relocations, 64 * MiB},

@@ -19,6 +19,7 @@
 #include "cars/WagenOVLsErstellen.h"
 #include "ovl/OvlArbeitsbereich.h"
 #include "support/Laufkosten.h"
+#include "support/Lesemessung.h"
 #include "support/ScriptedUi.h"
 #include "support/TempVerzeichnis.h"
 
@@ -66,7 +67,7 @@ std::optional<Wagenlauf> Bauen(const wagentest::Splinemodell& modell, std::size_
 }
 
 TEST(WagenSplineKosten, EachRecordIsCopiedOnceAndNoMoreThanTheModelHolds) {
-  if (!testhilfe::EinUndAusgabeGezaehlt()) GTEST_SKIP() << "this system does not count a process's reads and writes";
+  LESEMESSUNG_ODER_UEBERSPRINGEN();
   for (const wagentest::WagenFeindfall& fall : wagentest::WagenFeindfaelle()) {
     SCOPED_TRACE(fall.Was);
     const auto feind = Bauen(fall.Feind, fall.Beschaedigt);

@@ -19,6 +19,7 @@
 #include "flatride/FlatrideOVLsErstellen.h"
 #include "ovl/OvlArbeitsbereich.h"
 #include "support/Laufkosten.h"
+#include "support/Lesemessung.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ std::optional<CFRLauf> Bauen(const cfrtest::Splinemodell& modell, std::size_t be
 }
 
 TEST(CFRSplineKosten, EachRecordIsCopiedOnceAndNoMoreThanTheModelHolds) {
-  if (!testhilfe::EinUndAusgabeGezaehlt()) GTEST_SKIP() << "this system does not count a process's reads and writes";
+  LESEMESSUNG_ODER_UEBERSPRINGEN();
   for (const cfrtest::CFRFeindfall& fall : cfrtest::CFRFeindfaelle(200)) {
     SCOPED_TRACE(fall.Was);
     const auto feind = Bauen(fall.Feind, fall.Beschaedigt);

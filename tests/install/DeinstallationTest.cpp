@@ -158,6 +158,7 @@ TEST_F(DeinstallationTest, MoreThan5000SectionsDeleteNothing) {
 // A track type whose common file claims a reference or loader count of 0xFFFFFFFF over a hole of 16 or 256 MiB is
 // refused at once with 737: the hole is not read, nothing is deleted and the list is not refilled.
 TEST_F(DeinstallationTest, ACountTheFileCannotHoldDeletesNothing) {
+  LESEMESSUNG_ODER_UEBERSPRINGEN();
   const auto& faelle = installtest::FeindlicheKopflisten;
   for (const auto& fall : faelle) {
     installtest::KopfMitLoch(Tracks() / fall.name / (fall.name + ".common.ovl"), fall.kopfliste, 0xFFFFFFFF,

@@ -183,6 +183,7 @@ TEST_F(TrackSectionListeTest, ReferenceAndLoaderListsLongerThanAnyBuilderWritesA
 // A reference or loader count of 0xFFFFFFFF cannot fit in a file of 16 or 256 MiB, here a hole behind the count:
 // the file is refused as no version-1 file before the hole is read.
 TEST_F(TrackSectionListeTest, ACountTheFileCannotHoldIsRefusedBeforeTheRestIsRead) {
+  LESEMESSUNG_ODER_UEBERSPRINGEN();
   using installtest::Kopfliste;
   for (const Kopfliste kopfliste : {Kopfliste::Referenzen, Kopfliste::Loader}) {
     for (const std::uintmax_t groesse : {std::uintmax_t{16} << 20, std::uintmax_t{256} << 20}) {
@@ -301,6 +302,7 @@ TEST_F(OrdnerInstallationTest, MoreThan5000SectionsInstallNothing) {
 // A track type whose common file claims a reference or loader count of 0xFFFFFFFF over a hole of 16 or 256 MiB is
 // refused at once with 739: the hole is not read and nothing is installed.
 TEST_F(OrdnerInstallationTest, ACountTheFileCannotHoldInstallsNothing) {
+  LESEMESSUNG_ODER_UEBERSPRINGEN();
   const auto& faelle = installtest::FeindlicheKopflisten;
   SpielordnerAnlegen();
   for (const auto& fall : faelle) {

@@ -19,6 +19,7 @@
 #include "ovl/BahnOVLsErstellen.h"
 #include "ovl/OvlArbeitsbereich.h"
 #include "support/Laufkosten.h"
+#include "support/Lesemessung.h"
 #include "support/ScriptedUi.h"
 #include "support/TempVerzeichnis.h"
 
@@ -83,7 +84,7 @@ void GebautPruefen(const Peeplauf& l) {
 }
 
 TEST(PeepSplineKosten, EachRecordIsCopiedOnceAndNoMoreThanThePairHolds) {
-  if (!testhilfe::EinUndAusgabeGezaehlt()) GTEST_SKIP() << "this system does not count a process's reads and writes";
+  LESEMESSUNG_ODER_UEBERSPRINGEN();
   for (const bahntest::PeepFeindfall& fall : bahntest::PeepFeindfaelle(999)) {
     SCOPED_TRACE(fall.Was);
     const auto feind = Bauen(fall.Feind, fall.FeindPfade, Meldung156(fall.Beschaedigt));
@@ -103,7 +104,7 @@ TEST(PeepSplineKosten, EachRecordIsCopiedOnceAndNoMoreThanThePairHolds) {
 // One name in both name directories, each with a record of its own, and data that ask for it twice: the copy
 // takes the unique file's record twice, which the pair holds twice over, and the ride is built.
 TEST(PeepSplineKosten, ANameHeldTwiceMayBeAskedForTwice) {
-  if (!testhilfe::EinUndAusgabeGezaehlt()) GTEST_SKIP() << "this system does not count a process's reads and writes";
+  LESEMESSUNG_ODER_UEBERSPRINGEN();
   const bahntest::Peeppaar paar{{{"L:spl", 0, false}, {"L:spl", 1, true}},
                                 {bahntest::Splinerekord{}, bahntest::Splinerekord{}}, 0};
   const auto lauf = Bauen(paar, {"L"}, "");

@@ -83,7 +83,7 @@ TEST_F(HilfsdateiFall, DamagedSplinesAreRefused) {
 // more points than the road's bound by length allows, refuse it having read little more than its header, though
 // the file holds every array it claims (a sparse file of some hundred megabytes, read from the disk as it goes).
 TEST(SplineRekord, IsRefusedAtItsHeaderBeforeItsArraysAreRead) {
-  if (!testhilfe::GeleseneBytes()) GTEST_SKIP() << "this system does not count the bytes a process reads";
+  LESEMESSUNG_ODER_UEBERSPRINGEN();
   using Mangel = ovl::SplineRekord::Mangel;
   struct Fall {
     const char* was;

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "support/Kostenmessung.h"
+#include "support/Laufkosten.h"
 #include "support/OvlTestpaar.h"
 #include "support/TempVerzeichnis.h"
 
@@ -57,12 +57,12 @@ TEST(Lesemessung, CountsTheBytesOfAReadAndAWrite) {
   GelesenPruefen(pfad, geprueft);
   EXPECT_TRUE(geprueft);
   // The same in a child, where the work's writes are counted as well.
-  const std::optional<testhilfe::Kostenlauf> lauf = testhilfe::KostenMessen([&] {
+  const std::optional<testhilfe::Laufkosten> lauf = testhilfe::MitLaufkosten({}, [&] {
     testhilfe::DateiSchreibenBinaer(tmp.pfad() / "b", testhilfe::DateiLesenBinaer(pfad));
-    return true;
+    return 1L;
   });
   ASSERT_TRUE(lauf.has_value());
-  EXPECT_TRUE(lauf->Richtig);
+  EXPECT_EQ(lauf->Ergebnis, 1);
   EXPECT_GE(lauf->Gelesen, MiB);
   EXPECT_LE(lauf->Gelesen, 2 * MiB);
   EXPECT_GE(lauf->Geschrieben, MiB);

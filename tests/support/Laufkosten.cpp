@@ -1,85 +1,81 @@
 #include "support/Laufkosten.h"
 
-#include <unistd.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
-#include <atomic>
+#include <array>
 #include <fstream>
-#include <string>
 #include <system_error>
 
+#include "support/Lesemessung.h"
+#include "support/OvlTestpaar.h"
+#include "support/Schreibzaehler.h"
 #include "support/Speichermessung.h"
 
 namespace testhilfe {
 
-namespace {
-
-struct EinUndAusgabe {
-  std::uint64_t gelesen = 0, geschrieben = 0;
-};
-
-// rchar and wchar of /proc/self/io; nullopt when the file or either field is missing.
-std::optional<EinUndAusgabe> EinUndAusgabeJetzt() {
-  std::ifstream io("/proc/self/io");
-  std::string feld;
-  std::uint64_t wert = 0;
-  bool r = false, w = false;
-  EinUndAusgabe ergebnis;
-  while (io >> feld >> wert) {
-    if (feld == "rchar:") {
-      ergebnis.gelesen = wert;
-      r = true;
-    } else if (feld == "wchar:") {
-      ergebnis.geschrieben = wert;
-      w = true;
+std::optional<Laufkosten> MitLaufkosten(const std::filesystem::path& ordner, const std::function<long()>& arbeit,
+                                        const std::function<long(const Laufkosten&)>& befund) {
+  // Ergebnis, Gelesen, Geschrieben, Angelegt; Gelesen -1 where the kernel counted nothing, Angelegt -1 where the
+  // files could not be counted.
+  std::array<long, 4> werte{};
+  const std::optional<long> zuwachs = MitSpeichermessung(werte, [&] {
+    Schreibzaehler angelegt(ordner);
+    const std::optional<EinUndAusgabe> vorher = EinUndAusgabeJetzt();
+    Laufkosten kosten;
+    kosten.Ergebnis = arbeit();
+    const std::optional<EinUndAusgabe> nachher = EinUndAusgabeJetzt();
+    if (!vorher || !nachher) {
+      werte[1] = -1;
+      return;
+    }
+    kosten.Gelesen = nachher->gelesen - vorher->gelesen;
+    kosten.Geschrieben = nachher->geschrieben - vorher->geschrieben;
+    if (const std::optional<std::size_t> anzahl = angelegt.Anzahl()) kosten.Angelegt = *anzahl;
+    if (befund) kosten.Ergebnis = befund(kosten);
+    werte = {kosten.Ergebnis, static_cast<long>(kosten.Gelesen), static_cast<long>(kosten.Geschrieben),
+             kosten.Angelegt ? static_cast<long>(*kosten.Angelegt) : -1};
+  });
+  if (!zuwachs || werte[1] < 0) return std::nullopt;
+  Laufkosten kosten;
+  kosten.Ergebnis = werte[0];
+  kosten.Gelesen = static_cast<std::uint64_t>(werte[1]);
+  kosten.Geschrieben = static_cast<std::uint64_t>(werte[2]);
+  if (werte[3] >= 0) kosten.Angelegt = static_cast<std::uint64_t>(werte[3]);
+  kosten.SpeicherKiB = *zuwachs;
+  if (!ordner.empty()) {
+    for (const auto& [name, groesse] : Dateibestand(ordner)) {
+      ++kosten.Dateien;
+      kosten.Dateibytes += groesse;
     }
   }
-  if (!r || !w) return std::nullopt;
-  return ergebnis;
+  return kosten;
 }
 
-void DateienZaehlen(const std::filesystem::path& ordner, Laufkosten& kosten) {
-  namespace fs = std::filesystem;
+Dateistand::Dateistand(const std::filesystem::path& pfad) {
+  struct stat info {};
+  EXPECT_EQ(::stat(pfad.c_str(), &info), 0) << pfad;
+  groesse = static_cast<std::uintmax_t>(info.st_size);
+  belegt = BelegteBytes(pfad);
+  inode = info.st_ino;
+  geaendertNs = std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec;
+  std::ifstream ein(pfad, std::ios::binary);
+  anfang.resize(4096);
+  ein.read(anfang.data(), static_cast<std::streamsize>(anfang.size()));
+  anfang.resize(static_cast<std::size_t>(ein.gcount()));
+}
+
+std::map<std::string, std::uintmax_t> Dateibestand(const std::filesystem::path& ordner) {
+  std::map<std::string, std::uintmax_t> dateien;
   std::error_code fehler;
-  for (fs::recursive_directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
+  for (auto it = std::filesystem::recursive_directory_iterator(ordner, fehler);
+       !fehler && it != std::filesystem::recursive_directory_iterator(); it.increment(fehler)) {
     std::error_code f;
     if (!it->is_regular_file(f)) continue;
     const std::uintmax_t groesse = it->file_size(f);
-    if (f) continue;
-    ++kosten.Dateien;
-    kosten.Dateibytes += groesse;
+    if (!f) dateien[it->path().lexically_relative(ordner).generic_string()] = groesse;
   }
-}
-
-}  // namespace
-
-bool EinUndAusgabeGezaehlt() { return EinUndAusgabeJetzt().has_value(); }
-
-std::optional<Laufkosten> MitLaufkosten(const std::filesystem::path& ordner, const std::function<long()>& arbeit) {
-  // The child hands its counts back through a small file beside the system's temp files, written after the
-  // measure ends (MitSpeichermessung brings back one value).
-  static std::atomic<int> laeufe{0};
-  const std::filesystem::path bericht = std::filesystem::temp_directory_path() /
-                                        ("laufkosten_" + std::to_string(::getpid()) + "_" + std::to_string(++laeufe));
-  const std::optional<Speicherlauf> lauf = MitSpeichermessung([&] {
-    const std::optional<EinUndAusgabe> vorher = EinUndAusgabeJetzt();
-    const long ergebnis = arbeit();
-    const std::optional<EinUndAusgabe> nachher = EinUndAusgabeJetzt();
-    std::ofstream aus(bericht);
-    if (vorher && nachher)
-      aus << nachher->gelesen - vorher->gelesen << ' ' << nachher->geschrieben - vorher->geschrieben << '\n';
-    return ergebnis;
-  });
-  std::ifstream ein(bericht);
-  Laufkosten kosten;
-  const bool gezaehlt = static_cast<bool>(ein >> kosten.Gelesen >> kosten.Geschrieben);
-  ein.close();
-  std::error_code fehler;
-  std::filesystem::remove(bericht, fehler);
-  if (!lauf || !gezaehlt) return std::nullopt;
-  kosten.Ergebnis = lauf->Ergebnis;
-  kosten.SpeicherKiB = lauf->ZuwachsKiB;
-  DateienZaehlen(ordner, kosten);
-  return kosten;
+  return dateien;
 }
 
 }  // namespace testhilfe

@@ -13,21 +13,39 @@ std::string& Quelle() {
   return quelle;
 }
 
-std::optional<std::uint64_t> Feld(const char* name) {
+}  // namespace
+
+// rchar and wchar; nullopt when the file or either field is missing.
+std::optional<EinUndAusgabe> EinUndAusgabeJetzt() {
   std::ifstream io(Quelle());
   std::string feld;
   std::uint64_t wert = 0;
+  bool r = false, w = false;
+  EinUndAusgabe ergebnis;
   while (io >> feld >> wert) {
-    if (feld == name) return wert;
+    if (feld == "rchar:") {
+      ergebnis.gelesen = wert;
+      r = true;
+    } else if (feld == "wchar:") {
+      ergebnis.geschrieben = wert;
+      w = true;
+    }
   }
-  return std::nullopt;
+  if (!r || !w) return std::nullopt;
+  return ergebnis;
 }
 
-}  // namespace
+std::optional<std::uint64_t> GeleseneBytes() {
+  const std::optional<EinUndAusgabe> jetzt = EinUndAusgabeJetzt();
+  if (!jetzt) return std::nullopt;
+  return jetzt->gelesen;
+}
 
-std::optional<std::uint64_t> GeleseneBytes() { return Feld("rchar:"); }
-
-std::optional<std::uint64_t> GeschriebeneBytes() { return Feld("wchar:"); }
+std::optional<std::uint64_t> GeschriebeneBytes() {
+  const std::optional<EinUndAusgabe> jetzt = EinUndAusgabeJetzt();
+  if (!jetzt) return std::nullopt;
+  return jetzt->geschrieben;
+}
 
 LesemessungUmlenken::LesemessungUmlenken(std::string pfad) : alt_(std::exchange(Quelle(), std::move(pfad))) {}
 

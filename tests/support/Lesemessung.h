@@ -15,6 +15,13 @@
 
 namespace testhilfe {
 
+// The bytes this process has read through read calls and written through write calls so far, taken in one read of
+// the counts (a second read would count the first).
+struct EinUndAusgabe {
+  std::uint64_t gelesen = 0, geschrieben = 0;
+};
+// Both counts now; nullopt where the kernel does not count them.
+std::optional<EinUndAusgabe> EinUndAusgabeJetzt();
 // The bytes this process has read through read calls so far; nullopt where the kernel does not count them.
 std::optional<std::uint64_t> GeleseneBytes();
 // The bytes this process has written through write calls so far; nullopt where the kernel does not count them.
@@ -39,6 +46,7 @@ class LesemessungUmlenken {
 
 }  // namespace testhilfe
 
-// Skips the test (returns from the void function it stands in) with the reason where bytes read cannot be counted.
+// Skips the test (returns from the void function it stands in) with the reason where bytes read or written cannot
+// be counted.
 #define LESEMESSUNG_ODER_UEBERSPRINGEN() \
-  if (!::testhilfe::GeleseneBytes()) GTEST_SKIP() << ::testhilfe::KeineLesemessung
+  if (!::testhilfe::EinUndAusgabeJetzt()) GTEST_SKIP() << ::testhilfe::KeineLesemessung

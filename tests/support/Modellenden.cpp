@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/Lesemessung.h"
+#include <optional>
+
+#include "support/Laufkosten.h"
 #include "support/OvlTestpaar.h"
-#include "support/Speichermessung.h"
 
 namespace testhilfe {
 
@@ -34,23 +35,13 @@ std::map<std::string, std::string> Ordnerinhalt(const fs::path& ordner) {
   return dateien;
 }
 
-std::optional<Baukosten> BauMessen(const std::function<bool()>& bauen) {
-  const std::optional<Speicherlauf> lauf = MitSpeichermessung([&]() -> long {
-    const std::optional<std::uint64_t> vorher = GeleseneBytes();
-    if (!vorher || !bauen()) return -1;
-    const std::optional<std::uint64_t> nachher = GeleseneBytes();
-    return nachher ? static_cast<long>(*nachher - *vorher) : -1;
-  });
-  if (!lauf || lauf->Ergebnis < 0) return std::nullopt;
-  return Baukosten{static_cast<std::uint64_t>(lauf->Ergebnis), lauf->ZuwachsKiB};
-}
-
 void AuslaufendeModellePruefen(const std::vector<fs::path>& dateien, const fs::path& ausgabe,
                                const std::function<bool()>& bauen, const Auslauf& auslauf,
                                std::uint64_t aufschlagJeDatei) {
   SCOPED_TRACE(auslauf.Name);
-  const std::optional<Baukosten> wieGeschrieben = BauMessen(bauen);
-  ASSERT_TRUE(wieGeschrieben) << "the build on the files as written failed";
+  const auto messen = [&] { return MitLaufkosten({}, [&] { return long{bauen()}; }); };
+  const std::optional<Laufkosten> wieGeschrieben = messen();
+  ASSERT_TRUE(wieGeschrieben && wieGeschrieben->Ergebnis == 1) << "the build on the files as written failed";
   const std::map<std::string, std::string> erwartet = Ordnerinhalt(ausgabe);
   ASSERT_FALSE(erwartet.empty());
   for (const auto& [name, inhalt] : erwartet) fs::remove(ausgabe / name);
@@ -60,8 +51,8 @@ void AuslaufendeModellePruefen(const std::vector<fs::path>& dateien, const fs::p
     DateiAuslaufenLassen(datei, auslauf.Ende, auslauf.Groesse);
     gross += fs::file_size(datei);
   }
-  const std::optional<Baukosten> ausgelaufen = BauMessen(bauen);
-  ASSERT_TRUE(ausgelaufen) << "the build on the files that run on failed";
+  const std::optional<Laufkosten> ausgelaufen = messen();
+  ASSERT_TRUE(ausgelaufen && ausgelaufen->Ergebnis == 1) << "the build on the files that run on failed";
 
   const std::map<std::string, std::string> gebaut = Ordnerinhalt(ausgabe);
   EXPECT_EQ(gebaut.size(), erwartet.size());
@@ -74,8 +65,8 @@ void AuslaufendeModellePruefen(const std::vector<fs::path>& dateien, const fs::p
   EXPECT_LE(ausgelaufen->Gelesen, grenze)
       << "read " << ausgelaufen->Gelesen << " bytes; the files as written cost " << wieGeschrieben->Gelesen
       << ", the files now hold " << gross << " bytes";
-  EXPECT_LE(ausgelaufen->ZuwachsKiB, wieGeschrieben->ZuwachsKiB + 32 * 1024)
-      << "the files as written rose by " << wieGeschrieben->ZuwachsKiB << " KiB";
+  EXPECT_LE(ausgelaufen->SpeicherKiB, wieGeschrieben->SpeicherKiB + 32 * 1024)
+      << "the files as written rose by " << wieGeschrieben->SpeicherKiB << " KiB";
 }
 
 }  // namespace testhilfe

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,14 +25,6 @@ void DateiAuslaufenLassen(const std::filesystem::path& pfad, Dateiende ende, std
 // Every file of a folder by name, with its bytes.
 std::map<std::string, std::string> Ordnerinhalt(const std::filesystem::path& ordner);
 
-// What a build cost in a child process: the bytes it read from files (rchar) and how far its resident memory rose.
-struct Baukosten {
-  std::uint64_t Gelesen = 0;
-  long ZuwachsKiB = 0;
-};
-// Runs `bauen` in a child process and measures it; nullopt when the child could not run or `bauen` returned false.
-std::optional<Baukosten> BauMessen(const std::function<bool()>& bauen);
-
 // One case: the model files of a build run on to `Groesse` in the way `Ende` says.
 struct Auslauf {
   std::string Name;
@@ -41,12 +32,12 @@ struct Auslauf {
   std::uintmax_t Groesse = 0;
 };
 
-// Runs `bauen` (true when the build succeeded and showed no message) in a child on the model files `dateien` as
-// they are, then, after every one of them ran on as `auslauf` says and the files of `ausgabe` were removed, once
-// more: the second build writes the same files into `ausgabe`, byte for byte, reads no more than the first plus
-// `aufschlagJeDatei` for each model file (the reading of a file's header from the disk, where the first read the
-// small file whole) and rises in memory no more than the first plus 32 MiB. A file read whole, or once per pass,
-// would read its size every time. Needs the kernel's count of bytes read (GeleseneBytes).
+// Runs `bauen` (true when the build succeeded and showed no message) in a child (MitLaufkosten) on the model files
+// `dateien` as they are, then, after every one of them ran on as `auslauf` says and the files of `ausgabe` were
+// removed, once more: the second build writes the same files into `ausgabe`, byte for byte, reads no more than the
+// first plus `aufschlagJeDatei` for each model file (the reading of a file's header from the disk, where the first
+// read the small file whole) and rises in memory no more than the first plus 32 MiB. A file read whole, or once per
+// pass, would read its size every time. A test of it begins with LESEMESSUNG_ODER_UEBERSPRINGEN().
 void AuslaufendeModellePruefen(const std::vector<std::filesystem::path>& dateien, const std::filesystem::path& ausgabe,
                                const std::function<bool()>& bauen, const Auslauf& auslauf,
                                std::uint64_t aufschlagJeDatei);

@@ -13,7 +13,7 @@
 
 #include "PatchTesthilfe.h"
 #include "ovl/OvlGrenzen.h"
-#include "support/Kostenmessung.h"
+#include "support/Laufkosten.h"
 #include "support/Lesemessung.h"
 #include "support/OvlTestpaar.h"
 #include "support/ScriptedUi.h"
@@ -43,10 +43,10 @@ struct Lauf {
   long zuwachsKiB = 0;
 };
 Lauf Messen(const std::function<bool()>& arbeit) {
-  const std::optional<testhilfe::Kostenlauf> lauf = testhilfe::KostenMessen(arbeit);
+  const std::optional<testhilfe::Laufkosten> lauf = testhilfe::MitLaufkosten({}, [&] { return long{arbeit()}; });
   EXPECT_TRUE(lauf.has_value());
   if (!lauf) return {};
-  return {lauf->Richtig, lauf->Gelesen, lauf->ZuwachsKiB};
+  return {lauf->Ergebnis == 1, lauf->Gelesen, lauf->SpeicherKiB};
 }
 
 // ---------------------------------------------------------------------------------------------------------

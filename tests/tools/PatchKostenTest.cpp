@@ -19,7 +19,7 @@
 
 #include "PatchTesthilfe.h"
 #include "ovl/OvlGrenzen.h"
-#include "support/Kostenmessung.h"
+#include "support/Laufkosten.h"
 #include "support/Lesemessung.h"
 #include "support/PatchOvlTestdatei.h"
 #include "support/Speichermessung.h"
@@ -52,12 +52,12 @@ struct Schranken {
 
 // Runs `arbeit` in a child and checks that it gave the right result within `schranken`.
 void Messen(const std::function<bool()>& arbeit, const Schranken& schranken) {
-  const std::optional<testhilfe::Kostenlauf> lauf = testhilfe::KostenMessen(arbeit);
+  const std::optional<testhilfe::Laufkosten> lauf = testhilfe::MitLaufkosten({}, [&] { return long{arbeit()}; });
   ASSERT_TRUE(lauf.has_value());
-  EXPECT_TRUE(lauf->Richtig);
+  EXPECT_EQ(lauf->Ergebnis, 1);
   EXPECT_LE(lauf->Gelesen, schranken.gelesen);
   EXPECT_LE(lauf->Geschrieben, schranken.geschrieben);
-  EXPECT_LT(static_cast<std::uint64_t>(lauf->ZuwachsKiB), schranken.speicher / KiB);
+  EXPECT_LT(static_cast<std::uint64_t>(lauf->SpeicherKiB), schranken.speicher / KiB);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "ovl/OvlGrenzen.h"
-#include "support/Kostenmessung.h"
+#include "support/Laufkosten.h"
 #include "support/Lesemessung.h"
 #include "support/OvlTestpaar.h"
 #include "support/RecoverTestpaar.h"
@@ -166,10 +166,10 @@ TEST_P(RecoverGrenze, APairPastTheBoundIsDamagedAndCostsNoMoreThanItsSize) {
     const std::string common = Schreiben(name, wert);
     const std::uint64_t paargroesse = fs::file_size(common) + fs::file_size(dir.pfad() / (name + ".unique.ovl"));
     const std::vector<std::string> erwartet = {Beschaedigt(name + "." + GetParam().datei + ".ovl")};
-    const std::optional<testhilfe::Kostenlauf> lauf =
-        testhilfe::KostenMessen([&] { return Wiederherstellen(common) == erwartet; });
+    const std::optional<testhilfe::Laufkosten> lauf =
+        testhilfe::MitLaufkosten({}, [&] { return long{Wiederherstellen(common) == erwartet}; });
     ASSERT_TRUE(lauf);
-    ASSERT_TRUE(lauf->Richtig);
+    ASSERT_EQ(lauf->Ergebnis, 1);
     if (GetParam().einmalGelesen) {
       EXPECT_LE(lauf->Gelesen, paargroesse + Rand);
       // Refused before the copy: no help file is written.
@@ -182,7 +182,7 @@ TEST_P(RecoverGrenze, APairPastTheBoundIsDamagedAndCostsNoMoreThanItsSize) {
     // a copy of it per bone, nor anything per entry a list claims.
     constexpr std::uint64_t MiB = std::uint64_t{1} << 20;
     const std::uint64_t speicher = std::max<std::uint64_t>(32 * MiB, paargroesse + paargroesse / 4 + 16 * MiB);
-    EXPECT_LT(static_cast<std::uint64_t>(lauf->ZuwachsKiB), speicher / 1024);
+    EXPECT_LT(static_cast<std::uint64_t>(lauf->SpeicherKiB), speicher / 1024);
     EXPECT_FALSE(fs::exists(dir.pfad() / ("QBV_BahnDaten_" + name + ".txt")));
     if (GetParam().modell) {
       EXPECT_TRUE(fs::is_empty(dir.pfad() / name));

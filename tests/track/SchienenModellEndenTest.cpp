@@ -25,7 +25,7 @@ struct Fall {
 };
 
 TEST(SchienenModellEnden, ModelsThatRunOnBehindTheirBlocksCostWhatTheirBlocksCost) {
-  if (!testhilfe::GeleseneBytes()) GTEST_SKIP() << "the kernel does not count the bytes read (/proc/self/io)";
+  LESEMESSUNG_ODER_UEBERSPRINGEN();
   const Fall faelle[] = {
       {16, {"16 models, each file grown by a hole to 64 MiB", Dateiende::Loch, 64 * MiB}},
       {64, {"64 models, each file grown by a hole to 64 MiB", Dateiende::Loch, 64 * MiB}},

@@ -19,6 +19,7 @@
 #include "SchienenOVLTesthilfe.h"
 #include "SchienenSplinemodell.h"
 #include "support/Laufkosten.h"
+#include "support/Lesemessung.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ std::optional<Schienenlauf> Bauen(const schienenovltest::Splinemodell& modell, s
 }
 
 TEST(SchienenSplineKosten, EachRecordIsCopiedOnceAndNoMoreThanTheModelHolds) {
-  if (!testhilfe::EinUndAusgabeGezaehlt()) GTEST_SKIP() << "this system does not count a process's reads and writes";
+  LESEMESSUNG_ODER_UEBERSPRINGEN();
   for (const schienenovltest::SchienenFeindfall& fall : schienenovltest::SchienenFeindfaelle(50)) {
     for (const bool ganz : {true, false}) {
       SCOPED_TRACE(fall.Was + (ganz ? ", the whole build" : ", the track pair alone"));
