@@ -2,29 +2,22 @@
 // Flat-ride models whose splines claim more than they hold, made from the documented records (testhilfe::
 // RidemodellBauen): the splines the build keeps, "Loop:spl" and the path splines "Path1:spl" and on, whose entries
 // may name one record, and records whose arrays lie in a hole at the end of the model (sparse, costing nothing on
-// the disk), on one another or on another record's.
+// the disk), on one another or on another record's (support/Splineloch.h).
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "support/OvlTestpaar.h"
 #include "support/Ridemodell.h"
+#include "support/Splineloch.h"
 
 namespace cfrtest {
 
+using testhilfe::Splineloch;
+
 // The name of spline `i` of a Splinemodell: the loop spline first, then the path splines.
 inline std::string SplineName(std::size_t i) { return i == 0 ? "Loop:spl" : "Path" + std::to_string(i) + ":spl"; }
-
-// Where a spline record's arrays go: into the hole, from `Offset` on, its lengths and segment data behind its
-// points or on them.
-struct Splineloch {
-  std::size_t Spline = 0;  // the spline whose record (as built) this is
-  std::uint32_t N = 0;     // its points; C is 1, so as many segments
-  std::uint32_t Offset = 0;
-  bool Aufeinander = false;
-};
 
 struct Splinemodell {
   std::size_t Pfade = 1;                  // the path splines beside the loop spline
@@ -36,7 +29,6 @@ struct Splinemodell {
   // entry names, the loop spline's first.
   std::uint64_t Schreiben(const std::filesystem::path& ordner, const std::string& name,
                           std::vector<std::uint32_t>* adressen = nullptr) const {
-    using testhilfe::Le32;
     testhilfe::Rideangaben a;
     a.Name = name;
     a.Splines.clear();
@@ -51,49 +43,26 @@ struct Splinemodell {
     // The records lie in the unique file's one data block.
     const std::uint32_t block = p.Blockadresse(true, 2, 4);
     const auto loch = static_cast<std::uint32_t>(p.Common().Blockbytes() + p.Unique().Blockbytes());
-    for (const Splineloch& l : ImLoch) {
-      const std::size_t r = eintraege.at(l.Spline)->Daten - block;
-      const std::uint32_t knoten = loch + l.Offset;
-      const std::uint32_t laengen = l.Aufeinander ? knoten : knoten + 36 * l.N;
-      const std::uint32_t segmente = l.Aufeinander ? knoten : laengen + 4 * l.N;
-      p.UniqueDaten.at(0).replace(r, 12, Le32(l.N) + Le32(knoten) + Le32(1));
-      p.UniqueDaten[0].replace(r + 20, 8, Le32(laengen) + Le32(segmente));
-    }
+    for (const Splineloch& l : ImLoch)
+      testhilfe::SplinelochEintragen(p.UniqueDaten.at(0), eintraege.at(l.Spline)->Daten - block, loch, l);
     for (std::size_t i : NennenErsten) eintraege.at(i)->Daten = eintraege[0]->Daten;
     if (adressen != nullptr)
       for (const testhilfe::Modellname* n : eintraege) adressen->push_back(n->Daten);
-    const std::filesystem::path common = ordner / (name + ".common.ovl"), unique = ordner / (name + ".unique.ovl");
-    testhilfe::DateiSchreibenBinaer(common, p.Common().Bytes());
-    testhilfe::DateiMitLochblockSchreiben(unique, p.Unique(), Loch);
-    return std::filesystem::file_size(common) + std::filesystem::file_size(unique);
+    return testhilfe::SplinemodellSchreiben(ordner, name, p, Loch);
   }
 };
 
-// A flat-ride model that claims more than it holds and a valid model of the same size that the same road takes: as
-// many splines, each naming a record of its own, the records side by side in the hole.
-struct CFRFeindfall {
-  std::string Was;
-  Splinemodell Feind, Gueltig;
-  std::size_t Beschaedigt = 0;  // the spline at whose record the hostile model is damaged (536)
-};
+// A flat-ride model against a valid one of its size; Beschaedigt is the spline whose record gives 536.
+using CFRFeindfall = testhilfe::Splinefeindfall<Splinemodell>;
 
 // The cases, records of 4 MiB; in the third `viele` path splines name the loop spline's record, whose valid model
 // holds as many records of 100 points beside the loop spline's, all of which the hostile model's one record takes.
 inline std::vector<CFRFeindfall> CFRFeindfaelle(std::size_t viele) {
-  constexpr std::uint32_t Punkt = 54;  // a point and its segment, with C 1
+  constexpr std::uint32_t Punkt = testhilfe::SplinePunktBytes;
   constexpr std::uint32_t Loch = 4u << 20;
   constexpr std::uint32_t N = Loch / Punkt;
-  auto nebeneinander = [](std::size_t anzahl, std::uint32_t loch) {
-    std::vector<Splineloch> l;
-    const std::uint32_t n = loch / (Punkt * static_cast<std::uint32_t>(anzahl));
-    for (std::size_t i = 0; i < anzahl; ++i) l.push_back({i, n, static_cast<std::uint32_t>(i) * Punkt * n, false});
-    return l;
-  };
-  auto alleAufErsten = [](std::size_t pfade) {
-    std::vector<std::size_t> e;
-    for (std::size_t i = 1; i <= pfade; ++i) e.push_back(i);
-    return e;
-  };
+  const auto nebeneinander = testhilfe::SplinesNebeneinander;
+  auto alleAufErsten = [](std::size_t pfade) { return testhilfe::SplinesVonBis(1, pfade + 1); };
   std::vector<CFRFeindfall> f;
   f.push_back({"a path spline names the loop spline's record", {1, {1}, {{0, N, 0, false}}, Loch},
                {1, {}, nebeneinander(2, Loch), Loch}, 1});

@@ -45,6 +45,16 @@ void Umgebung::Verdrahten() {
   form->Flatride.Schreiben = [this] { return flatride::CFRDatenSchreibenAuslagerung(*form, cfr, bahn, gemeinsam); };
 }
 
+void KarussellEinrichten(Umgebung& u) {
+  u.optionen().CFRDatenOrdner = u.temp.text() + "/";
+  u.optionen().TempOrdner = u.temp.text() + "/Temp";
+  u.cfr.CFRModellName = "Karussell";
+  u.cfr.CFRObjektName = "CFR_Karussell";
+  u.cfr.CFRIcon = "Cfr";
+  u.cfr.KachelanzahlX = 1;
+  u.cfr.KachelanzahlY = 1;
+}
+
 double Gelesen(std::string_view text) {
   std::size_t p = 0;
   const bool negativ = p < text.size() && text[p] == '-';

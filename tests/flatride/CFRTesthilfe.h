@@ -49,6 +49,10 @@ struct Umgebung {
   void Verdrahten();
 };
 
+// Sets `u` up for the whole build of the ride "CFR_Karussell" of one tile from the model "Karussell": the data
+// folder and the temp folder in its temp folder, the output in "CFR_Karussell" below it.
+void KarussellEinrichten(Umgebung& u);
+
 // A decimal text of at most three decimals read as the collectors read it: stepwise in extended precision,
 // each step held as a double.
 double Gelesen(std::string_view text);

@@ -29,13 +29,7 @@ TEST(FlatrideModellEnden, AModelThatRunsOnBehindItsBlocksCostsWhatItsBlocksCost)
   for (const testhilfe::Auslauf& fall : faelle) {
     cfrtest::Umgebung u;
     ovl::OvlArbeitsbereich ws;
-    u.optionen().CFRDatenOrdner = u.temp.text() + "/";
-    u.optionen().TempOrdner = u.temp.text() + "/Temp";
-    u.cfr.CFRModellName = "Karussell";
-    u.cfr.CFRObjektName = "CFR_Karussell";
-    u.cfr.CFRIcon = "Cfr";
-    u.cfr.KachelanzahlX = 1;
-    u.cfr.KachelanzahlY = 1;
+    cfrtest::KarussellEinrichten(u);
     testhilfe::RidemodellBauen({}).Paar.Schreiben(u.temp.pfad(), "Karussell");
     testhilfe::AuslaufendeModellePruefen(
         {u.temp.pfad() / "Karussell.common.ovl", u.temp.pfad() / "Karussell.unique.ovl"},

@@ -18,15 +18,7 @@ namespace fs = std::filesystem;
 struct Bau {
   cfrtest::Umgebung u;
   ovl::OvlArbeitsbereich ws;
-  Bau() {
-    u.optionen().CFRDatenOrdner = u.temp.text() + "/";
-    u.optionen().TempOrdner = u.temp.text() + "/Temp";
-    u.cfr.CFRModellName = "Karussell";
-    u.cfr.CFRObjektName = "CFR_Karussell";
-    u.cfr.CFRIcon = "Cfr";
-    u.cfr.KachelanzahlX = 1;
-    u.cfr.KachelanzahlY = 1;
-  }
+  Bau() { cfrtest::KarussellEinrichten(u); }
   fs::path Ausgabe() const { return u.temp.pfad() / "CFR_Karussell"; }
   bool Bereit() {
     return flatride::FlatrideAusgabeordnerBereit(*u.form, u.cfr,

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BahnTestdaten.h"
@@ -21,6 +21,7 @@
 #include "support/Laufkosten.h"
 #include "support/Lesemessung.h"
 #include "support/ScriptedUi.h"
+#include "support/Splinekosten.h"
 #include "support/TempVerzeichnis.h"
 
 namespace {
@@ -32,56 +33,35 @@ std::string Meldung156(const std::string& name) {
          " in den eingelesenen PeepPathSpline-OVLs ist unvollst\xE4ndig oder besch\xE4" "digt.";
 }
 
-struct Peeplauf {
-  std::uint64_t Paar = 0;  // the bytes of the pair's files
-  testhilfe::Laufkosten Kosten;
-  std::string Bericht() const {
-    std::ostringstream s;
-    s << "pair " << Paar << " bytes: read " << Kosten.Gelesen << ", written " << Kosten.Geschrieben << ", files "
-      << Kosten.Dateien << " of " << Kosten.Dateibytes << " bytes, memory +" << Kosten.SpeicherKiB << " KiB";
-    return s.str();
-  }
-};
-
 // The whole ride build on `paar` with the loop spline "L" and `pfade`, in a child; Ergebnis is 1 when the ride
 // was built without a message, 2 when the build stopped with the one message `meldung`, 0 otherwise.
-std::optional<Peeplauf> Bauen(const bahntest::Peeppaar& paar, const std::vector<std::string>& pfade,
-                              const std::string& meldung) {
+std::optional<testhilfe::Splinelauf> Bauen(const bahntest::Peeppaar& paar, const std::vector<std::string>& pfade,
+                                           const std::string& meldung) {
   testhilfe::TempVerzeichnis lauf;
   const fs::path daten = lauf.pfad() / "Daten";
   fs::create_directories(daten);
   fs::create_directories(lauf.pfad() / "Start");
-  Peeplauf ergebnis;
-  ergebnis.Paar = paar.Schreiben(daten);
+  testhilfe::Splinelauf ergebnis;
+  ergebnis.Was = "pair";
+  ergebnis.Bytes = paar.Schreiben(daten);
   coaster::BahnDaten bahn = bahntest::KleineBahn();
   bahn.PeepLoopSplineName = "L";
   bahn.PeepPathSplineAnzahl = static_cast<std::int32_t>(pfade.size());
   for (std::size_t i = 0; i < pfade.size(); ++i) bahn.PeepPathSplineName[i + 1] = pfade[i];
-  const auto kosten = testhilfe::MitLaufkosten(lauf.pfad(), [&] {
+  return testhilfe::SplinebauMessen(std::move(ergebnis), lauf.pfad(), [&] {
     testhilfe::ScriptedUi ui;
     shell::TForm1 form{ui};
     form.Optionen().BahnDatenOrdner = daten.string() + "/";
     form.Optionen().TempOrdner = (lauf.pfad() / "Start").string() + "\\Temp";
     ovl::OvlArbeitsbereich ws;
     const std::int32_t gebaut = ovl::BahnOVLsErstellenAuslagerung(form, bahn, ws);
-    const std::vector<std::string> n = ui.Nachrichten();
-    if (gebaut == 1 && n.empty()) return 1L;
-    return gebaut == 0 && n.size() == 1 && n[0] == meldung ? 2L : 0L;
+    return testhilfe::Splinebauausgang(gebaut, ui.Nachrichten(), meldung);
   });
-  if (!kosten) return std::nullopt;
-  ergebnis.Kosten = *kosten;
-  return ergebnis;
 }
 
 // A built ride: the pair read once; written the ride's pair, its own few kilobytes and no more of the splines than
-// the pair holds.
-void GebautPruefen(const Peeplauf& l) {
-  EXPECT_EQ(l.Kosten.Ergebnis, 1) << l.Bericht();
-  EXPECT_LE(l.Kosten.Gelesen, l.Paar + (1u << 20)) << l.Bericht();
-  EXPECT_LE(l.Kosten.Geschrieben, l.Paar + (1u << 20)) << l.Bericht();
-  EXPECT_EQ(l.Kosten.Dateien, 4u) << l.Bericht();  // the input pair and the ride's
-  EXPECT_LE(l.Kosten.Dateibytes, 2 * l.Paar + (1u << 20)) << l.Bericht();
-}
+// the pair holds. Four files: the input pair and the ride's.
+constexpr std::uint64_t GebautDateien = 4;
 
 TEST(PeepSplineKosten, EachRecordIsCopiedOnceAndNoMoreThanThePairHolds) {
   LESEMESSUNG_ODER_UEBERSPRINGEN();
@@ -90,14 +70,9 @@ TEST(PeepSplineKosten, EachRecordIsCopiedOnceAndNoMoreThanThePairHolds) {
     const auto feind = Bauen(fall.Feind, fall.FeindPfade, Meldung156(fall.Beschaedigt));
     const auto gueltig = Bauen(fall.Gueltig, fall.GueltigPfade, "");
     ASSERT_TRUE(feind && gueltig);
-    ASSERT_EQ(feind->Paar, gueltig->Paar);
-    GebautPruefen(*gueltig);
-    const std::string bericht = feind->Bericht() + "; the valid pair's " + gueltig->Bericht();
-    EXPECT_EQ(feind->Kosten.Ergebnis, 2) << bericht;
-    EXPECT_LE(feind->Kosten.Gelesen, gueltig->Kosten.Gelesen + (64u << 10)) << bericht;
-    EXPECT_LE(feind->Kosten.Geschrieben, std::uint64_t{1} << 20) << bericht;
-    EXPECT_EQ(feind->Kosten.Dateien, 2u) << bericht;  // the input pair alone
-    EXPECT_LE(feind->Kosten.SpeicherKiB, 2 * gueltig->Kosten.SpeicherKiB + 4096) << bericht;
+    ASSERT_EQ(feind->Bytes, gueltig->Bytes);
+    testhilfe::SplinebauPruefen(*gueltig, GebautDateien);
+    testhilfe::SplinefeindPruefen(*feind, *gueltig, 2);  // the input pair alone
   }
 }
 
@@ -109,7 +84,7 @@ TEST(PeepSplineKosten, ANameHeldTwiceMayBeAskedForTwice) {
                                 {bahntest::Splinerekord{}, bahntest::Splinerekord{}}, 0};
   const auto lauf = Bauen(paar, {"L"}, "");
   ASSERT_TRUE(lauf);
-  GebautPruefen(*lauf);
+  testhilfe::SplinebauPruefen(*lauf, GebautDateien);
 }
 
 }  // namespace

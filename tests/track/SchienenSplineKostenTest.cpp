@@ -12,56 +12,39 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SchienenOVLTesthilfe.h"
 #include "SchienenSplinemodell.h"
 #include "support/Laufkosten.h"
 #include "support/Lesemessung.h"
+#include "support/Splinekosten.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Schienenlauf {
-  std::uint64_t Modell = 0;            // the bytes of the model's files
-  std::vector<std::uint32_t> Splines;  // the record each spline entry names
-  testhilfe::Laufkosten Kosten;
-  std::string Bericht() const {
-    std::ostringstream s;
-    s << "model " << Modell << " bytes: read " << Kosten.Gelesen << ", written " << Kosten.Geschrieben
-      << ", files " << Kosten.Dateien << " of " << Kosten.Dateibytes << " bytes, memory +" << Kosten.SpeicherKiB
-      << " KiB";
-    return s.str();
-  }
-};
-
 // The whole track build (`ganz`) or the track pair alone of the one section "Bb22" with `modell` as its model, in
 // a child; Ergebnis is 1 when the track was built without a message, 2 when the build stopped with the one message
 // 364 at the record of spline entry `beschaedigt`, 0 otherwise.
-std::optional<Schienenlauf> Bauen(const schienenovltest::Splinemodell& modell, std::size_t beschaedigt, bool ganz) {
+std::optional<testhilfe::Splinelauf> Bauen(const schienenovltest::Splinemodell& modell, std::size_t beschaedigt,
+                                           bool ganz) {
   schienenovltest::Bau b;
   b.Abschnitt("Bb22");
   if (ganz) {  // the whole build makes its folders itself
     fs::remove_all(b.temp.pfad() / "daten" / "TrackQBV_Wood");
     fs::remove_all(b.temp.pfad() / "Temp");
   }
-  Schienenlauf ergebnis;
-  ergebnis.Modell = modell.Schreiben(b.temp.pfad() / "daten", "Bb22", &ergebnis.Splines);
-  const std::string meldung = "Fehler 364! Das Schienen-Modell Bb22 ist besch\xE4" "digt: ein Verweis (Adresse " +
-                              std::to_string(ergebnis.Splines.at(beschaedigt)) +
-                              ") f\xFChrt aus den Modelldaten heraus.";
-  const auto kosten = testhilfe::MitLaufkosten(b.temp.pfad(), [&] {
+  testhilfe::Splinelauf ergebnis;
+  ergebnis.Bytes = modell.Schreiben(b.temp.pfad() / "daten", "Bb22", &ergebnis.Splines);
+  const std::string meldung =
+      testhilfe::Verweismeldung(364, "Schienen-Modell Bb22", ergebnis.Splines.at(beschaedigt));
+  return testhilfe::SplinebauMessen(std::move(ergebnis), b.temp.pfad(), [&] {
     const std::int32_t gebaut = ganz ? b.Bauen() : b.Erstellen();
-    const std::vector<std::string> n = b.NeueMeldungen();
-    if (gebaut == 1 && n.empty()) return 1L;
-    return gebaut == 0 && n.size() == 1 && n[0] == meldung ? 2L : 0L;
+    return testhilfe::Splinebauausgang(gebaut, b.NeueMeldungen(), meldung);
   });
-  if (!kosten) return std::nullopt;
-  ergebnis.Kosten = *kosten;
-  return ergebnis;
 }
 
 TEST(SchienenSplineKosten, EachRecordIsCopiedOnceAndNoMoreThanTheModelHolds) {
@@ -72,21 +55,11 @@ TEST(SchienenSplineKosten, EachRecordIsCopiedOnceAndNoMoreThanTheModelHolds) {
       const auto feind = Bauen(fall.Feind, fall.Beschaedigt, ganz);
       const auto gueltig = Bauen(fall.Gueltig, 0, ganz);
       ASSERT_TRUE(feind && gueltig);
-      ASSERT_EQ(feind->Modell, gueltig->Modell);
+      ASSERT_EQ(feind->Bytes, gueltig->Bytes);
       // The valid model is read once, and written the track pair (and the whole build's data pair): their own few
       // kilobytes and the splines once.
-      const testhilfe::Laufkosten& g = gueltig->Kosten;
-      EXPECT_EQ(g.Ergebnis, 1) << gueltig->Bericht();
-      EXPECT_LE(g.Gelesen, gueltig->Modell + (1u << 20)) << gueltig->Bericht();
-      EXPECT_LE(g.Geschrieben, gueltig->Modell + (1u << 20)) << gueltig->Bericht();
-      EXPECT_EQ(g.Dateien, ganz ? 6u : 4u) << gueltig->Bericht();  // the model, the data pair, the track pair
-      EXPECT_LE(g.Dateibytes, 2 * gueltig->Modell + (1u << 20)) << gueltig->Bericht();
-      const std::string bericht = feind->Bericht() + "; the valid model's " + gueltig->Bericht();
-      EXPECT_EQ(feind->Kosten.Ergebnis, 2) << bericht;
-      EXPECT_LE(feind->Kosten.Gelesen, g.Gelesen + (64u << 10)) << bericht;
-      EXPECT_LE(feind->Kosten.Geschrieben, std::uint64_t{1} << 20) << bericht;
-      EXPECT_EQ(feind->Kosten.Dateien, 2u) << bericht;  // the model alone
-      EXPECT_LE(feind->Kosten.SpeicherKiB, 2 * g.SpeicherKiB + 4096) << bericht;
+      testhilfe::SplinebauPruefen(*gueltig, ganz ? 6 : 4);  // the model, the data pair, the track pair
+      testhilfe::SplinefeindPruefen(*feind, *gueltig, 2);   // the model alone
     }
   }
 }

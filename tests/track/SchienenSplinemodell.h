@@ -2,7 +2,8 @@
 // Track section models whose splines claim more than they hold, made from the documented records: the model the
 // whole track build takes (testhilfe::SchienenmodellMitSplines, each spline record in a data block of its own at
 // the end of the unique file), with spline entries that name one record, and records whose arrays lie in a hole at
-// the end of the model (sparse, costing nothing on the disk), on one another or on another record's.
+// the end of the model (sparse, costing nothing on the disk), on one another or on another record's
+// (support/Splineloch.h).
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
@@ -10,19 +11,12 @@
 #include <vector>
 
 #include "support/Modellpaar.h"
-#include "support/OvlTestpaar.h"
 #include "support/SchienenOVLTestmodell.h"
+#include "support/Splineloch.h"
 
 namespace schienenovltest {
 
-// Where a spline record's arrays go: into the hole, from `Offset` on, its lengths and segment data behind its
-// points or on them.
-struct Splineloch {
-  std::size_t Spline = 0;  // the spline entry whose record (as built) this is
-  std::uint32_t N = 0;     // its points; M is 1, so as many segments
-  std::uint32_t Offset = 0;
-  bool Aufeinander = false;
-};
+using testhilfe::Splineloch;
 
 struct Splinemodell {
   // The spline entries: "<name>SplineL:spl" and "<name>SplineR:spl", which the section's TrackSection names, then
@@ -36,7 +30,6 @@ struct Splinemodell {
   // spline entry names.
   std::uint64_t Schreiben(const std::filesystem::path& ordner, const std::string& name,
                           std::vector<std::uint32_t>* adressen = nullptr) const {
-    using testhilfe::Le32;
     std::vector<std::string> namen = {name + "SplineL:spl", name + "SplineR:spl"};
     for (std::size_t i = 2; i < Splines; ++i) namen.push_back(name + "Extra" + std::to_string(i - 1) + ":spl");
     testhilfe::SchienenTestspline vorlage;
@@ -49,50 +42,26 @@ struct Splinemodell {
           p.CommonNamen[i].Daten != p.Blockadresse(true, 2, 5 + static_cast<int>(i)))
         throw std::logic_error("Splinemodell: layout");
     const auto loch = static_cast<std::uint32_t>(p.Common().Blockbytes() + p.Unique().Blockbytes());
-    for (const Splineloch& l : ImLoch) {
-      std::string& rekord = p.UniqueDaten.at(1 + l.Spline);
-      const std::uint32_t knoten = loch + l.Offset;
-      const std::uint32_t laengen = l.Aufeinander ? knoten : knoten + 36 * l.N;
-      const std::uint32_t segmente = l.Aufeinander ? knoten : laengen + 4 * l.N;
-      rekord.replace(0, 12, Le32(l.N) + Le32(knoten) + Le32(1));
-      rekord.replace(20, 8, Le32(laengen) + Le32(segmente));
-    }
+    for (const Splineloch& l : ImLoch) testhilfe::SplinelochEintragen(p.UniqueDaten.at(1 + l.Spline), 0, loch, l);
     for (std::size_t i : NennenErsten) p.CommonNamen.at(i).Daten = p.CommonNamen[0].Daten;
     if (adressen != nullptr)
       for (std::size_t i = 0; i < Splines; ++i) adressen->push_back(p.CommonNamen[i].Daten);
-    const std::filesystem::path common = ordner / (name + ".common.ovl"), unique = ordner / (name + ".unique.ovl");
-    testhilfe::DateiSchreibenBinaer(common, p.Common().Bytes());
-    testhilfe::DateiMitLochblockSchreiben(unique, p.Unique(), Loch);
-    return std::filesystem::file_size(common) + std::filesystem::file_size(unique);
+    return testhilfe::SplinemodellSchreiben(ordner, name, p, Loch);
   }
 };
 
-// A section model that claims more than it holds and a valid model of the same size that the same road takes: as
-// many spline entries, each naming a record of its own, the records side by side in the hole.
-struct SchienenFeindfall {
-  std::string Was;
-  Splinemodell Feind, Gueltig;
-  std::size_t Beschaedigt = 0;  // the spline entry at whose record the hostile model is damaged (364)
-};
+// A section model against a valid one of its size; Beschaedigt is the spline entry whose record gives 364.
+using SchienenFeindfall = testhilfe::Splinefeindfall<Splinemodell>;
 
 // The cases, records of 4 MiB; in the third `viele` spline entries name one record, whose valid model holds as
 // many records of 100 points, all of which the hostile model's one record takes. (Each spline record of the model
 // is a block of its own, and a file holds at most 250 blocks of a file type: `viele` stays below 246.)
 inline std::vector<SchienenFeindfall> SchienenFeindfaelle(std::size_t viele) {
-  constexpr std::uint32_t Punkt = 54;  // a point and its segment, with M 1
+  constexpr std::uint32_t Punkt = testhilfe::SplinePunktBytes;
   constexpr std::uint32_t Loch = 4u << 20;
   constexpr std::uint32_t N = Loch / Punkt;
-  auto nebeneinander = [](std::size_t anzahl, std::uint32_t loch) {
-    std::vector<Splineloch> l;
-    const std::uint32_t n = loch / (Punkt * static_cast<std::uint32_t>(anzahl));
-    for (std::size_t i = 0; i < anzahl; ++i) l.push_back({i, n, static_cast<std::uint32_t>(i) * Punkt * n, false});
-    return l;
-  };
-  auto alleAufErsten = [](std::size_t anzahl) {
-    std::vector<std::size_t> e;
-    for (std::size_t i = 1; i < anzahl; ++i) e.push_back(i);
-    return e;
-  };
+  const auto nebeneinander = testhilfe::SplinesNebeneinander;
+  auto alleAufErsten = [](std::size_t anzahl) { return testhilfe::SplinesVonBis(1, anzahl); };
   std::vector<SchienenFeindfall> f;
   f.push_back({"the right spline names the left spline's record", {2, {1}, {{0, N, 0, false}}, Loch},
                {2, {}, nebeneinander(2, Loch), Loch}, 1});
