@@ -1,8 +1,11 @@
 #include "support/Ridemeshes.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 
 #include "ovl/OvlGrenzen.h"
+#include "support/Laufkosten.h"
 
 namespace testhilfe {
 
@@ -106,11 +109,22 @@ long MeshfallSpeicherKiB(std::uint64_t modellbytes) {
   return Grund + static_cast<long>(8 * modellbytes / 1024);
 }
 
+namespace {
+
+// What one run of a builder did: its result (1 written, 0 stopped), the messages it showed, the bytes it read and
+// wrote (as the kernel counts them).
+struct Meshlauf {
+  std::int32_t Ergebnis = 0;
+  std::vector<std::string> Nachrichten;
+  std::uint64_t Gelesen = 0, Geschrieben = 0;
+};
+
+// MeshfallPruefen's sum of what the run did not do as it must; 0 when all is so.
 long MeshfallBefund(const Meshfall& f, const Ridemodell& m, std::uint64_t modellbytes, const Meshlauf& lauf,
-                    const std::function<std::string(std::uint64_t)>& beschaedigt) {
+                    const Meshbau& bau) {
   const bool genommen = f.Ausgang == Meshausgang::Genommen;
-  const bool paar = std::filesystem::exists(lauf.Common) && std::filesystem::exists(lauf.Unique);
-  const bool teil = std::filesystem::exists(lauf.Common) || std::filesystem::exists(lauf.Unique);
+  const bool paar = std::filesystem::exists(bau.Common) && std::filesystem::exists(bau.Unique);
+  const bool teil = std::filesystem::exists(bau.Common) || std::filesystem::exists(bau.Unique);
   long befund = 0;
   if (lauf.Ergebnis != (genommen ? 1 : 0)) befund += 1;
   switch (f.Ausgang) {
@@ -121,7 +135,7 @@ long MeshfallBefund(const Meshfall& f, const Ridemodell& m, std::uint64_t modell
       if (lauf.Nachrichten.size() != 1 || lauf.Nachrichten[0].rfind("Error 954! ", 0) != 0) befund += 2;
       break;
     case Meshausgang::Beschaedigt:
-      if (lauf.Nachrichten != std::vector<std::string>{beschaedigt(MeshfallAdresse(f, m))}) befund += 2;
+      if (lauf.Nachrichten != std::vector<std::string>{bau.Beschaedigt(MeshfallAdresse(f, m))}) befund += 2;
       break;
   }
   if (genommen ? !paar : teil) befund += 4;
@@ -138,9 +152,32 @@ long MeshfallBefund(const Meshfall& f, const Ridemodell& m, std::uint64_t modell
   return befund;
 }
 
-std::uint64_t Modellbytes(const std::filesystem::path& ordner, const std::string& name) {
-  return std::filesystem::file_size(ordner / (name + ".common.ovl")) +
-         std::filesystem::file_size(ordner / (name + ".unique.ovl"));
+}  // namespace
+
+void MeshfallPruefen(const Meshfall& f, const Meshbau& bau) {
+  Rideangaben angaben = f.Angaben;
+  angaben.Name = bau.Name;
+  angaben.StufenArt = bau.StufenArt;
+  const Ridemodell m = RidemodellBauen(angaben);
+  m.Paar.Schreiben(bau.Ordner, bau.Name);
+  const std::uint64_t modellbytes = std::filesystem::file_size(bau.Ordner / (bau.Name + ".common.ovl")) +
+                                    std::filesystem::file_size(bau.Ordner / (bau.Name + ".unique.ovl"));
+  Meshlauf l;
+  const auto lauf = MitLaufkosten(
+      {},
+      [&] {
+        l.Ergebnis = bau.Bauen();
+        return long{l.Ergebnis};
+      },
+      [&](const Laufkosten& kosten) {
+        l.Gelesen = kosten.Gelesen;
+        l.Geschrieben = kosten.Geschrieben;
+        l.Nachrichten = bau.Nachrichten();
+        return MeshfallBefund(f, m, modellbytes, l, bau);
+      });
+  ASSERT_TRUE(lauf);
+  EXPECT_EQ(lauf->Ergebnis, 0) << "1: result, 2: messages, 4: pair, 8: bytes read, 16: bytes written";
+  EXPECT_LT(lauf->SpeicherKiB, MeshfallSpeicherKiB(modellbytes));
 }
 
 }  // namespace testhilfe

@@ -39,29 +39,29 @@ const std::vector<Meshfall>& Meshfaelle();
 std::uint64_t MeshfallAdresse(const Meshfall& f, const Ridemodell& m);
 
 // What a builder may allocate for a case of a model of `modellbytes`, measured in a child
-// (testhilfe::MitSpeichermessung): the model files read whole, the help file, the workspace and the pair hold the
+// (testhilfe::MitLaufkosten): the model files read whole, the help file, the workspace and the pair hold the
 // model a few times; one copy of a shared list per mesh would take a hundred times that. The address sanitizer
 // holds freed blocks back (up to 256 MiB) before it reuses them, and the bound leaves room for that.
 long MeshfallSpeicherKiB(std::uint64_t modellbytes);
 
-// What one run of a builder did: its result (1 written, 0 stopped), the messages it showed, the bytes it read and
-// wrote (as the kernel counts them), and the pair it writes.
-struct Meshlauf {
-  std::int32_t Ergebnis = 0;
-  std::vector<std::string> Nachrichten;
-  std::uint64_t Gelesen = 0, Geschrieben = 0;
-  std::filesystem::path Common, Unique;
+// A builder's road for the cases: where its model lies, how it is run and what it writes and says.
+struct Meshbau {
+  std::filesystem::path Ordner;  // where the model is written
+  std::string Name;              // the model's name, <Name>.common.ovl and .unique.ovl
+  std::uint32_t StufenArt = 0;   // the DetailStufe's kind word (Rideangaben::StufenArt) of the builder's models
+  std::function<std::int32_t()> Bauen;  // runs the builder: 1 written, 0 stopped
+  std::function<std::vector<std::string>()> Nachrichten;  // the messages it showed
+  std::filesystem::path Common, Unique;  // the pair it writes
+  std::function<std::string(std::uint64_t)> Beschaedigt;  // its message for a model damaged at an address
 };
 
-// Whether the run did with the case's model (of `modellbytes` on disk) what it must: taken, the pair is written
-// and no message is shown; refused, the one message is `beschaedigt(address)` (or the builder's 954) and no pair
-// exists. Either way no more is read than twice the model and 1 MiB, nor written than 64 KiB (what a runtime may
-// write) and, when taken, twice the model. 0 when all is so, else the sum of what is not: 1 the result, 2 the
-// messages, 4 the pair, 8 the bytes read, 16 the bytes written; the child prints what it found beside it.
-long MeshfallBefund(const Meshfall& f, const Ridemodell& m, std::uint64_t modellbytes, const Meshlauf& lauf,
-                    const std::function<std::string(std::uint64_t)>& beschaedigt);
-
-// The bytes of the model pair <ordner>/<name>.common.ovl and .unique.ovl on disk.
-std::uint64_t Modellbytes(const std::filesystem::path& ordner, const std::string& name);
+// Builds the case's model as `bau` names it, writes it and runs the builder on it in a child, measured
+// (MitLaufkosten): taken, the pair is written and no message is shown; refused, the one message is
+// `bau.Beschaedigt(address)` (or the builder's 954) and no pair exists. Either way no more is read than twice the
+// model and 1 MiB, nor written than 64 KiB (what a runtime may write) and, when taken, twice the model; the memory
+// stays below MeshfallSpeicherKiB. What fails is summed into one number, 1 the result, 2 the messages, 4 the pair,
+// 8 the bytes read, 16 the bytes written, and the child prints what it found beside it. A test of it begins with
+// LESEMESSUNG_ODER_UEBERSPRINGEN().
+void MeshfallPruefen(const Meshfall& f, const Meshbau& bau);
 
 }  // namespace testhilfe
