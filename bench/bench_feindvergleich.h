@@ -7,6 +7,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 
 namespace benchhilfe {
 
@@ -35,6 +36,18 @@ void FeindGueltigVergleichen(benchmark::State& state, Lauf&& lauf) {
     feindZuerst = !feindZuerst;
   }
   if (zeiten[1] > 0) state.counters["xGueltig"] = zeiten[0] / zeiten[1];
+}
+
+// The same on a hostile and a valid file of `feindBytes` and `gueltigBytes`: a comparison of files of other sizes
+// would say nothing, so it is skipped with the error `fehler`.
+template <class Lauf>
+void GleichGrossVergleichen(benchmark::State& state, std::uint64_t feindBytes, std::uint64_t gueltigBytes,
+                            const char* fehler, Lauf&& lauf) {
+  if (feindBytes != gueltigBytes) {
+    state.SkipWithError(fehler);
+    return;
+  }
+  FeindGueltigVergleichen(state, lauf);
 }
 
 }  // namespace benchhilfe

@@ -15,114 +15,84 @@
 #ifdef VELMONTARIS_BENCH_TESTSCHREIBER
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
+#include "bench_feindbau.h"
 #include "bench_feindvergleich.h"
 #include "coaster/BahnDaten.h"
 #include "flatride/CFRDaten.h"
 #include "flatride/CFRSplinemodell.h"
 #include "flatride/FlatrideOVLsErstellen.h"
 #include "ovl/OvlArbeitsbereich.h"
-#include "platform/StilleUi.h"
 #include "shell/GemeinsameWerte.h"
-#include "shell/Main.h"
 #include "track/SchienenDaten.h"
 #include "track/SchienenOVLsErstellen.h"
 #include "track/SchienenSplinemodell.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Ordner {
-  Ordner() {
-    char muster[] = "/tmp/bench_modellsplines_XXXXXX";
-    if (::mkdtemp(muster) != nullptr) pfad = muster;
-    for (const char* teil : {"/Feind", "/Gueltig", "/Start"}) fs::create_directories(pfad + teil);
-  }
-  ~Ordner() {
-    std::error_code fehler;
-    fs::remove_all(pfad, fehler);
-  }
-  std::string pfad;
-};
+using benchhilfe::Feindordner;
 
 // ---- The track build's splines
 
-// The whole track build of the one section "Bb22"; true when it ended as it must: the hostile model refused with
-// one message, the valid one built without any.
-bool Schienenbau(const Ordner& ordner, bool feind) {
-  plattform::StilleUi ui;
-  ui.antwort = true;
-  shell::TForm1 form{ui};
-  form.Optionen().SchienenDatenOrdner = ordner.pfad + (feind ? "/Feind/" : "/Gueltig/");
-  form.Optionen().TempOrdner = ordner.pfad + "/Start/Temp";
-  form.Optionen().Ueberschreiben = 1;
-  track::SchienenDaten schienen;
-  schienen.SchienenOVLName = "TrackQBV_Bench";
-  schienen.TrackSound = "Steel";
-  schienen.TrackSectionTabelle.ObjektFlags[1] = track::ObjektFlagsWert;
-  coaster::BahnDaten bahn;
-  bahn.TrackSectionAnzahl = 1;
-  bahn.TrackSectionName[1] = "Bb22";
-  shell::GemeinsameWerte gemeinsam;
-  gemeinsam.SIDSceneryType = 18;
-  ovl::OvlArbeitsbereich ws;
-  const std::int32_t ergebnis = track::SchienenOVLsErstellenAuslagerung(form, schienen, bahn, gemeinsam, ws);
-  return feind ? ergebnis == 0 && ui.nachrichten == 1 : ergebnis == 1 && ui.nachrichten == 0;
+// The whole track build of the one section "Bb22".
+bool Schienenbau(const Feindordner& ordner, bool feind) {
+  return benchhilfe::Feindbau(ordner, feind, [](shell::TForm1& form, const std::string& daten) {
+    form.Optionen().SchienenDatenOrdner = daten;
+    track::SchienenDaten schienen;
+    schienen.SchienenOVLName = "TrackQBV_Bench";
+    schienen.TrackSound = "Steel";
+    schienen.TrackSectionTabelle.ObjektFlags[1] = track::ObjektFlagsWert;
+    coaster::BahnDaten bahn;
+    bahn.TrackSectionAnzahl = 1;
+    bahn.TrackSectionName[1] = "Bb22";
+    shell::GemeinsameWerte gemeinsam;
+    gemeinsam.SIDSceneryType = 18;
+    ovl::OvlArbeitsbereich ws;
+    return track::SchienenOVLsErstellenAuslagerung(form, schienen, bahn, gemeinsam, ws);
+  });
 }
 
 void BM_SchienenSplinesFeind(benchmark::State& state) {
   const schienenovltest::SchienenFeindfall fall =
       schienenovltest::SchienenFeindfaelle(50)[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(fall.Was);
-  const Ordner ordner;
-  if (fall.Feind.Schreiben(ordner.pfad + "/Feind", "Bb22") !=
-      fall.Gueltig.Schreiben(ordner.pfad + "/Gueltig", "Bb22")) {
-    state.SkipWithError("the two models differ in size");
-    return;
-  }
-  benchhilfe::FeindGueltigVergleichen(state, [&](bool feind) { return Schienenbau(ordner, feind); });
+  const Feindordner ordner("bench_modellsplines_");
+  benchhilfe::GleichGrossVergleichen(state, fall.Feind.Schreiben(ordner.pfad + "/Feind", "Bb22"),
+                                     fall.Gueltig.Schreiben(ordner.pfad + "/Gueltig", "Bb22"),
+                                     "the two models differ in size",
+                                     [&](bool feind) { return Schienenbau(ordner, feind); });
 }
 BENCHMARK(BM_SchienenSplinesFeind)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // ---- The flat-ride build's splines
 
-// The whole flat-ride build of CFR_Daten_Karussell; true when it ended as it must.
-bool Flatridebau(const Ordner& ordner, bool feind) {
-  plattform::StilleUi ui;
-  ui.antwort = true;
-  shell::TForm1 form{ui};
-  form.Optionen().CFRDatenOrdner = ordner.pfad + (feind ? "/Feind/" : "/Gueltig/");
-  form.Optionen().TempOrdner = ordner.pfad + "/Start/Temp";
-  form.Optionen().Ueberschreiben = 1;
-  flatride::CFRDaten cfr;
-  cfr.CFRModellName = "Karussell";
-  cfr.CFRObjektName = "CFR_Karussell";
-  cfr.CFRIcon = "Cfr";
-  cfr.KachelanzahlX = 1;
-  cfr.KachelanzahlY = 1;
-  coaster::BahnDaten bahn;
-  shell::GemeinsameWerte gemeinsam;
-  ovl::OvlArbeitsbereich ws;
-  const std::int32_t ergebnis = flatride::FlatrideOVLsErstellenAuslagerung(form, cfr, bahn, gemeinsam, ws);
-  return feind ? ergebnis == 0 && ui.nachrichten == 1 : ergebnis == 1 && ui.nachrichten == 0;
+// The whole flat-ride build of CFR_Daten_Karussell.
+bool Flatridebau(const Feindordner& ordner, bool feind) {
+  return benchhilfe::Feindbau(ordner, feind, [](shell::TForm1& form, const std::string& daten) {
+    form.Optionen().CFRDatenOrdner = daten;
+    flatride::CFRDaten cfr;
+    cfr.CFRModellName = "Karussell";
+    cfr.CFRObjektName = "CFR_Karussell";
+    cfr.CFRIcon = "Cfr";
+    cfr.KachelanzahlX = 1;
+    cfr.KachelanzahlY = 1;
+    coaster::BahnDaten bahn;
+    shell::GemeinsameWerte gemeinsam;
+    ovl::OvlArbeitsbereich ws;
+    return flatride::FlatrideOVLsErstellenAuslagerung(form, cfr, bahn, gemeinsam, ws);
+  });
 }
 
 void BM_FlatrideSplinesFeind(benchmark::State& state) {
   const cfrtest::CFRFeindfall fall = cfrtest::CFRFeindfaelle(200)[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(fall.Was);
-  const Ordner ordner;
-  if (fall.Feind.Schreiben(ordner.pfad + "/Feind", "Karussell") !=
-      fall.Gueltig.Schreiben(ordner.pfad + "/Gueltig", "Karussell")) {
-    state.SkipWithError("the two models differ in size");
-    return;
-  }
-  benchhilfe::FeindGueltigVergleichen(state, [&](bool feind) { return Flatridebau(ordner, feind); });
+  const Feindordner ordner("bench_modellsplines_");
+  benchhilfe::GleichGrossVergleichen(state, fall.Feind.Schreiben(ordner.pfad + "/Feind", "Karussell"),
+                                     fall.Gueltig.Schreiben(ordner.pfad + "/Gueltig", "Karussell"),
+                                     "the two models differ in size",
+                                     [&](bool feind) { return Flatridebau(ordner, feind); });
 }
 BENCHMARK(BM_FlatrideSplinesFeind)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
