@@ -36,7 +36,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +52,7 @@
 
 #ifdef VELMONTARIS_BENCH_TESTSCHREIBER
 #include "support/OvlTestpaar.h"
+#include "support/RecoverRekorde.h"
 #include "support/RecoverTestpaar.h"
 #endif
 
@@ -172,12 +172,9 @@ int Wiederherstellen(const std::string& ordner, const char* name) {
 
 // The hostile pair "Feind" must be refused, the valid pair "Gut" of the same size recovered.
 void Vergleichen(benchmark::State& state, const Paarordner& ordner) {
-  if (ordner.Groesse("Feind") != ordner.Groesse("Gut")) {
-    state.SkipWithError("the two pairs differ in size");
-    return;
-  }
-  benchhilfe::FeindGueltigVergleichen(
-      state, [&](bool feind) { return Wiederherstellen(ordner.pfad, feind ? "Feind" : "Gut") == (feind ? 0 : 1); });
+  benchhilfe::GleichGrossVergleichen(
+      state, ordner.Groesse("Feind"), ordner.Groesse("Gut"), "the two pairs differ in size",
+      [&](bool feind) { return Wiederherstellen(ordner.pfad, feind ? "Feind" : "Gut") == (feind ? 0 : 1); });
 }
 
 constexpr std::uint32_t Punkte = 1000;
@@ -246,21 +243,11 @@ struct Ausgabefall {
 // Writes the pair `name`; the valid pair's hole is written as zeros, so both take the same bytes.
 void AusgabepaarSchreiben(const Paarordner& ordner, const char* name, const Ausgabefall& fall, bool feind) {
   RecoverTestpaar paar(fall.datengroesse, false, fall.stringgroesse);
-  const auto lochAdresse = static_cast<std::uint32_t>(paar.Dateien().first.Blockbytes());
-  fall.bauen(paar, feind, lochAdresse);
-  const auto [common, unique] = paar.Dateien();
+  fall.bauen(paar, feind, paar.LochAdresse());
   const std::string basis = ordner.pfad + "/" + name;
-  if (fall.loch == 0) {
-    testhilfe::DateiSchreibenBinaer(basis + ".common.ovl", common.Bytes());
-  } else {
-    testhilfe::DateiMitLochblockSchreiben(basis + ".common.ovl", common, fall.loch);
-    if (!feind) {
-      std::ifstream ein(basis + ".common.ovl", std::ios::binary);
-      const std::string voll((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
-      testhilfe::DateiSchreibenBinaer(basis + ".common.ovl", voll);
-    }
-  }
-  testhilfe::DateiSchreibenBinaer(basis + ".unique.ovl", unique.Bytes());
+  paar.Schreiben(basis, fall.loch);
+  if (fall.loch != 0 && !feind)
+    testhilfe::DateiSchreibenBinaer(basis + ".common.ovl", testhilfe::DateiLesenBinaer(basis + ".common.ovl"));
 }
 
 // The model recovery on the pair `name`: whether it wrote `dateien` files and showed `meldungen` boxes.
@@ -284,62 +271,30 @@ void AusgabeVergleichen(benchmark::State& state, const Ausgabefall& fall) {
   const Paarordner ordner;
   AusgabepaarSchreiben(ordner, "Feind", fall, true);
   AusgabepaarSchreiben(ordner, "Gut", fall, false);
-  if (ordner.Groesse("Feind") != ordner.Groesse("Gut")) {
-    state.SkipWithError("the two pairs differ in size");
-    return;
-  }
-  benchhilfe::FeindGueltigVergleichen(state, [&](bool feind) {
-    return feind ? AusgabeWiederherstellen(ordner.pfad, "Feind", fall.feindDateien, fall.feindMeldungen)
-                 : AusgabeWiederherstellen(ordner.pfad, "Gut", fall.gutDateien, fall.gutMeldungen);
-  });
+  benchhilfe::GleichGrossVergleichen(
+      state, ordner.Groesse("Feind"), ordner.Groesse("Gut"), "the two pairs differ in size", [&](bool feind) {
+        return feind ? AusgabeWiederherstellen(ordner.pfad, "Feind", fall.feindDateien, fall.feindMeldungen)
+                     : AusgabeWiederherstellen(ordner.pfad, "Gut", fall.gutDateien, fall.gutMeldungen);
+      });
 }
 
-std::uint32_t MeshAnlegen(RecoverTestpaar& paar, std::uint32_t vertices, std::uint32_t liste) {
-  const std::uint32_t p = paar.Platz(40);
-  paar.U32(p + 24, vertices);
-  paar.U32(p + 32, liste);
-  return p;
-}
+using testhilfe::RecoverEffektpunktform;
+using testhilfe::RecoverEintraege;
+using testhilfe::RecoverMesh;
+using testhilfe::RecoverMeshform;
+using testhilfe::RecoverTextur;
 
-// A StaticShape of `anzahl` mesh pointers from `meshes` (which holds at least that many) named "Form:shs".
+// A StaticShape "Form:shs" (named in the common file) of `anzahl` mesh pointers from `meshes`.
 void MeshformAnlegen(RecoverTestpaar& paar, const std::vector<std::uint32_t>& meshes, std::uint32_t anzahl) {
-  const std::uint32_t s = paar.Platz(56), liste = paar.Platz(4 * static_cast<std::uint32_t>(meshes.size()));
-  paar.U32(s + 32, anzahl);
-  paar.U32(s + 40, liste);
-  for (std::size_t k = 0; k < meshes.size(); ++k) paar.U32(liste + 4 * static_cast<std::uint32_t>(k), meshes[k]);
-  paar.Name("Form:shs", s, true);
+  paar.Name("Form:shs", RecoverMeshform(paar, meshes, anzahl), true);
 }
 
-// A StaticShape of 1000 effect points naming the text at `text`; its pair address.
-std::uint32_t PunktformAnlegen(RecoverTestpaar& paar, std::uint32_t text) {
-  const std::uint32_t s = paar.Platz(56), matrizen = paar.Platz(64 * Punkte), namen = paar.Platz(4 * Punkte);
-  paar.U32(s + 44, Punkte);
-  paar.U32(s + 48, matrizen);
-  paar.U32(s + 52, namen);
-  for (std::uint32_t k = 0; k < Punkte; ++k) paar.U32(namen + 4 * k, text);
-  return s;
-}
-
-// A FlexiTexture claiming `anzahl` of its `frames` frames of side `seite`, frame k's plane at `ebene(k)`.
-std::uint32_t TexturAnlegen(RecoverTestpaar& paar, std::uint32_t anzahl, std::uint32_t frames, std::uint32_t seite,
-                            const std::function<std::uint32_t(std::uint32_t)>& ebene) {
-  const std::uint32_t t = paar.Platz(36), liste = paar.Platz(28 * frames), palette = paar.Platz(1024);
-  paar.U32(t + 28, anzahl);
-  paar.U32(t + 32, liste);
-  for (std::uint32_t k = 0; k < frames; ++k) {
-    paar.U32(liste + 28 * k + 4, seite);
-    paar.U32(liste + 28 * k + 16, palette);
-    paar.U32(liste + 28 * k + 20, ebene(k));
-  }
-  return t;
-}
-
-// 32 entries naming `daten`, the first `gleich` of them `name(k)`, the others `anders(k)` (of the same length).
+// Both name directories naming `daten`, the first `gleich` entries `name(k)`, the others `anders(k)` (of the same
+// length).
 void NamenAnlegen(RecoverTestpaar& paar, std::uint32_t daten, std::uint32_t gleich,
                   const std::function<std::string(std::uint32_t)>& name,
                   const std::function<std::string(std::uint32_t)>& anders) {
-  for (std::uint32_t k = 0; k < 2 * RecoverTestpaar::NamenMax; ++k)
-    paar.Name(k < gleich ? name(k) : anders(k), daten, k < RecoverTestpaar::NamenMax);
+  RecoverEintraege(paar, daten, [&](std::uint32_t k) { return k < gleich ? name(k) : anders(k); });
 }
 
 std::string Nummer(const char* vorne, std::uint32_t k, const char* tag) {
@@ -350,7 +305,7 @@ void BM_RecoverMeshImLoch(benchmark::State& state) {
   Ausgabefall fall;
   fall.loch = 32u << 20;
   fall.bauen = [](RecoverTestpaar& paar, bool feind, std::uint32_t loch) {
-    MeshformAnlegen(paar, {MeshAnlegen(paar, feind ? 0xFFFFFFFF : 65536, loch)}, 1);
+    MeshformAnlegen(paar, {RecoverMesh(paar, feind ? 0xFFFFFFFF : 65536, loch)}, 1);
   };
   fall.feindDateien = 1;
   AusgabeVergleichen(state, fall);
@@ -361,7 +316,7 @@ void BM_RecoverMeshVielfach(benchmark::State& state) {
   Ausgabefall fall;
   fall.datengroesse = 300000;
   fall.bauen = [](RecoverTestpaar& paar, bool feind, std::uint32_t) {
-    const std::uint32_t mesh = MeshAnlegen(paar, 7000, paar.Platz(36 * 7000));
+    const std::uint32_t mesh = RecoverMesh(paar, 7000, paar.Platz(36 * 7000));
     MeshformAnlegen(paar, std::vector<std::uint32_t>(100, mesh), feind ? 100 : 1);
   };
   AusgabeVergleichen(state, fall);
@@ -374,7 +329,7 @@ void BM_RecoverVertexlisteVielfach(benchmark::State& state) {
   fall.bauen = [](RecoverTestpaar& paar, bool feind, std::uint32_t) {
     const std::uint32_t liste = paar.Platz(36 * 7000);
     std::vector<std::uint32_t> meshes;
-    for (int k = 0; k < 100; ++k) meshes.push_back(MeshAnlegen(paar, 7000, liste));
+    for (int k = 0; k < 100; ++k) meshes.push_back(RecoverMesh(paar, 7000, liste));
     MeshformAnlegen(paar, meshes, feind ? 100 : 1);
   };
   AusgabeVergleichen(state, fall);
@@ -386,7 +341,7 @@ void BM_RecoverShapenamenEinerForm(benchmark::State& state) {
   fall.datengroesse = 100000;
   fall.stringgroesse = 3 * 4096;
   fall.bauen = [](RecoverTestpaar& paar, bool feind, std::uint32_t) {
-    const std::uint32_t s = PunktformAnlegen(paar, paar.Text(std::string(4096, 'n')));
+    const std::uint32_t s = RecoverEffektpunktform(paar, paar.Text(std::string(4096, 'n')));
     NamenAnlegen(
         paar, s, feind ? 32 : 1, [](std::uint32_t k) { return Nummer("Form", k, ":shs"); },
         [](std::uint32_t k) { return Nummer("Form", k, ":shx"); });
@@ -402,7 +357,7 @@ void BM_RecoverAusgabebudget(benchmark::State& state) {
   fall.bauen = [](RecoverTestpaar& paar, bool feind, std::uint32_t) {
     const std::uint32_t lang = paar.Text(std::string(4096, 'n')), kurz = paar.Text("Punkt");
     for (std::uint32_t k = 0; k < 8; ++k)
-      paar.Name(Nummer("Form", k, ":shs"), PunktformAnlegen(paar, feind ? lang : kurz));
+      paar.Name(Nummer("Form", k, ":shs"), RecoverEffektpunktform(paar, feind ? lang : kurz));
   };
   fall.gutDateien = 8;
   AusgabeVergleichen(state, fall);
@@ -413,7 +368,7 @@ void BM_RecoverTexturnamen(benchmark::State& state) {
   Ausgabefall fall;
   fall.loch = 2048 * 2048;
   fall.bauen = [](RecoverTestpaar& paar, bool feind, std::uint32_t loch) {
-    const std::uint32_t t = TexturAnlegen(paar, 1, 1, 2048, [&](std::uint32_t) { return loch; });
+    const std::uint32_t t = RecoverTextur(paar, 1, 1, 2048, [&](std::uint32_t) { return loch; });
     NamenAnlegen(
         paar, t, feind ? 32 : 1, [](std::uint32_t) { return std::string("Big:ftx"); },
         [](std::uint32_t) { return std::string("Big:ftz"); });
@@ -428,7 +383,7 @@ void BM_RecoverFramesEinerEbene(benchmark::State& state) {
   fall.datengroesse = 65536;
   fall.bauen = [](RecoverTestpaar& paar, bool feind, std::uint32_t) {
     const std::uint32_t ebene = paar.Platz(128 * 128);
-    paar.Name("Many:ftx", TexturAnlegen(paar, feind ? 1000 : 1, 1000, 128, [&](std::uint32_t) { return ebene; }));
+    paar.Name("Many:ftx", RecoverTextur(paar, feind ? 1000 : 1, 1000, 128, [&](std::uint32_t) { return ebene; }));
   };
   AusgabeVergleichen(state, fall);
 }
@@ -440,7 +395,7 @@ void BM_RecoverFramesUeberZeile(benchmark::State& state) {
   fall.bauen = [](RecoverTestpaar& paar, bool feind, std::uint32_t) {
     const std::uint32_t ebenen = paar.Platz(4 * 5000);
     paar.Name("Many:ftx",
-              TexturAnlegen(paar, feind ? 5000 : 1024, 5000, 1, [&](std::uint32_t k) { return ebenen + 4 * k; }));
+              RecoverTextur(paar, feind ? 5000 : 1024, 5000, 1, [&](std::uint32_t k) { return ebenen + 4 * k; }));
   };
   fall.feindDateien = fall.gutDateien = 1024;
   AusgabeVergleichen(state, fall);

@@ -118,10 +118,18 @@ std::pair<OvlTestdatei, OvlTestdatei> RecoverTestpaar::Dateien() const {
   return {common, unique};
 }
 
-void RecoverTestpaar::Schreiben(const std::string& basis) const {
+void RecoverTestpaar::Schreiben(const std::string& basis, std::uint32_t loch) const {
   const auto [common, unique] = Dateien();
-  DateiSchreibenBinaer(basis + ".common.ovl", common.Bytes());
+  if (loch != 0) {
+    DateiMitLochblockSchreiben(basis + ".common.ovl", common, loch);
+  } else {
+    DateiSchreibenBinaer(basis + ".common.ovl", common.Bytes());
+  }
   DateiSchreibenBinaer(basis + ".unique.ovl", unique.Bytes());
+}
+
+std::uint32_t RecoverTestpaar::LochAdresse() const {
+  return static_cast<std::uint32_t>(Dateien().first.Blockbytes());
 }
 
 std::filesystem::path BlockAlsLochSchreiben(const std::filesystem::path& pfad, OvlTestdatei datei, int typ,

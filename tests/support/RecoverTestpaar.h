@@ -60,8 +60,11 @@ class RecoverTestpaar {
 
   // The two files; `common` and `unique` can be changed before writing (versions, counts).
   std::pair<OvlTestdatei, OvlTestdatei> Dateien() const;
-  // Writes base + ".common.ovl" and base + ".unique.ovl" (base a native path without the endings).
-  void Schreiben(const std::string& basis) const;
+  // Writes base + ".common.ovl" and base + ".unique.ovl" (base a native path without the endings), the common
+  // file with a hole of `loch` bytes as its last block (sparse, nothing on the disk) where `loch` is not 0.
+  void Schreiben(const std::string& basis, std::uint32_t loch = 0) const;
+  // Where such a hole begins: the pair address behind the common file's blocks.
+  std::uint32_t LochAdresse() const;
 
  private:
   bool stringsImUnique_;
