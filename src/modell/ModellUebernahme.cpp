@@ -224,19 +224,6 @@ bool ModellpaarLesen(plattform::Ui& ui, std::int32_t spracheEnglisch, const Mode
   return true;
 }
 
-bool ModellBereiche::Nehmen(std::uint64_t anfang, std::uint64_t laenge) {
-  if (laenge == 0) return true;
-  // A range reaching past every address ends at the last one; the copy then finds it outside the model.
-  const std::uint64_t ende = laenge < std::numeric_limits<std::uint64_t>::max() - anfang
-                                 ? anfang + laenge
-                                 : std::numeric_limits<std::uint64_t>::max();
-  // Of the ranges taken that start before `ende`, only the last can reach into the new one: they lie apart.
-  const auto danach = ende_.lower_bound(ende);
-  if (danach != ende_.begin() && std::prev(danach)->second > anfang) return false;
-  ende_.emplace(anfang, ende);
-  return true;
-}
-
 void ModellMeldungZeigen(const ModellKontext& k, int nummer, const ModellEinsaetze& einsaetze) {
   Melden(k.ui, k.SpracheEnglisch, k.Grenzen, nummer, k.Modell.Modellname, einsaetze);
 }

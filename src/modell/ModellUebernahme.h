@@ -10,7 +10,6 @@
 // model that leads outside the help file gives the builder's `MeldungBeschaedigt`, a field with no Symbol entry
 // its `MeldungSymbolFehlt`. Every stop shows one message and returns false (0) with every file closed.
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "ovl/OvlArbeitsbereich.h"
+#include "ovl/Bytebereiche.h"
 #include "ovl/OvlLeser.h"
 #include "ovl/OvlPaar.h"
 #include "ovl/Spline.h"
@@ -166,19 +166,6 @@ bool ModellpaarLesen(plattform::Ui& ui, std::int32_t spracheEnglisch, const Mode
 // The structure takeovers
 // ---------------------------------------------------------------------------------------------------------------
 
-// The byte ranges of one model's help file that its takeovers have copied into the output. A writer lays every
-// list and record out once, so a range overlapping one already taken names bytes that are output already: two
-// records naming one list come from no writer, and the model is damaged. Each range taken costs one entry, and the
-// ranges lie apart, so the table never holds more entries than the model has bytes.
-class ModellBereiche {
- public:
-  // Takes the `laenge` bytes from `anfang` when they overlap no range taken before; an empty range always passes.
-  bool Nehmen(std::uint64_t anfang, std::uint64_t laenge);
-
- private:
-  std::map<std::uint64_t, std::uint64_t> ende_;  // start -> end (exclusive) of each range taken
-};
-
 // What a structure takeover works with: the workspace being written, the model read, the builder's limits, and
 // what of the model the takeovers have copied so far.
 struct ModellKontext {
@@ -188,7 +175,7 @@ struct ModellKontext {
   const ModellGrenzen& Grenzen;
   const ModellTabellen& Modell;
   std::int32_t SharedTextureReferenz = 0;
-  ModellBereiche Kopiert{};
+  ovl::Bytebereiche Kopiert{};  // what of the model's help file the takeovers copied
   std::uint64_t Keybytes = 0;  // of the keys the model's BoneAnims copy
 };
 

@@ -139,7 +139,7 @@ bool FramesSchreiben(UebernahmeLauf& lauf, const std::vector<Frame>& frames, std
 // already makes the model damaged at that field, before any frame is written, so a plane is output once whatever
 // names it.
 bool FramebytesNehmen(UebernahmeLauf& lauf, const std::vector<Frame>& frames, std::uint32_t liste) {
-  ModellBereiche& kopiert = lauf.k.Kopiert;
+  ovl::Bytebereiche& kopiert = lauf.k.Kopiert;
   for (std::size_t i = 0; i < frames.size(); ++i) {
     const Frame& f = frames[i];
     const std::uint64_t rekord = liste + FrameGroesse * std::uint64_t{i};

@@ -70,7 +70,7 @@ bool VerticesMessen(UebernahmeLauf& lauf, const UebernahmeForm& form, const Shap
 bool MeshesPruefen(UebernahmeLauf& lauf, const UebernahmeForm& form, const ShapeArt& art, std::uint32_t liste,
                    const std::vector<std::uint32_t>& meshes, std::uint32_t vertexTotal, std::uint32_t indexTotal,
                    Box& box) {
-  ModellBereiche& kopiert = lauf.k.Kopiert;
+  ovl::Bytebereiche& kopiert = lauf.k.Kopiert;
   std::uint64_t vertices = 0;
   std::uint64_t indizes = 0;
   for (std::size_t m = 0; m < meshes.size(); ++m) {

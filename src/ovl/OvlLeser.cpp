@@ -215,7 +215,8 @@ OvlLeseStatus Blockpass(OvlLeseDatei& datei, const OvlKopf& kopf, std::string* h
       // A block's size word is the count of its 12-byte entries: a name directory or a Symbol list that claims
       // more than any writer declares is damaged here, before any entry is copied or read.
       if (typ == 2 && regeln.namen && b == 0) {
-        if (!OvlNamenHoechstens.Haelt(std::uint64_t{namen} + groesse / 12)) return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, feld);
+        if (!OvlNamenHoechstens.Haelt(std::uint64_t{namen} + groesse / 12))
+          return StatusAn(datei, OvlLeseErgebnis::Beschaedigt, feld);
         namen += groesse / 12;
       }
       if (typ == 2 && regeln.symbole && b == 2 && !OvlNamenHoechstens.Haelt(groesse / 12))

@@ -154,7 +154,7 @@ struct Shape {
 // What the shapes of one run have named so far: a mesh or list named again would become output twice.
 struct Benannt {
   std::unordered_set<std::uint32_t> meshes;
-  Belegung listen;
+  ovl::Bytebereiche listen;
 };
 
 // The pair is damaged at the pointer at `adresse`; a word outside the space reads as 0, so a pointer that names
@@ -195,8 +195,8 @@ OvlListenStatus ShapeLesen(const Adressraum& raum, const OvlStringtexte& texte, 
     const std::uint64_t zeiger = meshliste + 4 * i;
     const Mesh mesh = MeshLesen(raum, raum.U32(zeiger), boneShape);
     if (!benannt.meshes.insert(mesh.adresse).second ||
-        !benannt.listen.Belegen(mesh.vertexliste, mesh.vertices * (boneShape ? 44 : 36)) ||
-        !benannt.listen.Belegen(mesh.indexliste, mesh.indizes * (boneShape ? 2 : 4)))
+        !benannt.listen.Nehmen(mesh.vertexliste, mesh.vertices * (boneShape ? 44 : 36)) ||
+        !benannt.listen.Nehmen(mesh.indexliste, mesh.indizes * (boneShape ? 2 : 4)))
       return BeschaedigtBei(zeiger);
     shape.meshes.push_back(mesh);
   }
@@ -206,8 +206,8 @@ OvlListenStatus ShapeLesen(const Adressraum& raum, const OvlStringtexte& texte, 
     shape.matrizen = raum.U32(s + 52);
     const std::uint64_t m =
         std::min(raum.Passend(bones, anzahl, BoneGroesse), raum.Passend(shape.matrizen, anzahl, MatrixGroesse));
-    if (!benannt.listen.Belegen(bones, m * BoneGroesse)) return BeschaedigtBei(s + 48);
-    if (!benannt.listen.Belegen(shape.matrizen, m * MatrixGroesse)) return BeschaedigtBei(s + 52);
+    if (!benannt.listen.Nehmen(bones, m * BoneGroesse)) return BeschaedigtBei(s + 48);
+    if (!benannt.listen.Nehmen(shape.matrizen, m * MatrixGroesse)) return BeschaedigtBei(s + 52);
     for (std::uint64_t i = 0; i < m; ++i) {
       const std::uint64_t bone = bones + BoneGroesse * i;
       const std::optional<std::string_view> name = texte.Name(raum.U32(bone));
@@ -220,8 +220,8 @@ OvlListenStatus ShapeLesen(const Adressraum& raum, const OvlStringtexte& texte, 
     const std::uint32_t namen = raum.U32(s + 52);
     const std::uint64_t m =
         std::min(raum.Passend(namen, anzahl, 4), raum.Passend(shape.matrizen, anzahl, MatrixGroesse));
-    if (!benannt.listen.Belegen(shape.matrizen, m * MatrixGroesse)) return BeschaedigtBei(s + 48);
-    if (!benannt.listen.Belegen(namen, m * 4)) return BeschaedigtBei(s + 52);
+    if (!benannt.listen.Nehmen(shape.matrizen, m * MatrixGroesse)) return BeschaedigtBei(s + 48);
+    if (!benannt.listen.Nehmen(namen, m * 4)) return BeschaedigtBei(s + 52);
     for (std::uint64_t i = 0; i < m; ++i) {
       const std::optional<std::string_view> name = raum.Name(raum.U32(namen + 4 * i));
       if (!name) return BeschaedigtBei(namen + 4 * i);
@@ -347,7 +347,8 @@ std::optional<std::string> VerzeichnisPruefen(const Adressraum& raum, const OvlB
       if (art > 2 || raum.U16(eintrag + 10) != 0) return "Error! Found unknown entry in StructureDirectory. Stopped.";
       if (art == 1) ++extradaten;
     }
-    if (!ovl::OvlExtradatenHoechstens.Haelt(extradaten)) return "Error! StructureExtraDataCount is greater than 10001. Stopped.";
+    if (!ovl::OvlExtradatenHoechstens.Haelt(extradaten))
+      return "Error! StructureExtraDataCount is greater than 10001. Stopped.";
   }
   return std::nullopt;
 }
@@ -364,7 +365,7 @@ std::u32string Dateischluessel(const std::string& name) {
 // it, and its model text counted against what is left of the run's budget (`rest`, which it takes).
 OvlListenStatus ShapesPruefen(const Adressraum& raum, const OvlStringtexte& texte, const SymbolFelder& symbole,
                               const OvlNamensliste& namensliste, const std::vector<Ausgabeschritt>& schritte,
-                              Belegung& belegung, std::uint64_t& rest) {
+                              ovl::Bytebereiche& belegung, std::uint64_t& rest) {
   Benannt benannt;
   for (std::size_t i = 0; i < namensliste.size(); ++i) {
     if (!schritte[i].schreiben) continue;
@@ -398,16 +399,6 @@ bool ModelltextSchreiben(const std::string& pfad, const Adressraum& raum, const 
 }
 
 }  // namespace
-
-bool Belegung::Belegen(std::uint64_t anfang, std::uint64_t laenge) {
-  if (laenge == 0) return true;
-  const std::uint64_t ende = anfang + laenge;
-  // The first range that starts at or behind `ende` overlaps nothing; the one before it must end by `anfang`.
-  const auto danach = bereiche_.lower_bound(ende);
-  if (danach != bereiche_.begin() && std::prev(danach)->second > anfang) return false;
-  bereiche_.emplace_hint(danach, anfang, ende);
-  return true;
-}
 
 std::vector<Ausgabeschritt> AusgabeschritteAus(const OvlNamensliste& liste,
                                                std::initializer_list<const char*> tags,
@@ -552,7 +543,7 @@ void RecoverModelButtonClick(TForm5& form5, shell::TForm1& form1) {
         return DateinameNichtZuLang(datei + ".modxml");
       });
   std::uint64_t rest = ovl::RecoverAusgabeBudget.Hoechstens(raum.Groesse());
-  Belegung belegung;
+  ovl::Bytebereiche belegung;
   if (!RecoverListeGelesen(ui, namen, map, hilfsdatei,
                            ShapesPruefen(raum, texte, symbole, namensliste, schritte, belegung, rest)) ||
       !RecoverListeGelesen(ui, namen, map, hilfsdatei, TexturenPruefen(raum, namensliste, belegung, rest)))

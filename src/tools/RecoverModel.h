@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,19 +27,6 @@ inline constexpr const char* ModxmlNamensraum = "http://rct3.sourceforge.net/rct
 // whole part, "." and exactly six decimals cut (never rounded). Whole parts beyond 32 bits are written with
 // all their digits; a value that is no number, and an infinite one, is written as 0 (with the sign of the latter).
 std::string FloatToString(double x);
-
-// The byte ranges of the pair address space that the run's output is made of (vertex and index lists, pixel
-// and alpha planes). No writer makes two records that name the same bytes, so a range that overlaps one taken
-// before makes the pair damaged: its bytes would become output twice.
-class Belegung {
- public:
-  // Takes [anfang, anfang + laenge); false, taking nothing, when it overlaps a range taken before. An empty range
-  // overlaps none.
-  bool Belegen(std::uint64_t anfang, std::uint64_t laenge);
-
- private:
-  std::map<std::uint64_t, std::uint64_t> bereiche_;  // start -> end
-};
 
 // What the recovery does with an entry of the name list whose name ends in one tag (":shs" and ":bsh" for the
 // model texts, ":ftx" for the textures).

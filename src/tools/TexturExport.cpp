@@ -124,7 +124,7 @@ std::string TexturBitmap(std::uint32_t seite, std::string_view palette, std::str
   return b;
 }
 
-OvlListenStatus TexturenPruefen(const Adressraum& raum, const OvlNamensliste& namen, Belegung& belegung,
+OvlListenStatus TexturenPruefen(const Adressraum& raum, const OvlNamensliste& namen, ovl::Bytebereiche& belegung,
                                 std::uint64_t& rest) {
   const std::vector<Ausgabeschritt> schritte = TexturschritteAus(raum, namen);
   const std::string grau = GrauPalette();
@@ -134,12 +134,12 @@ OvlListenStatus TexturenPruefen(const Adressraum& raum, const OvlNamensliste& na
     // The frame records are walked once: a frame list named before is a damaged pair as well.
     const std::uint32_t adresse = namen[i].Datenzeiger;
     auto liste = [&](std::uint64_t anfang, std::uint64_t laenge) {
-      if (belegung.Belegen(anfang, laenge)) return true;
+      if (belegung.Nehmen(anfang, laenge)) return true;
       status = {OvlListenErgebnis::NameZuLang, static_cast<std::uint32_t>(std::uint64_t{adresse} + 32)};
       return false;
     };
     BitmapsDurchgehen(raum, adresse, std::string(), grau, liste, [&](const Bitmap& b) {
-      if (b.Bytes() > rest || !belegung.Belegen(b.ebene, std::uint64_t{b.seite} * b.seite)) {
+      if (b.Bytes() > rest || !belegung.Nehmen(b.ebene, std::uint64_t{b.seite} * b.seite)) {
         status = {OvlListenErgebnis::NameZuLang, static_cast<std::uint32_t>(b.frame)};
         return false;
       }

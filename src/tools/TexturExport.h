@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ovl/Bytebereiche.h"
 #include "platform/Ui.h"
 #include "tools/RecoverModel.h"
 #include "tools/RecoverPaar.h"
@@ -20,7 +21,7 @@ std::string GrauPalette();
 // taken in `belegung`, which holds the lists the model texts are made of, and the bitmaps' bytes are taken from
 // `rest`, what is left of the run's budget. Gelesen, or NameZuLang (the pair is damaged) at the frame record whose
 // plane overlaps one taken before, whose bytes would become output twice, or at which the bitmaps pass `rest`.
-OvlListenStatus TexturenPruefen(const Adressraum& raum, const OvlNamensliste& namen, Belegung& belegung,
+OvlListenStatus TexturenPruefen(const Adressraum& raum, const OvlNamensliste& namen, ovl::Bytebereiche& belegung,
                                 std::uint64_t& rest);
 
 // Writes the bitmaps of every texture of the name list, in its order, into `ausgabeordner` (a path text

@@ -282,7 +282,8 @@ OvlBlockWalkErgebnis OvlBlockWalk(ovl::OvlLeseDatei& datei, const OvlKopf& kopf,
           if (art == 1) ++ergebnis.StructureExtraDataCount;
           if (art > 2) melden(OvlVerzeichnisBefund::UnbekannterEintrag);
           if (null != 0) melden(OvlVerzeichnisBefund::UnbekannterEintrag);
-          if (!ovl::OvlExtradatenHoechstens.Haelt(ergebnis.StructureExtraDataCount)) melden(OvlVerzeichnisBefund::ZuVieleExtradaten);
+          if (!ovl::OvlExtradatenHoechstens.Haelt(ergebnis.StructureExtraDataCount))
+            melden(OvlVerzeichnisBefund::ZuVieleExtradaten);
         }
       }
       if (typ == 2 && b == 1) ergebnis.Namensverzeichnisbytes = groesse;
