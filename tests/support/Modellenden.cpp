@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "support/Laufkosten.h"
@@ -42,6 +44,16 @@ void AuslaufendeModellePruefen(const std::vector<fs::path>& dateien, const fs::p
   const auto messen = [&] { return MitLaufkosten({}, [&] { return long{bauen()}; }); };
   const std::optional<Laufkosten> wieGeschrieben = messen();
   ASSERT_TRUE(wieGeschrieben && wieGeschrieben->Ergebnis == 1) << "the build on the files as written failed";
+  // The files as written end behind their last blocks, so each opening from the disk reads one whole: a file
+  // opened once per pass would be read as often. Besides their bytes the build reads nothing but the measure's
+  // first look at its counters, far less than the smallest model file.
+  std::uintmax_t summe = 0, kleinste = UINTMAX_MAX;
+  for (const fs::path& datei : dateien) {
+    summe += fs::file_size(datei);
+    kleinste = std::min(kleinste, fs::file_size(datei));
+  }
+  EXPECT_LT(wieGeschrieben->Gelesen, summe + kleinste)
+      << "the model files hold " << summe << " bytes, the smallest " << kleinste << ": one was read twice";
   const std::map<std::string, std::string> erwartet = Ordnerinhalt(ausgabe);
   ASSERT_FALSE(erwartet.empty());
   for (const auto& [name, inhalt] : erwartet) fs::remove(ausgabe / name);

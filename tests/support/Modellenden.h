@@ -33,11 +33,12 @@ struct Auslauf {
 };
 
 // Runs `bauen` (true when the build succeeded and showed no message) in a child (MitLaufkosten) on the model files
-// `dateien` as they are, then, after every one of them ran on as `auslauf` says and the files of `ausgabe` were
-// removed, once more: the second build writes the same files into `ausgabe`, byte for byte, reads no more than the
-// first plus `aufschlagJeDatei` for each model file (the reading of a file's header from the disk, where the first
-// read the small file whole) and rises in memory no more than the first plus 32 MiB. A file read whole, or once per
-// pass, would read its size every time. A test of it begins with LESEMESSUNG_ODER_UEBERSPRINGEN().
+// `dateien` as they are, which it must read from the disk once each (less than their bytes and the smallest of them
+// again), then, after every one of them ran on as `auslauf` says and the files of `ausgabe` were removed, once
+// more: the second build writes the same files into `ausgabe`, byte for byte, reads no more than the first plus
+// `aufschlagJeDatei` for each model file (the reading of a file's header from the disk, where the first read the
+// small file whole) and rises in memory no more than the first plus 32 MiB. A file read whole, or once per pass,
+// would read its size every time. A test of it begins with LESEMESSUNG_ODER_UEBERSPRINGEN().
 void AuslaufendeModellePruefen(const std::vector<std::filesystem::path>& dateien, const std::filesystem::path& ausgabe,
                                const std::function<bool()>& bauen, const Auslauf& auslauf,
                                std::uint64_t aufschlagJeDatei);
