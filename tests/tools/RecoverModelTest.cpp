@@ -13,6 +13,7 @@
 
 #include "ovl/OvlGrenzen.h"
 #include "platform/Dateien.h"
+#include "support/RecoverRekorde.h"
 #include "support/RecoverTestpaar.h"
 #include "support/ScriptedUi.h"
 #include "support/TempVerzeichnis.h"
@@ -560,6 +561,45 @@ TEST_F(RecoverModelTest, AModelTextThatCannotBeWrittenIsReported) {
             (std::vector<std::string>{"Info: Cannot write file '" + dir.text() + "/Pack\\Box.modxml'.", Fertig}));
   EXPECT_EQ(Lesen(dir.pfad() / "Pack" / "Box.modxml"), "old");
   EXPECT_EQ(Lesen(dir.pfad() / "Pack" / "Figure.modxml"), BoneText);
+}
+
+// A mesh record becomes output once. A mesh that two pointers name, in one shape's mesh list or in two shapes', makes
+// the pair damaged before anything is written, also where no vertex or index list would show it twice: the lists
+// empty, or lying outside the pair. A shape of its own beside it is not written either.
+TEST_F(RecoverModelTest, AMeshNamedTwiceMakesThePairDamaged) {
+  struct Fall {
+    const char* name;
+    std::uint32_t vertices, vertexliste;
+    bool zweiFormen;
+  };
+  const Fall faelle[] = {
+      {"OneListTwice", 0, 0, false},
+      {"TwoShapes", 0, 0, true},
+      {"ListsOutsideThePair", 0xFFFFFFFF, 0xFFFFFFF0, false},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    RecoverTestpaar paar;
+    StaticShape(paar, "Fine:shs");
+    const std::uint32_t mesh = testhilfe::RecoverMesh(paar, fall.vertices, fall.vertexliste);
+    paar.Symbol(mesh + 4, "Tile:ftx");
+    if (fall.zweiFormen) {
+      paar.Name("A:shs", testhilfe::RecoverMeshform(paar, {mesh}));
+      paar.Name("B:shs", testhilfe::RecoverMeshform(paar, {mesh}));
+    } else {
+      paar.Name("A:shs", testhilfe::RecoverMeshform(paar, {mesh, mesh}));
+    }
+    const fs::path ordner = dir.pfad() / fall.name;
+    paar.Schreiben((ordner / "Pack").string());
+    const std::size_t vorher = ui.Nachrichten().size();
+    ui.ErwarteDatei((ordner / "Pack.common.ovl").string());
+    tools::RecoverModelButtonClick(form5, form1);
+    const std::vector<std::string> alle = ui.Nachrichten();
+    EXPECT_EQ(std::vector<std::string>(alle.begin() + static_cast<std::ptrdiff_t>(vorher), alle.end()),
+              std::vector<std::string>{"Error! Pack.common.ovl ends too early. Probably a damaged file? Stopped."});
+    EXPECT_TRUE(fs::is_directory(ordner / "Pack"));
+    EXPECT_TRUE(fs::is_empty(ordner / "Pack"));
+  }
 }
 
 }  // namespace

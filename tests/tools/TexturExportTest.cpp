@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "ovl/OvlGrenzen.h"
 #include "support/OvlTestpaar.h"
 #include "support/RecoverTestpaar.h"
 #include "support/ScriptedUi.h"
@@ -78,8 +81,10 @@ class TexturExportTest : public ::testing::Test {
     form1.Optionen().StartVerzeichnis = dir.text();
     form1.Optionen().TempOrdner = dir.text() + "/Temp";
   }
-  void Wiederherstellen(const RecoverTestpaar& paar, const std::vector<std::string>& meldungen) {
-    paar.Schreiben(dir.text() + "/Pack");
+  // `loch`: the common file's last block a hole of that many bytes (RecoverTestpaar::LochAdresse).
+  void Wiederherstellen(const RecoverTestpaar& paar, const std::vector<std::string>& meldungen,
+                        std::uint32_t loch = 0) {
+    paar.Schreiben(dir.text() + "/Pack", loch);
     ui.ErwarteDatei(dir.text() + "/Pack.common.ovl");
     tools::RecoverModelButtonClick(form5, form1);
     EXPECT_EQ(ui.Nachrichten(), meldungen);
@@ -245,6 +250,29 @@ TEST_F(TexturExportTest, RowsArePaddedToFourBytesAndTheSizeFieldsMatchTheFile) {
   }
   EXPECT_EQ(Lesen("Side3.bmp").substr(54, 1024), Palette(3));
   EXPECT_EQ(Lesen("Side5-Alpha.bmp").substr(54, 1024), tools::GrauPalette());
+}
+
+// A frame's side within its row gives a bitmap, one pixel past it none, though its palette and plane lie inside the
+// pair. Both frames name one plane in the hole behind the common file's blocks: a frame that gives no bitmap takes
+// none of the pair's bytes, so the pair is not damaged.
+TEST_F(TexturExportTest, AFrameWhoseSidePassesItsRowGivesNoBitmap) {
+  constexpr std::uint32_t Rand = ovl::OvlFrameSeiteHoechstens, Darueber = Rand + 1;
+  RecoverTestpaar paar;
+  const std::uint32_t loch = paar.LochAdresse();
+  for (const auto& [name, seite, ebene] :
+       {std::tuple{"Edge", Rand, loch}, std::tuple{"Past", Darueber, loch}}) {
+    const std::uint32_t t = paar.Platz(36), frame = paar.Platz(28), palette = paar.Platz(1024);
+    paar.U32(t + 28, 1);
+    paar.U32(t + 32, frame);
+    paar.U32(frame + 4, seite);
+    paar.U32(frame + 16, palette);
+    paar.U32(frame + 20, ebene);
+    paar.Bytes(palette, Palette(1));
+    paar.Name(std::string(name) + ":ftx", t);
+  }
+  Wiederherstellen(paar, {Fertig}, Darueber * Darueber);
+  EXPECT_EQ(Dateien(), std::vector<std::string>{"Edge.bmp"});
+  EXPECT_EQ(fs::file_size(dir.pfad() / "Pack" / "Edge.bmp"), 1078u + Rand * Rand);
 }
 
 TEST_F(TexturExportTest, ANameTooLongForAFileIsSkippedWithANote) {
