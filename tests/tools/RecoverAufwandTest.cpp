@@ -23,6 +23,7 @@
 #include "support/Lesemessung.h"
 #include "support/RecoverRekorde.h"
 #include "support/RecoverTestpaar.h"
+#include "support/Speichermessung.h"
 #include "RecoverLauf.h"
 
 namespace {
@@ -128,14 +129,17 @@ constexpr std::uint32_t Verweise = 100;
 
 const std::vector<Aufwandsfall> Faelle = {
     // A mesh whose vertex count claims the 233016 vertices of a hole of 8 MiB: cut to the row's 65536, a model
-    // text of some 12 MB written as it is made, not held whole.
+    // text of some 12 MB written as it is made, not held whole. The run holds the pair and its help file's bytes
+    // (some 18 MiB; 65 under the address sanitizer, which keeps freed blocks a while): the text held whole would
+    // add 15 MiB (26 under the sanitizer).
     {"MeshVerticesClaimedInAHole",
      [](const std::string& basis) {
        RecoverTestpaar paar;
        paar.Name("Form:shs", RecoverMeshform(paar, {RecoverMesh(paar, 0xFFFFFFFF, paar.LochAdresse())}));
        paar.Schreiben(basis, VertexLoch);
      },
-     [](const std::string&) { return std::vector<std::string>{Fertig}; }, 1, 16 * Mib, 100 * 1024,
+     [](const std::string&) { return std::vector<std::string>{Fertig}; }, 1, 16 * Mib,
+     (testhilfe::MitAdresssanitizer ? 78 : 26) * 1024,
      [](const fs::path& ausgabe) {
        EXPECT_EQ(Eintraege(ausgabe), 1u);
        EXPECT_GT(fs::file_size(ausgabe / "Form.modxml"), std::uintmax_t{ovl::OvlMeshVerticesHoechstens} * 150);
