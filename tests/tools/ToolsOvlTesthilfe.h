@@ -24,7 +24,8 @@ class ToolsOvlTest : public ::testing::Test {
     EXPECT_TRUE(datei.Oeffnen(pfad.string()));
     return datei;
   }
-  tools::OvlPruefung Walk(const testhilfe::ToolsOvlTestdatei& d, tools::OvlKopf& kopf, const tools::OvlPruefungen& p = {}) {
+  tools::OvlPruefung Walk(const testhilfe::ToolsOvlTestdatei& d, tools::OvlKopf& kopf,
+                          const tools::OvlPruefungen& p = {}) {
     ovl::OvlLeseDatei datei = Oeffnen(d.Bytes());
     return tools::OvlHeaderWalk(datei, p, kopf);
   }
