@@ -44,9 +44,9 @@ namespace fuzzkosten {
 
 // The allowances (figures in the head comment).
 inline constexpr std::uint64_t Vielfaches = 64;
-inline constexpr std::uint64_t Konstante = std::uint64_t{8} << 20;
-inline constexpr std::uint64_t LeseVielfaches = 64;
-inline constexpr std::uint64_t LeseKonstante = std::uint64_t{8} << 20;
+inline constexpr std::uint64_t Konstante = std::uint64_t{1} << 20;
+inline constexpr std::uint64_t LeseVielfaches = 16;
+inline constexpr std::uint64_t LeseKonstante = std::uint64_t{1} << 20;
 
 inline std::uint64_t Erlaubt(std::uint64_t basis) { return Vielfaches * basis + Konstante; }
 inline std::uint64_t LesenErlaubt(std::uint64_t basis) { return LeseVielfaches * basis + LeseKonstante; }
