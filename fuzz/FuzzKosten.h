@@ -28,7 +28,12 @@
 // variable VELMONTARIS_FUZZ_KOSTEN set, every run prints its figures (how the allowances below were measured:
 // run a target on its seeds, `VELMONTARIS_FUZZ_KOSTEN=1 build-fuzz/<target> fuzz/corpus/<target>/*`).
 //
-// FIGURES
+// The allowances, from the seeds of every target (measured as above): a valid seed writes at most 3.2 times its
+// input (the model recovery's handler on a pair, 3.07; the track build of two sections, 3.15) and reads at most
+// 5.9 times it (the recovery reads its help file back, 5.82); none needs a constant. Writing keeps the multiple
+// of 64 for the model recovery, which may write 32 times its pair besides the help file and the pair itself; the
+// constant of 1 MiB is one model's key allowance of the builders (ovl::ModellKeyZugabe). Reading allows 16 times
+// the input, near three times the largest seed, plus 1 MiB. Before, 64 x input + 8 MiB bounded writing only.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
