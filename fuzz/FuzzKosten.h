@@ -1,7 +1,11 @@
 #pragma once
-// The cost check every fuzz target runs around one input: what the run wrote may be at most a fixed multiple
-// of the input's size plus a constant, whatever the input's counts claim. Time and memory are libFuzzer's to
-// bound (-timeout, -rss_limit_mb, -malloc_limit_mb in scripts/test.sh); the bytes written are counted here.
+// The cost check every fuzz target runs around one input: what the run wrote, and what it read, may each be at
+// most a fixed multiple of its input plus a constant, whatever the input's counts claim. Time and memory are
+// libFuzzer's to bound (-timeout, -rss_limit_mb, -malloc_limit_mb in scripts/test.sh); bytes are counted here.
+//
+// The input is the larger of the bytes libFuzzer gave and the bytes of the files the target laid out from them as
+// the run's inputs (Vorgelegt): a target that makes a folder of files, or one file for each of many sections, from
+// one input gives the program that many bytes to read, and a run may cost in proportion to them, no more.
 //
 // A target makes one Kostenpruefung first thing in LLVMFuzzerTestOneInput, so it is destroyed last, after every
 // file of the run is closed. What counts as written is the larger of
@@ -12,17 +16,24 @@
 //     counts with its hole, as zeros of that length would),
 // plus what the target reports with Erzeugt: output the road makes in memory that the program writes to a file
 // (a model text, the workspace's slots a build writes into its pair). The bytes the target writes itself (the
-// input as files, a text written back) count too; they are a small multiple of the input.
+// input as files, a text written back) count too; they are a small multiple of the input. What counts as read is
+// what the process took from read calls during the run (the kernel's "rchar"), the target's own reading back
+// included: a road that reads one file once for each name that names it shows here even when it writes nothing.
 //
-// A target without a working folder passes an empty path: then only write calls and Erzeugt count.
+// A target without a working folder passes an empty path: then only the calls and Erzeugt count.
 //
-// Over the allowance the check names what was written, the input's size and the allowance on stderr, empties the
-// working folder and aborts, which libFuzzer reports as a crash with the input saved. Within it, the working
-// folder is emptied too, so no input pays for what the one before wrote.
+// Over an allowance the check names what was written and read, the input's size and the allowances on stderr,
+// empties the working folder and aborts, which libFuzzer reports as a crash with the input saved. Within them,
+// the working folder is emptied too, so no input pays for what the one before wrote. With the environment
+// variable VELMONTARIS_FUZZ_KOSTEN set, every run prints its figures (how the allowances below were measured:
+// run a target on its seeds, `VELMONTARIS_FUZZ_KOSTEN=1 build-fuzz/<target> fuzz/corpus/<target>/*`).
 //
-// The allowance sits above every valid road: the model recovery, the road that writes most per byte read, keeps
-// its model texts and bitmaps within 32 times the pair plus 4 MiB, and besides writes its help file and the
-// target the pair itself.
+// The allowances, from the seeds of every target (measured as above): a valid seed writes at most 3.2 times its
+// input (the model recovery's handler on a pair, 3.07; the track build of two sections, 3.15) and reads at most
+// 5.9 times it (the recovery reads its help file back, 5.82); none needs a constant. Writing keeps the multiple
+// of 64 for the model recovery, which may write 32 times its pair besides the help file and the pair itself; the
+// constant of 1 MiB is one model's key allowance of the builders (ovl::ModellKeyZugabe). Reading allows 16 times
+// the input, near three times the largest seed, plus 1 MiB. Before, 64 x input + 8 MiB bounded writing only.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -36,19 +47,39 @@
 
 namespace fuzzkosten {
 
+// The allowances (figures in the head comment).
 inline constexpr std::uint64_t Vielfaches = 64;
-inline constexpr std::uint64_t Konstante = std::uint64_t{8} << 20;  // 8 MiB
+inline constexpr std::uint64_t Konstante = std::uint64_t{1} << 20;
+inline constexpr std::uint64_t LeseVielfaches = 16;
+inline constexpr std::uint64_t LeseKonstante = std::uint64_t{1} << 20;
 
-inline std::uint64_t Erlaubt(std::size_t eingabe) { return Vielfaches * eingabe + Konstante; }
+inline std::uint64_t Erlaubt(std::uint64_t basis) { return Vielfaches * basis + Konstante; }
+inline std::uint64_t LesenErlaubt(std::uint64_t basis) { return LeseVielfaches * basis + LeseKonstante; }
 
-// The bytes this process has handed to write calls so far, or nullopt where the kernel does not count them.
-inline std::optional<std::uint64_t> SchreibaufrufeBisher() {
+// The bytes this process has handed to write calls ("wchar") and taken from read calls ("rchar") so far.
+struct Aufrufzaehler {
+  std::uint64_t geschrieben = 0;
+  std::uint64_t gelesen = 0;
+};
+
+// Both counts, or nullopt where the kernel does not keep them.
+inline std::optional<Aufrufzaehler> AufrufeBisher() {
   std::ifstream io("/proc/self/io");
   std::string schluessel;
   std::uint64_t wert = 0;
-  while (io >> schluessel >> wert)
-    if (schluessel == "wchar:") return wert;
-  return std::nullopt;
+  Aufrufzaehler ein;
+  int gefunden = 0;
+  while (io >> schluessel >> wert) {
+    if (schluessel == "wchar:") {
+      ein.geschrieben = wert;
+      ++gefunden;
+    } else if (schluessel == "rchar:") {
+      ein.gelesen = wert;
+      ++gefunden;
+    }
+  }
+  if (gefunden != 2) return std::nullopt;
+  return ein;
 }
 
 // The bytes of all files below `ordner`, links not followed.
@@ -80,10 +111,11 @@ inline void Leeren(const std::filesystem::path& ordner) {
 class Kostenpruefung {
  public:
   Kostenpruefung(const char* ziel, std::filesystem::path ordner, std::size_t eingabe)
-      : ziel_(ziel), ordner_(std::move(ordner)), eingabe_(eingabe), anfang_(SchreibaufrufeBisher()) {
+      : ziel_(ziel), ordner_(std::move(ordner)), eingabe_(eingabe), anfang_(AufrufeBisher()) {
     static const bool gemeldet = [this] {
       if (!anfang_)
-        std::fprintf(stderr, "%s: cost check: /proc/self/io is missing; write calls are not counted\n", ziel_);
+        std::fprintf(stderr, "%s: cost check: /proc/self/io is missing; read and write calls are not counted\n",
+                     ziel_);
       return true;
     }();
     static_cast<void>(gemeldet);
@@ -93,37 +125,54 @@ class Kostenpruefung {
 
   // Output the road made in memory that the program writes to a file.
   void Erzeugt(std::uint64_t bytes) { erzeugt_ += bytes; }
+  // Bytes of a file the target laid out from the input for the program to read (each copy counts).
+  void Vorgelegt(std::uint64_t bytes) { vorgelegt_ += bytes; }
 
   ~Kostenpruefung() {
     const std::uint64_t dateien = ordner_.empty() ? 0 : DateiBytes(ordner_);
-    std::uint64_t aufrufe = 0;
+    Aufrufzaehler aufrufe;
     if (anfang_) {
-      const std::optional<std::uint64_t> ende = SchreibaufrufeBisher();
-      if (ende && *ende >= *anfang_) aufrufe = *ende - *anfang_;
+      const std::optional<Aufrufzaehler> ende = AufrufeBisher();
+      if (ende) {
+        aufrufe.geschrieben = Abstand(anfang_->geschrieben, ende->geschrieben);
+        aufrufe.gelesen = Abstand(anfang_->gelesen, ende->gelesen);
+      }
     }
-    const std::uint64_t geschrieben = (aufrufe > dateien ? aufrufe : dateien) + erzeugt_;
-    const std::uint64_t erlaubt = Erlaubt(eingabe_);
-    if (geschrieben > erlaubt) {
+    const std::uint64_t geschrieben = (aufrufe.geschrieben > dateien ? aufrufe.geschrieben : dateien) + erzeugt_;
+    const std::uint64_t basis = vorgelegt_ > eingabe_ ? vorgelegt_ : eingabe_;
+    const std::uint64_t erlaubt = Erlaubt(basis);
+    const std::uint64_t leseErlaubt = LesenErlaubt(basis);
+    const bool zuViel = geschrieben > erlaubt || aufrufe.gelesen > leseErlaubt;
+    if (zuViel || std::getenv("VELMONTARIS_FUZZ_KOSTEN") != nullptr) {
       std::fprintf(stderr,
-                   "%s: cost check failed: the run wrote %llu bytes (write calls %llu, files left %llu, made in "
-                   "memory %llu) from an input of %zu bytes; allowed %llu x %zu + %llu = %llu\n",
-                   ziel_, static_cast<unsigned long long>(geschrieben), static_cast<unsigned long long>(aufrufe),
-                   static_cast<unsigned long long>(dateien), static_cast<unsigned long long>(erzeugt_), eingabe_,
-                   static_cast<unsigned long long>(Vielfaches), eingabe_, static_cast<unsigned long long>(Konstante),
-                   static_cast<unsigned long long>(erlaubt));
-      // libFuzzer keeps the input; what the run wrote would only stay behind in the temp folder.
-      if (!ordner_.empty()) Leeren(ordner_);
-      std::abort();
+                   "%s: cost check%s: input %zu bytes, laid out %llu; wrote %llu (write calls %llu, files left %llu, "
+                   "made in memory %llu), %.2f per input byte; read %llu, %.2f per input byte; allowed %llu x %llu + "
+                   "%llu = %llu written, %llu x %llu + %llu = %llu read\n",
+                   ziel_, zuViel ? " failed" : "", eingabe_, Zahl(vorgelegt_), Zahl(geschrieben),
+                   Zahl(aufrufe.geschrieben), Zahl(dateien), Zahl(erzeugt_), Je(geschrieben, basis),
+                   Zahl(aufrufe.gelesen), Je(aufrufe.gelesen, basis), Zahl(Vielfaches), Zahl(basis), Zahl(Konstante),
+                   Zahl(erlaubt), Zahl(LeseVielfaches), Zahl(basis), Zahl(LeseKonstante), Zahl(leseErlaubt));
     }
+    // libFuzzer keeps the input; what the run wrote would only stay behind in the temp folder.
     if (!ordner_.empty()) Leeren(ordner_);
+    if (zuViel) std::abort();
   }
 
  private:
+  static std::uint64_t Abstand(std::uint64_t vorher, std::uint64_t nachher) {
+    return nachher >= vorher ? nachher - vorher : 0;
+  }
+  static unsigned long long Zahl(std::uint64_t n) { return static_cast<unsigned long long>(n); }
+  static double Je(std::uint64_t n, std::uint64_t basis) {
+    return basis == 0 ? 0.0 : static_cast<double>(n) / static_cast<double>(basis);
+  }
+
   const char* ziel_;
   std::filesystem::path ordner_;
   std::size_t eingabe_;
-  std::optional<std::uint64_t> anfang_;
+  std::optional<Aufrufzaehler> anfang_;
   std::uint64_t erzeugt_ = 0;
+  std::uint64_t vorgelegt_ = 0;
 };
 
 }  // namespace fuzzkosten

@@ -20,6 +20,7 @@
 
 #include <unistd.h>
 
+#include "FuzzArbeitsbereich.h"
 #include "FuzzKosten.h"
 #include "coaster/BahnDaten.h"
 #include "ovl/Icon.h"
@@ -62,12 +63,6 @@ std::uint32_t Wort(const std::uint8_t* d) {
          (static_cast<std::uint32_t>(d[2]) << 16) | (static_cast<std::uint32_t>(d[3]) << 24);
 }
 
-std::uint64_t SlotBytes(const ovl::OvlArbeitsbereich& ws) {
-  std::uint64_t summe = 0;
-  for (int k = 1; k <= ovl::OvlSlotAnzahl; ++k) summe += ws.OvlSlotDatei[static_cast<std::size_t>(k)].Inhalt().size();
-  return summe;
-}
-
 // The peep splines of a coaster build, read from the pair in the working folder into a fresh workspace.
 void PeepSplinesKopieren(fuzzkosten::Kostenpruefung& kosten, std::uint8_t wahl, std::uint32_t anzahl,
                          const std::uint8_t* daten, std::size_t rest, std::uint32_t roh) {
@@ -89,7 +84,7 @@ void PeepSplinesKopieren(fuzzkosten::Kostenpruefung& kosten, std::uint8_t wahl, 
   bool hilfsdatei = false;
   const bool ok = ovl::PeepSplinesSchreiben(ws, bahn, ordner, hilfsdatei);
   ovl::ArbeitsbereichSchliessen(ws);
-  kosten.Erzeugt(SlotBytes(ws));
+  kosten.Erzeugt(fuzzarbeitsbereich::SlotBytes(ws));
   if (ok != (ui.nachrichten == 0)) std::abort();
 }
 

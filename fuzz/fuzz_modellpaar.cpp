@@ -20,6 +20,7 @@
 
 #include <unistd.h>
 
+#include "FuzzArbeitsbereich.h"
 #include "FuzzKosten.h"
 #include "cars/WagenModell.h"
 #include "cars/WagenOVLsErstellen.h"
@@ -58,18 +59,6 @@ void Schreiben(const std::string& pfad, const std::uint8_t* daten, std::size_t n
   if (f == nullptr) std::abort();
   if (n != 0 && std::fwrite(daten, 1, n, f) != n) std::abort();
   std::fclose(f);
-}
-
-std::uint64_t SlotBytes(const ovl::OvlArbeitsbereich& ws) {
-  std::uint64_t summe = 0;
-  for (int k = 1; k <= ovl::OvlSlotAnzahl; ++k) summe += ws.OvlSlotDatei[static_cast<std::size_t>(k)].Inhalt().size();
-  return summe;
-}
-
-bool AlleSlotsGeschlossen(const ovl::OvlArbeitsbereich& ws) {
-  for (int k = 1; k <= ovl::OvlSlotAnzahl; ++k)
-    if (ws.OvlSlotDatei[static_cast<std::size_t>(k)].IstOffen()) return false;
-  return true;
 }
 
 // The car build's steps around one model: fresh working files with the blocks the build opens before its models,
@@ -131,10 +120,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     } else {
       ergebnis = modell::SchienenAbschnittUebernehmen(fenster, ws, Ordner(), "F", referenz);
     }
-    if (ergebnis == 0) kosten.Erzeugt(SlotBytes(ws));
+    if (ergebnis == 0) kosten.Erzeugt(fuzzarbeitsbereich::SlotBytes(ws));
     if (ergebnis == 1 && ui.nachrichten != 0) std::abort();
     if (ergebnis == 0 && ui.nachrichten == 0) std::abort();
-    if (!AlleSlotsGeschlossen(ws)) std::abort();
+    if (!fuzzarbeitsbereich::AlleSlotsGeschlossen(ws)) std::abort();
     return 0;
   }
 

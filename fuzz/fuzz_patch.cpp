@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "FuzzKosten.h"
+#include "FuzzPatchUmgebung.h"
 #include "platform/StilleUi.h"
 #include "shell/Main.h"
 #include "tools/PatchFilesAndLines.h"
@@ -27,57 +28,17 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Umgebung {
-  Umgebung() {
-    char muster[] = "/tmp/fuzz_patch_XXXXXX";
-    if (::mkdtemp(muster) == nullptr) std::abort();
-    wurzel = muster;
-    // "C:\Temp" of the reflection removal resolves into this prefix.
-    ::setenv("WINEPREFIX", wurzel.c_str(), 1);
-    arbeitsordner = fs::path(wurzel) / "drive_c" / "Temp";
-    spiel = fs::path(wurzel) / "RCT3";
-    Ordnen();
-    form1 = std::make_unique<shell::TForm1>(ui);
-    form1->Daten.Optionen.RCT3Pfad = spiel.string();
-    form1->Daten.Optionen.TempOrdner = (fs::path(wurzel) / "T").string();
-    form5 = std::make_unique<tools::TForm5>(*form1);
-  }
-  // The folders each run starts with; the cost check empties the prefix after every run.
-  void Ordnen() const {
-    fs::create_directories(arbeitsordner);
-    fs::create_directories(spiel);
-  }
-  ~Umgebung() {
-    std::error_code fehler;
-    fs::remove_all(wurzel, fehler);
-  }
-  std::string wurzel;
-  fs::path arbeitsordner, spiel;
-  plattform::StilleUi ui;
-  std::unique_ptr<shell::TForm1> form1;
-  std::unique_ptr<tools::TForm5> form5;
-};
-
-Umgebung& Welt() {
-  static Umgebung umgebung;
-  return umgebung;
-}
+using fuzzpatch::Lesen;
 
 void Schreiben(const fs::path& pfad, const std::string& bytes) {
   std::ofstream aus(pfad, std::ios::binary | std::ios::trunc);
   aus.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string Lesen(const fs::path& pfad) {
-  std::ifstream ein(pfad, std::ios::binary);
-  return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-  Umgebung& w = Welt();
+  fuzzpatch::Umgebung& w = fuzzpatch::Welt();
   fuzzkosten::Kostenpruefung kosten("fuzz_patch", w.wurzel, groesse);
   w.Ordnen();
   if (groesse < 5) return 0;

@@ -33,7 +33,19 @@ if compgen -G "fuzz/*.cpp" >/dev/null; then
     -DVELMONTARIS_GUI=OFF -DVELMONTARIS_TESTS=OFF -DVELMONTARIS_BENCH=OFF \
     -DVELMONTARIS_SANITIZE=fuzzer-no-link,address,undefined >/dev/null
   cmake --build build-fuzz -j"$jobs"
-  for quelle in fuzz/*.cpp; do
+  # The fuzz run's time is one budget shared among the targets, so that a new target does not lengthen the run:
+  # VELMONTARIS_FUZZ_SECONDS in all (as long as twelve targets of 15 s took), at least 5 s each.
+  ziele=(fuzz/*.cpp)
+  sekunden=$(( ${VELMONTARIS_FUZZ_SECONDS:-180} / ${#ziele[@]} ))
+  if [ "$sekunden" -lt 5 ]; then sekunden=5; fi
+  # The input that once made the model pair target ask for 17 GB (also among its seeds) must pass on its own.
+  "$PWD/build-fuzz/fuzz_modellpaar" "$PWD/fuzz/corpus/fuzz_modellpaar/fuzz_modellpaar-oom-min.bin" \
+    >"$PWD/build-fuzz/fuzz_modellpaar-oom-min.log" 2>&1 || {
+    tail -n 40 "$PWD/build-fuzz/fuzz_modellpaar-oom-min.log"
+    echo "fuzz target fuzz_modellpaar failed on fuzz_modellpaar-oom-min.bin"
+    exit 1
+  }
+  for quelle in "${ziele[@]}"; do
     name="$(basename "$quelle" .cpp)"
     # Absolute paths: a target may change its own current folder.
     korpus="$PWD/build-fuzz/corpus-$name"
@@ -47,7 +59,7 @@ if compgen -G "fuzz/*.cpp" >/dev/null; then
     # input plus a constant (fuzz/FuzzKosten.h); libFuzzer fails an input that takes more than 10 s, allocates
     # more than 256 MB at once or lets the process grow past 2 GB (ASan's own shadow and quarantine included).
     # An input that fails is kept in the build folder, not in the checkout.
-    if ! "$PWD/build-fuzz/$name" -max_total_time="${VELMONTARIS_FUZZ_SECONDS:-15}" -timeout=10 \
+    if ! "$PWD/build-fuzz/$name" -max_total_time="$sekunden" -timeout=10 \
         -malloc_limit_mb=256 -rss_limit_mb=2048 -artifact_prefix="$PWD/build-fuzz/$name-" "$korpus" "${saat[@]}" \
         >"$protokoll" 2>&1; then
       tail -n 80 "$protokoll"
