@@ -23,10 +23,12 @@ ovl::OvlLeseStatus ModellNamenLesen(const std::string& commonPfad, const std::st
   ovl::OvlLeseDatei datei;
   ovl::OvlKopf kopf;
   std::uint32_t bloecke = 0;
+  std::uint64_t blockende = 0;
   ovl::OvlLeseStatus status = ovl::OvlPaardateiOeffnen(datei, commonPfad, ovl::OvlLeseTeil::Common,
                                                        FlatrideModellBlockGrenze, {}, ovl::OvlKopflisteHoechstens,
-                                                       kopf, bloecke);
+                                                       kopf, bloecke, blockende);
   if (!status.Ok()) return status;
+  ovl::OvlPaardateienBehalten::Gemessen(datei, blockende, bloecke);
 
   ovl::OvlBlockMap common;
   std::string hilfsdaten;

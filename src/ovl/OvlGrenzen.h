@@ -206,6 +206,8 @@ inline constexpr Grenzzeile<std::uint32_t> OvlStrukturverzeichnisHoechstens{5500
 // space and its header lists. A build's real models are section, car and ride models of some kilobytes, a few
 // thousand at most, and fit many times over in as much as one whole pair's address space; past it a model is read
 // again on each pass (each time no further than its last block), so memory stays bounded whatever the files claim.
+// The help file of the pair being read counts against it beside what is kept: a pair near the bound of its address
+// space is held once, in its help file, as a build before the keeping held it.
 inline constexpr Grenzzeile<std::uint64_t> PaardateienBehaltenHoechstgroesse{PaaradressraumHoechstgroesse};
 
 // ---- Budgets per run, where bounded counts still multiply

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <utility>
 
@@ -273,6 +274,17 @@ namespace {
 // The rules of a pair's reading for one of its files: the string table in the common file (any block in the
 // unique file may be large), the pair address space, the name directory in both files and the Symbols in the
 // unique file. The copy of a file that was measured before is checked for its sizes only.
+// The help file takes its measured size at once: grown block by block it would be moved, and held twice for a
+// moment, each time it outgrew its room. False when memory for it cannot be had.
+bool HilfsdatenReservieren(std::string& hilfsdaten, std::uint64_t groesse) {
+  try {
+    hilfsdaten.reserve(static_cast<std::size_t>(groesse));
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
 Blockregeln PaarRegeln(OvlLeseTeil teil, bool gemessen) {
   Blockregeln regeln;
   if (teil == OvlLeseTeil::Common) regeln.ersterBlock = OvlStringtabelleHoechstgroesse;
@@ -300,6 +312,8 @@ OvlLeseStatus OvlBlockpassMitKopie(OvlLeseDatei& datei, OvlLeseTeil teil, const 
   std::uint32_t ende = adresse;
   const OvlLeseStatus gemessen = OvlBloeckeMessen(datei, teil, kopf, ende);
   if (!gemessen.Ok()) return gemessen;
+  if (!HilfsdatenReservieren(hilfsdaten, hilfsdaten.size() + (ende - adresse)))
+    return datei.Status(OvlLeseErgebnis::HilfsdateiFehler);
   std::uint32_t namen = 0;
   return Blockpass(datei, kopf, &hilfsdaten, PaarRegeln(teil, true), adresse, namen, map);
 }
@@ -452,10 +466,11 @@ OvlLeseStatus BloeckeKopieren(OvlLeseDatei& datei, OvlLeseTeil teil, const OvlKo
 OvlLeseStatus OvlPaardateiOeffnen(OvlLeseDatei& datei, const std::string& pfad, OvlLeseTeil teil,
                                   std::uint32_t grenze, std::span<const std::string> referenzen,
                                   std::uint32_t kopflisteHoechstens, OvlKopf& kopf, std::uint32_t& adresse,
-                                  std::uint32_t* namen) {
+                                  std::uint64_t& blockende, std::uint32_t* namen) {
   OvlLeseStatus status = OvlPaardateienBehalten::Oeffnen(datei, pfad)
                              ? OvlHeaderWalk(datei, grenze, kopf, referenzen, kopflisteHoechstens)
                              : datei.Status(OvlLeseErgebnis::NichtGeoeffnet);
+  blockende = 0;
   if (status.Ok()) {
     const std::uint64_t ersterBlock = datei.Position();
     const std::uint32_t vorher = adresse;
@@ -464,7 +479,7 @@ OvlLeseStatus OvlPaardateiOeffnen(OvlLeseDatei& datei, const std::string& pfad, 
       // Every block is its size word and its bytes, back to back from the first block on.
       std::uint64_t groessenworte = 0;
       for (const std::uint32_t anzahl : kopf.Blockanzahl) groessenworte += 4 * std::uint64_t{anzahl};
-      OvlPaardateienBehalten::Gemessen(datei, ersterBlock + groessenworte + (adresse - vorher));
+      blockende = ersterBlock + groessenworte + (adresse - vorher);
     }
   }
   status.Teil = teil;
@@ -477,15 +492,27 @@ OvlLeseStatus OvlPaarEinlesen(const std::string& commonPfad, const std::string& 
   paar = OvlGelesenesPaar{};
   // Both files are checked before any block is copied: a pair whose blocks together pass the bound of a pair
   // address space is refused with nothing copied, at the size word of the block that passes it.
+  // Neither file is kept before both have passed: the common file's blocks are not read when the unique file's
+  // take the pair past its bound.
   OvlLeseDatei common, unique;
   std::uint32_t groesse = 0, eintraege = 0;
+  std::uint64_t commonEnde = 0, uniqueEnde = 0;
   OvlLeseStatus status = OvlPaardateiOeffnen(common, commonPfad, OvlLeseTeil::Common, grenze, referenzen,
-                                             kopflisteHoechstens, paar.CommonKopf, groesse, &eintraege);
+                                             kopflisteHoechstens, paar.CommonKopf, groesse, commonEnde, &eintraege);
   if (!status.Ok()) return status;
   status = OvlPaardateiOeffnen(unique, uniquePfad, OvlLeseTeil::Unique, grenze, referenzen, kopflisteHoechstens,
-                               paar.UniqueKopf, groesse, &eintraege);
+                               paar.UniqueKopf, groesse, uniqueEnde, &eintraege);
   if (!status.Ok()) return status;
+  OvlPaardateienBehalten::Gemessen(common, commonEnde, groesse);
+  OvlPaardateienBehalten::Gemessen(unique, uniqueEnde, groesse);
 
+  if (!HilfsdatenReservieren(paar.Hilfsdaten, groesse)) {
+    OvlLeseStatus fehler;
+    fehler.Ergebnis = OvlLeseErgebnis::HilfsdateiFehler;
+    fehler.Teil = OvlLeseTeil::Hilfsdatei;
+    fehler.Datei = hilfsdateiPfad;
+    return fehler;
+  }
   std::uint32_t adresse = 0;
   status = BloeckeKopieren(common, OvlLeseTeil::Common, paar.CommonKopf, paar.Hilfsdaten, hilfsdateiPfad, adresse,
                            paar.Common);
@@ -524,9 +551,12 @@ bool OvlPaardateienBehalten::Oeffnen(OvlLeseDatei& datei, const std::string& pfa
   return datei.StueckweiseOeffnen(pfad);
 }
 
-void OvlPaardateienBehalten::Gemessen(OvlLeseDatei& datei, std::uint64_t ende) {
+void OvlPaardateienBehalten::Gemessen(OvlLeseDatei& datei, std::uint64_t ende, std::uint64_t kopie) {
   OvlPaardateienBehalten* b = aktiveBehalten;
-  if (b == nullptr || b->dateien_.contains(datei.Pfad()) || ende > b->budget_ - b->belegt_) return;
+  if (b == nullptr || b->dateien_.contains(datei.Pfad())) return;
+  // The copy of the blocks is held beside what is kept, so both together stay within the budget.
+  const std::uint64_t frei = b->budget_ - b->belegt_;
+  if (ende > frei || kopie > frei - ende) return;
   std::string bytes;
   if (!datei.AnfangLesen(ende, bytes)) return;  // not kept: the next pass reads it again
   const std::string pfad = datei.Pfad();

@@ -262,17 +262,20 @@ struct OvlGelesenesPaar {
 
 // Opens one file of a pair for a builder's reading (OvlPaardateienBehalten::Oeffnen), walks its header
 // (OvlHeaderWalk) and measures its blocks (OvlBloeckeMessen: `adresse` and `namen` grow by the file's), and leaves
-// it at its first block; the status's Teil is `teil`. The builders' reading walks a file up to the end of its last
-// block and never further (relocations and what follows are not read), so that is all of the file it reads from
-// the disk: a file that runs on behind its blocks, by a long tail or a hole, costs what its blocks cost.
+// it at its first block, with `blockende` the end of its last block (0 when refused); the status's Teil is `teil`.
+// The builders' reading walks a file up to the end of its last block and never further (relocations and what
+// follows are not read), so that is all of the file it reads from the disk: a file that runs on behind its blocks,
+// by a long tail or a hole, costs what its blocks cost. Nothing of the blocks is read yet: the caller hands the
+// file to OvlPaardateienBehalten::Gemessen once every file it reads together with it has been measured.
 OvlLeseStatus OvlPaardateiOeffnen(OvlLeseDatei& datei, const std::string& pfad, OvlLeseTeil teil,
                                   std::uint32_t grenze, std::span<const std::string> referenzen,
                                   std::uint32_t kopflisteHoechstens, OvlKopf& kopf, std::uint32_t& adresse,
-                                  std::uint32_t* namen = nullptr);
+                                  std::uint64_t& blockende, std::uint32_t* namen = nullptr);
 
 // The whole reading of a pair in the fixed order: common file (open, header walk, size walk of its blocks),
 // unique file (the same, its blocks counted on in the pair address space), then the blocks of the common file
-// and of the unique file copied into the new help file, string table, name list. `hilfsdateiPfad` is the name a
+// and of the unique file copied into the new help file, string table, name list. No block of either file is read
+// before both files have been measured, so a pair past its bound costs the reading of its headers and size words. `hilfsdateiPfad` is the name a
 // status gives the help file. The first failure ends the reading with every file closed; Teil says which file. An
 // empty string table gives LeereStringtabelle, with the name list read all the same (its names are then empty). Each header walk
 // looks for `referenzen` in its file's reference list and refuses a list longer than `kopflisteHoechstens` (the
@@ -287,10 +290,11 @@ OvlLeseStatus OvlPaarEinlesen(const std::string& commonPfad, const std::string& 
 // kept in memory and read from there when the same path is read again: the passes of one build over its models (a
 // count before anything is written, the models themselves, their splines at the end) read each file from the disk
 // once and all see the same bytes. Of a file, what the reading walks is kept: its bytes up to the end of its last
-// block, once its header and blocks have passed their checks. A refused file is not kept; a later pass reads it
-// again as far as its walk goes and is refused at the same word. The kept bytes of all files together stay within
-// `budget`, so memory is bounded whatever the files claim; a file beyond it is read from the disk on every pass,
-// each time no further than its last block.
+// block, once its header and blocks, and those of the files read with it, have passed their checks. A refused
+// file is not kept; a later pass reads it again as far as its walk goes and is refused at the same word. The kept
+// bytes of all files together, and the copy of the blocks the reading holds beside them, stay within `budget`, so
+// memory is bounded whatever the files claim and a large pair is held once, in its help file, not once more in
+// what is kept; a file beyond it is read from the disk on every pass, each time no further than its last block.
 class OvlPaardateienBehalten {
  public:
   explicit OvlPaardateienBehalten(std::uint64_t budget = PaardateienBehaltenHoechstgroesse);
@@ -301,9 +305,11 @@ class OvlPaardateienBehalten {
   // Opens `pfad` for OvlPaardateiOeffnen: from memory when it is kept, else from the disk as the walk goes
   // (OvlLeseDatei::StueckweiseOeffnen).
   static bool Oeffnen(OvlLeseDatei& datei, const std::string& pfad);
-  // `datei`, opened by Oeffnen, passed its header walk and block measure, and its last block ends at `ende`: its
-  // first `ende` bytes are kept when they fit the budget, and `datei` reads on from them where it stands.
-  static void Gemessen(OvlLeseDatei& datei, std::uint64_t ende);
+  // `datei`, opened by Oeffnen, passed its header walk and block measure, as did the files read with it, and its
+  // last block ends at `ende`: its first `ende` bytes are kept when they and `kopie`, the bytes the reading copies
+  // its blocks (and those of the files read with it) into, fit the budget beside what is kept, and `datei` reads
+  // on from them where it stands.
+  static void Gemessen(OvlLeseDatei& datei, std::uint64_t ende, std::uint64_t kopie);
 
  private:
   std::unordered_map<std::string, std::string> dateien_;

@@ -1,8 +1,10 @@
 #include "support/Laufkosten.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <system_error>
@@ -14,16 +16,30 @@
 
 namespace testhilfe {
 
+namespace {
+
+// The processor time this process has taken so far, user and system together.
+long CpuMikrosekundenJetzt() {
+  struct rusage nutzung {};
+  if (::getrusage(RUSAGE_SELF, &nutzung) != 0) return 0;
+  const auto mikro = [](const timeval& t) { return long{t.tv_sec} * 1000000 + long{t.tv_usec}; };
+  return mikro(nutzung.ru_utime) + mikro(nutzung.ru_stime);
+}
+
+}  // namespace
+
 std::optional<Laufkosten> MitLaufkosten(const std::filesystem::path& ordner, const std::function<long()>& arbeit,
                                         const std::function<long(const Laufkosten&)>& befund) {
-  // Ergebnis, Gelesen, Geschrieben, Angelegt; Gelesen -1 where the kernel counted nothing, Angelegt -1 where the
-  // files could not be counted.
-  std::array<long, 4> werte{};
+  // Ergebnis, Gelesen, Geschrieben, Angelegt, CpuMikrosekunden; Gelesen -1 where the kernel counted nothing,
+  // Angelegt -1 where the files could not be counted.
+  std::array<long, 5> werte{};
   const std::optional<long> zuwachs = MitSpeichermessung(werte, [&] {
     Schreibzaehler angelegt(ordner);
     const std::optional<EinUndAusgabe> vorher = EinUndAusgabeJetzt();
+    const long cpuVorher = CpuMikrosekundenJetzt();
     Laufkosten kosten;
     kosten.Ergebnis = arbeit();
+    const long cpu = CpuMikrosekundenJetzt() - cpuVorher;
     const std::optional<EinUndAusgabe> nachher = EinUndAusgabeJetzt();
     if (!vorher || !nachher) {
       werte[1] = -1;
@@ -34,7 +50,7 @@ std::optional<Laufkosten> MitLaufkosten(const std::filesystem::path& ordner, con
     if (const std::optional<std::size_t> anzahl = angelegt.Anzahl()) kosten.Angelegt = *anzahl;
     if (befund) kosten.Ergebnis = befund(kosten);
     werte = {kosten.Ergebnis, static_cast<long>(kosten.Gelesen), static_cast<long>(kosten.Geschrieben),
-             kosten.Angelegt ? static_cast<long>(*kosten.Angelegt) : -1};
+             kosten.Angelegt ? static_cast<long>(*kosten.Angelegt) : -1, cpu};
   });
   if (!zuwachs || werte[1] < 0) return std::nullopt;
   Laufkosten kosten;
@@ -42,6 +58,7 @@ std::optional<Laufkosten> MitLaufkosten(const std::filesystem::path& ordner, con
   kosten.Gelesen = static_cast<std::uint64_t>(werte[1]);
   kosten.Geschrieben = static_cast<std::uint64_t>(werte[2]);
   if (werte[3] >= 0) kosten.Angelegt = static_cast<std::uint64_t>(werte[3]);
+  kosten.CpuMikrosekunden = static_cast<std::uint64_t>(std::max(werte[4], 0L));
   kosten.SpeicherKiB = *zuwachs;
   if (!ordner.empty()) {
     for (const auto& [name, groesse] : Dateibestand(ordner)) {

@@ -1,7 +1,7 @@
 #pragma once
 // What one run of a road costs, measured in a child process (MitSpeichermessung): the bytes it read and the bytes
 // it handed to write calls, as the kernel counts them (rchar and wchar of /proc/self/io), the rise of its peak
-// resident memory, the files it made in a folder and those it left below it with their bytes (a file extended by a
+// resident memory, its processor time, the files it made in a folder and those it left below it with their bytes (a file extended by a
 // seek counts with its hole). A test of a hostile file states its cost against the file's size: refused at once,
 // or done at what a valid file of that size costs. Such a test begins with LESEMESSUNG_ODER_UEBERSPRINGEN()
 // (support/Lesemessung.h), so that where the kernel counts nothing it is skipped visibly rather than fail.
@@ -23,6 +23,7 @@ struct Laufkosten {
   std::uint64_t Gelesen = 0;      // bytes read through read calls
   std::uint64_t Geschrieben = 0;  // bytes handed to write calls
   long SpeicherKiB = 0;           // rise of the peak resident memory
+  std::uint64_t CpuMikrosekunden = 0;  // processor time of the run, user and system together
   std::uint64_t Dateien = 0;      // regular files below the folder after the run
   std::uint64_t Dateibytes = 0;   // their bytes
   // Files created in the folder itself during the run (Schreibzaehler): a file written again and again counts each
