@@ -18,10 +18,10 @@ std::string Gegenstandsbytes(std::uint32_t x, std::uint32_t bereich) {
 
 }  // namespace
 
-std::size_t Bereichspaar::Gegenstand(std::uint32_t i) const { return Unique.BlockPosition(4, 0, Gegenstandsgroesse * i); }
+std::size_t Bereichspaar::Gegenstand(std::uint32_t i) const { return Datenblock + std::size_t{Gegenstandsgroesse} * i; }
 
 std::size_t Bereichspaar::Satz(std::uint64_t k) const {
-  return Unique.BlockPosition(4, 0, std::size_t{Gegenstandsgroesse} * Eintraege + Satzgroesse * k);
+  return Datenblock + std::size_t{Gegenstandsgroesse} * Eintraege + Satzgroesse * k;
 }
 
 std::uint64_t Bereichspaar::Erreicht(Bereichsart art) const {
@@ -71,6 +71,7 @@ Bereichspaar BereichspaarBauen(Bereichsart art, std::uint32_t eintraege, std::ui
   p.Common.Bloecke[0] = {tabelle};
   p.Common.Bloecke[2] = {namen};
   p.Unique.Bloecke[4] = {block};
+  p.Datenblock = p.Unique.BlockPosition(4, 0);
   return p;
 }
 

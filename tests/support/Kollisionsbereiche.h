@@ -23,6 +23,7 @@ enum class Bereichsart {
 struct Bereichspaar {
   PatchOvlDatei Common, Unique;
   std::uint32_t Eintraege = 0, Quadrate = 0;
+  std::size_t Datenblock = 0;  // the unique file's position of the data block's first byte
 
   // The data block's position of item i and of record k in the unique file.
   std::size_t Gegenstand(std::uint32_t i) const;

@@ -126,7 +126,10 @@ TEST(KollisionBereiche, JederQuadratsatzKostetEinenGangWieVieleGegenstaendeIhnNe
     // The same files are read and written, both pairs held once: only the walk may differ, and it must not.
     EXPECT_LE(feind->kosten.Gelesen, g.kosten.Gelesen + 64 * KiB);
     EXPECT_LE(feind->kosten.Geschrieben, g.kosten.Geschrieben + 64 * KiB);
-    EXPECT_LE(feind->kosten.SpeicherKiB, g.kosten.SpeicherKiB + 2 * 1024);
+    // Each item walked makes a few short allocations (its file's name, a run of records), which the address
+    // sanitizer keeps a while.
+    const long texteKiB = testhilfe::MitAdresssanitizer ? eintraege / 2 : 0;
+    EXPECT_LE(feind->kosten.SpeicherKiB, g.kosten.SpeicherKiB + 2 * 1024 + texteKiB);
     EXPECT_LE(feind->cpu, 2 * g.cpu + 100000) << "valid pair: " << g.cpu << " us";
   }
 }
