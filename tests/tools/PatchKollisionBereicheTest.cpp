@@ -3,9 +3,8 @@
 //   - Cost: items and name entries that all lead to one area (or to areas one record apart) cost what a pair of the
 //     same size costs whose one item names the whole area, in CPU, bytes read and written and memory; each run in a
 //     child.
-//   - Bytes: where a walked record is changed again between two walks of its area (an item's footprint written
-//     into it), the second walk changes it back, as a walk of the whole area does; areas of other phases or
-//     extents are walked where they reach records not walked yet.
+//   - Bytes: areas that share records, begin before or reach past records walked before, or lie over the same bytes
+//     in another phase, and items whose footprint lies in an area, leave what walking every area in full leaves.
 #include <gtest/gtest.h>
 
 #include <time.h>
