@@ -10,6 +10,8 @@
 //     (only the first size of each file type is kept), against one with a data block of that size;
 //   - BM_KollisionEinGegenstand: a Style pair whose 50000 name entries all name one scenery item that earns a
 //     message (one box), against a pair of the same size whose 50000 entries name 50000 valid items;
+//   - BM_KollisionBereich: a Style pair whose 10000 items or name entries all lead to one square area of 100000
+//     records (or to areas one record apart), against a pair of the same size whose one item names the whole area;
 //   - BM_RecoverStrukturverzeichnis: a model pair whose unique StructureDirectory claims 1.2 million entries in a
 //     hole (a damaged pair, refused before the copy), against a pair whose data area holds those bytes.
 #include <benchmark/benchmark.h>
@@ -27,6 +29,7 @@
 #include "ovl/OvlLeser.h"
 #include "platform/StilleUi.h"
 #include "shell/Main.h"
+#include "support/Kollisionsbereiche.h"
 #include "support/OvlTestpaar.h"
 #include "support/PatchOvlTestdatei.h"
 #include "support/RecoverTestpaar.h"
@@ -255,6 +258,37 @@ void BM_KollisionEinGegenstand(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_KollisionEinGegenstand)->Unit(benchmark::kMillisecond);
+
+// 10000 items or name entries that lead to one square area of 100000 records (2 MB), or to areas one record apart
+// (the argument: a testhilfe::Bereichsart), against the pair of the same size whose one item names the whole area.
+// Trash-can mode on records whose bit 0 is set: every walk reads them all and changes nothing, so each run finds
+// the pair as the one before.
+void BM_KollisionBereich(benchmark::State& state) {
+  Ordner ordner;
+  const auto art = static_cast<testhilfe::Bereichsart>(state.range(0));
+  for (const bool feind : {true, false}) {
+    const testhilfe::Bereichspaar paar =
+        testhilfe::BereichspaarBauen(feind ? art : testhilfe::Bereichsart::Gueltig, 10000, 100000, 1, 0);
+    const std::filesystem::path teil = ordner.pfad / (feind ? "Feind" : "Gut");
+    std::filesystem::create_directories(teil);
+    Schreiben(teil / "Style.common.ovl", paar.Common.Bytes());
+    Schreiben(teil / "Style.unique.ovl", paar.Unique.Bytes());
+  }
+  state.SetLabel(testhilfe::BereichsartName(art));
+  benchhilfe::FeindGueltigVergleichen(state, [&](bool feind) {
+    MerkendeUi ui;
+    shell::TForm1 form1{ui};
+    form1.Daten.Optionen.TempOrdner = (ordner.pfad / "Temp").string();
+    const std::uint64_t n = tools::CollisionAndTrashSub(form1, (ordner.pfad / (feind ? "Feind" : "Gut")).string(),
+                                                        tools::ModusMuelleimer);
+    return n == 0 && ui.meldungen.empty();
+  });
+}
+BENCHMARK(BM_KollisionBereich)
+    ->Arg(static_cast<int>(testhilfe::Bereichsart::EintraegeEinGegenstand))
+    ->Arg(static_cast<int>(testhilfe::Bereichsart::GegenstaendeEinBereich))
+    ->Arg(static_cast<int>(testhilfe::Bereichsart::VerschobeneBereiche))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RecoverStrukturverzeichnis(benchmark::State& state) {
   Ordner ordner;

@@ -5,6 +5,7 @@
 
 #include "platform/Dateien.h"
 #include "platform/Ui.h"
+#include "tools/Meldungsbremse.h"
 #include "tools/ToolsOvl.h"
 
 namespace tools {
@@ -65,27 +66,32 @@ std::optional<std::vector<std::string>> WorkingFolderScan(plattform::Ui& ui,
     ui.Nachricht(HelferMeldungOrdnerFehlt);
     return std::nullopt;
   }
+  // The folder may hold thousands of names that earn a note: the scan shares one limiter, closed before the tool
+  // goes on.
+  Meldungsbremse meldungen(ui);
   std::vector<std::string> namen;
   for (const plattform::Ordnereintrag& eintrag : eintraege) {
     if (eintrag.name == "." || eintrag.name == "..") continue;
     if (!test(eintrag.name)) continue;
     if (NameMitBackslash(eintrag.name)) {
-      ui.Nachricht(BackslashMeldung(eintrag.name));
+      meldungen.Melden(BackslashMeldung(eintrag.name));
       continue;
     }
     if (sprache) {
       if (const std::optional<std::string> meldung = NameImZielNichtSchreibbar(eintrag.name, *sprache)) {
-        ui.Nachricht(*meldung);
+        meldungen.Melden(*meldung);
         continue;
       }
     }
     if (namen.size() == DateinamenKapazitaet) {
       // A silently shortened list would give incomplete batch and data files.
+      meldungen.Abschliessen();
       ui.Nachricht(HelferMeldungZuVieleDateien);
       return std::nullopt;
     }
     namen.push_back(eintrag.name);
   }
+  meldungen.Abschliessen();
   return namen;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// Keeps a loop over a file's entries from showing one modal box per entry: a file may hold tens of thousands of
-// entries that each earn the same message. A box is shown once per distinct key (usually the entry's name), and
-// only for the first few keys; the rest are counted and told in one closing box.
+// Keeps a loop over a file's entries, or a run over a folder's files, from showing one modal box per entry: a file
+// may hold tens of thousands of entries that each earn the same message, a folder tens of thousands of files that
+// each earn one. A box is shown once per distinct key (usually the message itself, which names its file or entry),
+// and only for the first few keys; the rest are counted and told in one closing box. A tool makes one per run and
+// hands it to every step of the run, so the boxes stay few however many files the run reads.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -23,9 +25,11 @@ class Meldungsbremse {
   // Shows `text` unless a box for `schluessel` was shown or counted before; past the first `hoechstens` keys it is
   // counted instead.
   void Melden(std::string_view schluessel, const std::string& text);
+  // The same with the text as its own key.
+  void Melden(const std::string& text) { Melden(text, text); }
 
   // Shows one box for the keys that were counted and not shown, if there were any, and starts counting anew.
-  // Call it where the loop's messages end, before the run's closing box.
+  // Call it where the run's messages end, before its closing box.
   void Abschliessen();
 
   std::size_t Gezeigt() const { return gezeigt_; }

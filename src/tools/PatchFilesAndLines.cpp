@@ -22,29 +22,30 @@ bool EndetAuf(std::string_view text, std::string_view ende) {
 // What the step does with one file after it was opened.
 enum class Ausgang { Weiter, OrdnerStoppen };
 
-// Reads the file to the end of its regular contents and reports every refusal; gives E through `ende` when the
-// file passed the whole walk and carries the appendix.
-Ausgang DateiPruefen(plattform::Ui& ui, ovl::OvlLeseDatei& datei, const std::string& pfad, bool& anhang,
+// Reads the file to the end of its regular contents and reports every refusal through the run's `meldungen`; gives
+// E through `ende` when the file passed the whole walk and carries the appendix.
+Ausgang DateiPruefen(Meldungsbremse& meldungen, ovl::OvlLeseDatei& datei, const std::string& pfad, bool& anhang,
                      std::uint64_t& ende) {
   anhang = false;
   OvlKopf kopf;
   const OvlPruefung pruefung =
       OvlHeaderWalk(datei, OvlPruefungen{.KopflisteHoechstens = ovl::SpielKopflisteHoechstens}, kopf);
   if (pruefung == OvlPruefung::Blockanzahl) {
-    ui.Nachricht("Error: 251 or more blocks in file '" + pfad + "'.\r\nFiles-And-Lines cannot be removed. Stopped.");
+    meldungen.Melden("Error: 251 or more blocks in file '" + pfad + "'.\r\nFiles-And-Lines cannot be removed. Stopped.");
     return Ausgang::OrdnerStoppen;
   }
   if (pruefung == OvlPruefung::BlockcountExtra) {
-    ui.Nachricht("Info: BlockcountExtra in file '" + pfad + "' is not 0.\r\nFiles-And-Lines cannot be removed. Stopped.");
+    meldungen.Melden("Info: BlockcountExtra in file '" + pfad +
+                     "' is not 0.\r\nFiles-And-Lines cannot be removed. Stopped.");
     return Ausgang::OrdnerStoppen;
   }
   if (pruefung != OvlPruefung::Keine) {
-    ui.Nachricht(KopfMeldung(pruefung, kopf, pfad, NachsatzFilesAndLines));
+    meldungen.Melden(KopfMeldung(pruefung, kopf, pfad, NachsatzFilesAndLines));
     return Ausgang::Weiter;
   }
 
-  // A finding comes per entry, and a directory holds tens of thousands: each finding is told once a file.
-  Meldungsbremse bremse(ui);
+  // A finding comes per entry, and a directory holds tens of thousands: each finding is told once a file (its text
+  // names the file).
   const std::string unbekannt = "Info: Found unknown entry in StructureDirectory of file '" + pfad + "'.";
   const std::string zuVieleExtradaten = "Info: StructureExtraDataCount in file '" + pfad + "' is greater than 10001.";
   const OvlBlockWalkErgebnis bloecke = OvlBlockWalk(datei, kopf, true, [&](OvlVerzeichnisBefund befund) {
@@ -52,16 +53,15 @@ Ausgang DateiPruefen(plattform::Ui& ui, ovl::OvlLeseDatei& datei, const std::str
       // A directory larger than any file's holds no entries the game knows.
       case OvlVerzeichnisBefund::UnbekannterEintrag:
       case OvlVerzeichnisBefund::ZuVieleEintraege:
-        bremse.Melden(unbekannt, unbekannt);
+        meldungen.Melden(unbekannt);
         break;
       case OvlVerzeichnisBefund::ZuVieleExtradaten:
-        bremse.Melden(zuVieleExtradaten, zuVieleExtradaten);
+        meldungen.Melden(zuVieleExtradaten);
         break;
     }
   });
-  bremse.Abschliessen();
   if (bloecke.VerzeichnisFehlerhaft) {
-    ui.Nachricht("Info: Unknown Extradaten structure in file '" + pfad + "'." + NachsatzFilesAndLines);
+    meldungen.Melden("Info: Unknown Extradaten structure in file '" + pfad + "'." + NachsatzFilesAndLines);
     return Ausgang::Weiter;
   }
 
@@ -77,8 +77,8 @@ Ausgang DateiPruefen(plattform::Ui& ui, ovl::OvlLeseDatei& datei, const std::str
     case OvlExtradatenPruefung::Laenge: grund = ""; break;
   }
   if (grund != nullptr) {
-    ui.Nachricht(std::string("Info: Unknown Extradaten structure") + grund + " in file '" + pfad + "'." +
-                 NachsatzFilesAndLines);
+    meldungen.Melden(std::string("Info: Unknown Extradaten structure") + grund + " in file '" + pfad + "'." +
+                     NachsatzFilesAndLines);
     return Ausgang::Weiter;
   }
   ende = schwanz.Ende;
@@ -86,7 +86,7 @@ Ausgang DateiPruefen(plattform::Ui& ui, ovl::OvlLeseDatei& datei, const std::str
   return Ausgang::Weiter;
 }
 
-Dateischritt FilesAndLinesDatei(plattform::Ui& ui, const std::string& ordner, const std::string& name) {
+Dateischritt FilesAndLinesDatei(Meldungsbremse& meldungen, const std::string& ordner, const std::string& name) {
   Dateischritt schritt;
   if (!EndetAuf(name, ".common.ovl") && !EndetAuf(name, ".unique.ovl")) return schritt;
   if (FilesAndLinesAusgenommen(name)) return schritt;
@@ -98,10 +98,10 @@ Dateischritt FilesAndLinesDatei(plattform::Ui& ui, const std::string& ordner, co
   {
     ovl::OvlLeseDatei datei;
     if (!SpieldateiOeffnen(datei, pfad)) {
-      ui.Nachricht("Info: Cannot open file '" + pfad + "'." + NachsatzFilesAndLines);
+      meldungen.Melden("Info: Cannot open file '" + pfad + "'." + NachsatzFilesAndLines);
       return schritt;
     }
-    const Ausgang ausgang = DateiPruefen(ui, datei, pfad, anhang, ende);
+    const Ausgang ausgang = DateiPruefen(meldungen, datei, pfad, anhang, ende);
     datei.Schliessen();
     if (ausgang == Ausgang::OrdnerStoppen) {
       schritt.OrdnerBeenden = true;
@@ -113,7 +113,7 @@ Dateischritt FilesAndLinesDatei(plattform::Ui& ui, const std::string& ordner, co
   // The appendix test has seen E below the file's size minus 26, so the cut only ever shortens the file.
   // A read-only file is left alone, as Windows will not change its length.
   if (shell::DateiSchreibgeschuetzt(pfad) || plattform::DateiKuerzen(pfad, ende) != plattform::ERROR_SUCCESS) {
-    ui.Nachricht("Info: Cannot cut file '" + pfad + "'." + NachsatzFilesAndLines);
+    meldungen.Melden("Info: Cannot cut file '" + pfad + "'." + NachsatzFilesAndLines);
     return schritt;
   }
   schritt.Aenderungen = 1;
@@ -138,10 +138,13 @@ bool FilesAndLinesAusgenommen(const std::string& name) {
 }
 
 std::uint64_t FilesAndLinesSub(shell::TForm1& form1, const std::string& ordner) {
-  plattform::Ui& ui = form1.ui();
-  return SpielordnerDurchlaufen(ordner, [&](Ordnerschritt& schritt, const std::string& name) {
-    return FilesAndLinesDatei(ui, schritt.Ordner, name);
+  // A game folder holds thousands of files, each of which may earn a box: the whole walk shares one limiter.
+  Meldungsbremse meldungen(form1.ui());
+  const std::uint64_t n = SpielordnerDurchlaufen(ordner, [&](Ordnerschritt& schritt, const std::string& name) {
+    return FilesAndLinesDatei(meldungen, schritt.Ordner, name);
   });
+  meldungen.Abschliessen();
+  return n;
 }
 
 void FilesAndLinesButtonClick(TForm5& /*form5*/, shell::TForm1& form1) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -80,19 +81,59 @@ struct Dateiinhalt {
   }
 };
 
+// The square records of a pair that a walk has brought to what the mode makes of them. Items and names may share
+// an area, or parts of it, and a record walked once stays as its walk left it: the writes that follow are zeros,
+// flag bits set (trash-can mode), or 1 into an item's footprint (collision mode), and an item whose footprint
+// words are words a walked record had tested reads 0 there and writes nothing. So a second walk over it would
+// change nothing, and each record is walked once per pair however many items or entries name it; the bytes are
+// those that walking every area in full gives. A record is known by its file and position (the blocks of a file
+// do not overlap, so the position names the block as well); the records of an area stand 20 bytes apart, so they
+// are kept per file and per position modulo 20, as runs of record numbers.
+class BegangeneQuadrate {
+ public:
+  // Marks the `anzahl` records from file position `anfang` of file `teil` as walked and calls `bearbeiten(position)`
+  // for those that were not, in the order of their positions, until it gives false.
+  template <class Bearbeiten>
+  void Begehen(int teil, std::uint64_t anfang, std::uint64_t anzahl, Bearbeiten&& bearbeiten) {
+    auto& laeufe = laeufe_[teil][anfang % Quadratsatzgroesse];
+    const std::uint64_t von = anfang / Quadratsatzgroesse, bis = von + anzahl;
+    // The runs that overlap or touch [von, bis) are merged into one; the gaps between them are walked.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> luecken;
+    std::uint64_t neuVon = von, neuBis = bis, offen = von;
+    auto lauf = laeufe.upper_bound(von);
+    if (lauf != laeufe.begin() && std::prev(lauf)->second >= von) --lauf;
+    while (lauf != laeufe.end() && lauf->first <= bis) {
+      if (lauf->first > offen) luecken.emplace_back(offen, lauf->first);
+      offen = std::max(offen, lauf->second);
+      neuVon = std::min(neuVon, lauf->first);
+      neuBis = std::max(neuBis, lauf->second);
+      lauf = laeufe.erase(lauf);
+    }
+    if (offen < bis) luecken.emplace_back(offen, bis);
+    laeufe.emplace(neuVon, neuBis);
+    for (const auto& [a, b] : luecken)
+      for (std::uint64_t k = a; k < b; ++k)
+        if (!bearbeiten(k * Quadratsatzgroesse + anfang % Quadratsatzgroesse)) return;
+  }
+
+ private:
+  std::map<std::uint64_t, std::uint64_t> laeufe_[2][Quadratsatzgroesse];  // first record number -> end (exclusive)
+};
+
 // One pair being patched: its files, their contents, the block map and the mode.
 struct Paar {
-  plattform::Ui& ui;
+  // The run's limiter: a Style pair may hold tens of thousands of scenery items, and a game folder thousands of
+  // pairs, each of which may earn the same message.
+  Meldungsbremse& meldungen;
   int modus;
   std::string pfad[2];  // common, unique
   OvlBlockMap map;
   Dateiinhalt inhalt[2];
-  // A Style pair may hold tens of thousands of scenery items, each of which may earn the same message: each
-  // message is shown once, and past the first few the rest are counted.
-  Meldungsbremse strukturmeldungen{ui};
+  BegangeneQuadrate quadrate;
 
   Dateiinhalt& Datei(OvlDateiTeil teil) { return inhalt[static_cast<int>(teil)]; }
-  void Strukturmeldung(const std::string& text) { strukturmeldungen.Melden(text, text); }
+  // Each message is shown once per pair (its text names the file, not the folder).
+  void Melden(const std::string& text) { meldungen.Melden(pfad[0] + '\n' + text, text); }
 };
 
 std::string DateinameOhneOrdner(const std::string& pfad) {
@@ -100,24 +141,23 @@ std::string DateinameOhneOrdner(const std::string& pfad) {
   return stelle == std::string::npos ? pfad : pfad.substr(stelle + 1);
 }
 
-// The square records of one structure (the count as read before any change). The area and every record lie
-// inside one block, checked before anything is changed; a word addressed from offset 12 is changed only when it
-// lies inside that same block.
+// The square records of one structure (the count as read before any change), those the pair's walks have not
+// brought to their end yet (BegangeneQuadrate). The area and every record lie inside one block, checked before
+// anything is changed; a word addressed from offset 12 is changed only when it lies inside that same block.
 void QuadrateBearbeiten(Paar& paar, const OvlOrt& ort, std::uint64_t anzahl) {
   Dateiinhalt& datei = paar.Datei(ort.Teil);
-  for (std::uint64_t i = 0; i < anzahl; ++i) {
-    const std::uint64_t satz = ort.Dateiposition + i * Quadratsatzgroesse;
+  const auto satzBearbeiten = [&](std::uint64_t satz) {
     if (paar.modus == ModusMuelleimer) {
       std::uint32_t flags = 0;
-      if (!datei.WortLesen(satz, flags)) break;
+      if (!datei.WortLesen(satz, flags)) return false;
       if ((flags & 1u) == 0 && datei.WortSchreiben(satz, flags | 3u)) ++datei.aenderungen;
-      continue;
+      return true;
     }
     std::uint32_t w[5] = {};
     bool gelesen = true;
     for (int k = 0; k < 5 && gelesen; ++k) gelesen = datei.WortLesen(satz + 4u * k, w[k]);
-    if (!gelesen) break;
-    if (w[1] == 0 && w[2] == 0 && w[4] == 0) continue;
+    if (!gelesen) return false;
+    if (w[1] == 0 && w[2] == 0 && w[4] == 0) return true;
     datei.WortSchreiben(satz + 4, 0);
     datei.WortSchreiben(satz + 8, 0);
     datei.WortSchreiben(satz + 16, 0);
@@ -125,7 +165,10 @@ void QuadrateBearbeiten(Paar& paar, const OvlOrt& ort, std::uint64_t anzahl) {
       if (const auto ziel = OvlAdresseImBlock(paar.map, ort, w[3], 4)) datei.WortSchreiben(*ziel, 0);
     }
     ++datei.aenderungen;
-  }
+    return true;
+  };
+  // A record that cannot be read ends the walk: so do all behind it, which stand further on in the file.
+  paar.quadrate.Begehen(static_cast<int>(ort.Teil), ort.Dateiposition, anzahl, satzBearbeiten);
 }
 
 // Patches the SceneryItem at pair address `adresse` in the pair's contents.
@@ -135,8 +178,8 @@ void StrukturBearbeiten(Paar& paar, std::uint32_t adresse) {
   const std::string dateiname = DateinameOhneOrdner(paar.pfad[static_cast<int>(ort->Teil)]);
   const std::optional<std::uint64_t> position = OvlAdresseImBlock(paar.map, *ort, adresse, SceneryItemGroesse);
   if (!position) {
-    paar.Strukturmeldung("Error: :SID-structure in file '" + dateiname + "' reaches past its block." +
-                         NachsatzEinstellungen);
+    paar.Melden("Error: :SID-structure in file '" + dateiname + "' reaches past its block." +
+                NachsatzEinstellungen);
     return;
   }
 
@@ -145,14 +188,14 @@ void StrukturBearbeiten(Paar& paar, std::uint32_t adresse) {
   std::array<unsigned char, SceneryItemGroesse> b{};
   std::copy_n(datei.bytes.begin() + static_cast<std::ptrdiff_t>(*position), b.size(), b.begin());
   if (Wort(b, 0) != 0) {
-    paar.Strukturmeldung("Error: First value in :SID-structure of file '" + dateiname + "' is not 0." +
-                         NachsatzEinstellungen);
+    paar.Melden("Error: First value in :SID-structure of file '" + dateiname + "' is not 0." +
+                NachsatzEinstellungen);
     return;
   }
   const std::uint32_t squaresX = Wort(b, 16), squaresY = Wort(b, 20), bereich = Wort(b, 24);
   const std::uint32_t produkt = squaresX * squaresY;  // 32-bit, as the game multiplies
   if (produkt == 0) {
-    paar.Strukturmeldung("Error: SquaresX or SquaresY in file '" + dateiname + "' is 0." + NachsatzEinstellungen);
+    paar.Melden("Error: SquaresX or SquaresY in file '" + dateiname + "' is 0." + NachsatzEinstellungen);
     return;
   }
 
@@ -165,8 +208,8 @@ void StrukturBearbeiten(Paar& paar, std::uint32_t adresse) {
     if (bereichsort && laenge <= 0xFFFFFFFFull)
       anfang = OvlAdresseImBlock(paar.map, *bereichsort, bereich, static_cast<std::uint32_t>(laenge));
     if (!anfang) {
-      paar.Strukturmeldung("Error: KachelblockadeBereich of :SID-structure in file '" + dateiname +
-                           "' reaches past its block." + NachsatzEinstellungen);
+      paar.Melden("Error: KachelblockadeBereich of :SID-structure in file '" + dateiname +
+                  "' reaches past its block." + NachsatzEinstellungen);
       return;
     }
     bereichsort->Dateiposition = *anfang;
@@ -195,7 +238,7 @@ std::uint64_t PaarZurueckschreiben(Paar& paar, Patchzaehler& zaehler) {
     if (paar.inhalt[t].geaendert) geaendert.push_back(t);
   const auto kopie = [&paar](int t) { return paar.pfad[t] + ".~vpatch"; };
   const auto melden = [&paar](int t) {
-    paar.ui.Nachricht("Error: Cannot write file '" + paar.pfad[t] + "'." + NachsatzEinstellungen);
+    paar.Melden("Error: Cannot write file '" + paar.pfad[t] + "'." + NachsatzEinstellungen);
   };
 
   bool alleKopien = true;
@@ -234,14 +277,12 @@ std::uint64_t PaarZurueckschreiben(Paar& paar, Patchzaehler& zaehler) {
 }
 
 // The file step: handles the pair of a common file whose name ends in "Style.common.ovl" (any case).
-Dateischritt StylePaar(shell::TForm1& form1, int modus, Patchzaehler& zaehler, Ordnerschritt& schritt,
-                       const std::string& name) {
+Dateischritt StylePaar(shell::TForm1& form1, Meldungsbremse& meldungen, int modus, Patchzaehler& zaehler,
+                       Ordnerschritt& schritt, const std::string& name) {
   Dateischritt ergebnis;
   const std::string& ordner = schritt.Ordner;
   if (!GrossKleinGleichesEnde(name, "Style.common.ovl") || EndetAuf(ordner, "Vanilla")) return ergebnis;
-  plattform::Ui& ui = form1.ui();
-
-  Paar paar{ui, modus, {}, {}, {}};
+  Paar paar{meldungen, modus, {}, {}, {}, {}};
   const std::string basis = ordner + "\\" + name.substr(0, name.size() - 11);
   paar.pfad[0] = basis + ".common.ovl";
   paar.pfad[1] = basis + ".unique.ovl";
@@ -253,7 +294,7 @@ Dateischritt StylePaar(shell::TForm1& form1, int modus, Patchzaehler& zaehler, O
     ovl::OvlLeseDatei datei;
     // A unique file that is a link out of the game folder is not patched through.
     if (!ImSpielordner(schritt, paar.pfad[t]) || !datei.Oeffnen(paar.pfad[t])) {
-      ui.Nachricht(nichtGeoeffnet);
+      paar.Melden(nichtGeoeffnet);
       return ergebnis;
     }
     // A pair is patched when either file has a scenery item's loader.
@@ -262,7 +303,7 @@ Dateischritt StylePaar(shell::TForm1& form1, int modus, Patchzaehler& zaehler, O
         OvlHeaderWalk(datei, pruefungen, kopf[t], ovl::OvlGesuchterLoader{"SceneryItem", "sid"});
     datei.Schliessen();
     if (pruefung != OvlPruefung::Keine) {
-      ui.Nachricht(KopfMeldung(pruefung, kopf[t], bezeichnung, NachsatzEinstellungen));
+      paar.Melden(KopfMeldung(pruefung, kopf[t], bezeichnung, NachsatzEinstellungen));
       return ergebnis;
     }
   }
@@ -276,20 +317,20 @@ Dateischritt StylePaar(shell::TForm1& form1, int modus, Patchzaehler& zaehler, O
     case OvlKopieErgebnis::Erfolg:
       break;
     case OvlKopieErgebnis::Dateiende:
-      ui.Nachricht("Info: Unexpected end of file '" + bezeichnung + "'." + NachsatzEinstellungen);
+      paar.Melden("Info: Unexpected end of file '" + bezeichnung + "'." + NachsatzEinstellungen);
       return ergebnis;
     case OvlKopieErgebnis::NichtGeoeffnet:
     case OvlKopieErgebnis::UeberGrenze:  // a file that claims more than any pair may hold is not read
-      ui.Nachricht(nichtGeoeffnet);
+      paar.Melden(nichtGeoeffnet);
       return ergebnis;
     case OvlKopieErgebnis::HilfsdateiFehler:
-      ui.Nachricht("Error: Cannot write the help file '" + hilfsdatei + "'." + NachsatzEinstellungen);
+      paar.Melden("Error: Cannot write the help file '" + hilfsdatei + "'." + NachsatzEinstellungen);
       return ergebnis;
   }
 
   if (OvlStringtabelleLeer(paar.map)) {
-    ui.Nachricht("Error! '" + bezeichnung + "' includes no declarations. Probably an empty file?" +
-                 NachsatzEinstellungen);
+    paar.Melden("Error! '" + bezeichnung + "' includes no declarations. Probably an empty file?" +
+                NachsatzEinstellungen);
     ergebnis.OrdnerBeenden = true;
     return ergebnis;
   }
@@ -300,12 +341,12 @@ Dateischritt StylePaar(shell::TForm1& form1, int modus, Patchzaehler& zaehler, O
                                     ? OvlNamenslisteLesen(hilfsdatei, paar.map, texte, namen)
                                     : OvlListenStatus{OvlListenErgebnis::HilfsdateiFehler};
   if (liste.Ergebnis == OvlListenErgebnis::HilfsdateiFehler) {
-    ui.Nachricht("Error: Cannot read the help file '" + hilfsdatei + "'." + NachsatzEinstellungen);
+    paar.Melden("Error: Cannot read the help file '" + hilfsdatei + "'." + NachsatzEinstellungen);
     return ergebnis;
   }
   // A name longer than any structure name is no name: the pair is not read further, as one beyond the bounds.
   if (liste.Ergebnis == OvlListenErgebnis::NameZuLang) {
-    ui.Nachricht(nichtGeoeffnet);
+    paar.Melden(nichtGeoeffnet);
     return ergebnis;
   }
   // Both files are patched in memory and written back whole at the end; each is read only when its size on opening
@@ -316,7 +357,7 @@ Dateischritt StylePaar(shell::TForm1& form1, int modus, Patchzaehler& zaehler, O
       for (const OvlBlockMapEintrag& block : typ) blockbytes += block.Groesse;
     if (plattform::DateiGanzLesen(paar.pfad[t], StyledateiHoechstgroesse(blockbytes), paar.inhalt[t].bytes) !=
         plattform::GanzLesenErgebnis::Gelesen) {
-      ui.Nachricht(nichtGeoeffnet);
+      paar.Melden(nichtGeoeffnet);
       return ergebnis;
     }
   }
@@ -329,7 +370,6 @@ Dateischritt StylePaar(shell::TForm1& form1, int modus, Patchzaehler& zaehler, O
     if (alleNamen.count(std::string(n.Name.substr(0, n.Name.size() - 4)) + ":anr") != 0) continue;
     StrukturBearbeiten(paar, n.Datenzeiger);
   }
-  paar.strukturmeldungen.Abschliessen();
   ergebnis.Aenderungen = PaarZurueckschreiben(paar, zaehler);
   return ergebnis;
 }
@@ -339,14 +379,19 @@ Dateischritt StylePaar(shell::TForm1& form1, int modus, Patchzaehler& zaehler, O
 std::uint64_t CollisionAndTrashSub(shell::TForm1& form1, const std::string& ordner, int modus, Patchzaehler* zaehler) {
   Patchzaehler eigene;
   Patchzaehler& z = zaehler != nullptr ? *zaehler : eigene;
-  return SpielordnerDurchlaufen(
+  Meldungsbremse meldungen(form1.ui());
+  const std::uint64_t n = SpielordnerDurchlaufen(
       ordner,
-      [&](Ordnerschritt& schritt, const std::string& name) { return StylePaar(form1, modus, z, schritt, name); },
+      [&](Ordnerschritt& schritt, const std::string& name) {
+        return StylePaar(form1, meldungen, modus, z, schritt, name);
+      },
       [&](Ordnerschritt& schritt) {
         const std::string& tempOrdner = form1.Daten.Optionen.TempOrdner;
         if (schritt.Merker) plattform::DateiLoeschen(HilfsdateiPfad(tempOrdner));
         if (!tempOrdner.empty()) plattform::OrdnerEntfernen(tempOrdner);
       });
+  meldungen.Abschliessen();
+  return n;
 }
 
 std::string PatchzaehlerText(const Patchzaehler& zaehler) {

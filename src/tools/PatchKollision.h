@@ -37,6 +37,10 @@ void ImproveTrashCanButtonClick(TForm5& form5, shell::TForm1& form1);
 // not counted. A file is read whole only when it is no larger than its blocks, as many bytes again for their
 // relocations and what ovl::OvlDateiHoechstgroesse leaves beside two pair address spaces; a larger one is reported
 // as a file that cannot be opened. `zaehler`, when given, counts the files written and those that could not be.
+// Each square record of a pair is walked once, however many items or name entries lead to its area: a record
+// walked before would not change again, so the bytes are those that a walk of every item's whole area gives. The
+// walk's messages go through one Meldungsbremse: each once per pair, the first few shown, and one box at the end of
+// the walk counts the rest.
 std::uint64_t CollisionAndTrashSub(shell::TForm1& form1, const std::string& ordner, int modus,
                                    Patchzaehler* zaehler = nullptr);
 

@@ -11,6 +11,7 @@
 #include "ovl/OvlLeser.h"
 #include "platform/Dateien.h"
 #include "shell/DatendateiSchreiben.h"
+#include "tools/Meldungsbremse.h"
 #include "tools/PatchMeldungen.h"
 #include "tools/Tools.h"
 #include "tools/ToolsOvl.h"
@@ -114,14 +115,15 @@ std::vector<Ersetzung> ErsetzungenSuchen(ovl::OvlLeseDatei& datei, const Tabelle
 }
 
 // Looks at one file; gives the number of names replaced. The replacements are made in a copy of the file's
-// bytes that is written back whole, so the file gets all of them or none.
-std::uint64_t DateiBearbeiten(plattform::Ui& ui, const std::string& pfad) {
+// bytes that is written back whole, so the file gets all of them or none. Its messages go through the run's
+// `meldungen`.
+std::uint64_t DateiBearbeiten(Meldungsbremse& meldungen, const std::string& pfad) {
   ovl::OvlLeseDatei datei;
   const std::string nichtGeoeffnet = "Info: Cannot open file '" + pfad + "'." + NachsatzReflexionen;
   // A read-only file is left alone, as Windows would not open it for writing. A file larger than one of a pair may
   // be is none the game reads (SpieldateiOeffnen refuses it), and it is read whole once a name in it is replaced.
   if (shell::DateiSchreibgeschuetzt(pfad) || !SpieldateiOeffnen(datei, pfad)) {
-    ui.Nachricht(nichtGeoeffnet);
+    meldungen.Melden(nichtGeoeffnet);
     return 0;
   }
   OvlPruefungen pruefungen;
@@ -130,7 +132,7 @@ std::uint64_t DateiBearbeiten(plattform::Ui& ui, const std::string& pfad) {
   OvlKopf kopf;
   const OvlPruefung pruefung = OvlHeaderWalk(datei, pruefungen, kopf);
   if (pruefung != OvlPruefung::Keine) {
-    ui.Nachricht(KopfMeldung(pruefung, kopf, pfad, NachsatzReflexionen));
+    meldungen.Melden(KopfMeldung(pruefung, kopf, pfad, NachsatzReflexionen));
     return 0;
   }
   if (kopf.Blockanzahl[0] == 0) return 0;
@@ -139,7 +141,7 @@ std::uint64_t DateiBearbeiten(plattform::Ui& ui, const std::string& pfad) {
   // A string table larger than any writer's holds no names of theirs; its bytes are held and cut into texts, so it
   // is refused before they are read.
   if (!ovl::OvlStringtabelleHoechstgroesse.Haelt(tabelle->groesse)) {
-    ui.Nachricht(nichtGeoeffnet);
+    meldungen.Melden(nichtGeoeffnet);
     return 0;
   }
   const std::vector<Ersetzung> ersetzungen = ErsetzungenSuchen(datei, *tabelle);
@@ -158,7 +160,7 @@ std::uint64_t DateiBearbeiten(plattform::Ui& ui, const std::string& pfad) {
   }
   // Names whose bytes did not reach the file must not be reported as removed.
   if (!geschrieben || !DateiGanzSchreiben(pfad, *bytes)) {
-    ui.Nachricht("Info: Cannot write file '" + pfad + "'." + NachsatzReflexionen);
+    meldungen.Melden("Info: Cannot write file '" + pfad + "'." + NachsatzReflexionen);
     return 0;
   }
   return ersetzungen.size();
@@ -180,18 +182,21 @@ const char* ReflexionsfreierShader(const std::string& name) {
 void RemoveReflectionsButtonClick(TForm5& /*form5*/, shell::TForm1& form1) {
   plattform::Ui& ui = form1.ui();
   if (!ArbeitsordnerPruefen(ui)) return;
+  // The folder may hold thousands of files, each of which may earn a box: the run shares one limiter.
+  Meldungsbremse meldungen(ui);
   std::vector<std::string> dateien;
   for (const plattform::Ordnereintrag& e : plattform::OrdnerAuflisten("C:\\Temp")) {
     if (e.name == "." || e.name == ".." || !EndetAuf(e.name, ".common.ovl")) continue;
     if (NameMitBackslash(e.name)) {
-      ui.Nachricht(BackslashMeldung(e.name));
+      meldungen.Melden(BackslashMeldung(e.name));
       continue;
     }
     if (dateien.size() == HoechstzahlDateien) break;
     dateien.push_back(e.name);
   }
   std::uint64_t ersetzt = 0;
-  for (const std::string& name : dateien) ersetzt += DateiBearbeiten(ui, std::string(Arbeitsordner) + name);
+  for (const std::string& name : dateien) ersetzt += DateiBearbeiten(meldungen, std::string(Arbeitsordner) + name);
+  meldungen.Abschliessen();
   if (dateien.empty() || ersetzt == 0) {
     ui.Nachricht("No suitable .ovl files which include reflections found in 'C:\\Temp\\'. Done nothing.");
     return;

@@ -4,7 +4,8 @@
 // of their family's plain shader, followed by zero bytes up to the old name's length. The file keeps its
 // length and every string its offset; only bytes inside the string table are written. A file larger than
 // ovl::OvlDateiHoechstgroesse, or whose string table claims more than ovl::OvlStringtabelleHoechstgroesse, is
-// reported as a file that cannot be opened before it is read.
+// reported as a file that cannot be opened before it is read. The run's messages about single files go through
+// one Meldungsbremse: the first few are shown, and one box before the summary counts the rest.
 #include <string>
 
 #include "shell/Main.h"

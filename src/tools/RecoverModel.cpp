@@ -428,9 +428,9 @@ std::vector<Ausgabeschritt> AusgabeschritteAus(const OvlNamensliste& liste,
 
 bool AusgabeschrittSchreibt(Meldungsbremse& bremse, const Ausgabeschritt& schritt, const OvlName& eintrag,
                             const char* was) {
+  // The note names the entry, and its reason follows from the name: one note per name.
   const auto ueberspringen = [&](const char* grund) {
-    bremse.Melden(eintrag.Name,
-                  "Info: Skipped " + std::string(was) + " '" + std::string(eintrag.Name) + "'. " + grund);
+    bremse.Melden("Info: Skipped " + std::string(was) + " '" + std::string(eintrag.Name) + "'. " + grund);
   };
   switch (schritt.art) {
     case Ausgabeart::Keine:
@@ -549,22 +549,22 @@ void RecoverModelButtonClick(TForm5& form5, shell::TForm1& form1) {
       !RecoverListeGelesen(ui, namen, map, hilfsdatei, TexturenPruefen(raum, namensliste, belegung, rest)))
     return;
 
-  // Step 7: one model text per shape, in the name list's order.
-  Meldungsbremse bremse(ui), schreibfehler(ui);
+  // Step 7: one model text per shape, in the name list's order. A pair holds thousands of entries, each of which
+  // may earn a note: the run, textures included, shares one limiter.
+  Meldungsbremse meldungen(ui);
   for (std::size_t i = 0; i < namensliste.size(); ++i) {
     const OvlName& eintrag = namensliste[i];
-    if (!AusgabeschrittSchreibt(bremse, schritte[i], eintrag, "shape")) continue;
+    if (!AusgabeschrittSchreibt(meldungen, schritte[i], eintrag, "shape")) continue;
     // Written beside its target as it is made and renamed over it only when complete; one that cannot be
     // written is reported and left out, and the run goes on.
     const std::string pfad = ausgabeordner + "\\" + OhneTag(namensliste[schritte[i].erster].Name) + ".modxml";
     if (!ModelltextSchreiben(pfad, raum, texte, symbole, eintrag.Datenzeiger, OvlNameEndetAuf(eintrag.Name, ":bsh")))
-      schreibfehler.Melden(pfad, "Info: Cannot write file '" + pfad + "'.");
+      meldungen.Melden("Info: Cannot write file '" + pfad + "'.");
   }
-  bremse.Abschliessen();
-  schreibfehler.Abschliessen();
 
   // Steps 8 and 9: the textures, the clean-up and the closing note.
-  TexturenExportieren(ui, raum, namensliste, ausgabeordner);
+  TexturenExportieren(meldungen, raum, namensliste, ausgabeordner);
+  meldungen.Abschliessen();
   plattform::DateiLoeschen(hilfsdatei);
   plattform::OrdnerEntfernen(optionen.TempOrdner);
   ui.Nachricht("Recovery of MODXML data and/or textures finished.");

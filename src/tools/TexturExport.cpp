@@ -150,27 +150,24 @@ OvlListenStatus TexturenPruefen(const Adressraum& raum, const OvlNamensliste& na
   return status;
 }
 
-void TexturenExportieren(plattform::Ui& ui, const Adressraum& raum, const OvlNamensliste& namen,
+void TexturenExportieren(Meldungsbremse& meldungen, const Adressraum& raum, const OvlNamensliste& namen,
                          const std::string& ausgabeordner) {
   const std::vector<Ausgabeschritt> schritte = TexturschritteAus(raum, namen);
   const std::string grau = GrauPalette();
   // A folder that takes no file refuses every bitmap: its note, like a skipped name's, is told for a few.
-  Meldungsbremse bremse(ui), schreibfehler(ui);
   for (std::size_t i = 0; i < namen.size(); ++i) {
     const OvlName& eintrag = namen[i];
-    if (!AusgabeschrittSchreibt(bremse, schritte[i], eintrag, "texture")) continue;
+    if (!AusgabeschrittSchreibt(meldungen, schritte[i], eintrag, "texture")) continue;
     const std::string basis = ausgabeordner + "\\" + OhneTag(namen[schritte[i].erster].Name);
     BitmapsDurchgehen(
         raum, eintrag.Datenzeiger, basis, grau, [](std::uint64_t, std::uint64_t) { return true; },
         [&](const Bitmap& b) {
           const std::string_view pixel = raum.Bytes(b.ebene, std::uint64_t{b.seite} * b.seite);
           if (!DateiGanzSchreiben(b.name, TexturBitmap(b.seite, b.palette, pixel)))
-            schreibfehler.Melden(b.name, "Info: Cannot write file '" + b.name + "'.");
+            meldungen.Melden("Info: Cannot write file '" + b.name + "'.");
           return true;
         });
   }
-  bremse.Abschliessen();
-  schreibfehler.Abschliessen();
 }
 
 }  // namespace tools

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ovl/Bytebereiche.h"
-#include "platform/Ui.h"
+#include "tools/Meldungsbremse.h"
 #include "tools/RecoverModel.h"
 #include "tools/RecoverPaar.h"
 
@@ -30,9 +30,9 @@ OvlListenStatus TexturenPruefen(const Adressraum& raum, const OvlNamensliste& na
 // pixels do not lie inside the pair address space, gives no bitmap. Entries whose names write the same files
 // (names equal but for case) write them once, from the last of them, under the name of the first, as the shapes'
 // model texts are written (AusgabeschritteAus). A texture whose name would leave the folder or is too long for a
-// file name is skipped with a note, once per name for the first few names, and one note counts the rest
-// (Meldungsbremse); a bitmap that cannot be written is reported.
-void TexturenExportieren(plattform::Ui& ui, const Adressraum& raum, const OvlNamensliste& namen,
+// file name is skipped with a note, once per name; a bitmap that cannot be written is reported. The notes go
+// through the run's `meldungen`, which the caller closes at the end of its run.
+void TexturenExportieren(Meldungsbremse& meldungen, const Adressraum& raum, const OvlNamensliste& namen,
                          const std::string& ausgabeordner);
 
 }  // namespace tools

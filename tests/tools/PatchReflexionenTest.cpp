@@ -2,6 +2,7 @@
 // files (length and offsets kept), the files looked at, the refusals and the summary texts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -175,18 +176,31 @@ TEST(Reflexionen, AbgelehnteDateienZaehlenMitUndBleibenUnveraendert) {
               d.Bloecke[6].assign(300, "z");
             }));
   auto pfad = [](const char* n) { return std::string("C:\\Temp\\") + n; };
-  EXPECT_EQ(a.ui.Nachrichten(),
-            (Namen{"Info: HeaderOVLVersion of file '" + pfad("a.common.ovl") + "' is neither 1, 4 nor 5." + Nachsatz,
-                   "Info: No 'FGRK' in file header '" + pfad("b.common.ovl") + "'." + Nachsatz,
-                   "Info: HeaderVersion of file '" + pfad("c.common.ovl") + "' is not 0." + Nachsatz,
-                   "Info: HeaderVersion of file '" + pfad("d.common.ovl") + "' is not 2." + Nachsatz,
-                   "Info: HeaderUnknown5 of file '" + pfad("e.common.ovl") + "' is neither 0 nor 1." + Nachsatz,
-                   "Info: BlockcountExtra in file '" + pfad("f.common.ovl") + "' is not 0." + Nachsatz,
-                   "Info: SetByteCount in header of file '" + pfad("g.common.ovl") + "' is greater than 3600." +
-                       Nachsatz,
-                   "Info: HeaderUnknown4Count in file '" + pfad("h.common.ovl") + "' is not 0." + Nachsatz,
-                   "Info: Cannot open file '" + pfad("Ordner.common.ovl") + "'." + Nachsatz,
-                   "Checked 11 .ovl files in 'C:\\Temp\\'.\r\nRemoved 1 reflections successfully."}));
+  const Namen abgelehnt = {
+      "Info: HeaderOVLVersion of file '" + pfad("a.common.ovl") + "' is neither 1, 4 nor 5." + Nachsatz,
+      "Info: No 'FGRK' in file header '" + pfad("b.common.ovl") + "'." + Nachsatz,
+      "Info: HeaderVersion of file '" + pfad("c.common.ovl") + "' is not 0." + Nachsatz,
+      "Info: HeaderVersion of file '" + pfad("d.common.ovl") + "' is not 2." + Nachsatz,
+      "Info: HeaderUnknown5 of file '" + pfad("e.common.ovl") + "' is neither 0 nor 1." + Nachsatz,
+      "Info: BlockcountExtra in file '" + pfad("f.common.ovl") + "' is not 0." + Nachsatz,
+      "Info: SetByteCount in header of file '" + pfad("g.common.ovl") + "' is greater than 3600." + Nachsatz,
+      "Info: HeaderUnknown4Count in file '" + pfad("h.common.ovl") + "' is not 0." + Nachsatz,
+      "Info: Cannot open file '" + pfad("Ordner.common.ovl") + "'." + Nachsatz};
+  // The run shows the first five refusals and one box that counts the other four.
+  Namen erwartet(abgelehnt.begin(), abgelehnt.begin() + 5);
+  erwartet.push_back("Info: 4 more messages of this kind not shown.");
+  erwartet.push_back("Checked 11 .ovl files in 'C:\\Temp\\'.\r\nRemoved 1 reflections successfully.");
+  EXPECT_EQ(a.ui.Nachrichten(), erwartet);
+
+  // Without the first five files a run shows the other four refusals; j has nothing left to replace.
+  for (const char* n : {"a.common.ovl", "b.common.ovl", "c.common.ovl", "d.common.ovl", "e.common.ovl"})
+    std::filesystem::remove(a.temp / n);
+  const std::size_t vorher = a.ui.Nachrichten().size();
+  tools::RemoveReflectionsButtonClick(a.form5, a.form1);
+  const Namen nachrichten = a.ui.Nachrichten();
+  erwartet.assign(abgelehnt.begin() + 5, abgelehnt.end());
+  erwartet.push_back("No suitable .ovl files which include reflections found in 'C:\\Temp\\'. Done nothing.");
+  EXPECT_EQ(Namen(nachrichten.begin() + static_cast<std::ptrdiff_t>(vorher), nachrichten.end()), erwartet);
 }
 
 TEST(Reflexionen, SchreibtNurInnerhalbDerStringtabelle) {
