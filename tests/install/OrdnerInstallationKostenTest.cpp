@@ -20,6 +20,7 @@
 #include "support/Laufkosten.h"
 #include "support/Lesemessung.h"
 #include "support/OvlTestpaar.h"
+#include "support/Speichermessung.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ using installtest::OrdnerInstallationTest;
 constexpr std::size_t Namen = install::TrackSectionListeKapazitaet;
 constexpr std::size_t Paardatei = 16 * 1024;  // each file of the named section's pair
 constexpr std::uint64_t Spielraum = 64 * 1024;
+// Memory beyond the valid install's: the names and their forms take some hundred KiB. The address sanitizer holds
+// freed blocks back (up to 256 MiB) before it reuses them, so there the short-lived paths of every name count too.
+constexpr long SpeicherSpielraumKiB = (testhilfe::MitAdresssanitizer ? 256 + 4 : 4) * 1024;
 
 // How the table's names reach the one pair of the folder.
 enum class Weg { Wiederholt, Schreibweisen, Verknuepft, HartVerknuepft };
@@ -161,7 +165,7 @@ TEST_F(OrdnerInstallationKosten, AFileNamedManyTimesCostsWhatAValidFolderOfItsSi
     EXPECT_LE(feindlich->Geschrieben, gueltig->Geschrieben + Spielraum);
     EXPECT_LE(feindlich->Gelesen, gueltig->Gelesen + Spielraum);
     EXPECT_LE(feindlich->Dateibytes, gueltig->Dateibytes);
-    EXPECT_LE(feindlich->SpeicherKiB, gueltig->SpeicherKiB + 4096);
+    EXPECT_LE(feindlich->SpeicherKiB, gueltig->SpeicherKiB + SpeicherSpielraumKiB);
     ASSERT_TRUE(gueltig->Angelegt.has_value() && feindlich->Angelegt.has_value());
     EXPECT_LE(*feindlich->Angelegt, *gueltig->Angelegt);
   }
