@@ -3,15 +3,27 @@
 // common file of the same size as the track builder writes it: 5000 sections in the string table, the rest
 // structure data. Each iteration reads both; the counter "xGueltig" is the hostile read's mean time over the valid
 // read's. Both files are read from the page cache (the hole has no pages on disk).
+//
+// The folder install of a prepared track type of some 1.1 MB against a valid folder of the same bytes and a table of
+// as many strings (bench_feindvergleich.h): argument 0, a table that names one section 5000 times (its pair is
+// copied once) against one that names it once; argument 1, 5000 sections whose pairs are links to one pair (refused
+// with 731 before anything is copied: the copies would pass the install's budget) against a track type of 5000
+// small sections.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "bench_bezug.h"
+#include "bench_feindvergleich.h"
 #include "install/Install.h"
+#include "platform/StilleUi.h"
+#include "shell/Main.h"
 #include "support/OvlTestpaar.h"
 
 namespace {
@@ -86,5 +98,74 @@ void BM_TrackSectionListeFeindlicherKopf(benchmark::State& state) {
   fs::remove_all(ordner);
 }
 BENCHMARK(BM_TrackSectionListeFeindlicherKopf)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+struct MerkendeUi : plattform::StilleUi {
+  std::vector<std::string> meldungen;
+  void Nachricht(const std::string& text) override { meldungen.push_back(text); }
+};
+
+// A prepared track type `n` below `start` whose string table holds 5000 entries, with a unique file and section pairs
+// of 1,000,000 bytes together. Without `verknuepft` every entry is "Gerade": all name the section in the hostile
+// folder, only the first in the valid one (the others end in ":tkx"), whose pair holds all the bytes. With it the
+// entries name 5000 sections: in the hostile folder the first pair holds the bytes and the others are links to it,
+// in the valid one each pair holds its share (a track type of 5000 small sections).
+void TrackOrdner(const fs::path& start, const std::string& n, bool feind, bool verknuepft) {
+  constexpr int Namen = 5000;
+  constexpr std::size_t Paarbytes = 1000000;
+  const auto name = [verknuepft](int i) {
+    return verknuepft ? "S" + std::to_string(10000 + i) : std::string("Gerade");
+  };
+  testhilfe::OvlTestdatei common;
+  common.Loader = {{"FGDK", "TrackSection", 1, "tks"}};
+  std::string tabelle = std::string("TrackQBV_T:trt") + '\0';
+  for (int i = 0; i < Namen; ++i) tabelle += name(i) + (i == 0 || feind || verknuepft ? ":tks" : ":tkx") + '\0';
+  common.Bloecke[0] = {tabelle};
+  const fs::path ordner = start / n;
+  testhilfe::DateiSchreibenBinaer(ordner / (n + ".common.ovl"), common.Bytes());
+  testhilfe::DateiSchreibenBinaer(ordner / (n + ".unique.ovl"), "unique");
+  const bool aufgeteilt = verknuepft && !feind;
+  for (const char* endung : {"_data.common.ovl", "_data.unique.ovl"}) {
+    for (int i = 0; i < (aufgeteilt ? Namen : 1); ++i) {
+      const std::size_t bytes = aufgeteilt ? Paarbytes / (2 * Namen) : Paarbytes / 2;
+      testhilfe::DateiSchreibenBinaer(ordner / (name(i) + endung), std::string(bytes, endung[6]));
+    }
+    for (int i = 1; feind && verknuepft && i < Namen; ++i) {
+      fs::create_symlink(name(0) + endung, ordner / (name(i) + endung));
+    }
+  }
+}
+
+void BM_OrdnerInstallationEinPaarOft(benchmark::State& state) {
+  std::random_device zufall;
+  const fs::path ordner = fs::temp_directory_path() / ("velmontaris-bench-install-" + std::to_string(zufall()));
+  const fs::path start = ordner / "start";
+  fs::create_directories(ordner / "drive_c" / "Spiele" / "RCT3" / "tracks" / "TrackedRides");
+  const bool verknuepft = state.range(0) == 1;
+  TrackOrdner(start, "TrackQBV_Feind", true, verknuepft);
+  TrackOrdner(start, "TrackQBV_Gut", false, verknuepft);
+  ::setenv("WINEPREFIX", ordner.c_str(), 1);
+  MerkendeUi ui;
+  shell::TForm1 form1(ui, [](shell::TForm1& f) {
+    f.Daten.Optionen.OptionenFehlerhaft = 0;
+    f.Daten.Optionen.Ueberschreiben = 1;
+    f.Daten.Optionen.RCT3Pfad = "C:\\Spiele\\RCT3";
+  });
+  install::TForm3 form3(form1);
+  form3.InstallOrdnerPfad = start.string() + "\\";
+  const std::string erfolg = "Alles okay! Die ausgewählten QBV-Schienen wurden erfolgreich in RCT3 installiert.";
+  benchhilfe::FeindGueltigVergleichen(state, [&](bool feind) {
+    form3.ListenboxAktualisieren(1);
+    const std::vector<std::string>& items = form3.ListBox.Items;
+    const auto it = std::find(items.begin(), items.end(), feind ? "TrackQBV_Feind" : "TrackQBV_Gut");
+    if (it == items.end()) return false;
+    form3.ListBox.Auswaehlen(static_cast<int>(it - items.begin()));
+    ui.meldungen.clear();
+    form3.OrdnerInstallButtonClick();
+    return ui.meldungen.size() == 1 && (ui.meldungen[0] == erfolg) == (!feind || !verknuepft);
+  });
+  ::unsetenv("WINEPREFIX");
+  fs::remove_all(ordner);
+}
+BENCHMARK(BM_OrdnerInstallationEinPaarOft)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

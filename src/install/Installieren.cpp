@@ -1,9 +1,14 @@
 #include "install/Installieren.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "install/Install.h"
+#include "ovl/OvlGrenzen.h"
 #include "platform/Dateien.h"
+#include "platform/Dateikennung.h"
 
 namespace install {
 
@@ -118,6 +123,28 @@ std::vector<Objektdatei> Objektdateien(Objektart art, const std::string& n, cons
       break;
   }
   return dateien;
+}
+
+bool ImKopierbudget(const std::string& quellordner, const std::vector<Objektdatei>& dateien) {
+  // Sums stay at 2^64 - 1 where files claim sizes past it.
+  const auto summe = [](std::uint64_t a, std::uint64_t b) { return a > ~b ? ~std::uint64_t{0} : a + b; };
+  std::vector<plattform::Dateikennung> quellen;
+  quellen.reserve(dateien.size());
+  std::uint64_t ausgabe = 0;
+  for (const Objektdatei& datei : dateien) {
+    if (const std::optional<plattform::Dateikennung> kennung = plattform::DateikennungVon(quellordner + datei.name)) {
+      ausgabe = summe(ausgabe, kennung->groesse);
+      quellen.push_back(*kennung);
+    }
+  }
+  std::sort(quellen.begin(), quellen.end(), [](const plattform::Dateikennung& a, const plattform::Dateikennung& b) {
+    return std::tie(a.geraet, a.knoten) < std::tie(b.geraet, b.knoten);
+  });
+  std::uint64_t eingabe = 0;
+  for (std::size_t i = 0; i < quellen.size(); ++i) {
+    if (i == 0 || !quellen[i].GleicheDatei(quellen[i - 1])) eingabe = summe(eingabe, quellen[i].groesse);
+  }
+  return ovl::InstallKopierBudget.Haelt(eingabe, ausgabe);
 }
 
 plattform::Fehlercode InsSpielKopieren(const std::string& quelle, const std::string& ziel) {

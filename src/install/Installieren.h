@@ -28,6 +28,13 @@ struct Objektdatei {
 };
 std::vector<Objektdatei> Objektdateien(Objektart art, const std::string& n, const std::vector<std::string>& sektionen = {});
 
+// Whether copying `dateien` from the folder `quellordner` (ending with a separator) stays within
+// ovl::InstallKopierBudget: the bytes the copies would write, each file as often as a name leads to it, against the
+// bytes the files hold, each file once however many names lead to it (links, names equal but for case). A name that
+// leads to no regular file counts nothing: its copy writes nothing. Checked before the first copy, so a folder past
+// the budget leaves nothing in the game.
+bool ImKopierbudget(const std::string& quellordner, const std::vector<Objektdatei>& dateien);
+
 // Creates the object's folder T in the game and settles what an existing one means. Weiter: T is there and may
 // be filled. NichtAngelegt: the folder message of the kind (717..720) with the last-error code was shown.
 // Abgelehnt: T existed, Ueberschreiben is 0 and the user did not answer Yes to the kind's overwrite question.

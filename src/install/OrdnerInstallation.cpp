@@ -2,10 +2,14 @@
 // .ovl files; the object's own pair and a track type's section pairs are copied with every copy checked.
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "install/Install.h"
 #include "install/Installieren.h"
+#include "platform/Codec.h"
 #include "platform/Dateien.h"
 
 namespace install {
@@ -15,6 +19,28 @@ namespace {
 bool Signatur(std::string_view daten, std::size_t i, std::string_view typ, std::size_t tagAbstand,
               std::string_view tag) {
   return daten.compare(i, typ.size(), typ) == 0 && daten.compare(i + tagAbstand, tag.size(), tag) == 0;
+}
+
+// The section names with each name once, in the order of its first entry: names equal but for case name one file
+// of the game (the file functions find a file ignoring case, as Windows does), which is copied once. The names'
+// forms are sorted, so however many entries name one section, the work stays at n log n comparisons.
+std::vector<std::string> JederAbschnittEinmal(const std::vector<std::string>& namen) {
+  std::vector<std::string> formen;
+  formen.reserve(namen.size());
+  for (const std::string& name : namen) formen.push_back(plattform::Vergleichsform(name));
+  std::vector<std::size_t> reihe(namen.size());
+  std::iota(reihe.begin(), reihe.end(), std::size_t{0});
+  std::stable_sort(reihe.begin(), reihe.end(),
+                   [&formen](std::size_t a, std::size_t b) { return formen[a] < formen[b]; });
+  std::vector<bool> erster(namen.size(), false);
+  for (std::size_t k = 0; k < reihe.size(); ++k) {
+    erster[reihe[k]] = k == 0 || formen[reihe[k]] != formen[reihe[k - 1]];
+  }
+  std::vector<std::string> einmal;
+  for (std::size_t i = 0; i < namen.size(); ++i) {
+    if (erster[i]) einmal.push_back(namen[i]);
+  }
+  return einmal;
 }
 
 }  // namespace
@@ -70,6 +96,10 @@ void TForm3::BahnOderWagenInstallieren(const std::string& n) {
     return;
   }
   const Objektart art = ordnerArt == OrdnerArt::Bahn ? Objektart::Bahn : Objektart::Wagen;
+  if (!ImKopierbudget(p, Objektdateien(art, n))) {
+    Melden(731);
+    return;
+  }
   const std::string t = form1_.Daten.Optionen.RCT3Pfad + Elternordner(art) + n;
   if (ZielordnerVorbereiten(form1_, art, t) != Zielordner::Weiter) return;
 
@@ -115,10 +145,15 @@ void TForm3::SchienenInstallieren(const std::string& n) {
       return;
     }
   }
+  const std::vector<std::string> abschnitte = JederAbschnittEinmal(liste.namen);
+  if (!ImKopierbudget(p, Objektdateien(Objektart::Schienen, n, abschnitte))) {
+    Melden(731);
+    return;
+  }
   const std::string t = form1_.Daten.Optionen.RCT3Pfad + Elternordner(Objektart::Schienen) + n;
   if (ZielordnerVorbereiten(form1_, Objektart::Schienen, t) != Zielordner::Weiter) return;
 
-  for (const std::string& s : liste.namen) {
+  for (const std::string& s : abschnitte) {
     if (InsSpielKopieren(p + s + "_data.common.ovl", t + "\\" + s + "_data.common.ovl") !=
         plattform::ERROR_SUCCESS) {
       Melden(741, {{"<S>", s}});

@@ -127,7 +127,8 @@ inline constexpr Grenzzeile<std::uint32_t> OvlExtradatenHoechstens{10000};
 // The install window's walk over a track type's string table (install::TrackSectionListe): a build stops before
 // its string table holds 50000 texts, so a longer table is no builder's and the walk ends after 50000 strings as
 // at the table's end. Of each string no more than a name's bound is kept: a section name longer than a file name
-// names no file, and cut it names none either.
+// names no file, and cut it names none either. A name the table holds more than once is copied once; what the
+// copies write together is the install's budget per run (InstallKopierBudget, with the budgets below).
 inline constexpr Grenzzeile<std::uint64_t> InstallStringsHoechstens{50000};
 inline constexpr Grenzzeile<std::size_t> InstallStringBehalten{OvlStrukturnameHoechstlaenge};
 
@@ -217,10 +218,24 @@ struct Budgetzeile {
   std::uint64_t JeByte;
   std::uint64_t Sockel;
 
-  constexpr std::uint64_t Hoechstens(std::uint64_t bytes) const { return JeByte * bytes + Sockel; }
+  // (Past 2^64 it stays at 2^64 - 1, so that no input is so large that its budget wraps to a small one.)
+  constexpr std::uint64_t Hoechstens(std::uint64_t bytes) const {
+    constexpr std::uint64_t Alles = ~std::uint64_t{0};
+    return JeByte != 0 && bytes > (Alles - Sockel) / JeByte ? Alles : JeByte * bytes + Sockel;
+  }
   // Whether `ausgabe` bytes stay within the budget of an input of `bytes` bytes.
   constexpr bool Haelt(std::uint64_t bytes, std::uint64_t ausgabe) const { return ausgabe <= Hoechstens(bytes); }
 };
+
+// The folder install's copies (install::TForm3) for a prepared folder whose files hold `bytes` bytes, each file
+// counted once however many names lead to it. A builder leaves each file under one name of its own, and a name the
+// track type's table holds twice, or in two spellings of case, is copied once, so a valid install writes what the
+// files it copies hold. Names that lead to one file through links (which no builder makes) copy it once for each:
+// the eight names of a car set (its pair and three texture pairs) may all lead to one file, which 8 times the
+// bytes lets pass, while 5000 section names leading to one pair would write thousands of times the folder. The
+// constant covers small files linked under a few names. An install past the budget is refused (731, no valid
+// folder) before its folder in the game is made.
+inline constexpr Budgetzeile InstallKopierBudget{8, std::uint64_t{1} << 20};
 
 // The model recovery's output (its model texts and the texture export's bitmaps together) for a pair address
 // space of `bytes` bytes. Within the bounds above the rows still multiply (shape names, effect points, names of

@@ -71,6 +71,23 @@ char32_t Utf8Naechstes(std::string_view text, std::size_t& pos) {
   return cp;
 }
 
+// For each byte, the lowest byte whose upper-case form is the same.
+std::array<unsigned char, 256> Formtabelle() {
+  std::array<char32_t, 256> gross{};
+  std::array<unsigned char, 256> form{};
+  for (std::size_t b = 0; b < 256; ++b) {
+    gross[b] = UnicodeGross(Cp1252ZuUnicode(static_cast<unsigned char>(b)));
+    form[b] = static_cast<unsigned char>(b);
+    for (std::size_t a = 0; a < b; ++a) {
+      if (gross[a] == gross[b]) {
+        form[b] = static_cast<unsigned char>(a);
+        break;
+      }
+    }
+  }
+  return form;
+}
+
 }  // namespace
 
 char32_t Cp1252ZuUnicode(unsigned char byte) {
@@ -139,6 +156,13 @@ char32_t UnicodeGross(char32_t c) {
   if (c >= 0x0430 && c <= 0x044F) return c - 0x20;
   if (c >= 0x0450 && c <= 0x045F) return c - 0x50;
   return c;
+}
+
+std::string Vergleichsform(std::string_view cp1252) {
+  static const std::array<unsigned char, 256> tabelle = Formtabelle();
+  std::string form(cp1252);
+  for (char& c : form) c = static_cast<char>(tabelle[static_cast<unsigned char>(c)]);
+  return form;
 }
 
 }  // namespace plattform

@@ -27,4 +27,9 @@ std::u32string Utf8ZuUnicode(std::string_view utf8);
 // Windows compares them: Latin (Basic, Latin-1, Extended-A), Greek and Cyrillic; others stay as they are.
 char32_t UnicodeGross(char32_t codepoint);
 
+// The form in which a Windows-1252 name is compared ignoring case, as UnicodeGross compares file names: each byte
+// replaced by the lowest byte of the same upper-case form. Two names are equal ignoring case exactly when their
+// forms are equal byte for byte, so forms sort and compare at the speed of plain bytes.
+std::string Vergleichsform(std::string_view cp1252);
+
 }  // namespace plattform

@@ -1,5 +1,6 @@
 #include "install/InstallTesthilfe.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -40,6 +41,44 @@ std::set<std::string> InstallUmgebung::Inhalt(const fs::path& ordner) {
 std::string InstallUmgebung::Lesen(const fs::path& datei) {
   std::ifstream ein(datei, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(ein), {});
+}
+
+void OrdnerInstallationTest::Fenster(std::int32_t englisch, std::int32_t ueberschreiben) {
+  Starten(englisch, ueberschreiben);
+  form3 = std::make_unique<install::TForm3>(*form1);
+  form3->FormActivate();
+}
+
+void OrdnerInstallationTest::Installieren(const std::string& name) {
+  form3->ListenboxAktualisieren(1);
+  const auto& items = form3->ListBox.Items;
+  const auto it = std::find(items.begin(), items.end(), name);
+  ASSERT_NE(it, items.end()) << name;
+  form3->ListBox.Auswaehlen(static_cast<int>(it - items.begin()));
+  form3->OrdnerInstallButton.Click();
+}
+
+std::string OrdnerInstallationTest::Unique(const std::string& typ, const std::string& tag) {
+  testhilfe::OvlTestdatei datei;
+  datei.Loader = {{"FGDK", typ, 1, tag}};
+  datei.Bloecke[2] = {std::string(24, '\0')};
+  return datei.Bytes();
+}
+
+std::string OrdnerInstallationTest::TrackCommon(const std::vector<std::string>& sektionen) {
+  testhilfe::OvlTestdatei datei;
+  datei.Loader = {{"FGDK", "TrackSection", 1, "tks"}};
+  std::string tabelle = std::string("TrackQBV_T:trt") + '\0';
+  for (const std::string& s : sektionen) tabelle += s + ":tks" + '\0';
+  datei.Bloecke[0] = {tabelle};
+  return datei.Bytes();
+}
+
+void OrdnerInstallationTest::Vorbereitet(const std::string& n, const std::string& common, const std::string& unique,
+                                         const std::set<std::string>& weitere) {
+  if (!common.empty()) testhilfe::DateiSchreibenBinaer(start.pfad() / n / (n + ".common.ovl"), common);
+  if (!unique.empty()) testhilfe::DateiSchreibenBinaer(start.pfad() / n / (n + ".unique.ovl"), unique);
+  for (const std::string& datei : weitere) Datei(start.pfad() / n / datei, "quelle " + datei);
 }
 
 }  // namespace installtest

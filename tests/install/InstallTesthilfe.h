@@ -8,7 +8,9 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "install/Install.h"
 #include "shell/Main.h"
 #include "support/OvlTestpaar.h"
 #include "support/ScriptedUi.h"
@@ -57,6 +59,25 @@ class InstallUmgebung : public ::testing::Test {
   testhilfe::OrdnerWechsel wechsel{start.pfad()};
   testhilfe::ScriptedUi ui;
   std::unique_ptr<shell::TForm1> form1;
+};
+
+// The install tab of the install/uninstall window over such a game, and prepared folders in the start folder.
+class OrdnerInstallationTest : public InstallUmgebung {
+ protected:
+  // Starts the main window and opens the install/uninstall window on its install tab.
+  void Fenster(std::int32_t englisch = 0, std::int32_t ueberschreiben = 0);
+  // Selects the folder `name` in the refilled list and presses OrdnerInstallButton.
+  void Installieren(const std::string& name);
+  // A unique file holding one loader entry of `typ` with `tag`.
+  static std::string Unique(const std::string& typ, const std::string& tag);
+  // A track type's common file whose string table names the track type and then `sektionen` (each with ":tks").
+  static std::string TrackCommon(const std::vector<std::string>& sektionen);
+  // A prepared folder in the start folder with the object's pair and further files.
+  void Vorbereitet(const std::string& n, const std::string& common, const std::string& unique,
+                   const std::set<std::string>& weitere = {});
+  fs::path Tracks() const { return Spiel() / "tracks" / "TrackedRides"; }
+  fs::path Cars() const { return Spiel() / "Cars" / "TrackedRideCars"; }
+  std::unique_ptr<install::TForm3> form3;
 };
 
 }  // namespace installtest

@@ -9,6 +9,7 @@
 #include "install/Install.h"
 #include "support/Lesemessung.h"
 #include "support/OvlTestpaar.h"
+#include "support/Schreibzaehler.h"
 
 namespace {
 
@@ -199,46 +200,7 @@ TEST_F(TrackSectionListeTest, ACountTheFileCannotHoldIsRefusedBeforeTheRestIsRea
   }
 }
 
-class OrdnerInstallationTest : public installtest::InstallUmgebung {
- protected:
-  void Fenster(std::int32_t englisch = 0, std::int32_t ueberschreiben = 0) {
-    Starten(englisch, ueberschreiben);
-    form3 = std::make_unique<install::TForm3>(*form1);
-    form3->FormActivate();
-  }
-  void Installieren(const std::string& name) {
-    form3->ListenboxAktualisieren(1);
-    const auto& items = form3->ListBox.Items;
-    const auto it = std::find(items.begin(), items.end(), name);
-    ASSERT_NE(it, items.end()) << name;
-    form3->ListBox.Auswaehlen(static_cast<int>(it - items.begin()));
-    form3->OrdnerInstallButton.Click();
-  }
-  static std::string Unique(const std::string& typ, const std::string& tag) {
-    OvlTestdatei datei;
-    datei.Loader = {{"FGDK", typ, 1, tag}};
-    datei.Bloecke[2] = {std::string(24, '\0')};
-    return datei.Bytes();
-  }
-  static std::string TrackCommon(const std::vector<std::string>& sektionen) {
-    OvlTestdatei datei;
-    datei.Loader = {{"FGDK", "TrackSection", 1, "tks"}};
-    std::string tabelle = std::string("TrackQBV_T:trt") + '\0';
-    for (const std::string& s : sektionen) tabelle += s + ":tks" + '\0';
-    datei.Bloecke[0] = {tabelle};
-    return datei.Bytes();
-  }
-  // A prepared folder in the start folder with the object's pair and further files.
-  void Vorbereitet(const std::string& n, const std::string& common, const std::string& unique,
-                   const std::set<std::string>& weitere = {}) {
-    if (!common.empty()) testhilfe::DateiSchreibenBinaer(start.pfad() / n / (n + ".common.ovl"), common);
-    if (!unique.empty()) testhilfe::DateiSchreibenBinaer(start.pfad() / n / (n + ".unique.ovl"), unique);
-    for (const std::string& datei : weitere) Datei(start.pfad() / n / datei, "quelle " + datei);
-  }
-  path Tracks() const { return Spiel() / "tracks" / "TrackedRides"; }
-  path Cars() const { return Spiel() / "Cars" / "TrackedRideCars"; }
-  std::unique_ptr<install::TForm3> form3;
-};
+using installtest::OrdnerInstallationTest;
 
 const std::set<std::string> Texturen = {"Texture.common.ovl", "Texture.unique.ovl", "Textures.common.ovl",
                                         "Textures.unique.ovl", "CustomLogo.common.ovl", "CustomLogo.unique.ovl"};
@@ -468,6 +430,82 @@ TEST_F(OrdnerInstallationTest, SectionNamesWithoutASeparatorAreInstalled) {
   EXPECT_EQ(Inhalt(Tracks()), (std::set<std::string>{"TrackQBV_T"}));
   EXPECT_EQ(ui.Nachrichten(),
             (std::vector<std::string>{"Alles okay! Die ausgewählten QBV-Schienen wurden erfolgreich in RCT3 installiert."}));
+}
+
+// Names equal but for case name one file of the game, as the file functions find files: a section the table names
+// in two spellings (here also "\xC4"/"\xE4", the file's name in UTF-8 on the disk) is copied once, under its
+// first spelling, and the rest of the install goes on as for any track type.
+TEST_F(OrdnerInstallationTest, ASectionNamedInTwoSpellingsOfCaseIsCopiedOnce) {
+  SpielordnerAnlegen();
+  Vorbereitet("TrackQBV_T", TrackCommon({"Gerade", "Kurve_\xC4", "GERADE", "Ende", "kURVE_\xE4", "gerade"}), "unique",
+              {"Gerade_data.common.ovl", "Gerade_data.unique.ovl", "Kurve_\xC3\x84_data.common.ovl",
+               "Kurve_\xC3\x84_data.unique.ovl", "Ende_data.common.ovl", "Ende_data.unique.ovl", "Texture.common.ovl"});
+  const path ziel = Tracks() / "TrackQBV_T";
+  installtest::fs::create_directories(ziel);
+  Fenster(/*englisch=*/0, /*ueberschreiben=*/1);
+  testhilfe::Schreibzaehler angelegt(ziel);
+  Installieren("TrackQBV_T");
+  EXPECT_EQ(Inhalt(ziel), (std::set<std::string>{"Gerade_data.common.ovl", "Gerade_data.unique.ovl",
+                                                 "Kurve_\xC3\x84_data.common.ovl", "Kurve_\xC3\x84_data.unique.ovl",
+                                                 "Ende_data.common.ovl", "Ende_data.unique.ovl", "TrackQBV_T.common.ovl",
+                                                 "TrackQBV_T.unique.ovl", "Texture.common.ovl"}));
+  EXPECT_EQ(Lesen(ziel / "Gerade_data.unique.ovl"), "quelle Gerade_data.unique.ovl");
+  EXPECT_EQ(ui.Nachrichten(),
+            (std::vector<std::string>{"Alles okay! Die ausgewählten QBV-Schienen wurden erfolgreich in RCT3 installiert."}));
+  // Each of the nine files was written once.
+  const std::optional<std::size_t> anzahl = angelegt.Anzahl();
+  if (!anzahl) GTEST_SKIP() << "the files made in the object's folder cannot be counted here";
+  EXPECT_EQ(*anzahl, 9u);
+}
+
+// Names that lead to one file through links are copied once for each name, within the install's budget (eight times
+// the bytes the folder's files hold, each once, and 1 MiB): a car set whose eight names lead to one file of 2 MiB is
+// installed; a track type whose section pairs lead to one such file ten times is refused with 731 before its folder
+// in the game is made, six times is installed.
+TEST_F(OrdnerInstallationTest, NamesThatLeadToOneFileAreCopiedWithinTheInstallsBudget) {
+  struct Fall {
+    std::string name;
+    std::size_t sektionen;  // a track type with so many sections, or a car set (0)
+    bool installiert;
+  };
+  const Fall faelle[] = {{"QBV_Wagen", 0, true}, {"TrackQBV_Drei", 3, true}, {"TrackQBV_Fuenf", 5, false}};
+  const std::string gross(std::size_t{2} << 20, 'g');
+  SpielordnerAnlegen();
+  for (const Fall& fall : faelle) {
+    const path ordner = start.pfad() / fall.name;
+    std::vector<std::string> sektionen;
+    for (std::size_t i = 0; i < fall.sektionen; ++i) sektionen.push_back("S" + std::to_string(i));
+    std::vector<std::string> namen;
+    if (fall.sektionen == 0) {
+      // The unique file holds the car set's signature; its common file and the six texture files lead to it.
+      Vorbereitet(fall.name, "", Unique("RideTrain", "rit") + gross);
+      namen = {fall.name + ".common.ovl"};
+      namen.insert(namen.end(), Texturen.begin(), Texturen.end());
+      for (const std::string& n : namen) installtest::fs::create_symlink(fall.name + ".unique.ovl", ordner / n);
+    } else {
+      Vorbereitet(fall.name, TrackCommon(sektionen), "unique");
+      testhilfe::DateiSchreibenBinaer(ordner / "Gross.ovl", gross);
+      for (const std::string& s : sektionen) {
+        for (const char* endung : {"_data.common.ovl", "_data.unique.ovl"}) {
+          installtest::fs::create_symlink("Gross.ovl", ordner / (s + endung));
+        }
+      }
+    }
+  }
+  Fenster();
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Installieren(fall.name);
+    const path ziel = (fall.sektionen == 0 ? Cars() : Tracks()) / fall.name;
+    if (fall.installiert) {
+      EXPECT_EQ(Inhalt(ziel).size(), fall.sektionen == 0 ? 8u : 2 * fall.sektionen + 2);
+      EXPECT_EQ(ui.Nachrichten().back().substr(0, 11), "Alles okay!");
+    } else {
+      EXPECT_FALSE(installtest::fs::exists(ziel));
+      EXPECT_EQ(ui.Nachrichten().back(), "Fehler 731! Der ausgewählte Ordner ist kein gültiger QBV-Ordner.");
+    }
+  }
+  EXPECT_EQ(ui.Nachrichten().size(), 3u);
 }
 
 // A shared texture pair is optional, but one that lies in the prepared folder and does not arrive in the game

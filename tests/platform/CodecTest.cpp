@@ -134,4 +134,24 @@ TEST(Codec, GrossbuchstabenFuerVergleiche) {
   for (const Fall& f : faelle) EXPECT_EQ(plattform::UnicodeGross(f.klein), f.gross) << std::hex << static_cast<unsigned>(f.klein);
 }
 
+// Names compared ignoring case as file names are: equal forms exactly where the characters' upper-case forms are
+// equal, for every pair of bytes (the Latin-1 letters, the letters of 0x80..0x9F and 0xFF whose capital is 0x9F),
+// and whole names of one length equal only with their forms.
+TEST(Codec, VergleichsformGleichGenauBeiGleichenGrossbuchstaben) {
+  for (int a = 0; a < 256; ++a) {
+    for (int b = 0; b < 256; ++b) {
+      const bool gleich = plattform::UnicodeGross(Cp1252ZuUnicode(static_cast<unsigned char>(a))) ==
+                          plattform::UnicodeGross(Cp1252ZuUnicode(static_cast<unsigned char>(b)));
+      EXPECT_EQ(plattform::Vergleichsform(std::string(1, static_cast<char>(a))) ==
+                    plattform::Vergleichsform(std::string(1, static_cast<char>(b))),
+                gleich)
+          << a << " " << b;
+    }
+  }
+  EXPECT_EQ(plattform::Vergleichsform("Kurve_\xC4\x9A\xFF"), plattform::Vergleichsform("kURVE_\xE4\x8A\x9F"));
+  EXPECT_NE(plattform::Vergleichsform("Kurve_\xDF"), plattform::Vergleichsform("Kurve_SS"));
+  EXPECT_NE(plattform::Vergleichsform("Kurve"), plattform::Vergleichsform("Kurve "));
+  EXPECT_EQ(plattform::Vergleichsform(std::string("a\0B", 3)), plattform::Vergleichsform(std::string("A\0b", 3)));
+}
+
 }  // namespace
