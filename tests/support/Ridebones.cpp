@@ -29,18 +29,16 @@ Rideangaben Kleine(std::uint32_t shapes, std::uint32_t bones) {
   return a;
 }
 
-std::uint64_t Modellbytes(const Meshbau& bau) {
-  return std::filesystem::file_size(bau.Ordner / (bau.Name + ".common.ovl")) +
-         std::filesystem::file_size(bau.Ordner / (bau.Name + ".unique.ovl"));
+std::uint64_t Modellbytes(const Ridemodell& m) {
+  return m.Paar.Common().Bytes().size() + m.Paar.Unique().Bytes().size();
 }
 
 // Writes the model of `angaben` as `bau` names it and gives its bytes.
-std::uint64_t ModellSchreiben(Rideangaben angaben, const Meshbau& bau, Ridemodell& m) {
-  angaben.Name = bau.Name;
-  angaben.StufenArt = bau.StufenArt;
+std::uint64_t ModellSchreiben(const Rideangaben& angaben, const Meshbau& bau, Ridemodell& m) {
   m = RidemodellBauen(angaben);
   m.Paar.Schreiben(bau.Ordner, bau.Name);
-  return Modellbytes(bau);
+  return std::filesystem::file_size(bau.Ordner / (bau.Name + ".common.ovl")) +
+         std::filesystem::file_size(bau.Ordner / (bau.Name + ".unique.ovl"));
 }
 
 // Runs the builder on the model written last, in a child, and gives what it cost; `erwartet` the messages it must
@@ -86,22 +84,28 @@ const std::vector<Bonefall>& Bonefaelle() {
   return faelle;
 }
 
-void BonefallPruefen(const Bonefall& f, const Meshbau& bau) {
-  // Both models at the size of the larger.
-  Ridemodell m;
-  Rideangaben feind = f.Feind;
-  Rideangaben gueltig = f.Gueltig;
-  const std::uint64_t gueltigBytes = ModellSchreiben(gueltig, bau, m);
-  const std::uint64_t feindBytes = ModellSchreiben(feind, bau, m);
-  (feindBytes < gueltigBytes ? feind : gueltig).Fuellbytes +=
-      static_cast<std::uint32_t>(feindBytes < gueltigBytes ? gueltigBytes - feindBytes : feindBytes - gueltigBytes);
+Bonemodelle BonefallModelle(const Bonefall& f, const std::string& name, std::uint32_t stufenArt) {
+  Bonemodelle b{f.Feind, f.Gueltig};
+  for (Rideangaben* a : {&b.Feind, &b.Gueltig}) {
+    a->Name = name;
+    a->StufenArt = stufenArt;
+  }
+  const std::uint64_t feind = Modellbytes(RidemodellBauen(b.Feind));
+  const std::uint64_t gueltig = Modellbytes(RidemodellBauen(b.Gueltig));
+  (feind < gueltig ? b.Feind : b.Gueltig).Fuellbytes +=
+      static_cast<std::uint32_t>(feind < gueltig ? gueltig - feind : feind - gueltig);
+  return b;
+}
 
+void BonefallPruefen(const Bonefall& f, const Meshbau& bau) {
+  const Bonemodelle modelle = BonefallModelle(f, bau.Name, bau.StufenArt);
   // The hostile model first: it leaves no pair that the valid run would find.
-  const std::uint64_t modellbytes = ModellSchreiben(feind, bau, m);
+  Ridemodell m;
+  const std::uint64_t modellbytes = ModellSchreiben(modelle.Feind, bau, m);
   ASSERT_EQ(m.WeitereShapes.size(), f.Feind.WeitereShapes);
   const std::string meldung = bau.Beschaedigt(std::uint64_t{m.WeitereShapes.at(0)} + f.Wort);
   const Laufkosten hostil = Laufen(bau, {meldung}, f.Name);
-  ASSERT_EQ(ModellSchreiben(gueltig, bau, m), modellbytes) << "the two models differ in size";
+  ASSERT_EQ(ModellSchreiben(modelle.Gueltig, bau, m), modellbytes) << "the two models differ in size";
   const Laufkosten valide = Laufen(bau, {}, f.Name);
 
   EXPECT_EQ(hostil.Ergebnis, 0) << "1: result, 2: messages, 4: pair";

@@ -6,6 +6,7 @@
 // (the builder's message for a damaged model), and costs no more than a valid model of the same size, which is
 // taken. The valid models' first shape names one matrix list as both of its lists, as hand-made models do.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "support/Ridemeshes.h"
@@ -15,8 +16,7 @@ namespace testhilfe {
 
 struct Bonefall {
   const char* Name;
-  // The shapes' part of the hostile and of the valid model (a builder's road sets their name and visual kind); the
-  // smaller of the two is padded (Rideangaben::Fuellbytes) to the size of the other.
+  // The shapes' part of the hostile and of the valid model; BonefallModelle makes the models of them.
   Rideangaben Feind;
   Rideangaben Gueltig;
   std::uint32_t Wort;  // the word of the hostile model's second shape it is refused at: 48, 52 or 56
@@ -25,6 +25,14 @@ struct Bonefall {
 // Many shapes naming one bone list (and its matrices), many naming one pair of matrix lists, and one first and one
 // second matrix list named by two shapes.
 const std::vector<Bonefall>& Bonefaelle();
+
+// The case's hostile and valid model under the name `name`, their DetailStufe of kind `stufenArt`
+// (Rideangaben::StufenArt), the smaller padded to the size of the other.
+struct Bonemodelle {
+  Rideangaben Feind;
+  Rideangaben Gueltig;
+};
+Bonemodelle BonefallModelle(const Bonefall& f, const std::string& name, std::uint32_t stufenArt);
 
 // Writes the case's hostile model as `bau` names it and runs the builder on it in a child, measured
 // (MitLaufkosten), then the valid one: the hostile model is refused with `bau.Beschaedigt(address)` alone and
