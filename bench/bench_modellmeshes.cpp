@@ -1,8 +1,12 @@
-// The flat ride's model stage on a BoneShape whose 1000 meshes all name one vertex list of 10,000 vertices (0.6 MB
-// on the disk; refused as damaged at the second mesh's vertex pointer), against a valid model of the same size:
-// the same 1000 meshes, each with a vertex list of its own of 10 vertices, under a name of the same length. Both
-// models take the same bytes, so the counter "xGueltig" (bench_feindvergleich.h) shows what the shared list costs
-// beyond a valid model of its size; copied once per mesh, it would write a thousand times the list.
+// The flat ride's model stage on models that name one list many times, each against a valid model of the same size
+// under a name of the same length, so the counter "xGueltig" (bench_feindvergleich.h) shows what the shared list
+// costs beyond a valid model of its size:
+// - a BoneShape whose 1000 meshes all name one vertex list of 10,000 vertices (0.6 MB on the disk; refused as
+//   damaged at the second mesh's vertex pointer), against the same 1000 meshes, each with a vertex list of its own
+//   of 10 vertices; copied once per mesh, the list would be written a thousand times;
+// - 160 BoneShapes naming one bone list and its two matrix lists of 660 bones (support/Ridebones; 0.1 MB, refused
+//   at the second shape's pointer to the bone list), against the same shapes, the further ones of one bone each;
+//   copied once per shape, the lists would write 120 times the model.
 #ifdef VELMONTARIS_BENCH_TESTSCHREIBER
 #include <benchmark/benchmark.h>
 
@@ -20,6 +24,7 @@
 #include "ovl/OvlArbeitsbereich.h"
 #include "platform/StilleUi.h"
 #include "shell/Main.h"
+#include "support/Ridebones.h"
 #include "support/Ridemodell.h"
 
 namespace {
@@ -49,11 +54,14 @@ std::uintmax_t Groesse(const fs::path& ordner, const std::string& name) {
   return fs::file_size(ordner / (name + ".common.ovl")) + fs::file_size(ordner / (name + ".unique.ovl"));
 }
 
-void BM_MeshesEinerVertexliste(benchmark::State& state) {
+// Compares the stage on the models "Feind" and "Recht" that `schreiben(ordner, name, feind)` writes into a folder of
+// their own.
+template <class Schreiben>
+void StufeVergleichen(benchmark::State& state, Schreiben schreiben) {
   const fs::path basis = fs::temp_directory_path() / ("velmontaris_bench_modellmeshes_" + std::to_string(::getpid()));
   fs::create_directories(basis);
-  ModellSchreiben(basis, "Feind", true);
-  ModellSchreiben(basis, "Recht", false);
+  schreiben(basis, "Feind", true);
+  schreiben(basis, "Recht", false);
   if (Groesse(basis, "Feind") != Groesse(basis, "Recht")) state.SkipWithError("the two models differ in size");
 
   plattform::StilleUi ui;
@@ -73,7 +81,17 @@ void BM_MeshesEinerVertexliste(benchmark::State& state) {
   std::error_code fehler;
   fs::remove_all(basis, fehler);
 }
+
+void BM_MeshesEinerVertexliste(benchmark::State& state) { StufeVergleichen(state, ModellSchreiben); }
 BENCHMARK(BM_MeshesEinerVertexliste)->Unit(benchmark::kMillisecond);
+
+void BM_ShapesEinerBoneliste(benchmark::State& state) {
+  StufeVergleichen(state, [](const fs::path& ordner, const std::string& name, bool feind) {
+    const testhilfe::Bonemodelle modelle = testhilfe::BonefallModelle(testhilfe::Bonefaelle().front(), name, 0);
+    testhilfe::RidemodellBauen(feind ? modelle.Feind : modelle.Gueltig).Paar.Schreiben(ordner, name);
+  });
+}
+BENCHMARK(BM_ShapesEinerBoneliste)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 #endif

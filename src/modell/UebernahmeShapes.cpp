@@ -2,8 +2,8 @@
 // record, its mesh address list and its mesh records go to slot 9; a BoneShape's bone list and matrix lists and
 // every mesh's vertices and indices go to slot 5. The bounding box is computed again from the vertices, and each
 // shape is held to a face limit computed from that box. A shape with support meshes is refused, and so is a model
-// whose meshes name one another's records or data, or claim more than their rows or their shape's totals: what a
-// shape writes is then no more than the model holds.
+// whose meshes or bone and matrix lists name one another's records or data, or claim more than their rows or their
+// shape's totals: what a shape writes is then no more than the model holds.
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -92,6 +92,20 @@ bool MeshesPruefen(UebernahmeLauf& lauf, const UebernahmeForm& form, const Shape
       if (!kopiert.Nehmen(w[9] + listenbytes * l, ganzeFaces)) return lauf.Beschaedigt(mesh + 36);
     if (!lauf.Gehe(w[8]) || !VerticesMessen(lauf, form, art, v, box)) return false;
   }
+  return true;
+}
+
+// A writer lays each BoneShape's bone list (8 bytes per bone) and its two matrix lists (64 bytes per bone) out once,
+// beside the model's other data. So a list naming bytes that the model's takeovers already copy makes the model
+// damaged at the shape's pointer to it (`rekord` + 48, 52, 56), before any of it is copied: shapes naming one list
+// would copy it once per shape. The one layout let pass is a shape whose second matrix list is its first, as
+// hand-made models give a shape the same matrices twice: that list is copied twice, by that shape alone.
+bool BonelistenNehmen(UebernahmeLauf& lauf, std::uint64_t rekord, std::uint32_t b, const std::uint32_t* listen) {
+  ovl::Bytebereiche& kopiert = lauf.k.Kopiert;
+  const std::uint64_t matrizen = 64 * std::uint64_t{b};
+  if (!kopiert.Nehmen(listen[0], 8 * std::uint64_t{b})) return lauf.Beschaedigt(rekord + 48);
+  if (!kopiert.Nehmen(listen[1], matrizen)) return lauf.Beschaedigt(rekord + 52);
+  if (listen[2] != listen[1] && !kopiert.Nehmen(listen[2], matrizen)) return lauf.Beschaedigt(rekord + 56);
   return true;
 }
 
@@ -185,6 +199,9 @@ bool ShapeSchreiben(ModellKontext& k, const UebernahmeForm& form, const ModellNa
     const std::uint32_t b = w[11];
     if (!lauf.W32(Daten, b)) return false;
     if (b == 0) return lauf.Stopp(g.MeldungBoneShapeOhneBones);
+    const std::uint64_t rekord = eintrag.Datenzeiger;
+    if (!ovl::ModellShapeBonesHoechstens.Haelt(b)) return lauf.Beschaedigt(rekord + 44);
+    if (!BonelistenNehmen(lauf, rekord, b, w + 12)) return false;
     const std::int64_t bones = ovl::SlotPosition(k.ws, Common);
     if (!lauf.Zeiger(Daten, Common, bones) || !lauf.Zeiger(Daten, Common, bones + 8 * std::int64_t{b}) ||
         !lauf.Zeiger(Daten, Common, bones + 72 * std::int64_t{b}) || !BonesSchreiben(lauf, b, w + 12))

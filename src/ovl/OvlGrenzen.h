@@ -10,10 +10,10 @@
 //    read raw stands out in review. A count beyond its row comes from no writer the program reads: the reader
 //    refuses the file with its own message for a damaged file or one it cannot open. A new reader adds its rows
 //    here first.
-// 2. No bytes of a file become output twice. Two records that name the same vertex list, index list, mesh, pixel
-//    plane or spline record come from no writer: the pair is damaged (the road's own message). Where the format
-//    lets entries repeat (texture entries of one name, equal shape names), the output is made once per output
-//    name.
+// 2. No bytes of a file become output twice. Two records that name the same vertex list, index list, mesh, bone or
+//    matrix list, pixel plane or spline record come from no writer: the pair is damaged (the road's own message).
+//    Where the format lets entries repeat (texture entries of one name, equal shape names), the output is made
+//    once per output name.
 // 3. Where bounded counts still multiply, a budget per run, checked before the first file is written.
 // Every fuzz target checks the rule per input (bytes written, memory, time).
 //
@@ -153,6 +153,14 @@ inline constexpr Grenzzeile<std::uint32_t> OvlMeshIndicesHoechstens{std::uint32_
 // builder is made to take. A shape claiming more is damaged at its count, before its list is read. The model
 // recovery's capacity (OvlShapeMeshesHoechstens, 1000) would refuse track models of 1001 to 1252 meshes.
 inline constexpr Grenzzeile<std::uint32_t> ModellShapeMeshesHoechstens{1252};
+
+// Bones of one BoneShape in the builders' takeover (offset 44 of its record): each bone's name is a pointer of the
+// slot that takes the shape's bone list, and a slot holds 110000 relocations (OvlArbeitsbereich.h), so no build
+// writes a shape of more bones (931); the modelling tool gives a shape some dozens. A shape claiming more is
+// damaged at its count, before its lists are read. The model recovery's capacity (OvlShapeBonesHoechstens, 1000)
+// would refuse shapes of 1001 to 110000 bones, which the builders write. What the lists copy is bounded by their
+// bytes: each lies in the model once (ModellKontext::Kopiert).
+inline constexpr Grenzzeile<std::uint32_t> ModellShapeBonesHoechstens{110000};
 
 // The keys the BoneAnims of one model copy (16 bytes each) beyond the model's own bytes, in the builders'
 // takeover: the modelling tool stores every bone's translation and rotation keys in a place of their own, so a

@@ -1,16 +1,19 @@
 // The track builder's takeover of a section model whose BoneShape's meshes claim more than a writer makes of them
 // (support/Ridemeshes; its DetailStufe a BoneShape entry, kind 3, as the track keeps the kind): at each row the
 // data pair is written at the cost of the model's bytes; past it, and for meshes naming one list or record, the
-// model is damaged (364 at the word that claims too much) and no data pair is written. Measured in a child: the
-// bytes read and written, the pair, the memory.
+// model is damaged (364 at the word that claims too much) and no data pair is written; so is a model whose shapes
+// name one bone or matrix list (support/Ridebones), at no more cost than a valid model of its size. Measured in a
+// child: the bytes read and written, the pair, the memory.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "modell/ModellUebernahme.h"
 #include "ovl/OvlArbeitsbereich.h"
 #include "shell/Main.h"
 #include "support/Lesemessung.h"
+#include "support/Ridebones.h"
 #include "support/Ridemeshes.h"
 #include "support/ScriptedUi.h"
 #include "support/TempVerzeichnis.h"
@@ -19,33 +22,46 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Runs `pruefen` on the track builder's road in a folder of its own: a section model "Curve3" taken into its data
+// pair.
+void AufDerStrasse(const std::function<void(const testhilfe::Meshbau&)>& pruefen) {
+  testhilfe::TempVerzeichnis tmp;
+  testhilfe::ScriptedUi ui;
+  shell::TForm1 form{ui};
+  form.Optionen().TempOrdner = tmp.text() + "/Temp";
+  form.Optionen().SchienenDatenOrdner = tmp.text() + "/";
+  form.Optionen().SpracheEnglisch = 1;
+  const fs::path ausgabe = tmp.pfad() / "TrackQBV_Test";
+  fs::create_directories(ausgabe);
+  ovl::OvlArbeitsbereich ws;
+  std::int32_t referenz = 0;
+  pruefen({.Ordner = tmp.pfad(),
+           .Name = "Curve3",
+           .StufenArt = 3,
+           .Bauen =
+               [&] { return modell::SchienenAbschnittUebernehmen(form, ws, ausgabe.string(), "Curve3", referenz); },
+           .Nachrichten = [&] { return ui.Nachrichten(); },
+           .Common = ausgabe / "Curve3_data.common.ovl",
+           .Unique = ausgabe / "Curve3_data.unique.ovl",
+           .Beschaedigt = [](std::uint64_t adresse) {
+             return "Error 364! The track model Curve3 is damaged: a reference (address " + std::to_string(adresse) +
+                    ") leads outside the model data.";
+           }});
+}
+
 TEST(ModellMeshes, MeshesAreTakenAtTheCostOfTheirBytesOrTheModelIsDamaged) {
   LESEMESSUNG_ODER_UEBERSPRINGEN();
   for (const testhilfe::Meshfall& f : testhilfe::Meshfaelle()) {
     SCOPED_TRACE(f.Name);
-    testhilfe::TempVerzeichnis tmp;
-    testhilfe::ScriptedUi ui;
-    shell::TForm1 form{ui};
-    form.Optionen().TempOrdner = tmp.text() + "/Temp";
-    form.Optionen().SchienenDatenOrdner = tmp.text() + "/";
-    form.Optionen().SpracheEnglisch = 1;
-    const fs::path ausgabe = tmp.pfad() / "TrackQBV_Test";
-    fs::create_directories(ausgabe);
-    ovl::OvlArbeitsbereich ws;
-    std::int32_t referenz = 0;
-    testhilfe::MeshfallPruefen(
-        f, {.Ordner = tmp.pfad(),
-            .Name = "Curve3",
-            .StufenArt = 3,
-            .Bauen =
-                [&] { return modell::SchienenAbschnittUebernehmen(form, ws, ausgabe.string(), "Curve3", referenz); },
-            .Nachrichten = [&] { return ui.Nachrichten(); },
-            .Common = ausgabe / "Curve3_data.common.ovl",
-            .Unique = ausgabe / "Curve3_data.unique.ovl",
-            .Beschaedigt = [](std::uint64_t adresse) {
-              return "Error 364! The track model Curve3 is damaged: a reference (address " + std::to_string(adresse) +
-                     ") leads outside the model data.";
-            }});
+    AufDerStrasse([&](const testhilfe::Meshbau& bau) { testhilfe::MeshfallPruefen(f, bau); });
+  }
+}
+
+TEST(ModellMeshes, BoneAndMatrixListsNamedByTwoShapesMakeTheModelDamaged) {
+  LESEMESSUNG_ODER_UEBERSPRINGEN();
+  for (const testhilfe::Bonefall& f : testhilfe::Bonefaelle()) {
+    SCOPED_TRACE(f.Name);
+    AufDerStrasse([&](const testhilfe::Meshbau& bau) { testhilfe::BonefallPruefen(f, bau); });
   }
 }
 

@@ -13,6 +13,7 @@
 
 #include "UebernahmeTesthilfe.h"
 #include "modell/Uebernahme.h"
+#include "ovl/OvlGrenzen.h"
 
 namespace {
 
@@ -394,6 +395,81 @@ TEST(UebernahmeBoneShape, WagenformUndWagenlimit) {
       ASSERT_EQ(u.Nachrichten().size(), 1u);
       EXPECT_NE(u.Nachrichten()[0].find("Anzahl 2551 übertrifft Grenze 2550"), std::string::npos);
     }
+  }
+}
+
+// A BoneShape's bone list and two matrix lists laid out apart, as a writer lays them out, are taken, and so is a
+// shape whose second matrix list is its first. Each other case names bytes that the model's takeovers copy already,
+// or claims more bones than a build writes: the model is damaged at the shape's word (364) before any of its lists
+// is copied, so no bytes of the model are output twice.
+TEST(UebernahmeBoneShape, ListenDieKopierteBytesNennenMachenDasModellBeschaedigt) {
+  enum class Teilt { Nichts, EineMatrixliste, MatrixlisteZurHaelfte, BonelisteInVertices, AndereShape, ZuVieleBones };
+  const struct {
+    const char* name;
+    Teilt teilt;
+  } faelle[] = {
+      {"apart", Teilt::Nichts},
+      {"the second matrix list is the first", Teilt::EineMatrixliste},
+      {"the second matrix list begins inside the first", Teilt::MatrixlisteZurHaelfte},
+      {"the bone list lies in the mesh's vertices", Teilt::BonelisteInVertices},
+      {"a second shape names the first shape's second matrix list", Teilt::AndereShape},
+      {"bones one past the row", Teilt::ZuVieleBones},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Uebernahmeumgebung u;
+    u.bild.String("A:bsh");
+    u.bild.String("B:bsh");
+    const std::uint32_t root = u.bild.String("Root");
+    const std::uint32_t bones = u.bild.Daten(W({root, 0xFFFFFFFF, root, 0}));
+    const std::uint32_t m1 = u.bild.Daten(Matrizen(2, 1));
+    const std::uint32_t m2 = u.bild.Daten(Matrizen(2, 100));
+    std::uint32_t shapes[2] = {};
+    for (std::uint32_t& shape : shapes) {
+      const std::uint32_t v = u.bild.Daten(Vertex44(0, 0, 0, 1) + Vertex44(1, 1, 1, 2));
+      const std::uint32_t mesh = Mesh(u.bild, 1, 0, 12, 2, 3, v, u.bild.Daten(Indizes16(3, 0)));
+      u.Symbol(mesh + 4, "T:ftx");
+      u.Symbol(mesh + 8, "R:txs");
+      const std::uint32_t liste = u.bild.Daten(W({mesh}));
+      if (&shape == &shapes[0]) {
+        const std::uint32_t b = f.teilt == Teilt::ZuVieleBones ? ovl::ModellShapeBonesHoechstens + 1 : 2;
+        const std::uint32_t bl = f.teilt == Teilt::BonelisteInVertices ? v + 8 : bones;
+        const std::uint32_t zweite = f.teilt == Teilt::EineMatrixliste         ? m1
+                                     : f.teilt == Teilt::MatrixlisteZurHaelfte ? m1 + 64
+                                                                               : m2;
+        shape = u.bild.Daten(Bonerekord(3, 1, liste, b, bl, m1, zweite));
+      } else {
+        const std::string eigene = W({root, 0xFFFFFFFF}) + Matrizen(2, 1000);
+        const std::uint32_t bl = u.bild.Daten(eigene);
+        shape = u.bild.Daten(Bonerekord(3, 1, liste, 1, bl, f.teilt == Teilt::AndereShape ? m2 : bl + 8, bl + 72));
+      }
+    }
+    u.Name("A:bsh", shapes[0]);
+    u.Name("B:bsh", shapes[1]);
+    modell::ModellKontext& k = u.Kontext();
+    ASSERT_TRUE(ovl::BlockOeffnen(k.ws, StrukturdatenUnique) && ovl::BlockOeffnen(k.ws, StrukturdatenCommon));
+    const bool genommen = modell::BoneShapePass(k, modell::SchienenUebernahmeForm());
+    // Each shape's lists, then its mesh's two vertices and one face.
+    const std::size_t erste = 16 + 2 * 128 + 88 + 6;
+    const std::size_t zweite = 8 + 2 * 64 + 88 + 6;
+    if (f.teilt == Teilt::Nichts || f.teilt == Teilt::EineMatrixliste) {
+      EXPECT_TRUE(genommen);
+      EXPECT_TRUE(u.Nachrichten().empty());
+      EXPECT_EQ(AlsHex(u.Bytes(StrukturdatenCommon, 16, 256)),
+                AlsHex(Matrizen(2, 1) + (f.teilt == Teilt::Nichts ? Matrizen(2, 100) : Matrizen(2, 1))));
+      EXPECT_EQ(u.Slot(StrukturdatenCommon).size(), erste + zweite);
+      continue;
+    }
+    const std::uint32_t adresse = f.teilt == Teilt::ZuVieleBones          ? shapes[0] + 44
+                                  : f.teilt == Teilt::BonelisteInVertices ? shapes[0] + 48
+                                  : f.teilt == Teilt::AndereShape         ? shapes[1] + 52
+                                                                          : shapes[0] + 56;
+    EXPECT_FALSE(genommen);
+    EXPECT_EQ(u.Nachrichten(), std::vector<std::string>{"Fehler 364! Das Schienen-Modell Curve45 ist beschädigt: ein "
+                                                        "Verweis (Adresse " + std::to_string(adresse) +
+                                                        ") führt aus den Modelldaten heraus."});
+    // Nothing of the shape naming the bytes again; the first shape before it stands whole.
+    EXPECT_EQ(u.Slot(StrukturdatenCommon).size(), f.teilt == Teilt::AndereShape ? erste : 0u);
   }
 }
 

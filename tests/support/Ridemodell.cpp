@@ -40,11 +40,15 @@ Ridemodell RidemodellBauen(const Rideangaben& a) {
   for (const RideSpline& s : a.Splines) (s.Unique ? p.UniqueNamen : p.CommonNamen).push_back({s.Name, 0});
   for (const std::string& w : a.Weitere) p.CommonNamen.push_back({w, 0});
   p.UniqueNamen.insert(p.UniqueNamen.begin(), {{visual, 0}, {shape, 0}});
+  std::vector<std::string> weitere;
+  for (std::uint32_t k = 1; k <= a.WeitereShapes; ++k) weitere.push_back(a.Name + "Shape" + std::to_string(k) + ":bsh");
+  for (std::uint32_t k = 0; k < a.WeitereShapes; ++k)
+    p.UniqueNamen.insert(p.UniqueNamen.begin() + 2 + k, {weitere[k], 0});
   p.Symbole = {{0, shape}, {0, "Anim1Idle:ban"}};
   if (a.VisualErweiterung != 0) p.Symbole.push_back({0, a.Name + "Proxy:mam"});
   const std::uint32_t alleMeshes = a.ShapeMeshes + a.SupportMeshes;
   const std::uint32_t meshrekorde = a.Teilung == Meshteilung::Meshrekord ? std::min(alleMeshes, 1u) : alleMeshes;
-  for (std::uint32_t i = 0; i < meshrekorde; ++i) {
+  for (std::uint32_t i = 0; i < meshrekorde + a.WeitereShapes; ++i) {
     p.Symbole.push_back({0, "Tex0:ftx"});
     p.Symbole.push_back({0, "Tex0:ftx"});
   }
@@ -90,6 +94,15 @@ Ridemodell RidemodellBauen(const Rideangaben& a) {
     vertexlisten.push_back(i > 0 && a.Teilung == Meshteilung::Vertexliste ? vertexlisten[0] : b.Dazu(m.Vertices));
     indexlisten.push_back(i > 0 && a.Teilung == Meshteilung::Indexliste ? indexlisten[0] : b.Dazu(indizes));
   }
+  // A mesh record and its two Symbols.
+  const auto meshrekord = [&](std::uint32_t erstes, std::uint32_t vertexliste, std::uint32_t indexliste) {
+    const std::uint32_t mesh = b.Dazu(Le32(erstes) + Le32(0) + Le32(0) + Le32(a.MeshFlag) + Le32(a.MeshWort16) +
+                                      Le32(0x402) + Le32(v) + Le32(a.MeshIndizes) + Le32(vertexliste) +
+                                      Le32(indexliste));
+    p.Symbole[symbol++].Feld = mesh + 4;
+    p.Symbole[symbol++].Feld = mesh + 8;
+    return mesh;
+  };
   std::string meshliste;
   for (std::uint32_t i = 0; i < alleMeshes; ++i) {
     const std::uint32_t erstes = i < a.SupportMeshes ? 0x411 : 0x401;
@@ -98,25 +111,43 @@ Ridemodell RidemodellBauen(const Rideangaben& a) {
       m.Meshes.push_back(m.Meshes[0]);
       continue;
     }
-    const std::uint32_t mesh = b.Dazu(Le32(erstes) + Le32(0) + Le32(0) + Le32(a.MeshFlag) + Le32(a.MeshWort16) +
-                                      Le32(0x402) + Le32(v) + Le32(a.MeshIndizes) + Le32(vertexlisten[i]) +
-                                      Le32(indexlisten[i]));
-    p.Symbole[symbol++].Feld = mesh + 4;
-    p.Symbole[symbol++].Feld = mesh + 8;
+    const std::uint32_t mesh = meshrekord(erstes, vertexlisten[i], indexlisten[i]);
     meshliste += Le32(mesh);
     m.Meshes.push_back(mesh);
   }
   const std::uint32_t meshes = b.Dazu(meshliste + Le32(0));
   m.Meshliste = meshes;
   const std::string bone = Le32(p.Adresse(a.ShapeBoneName)) + Le32(0xFFFFFFFFu);
-  std::string bones;
-  for (std::uint32_t i = 0; i < a.ShapeBones; ++i) bones += bone;
-  const std::uint32_t boneliste = b.Dazu(bones + Le32(0));
-  m.ShapeBoneliste = boneliste;
+  const auto boneliste = [&](std::uint32_t anzahl) {
+    std::string bones;
+    for (std::uint32_t i = 0; i < anzahl; ++i) bones += bone;
+    return bones;
+  };
+  const auto shaperekord = [&](std::uint32_t vertices, std::uint32_t indizes, std::uint32_t n, std::uint32_t alle,
+                               std::uint32_t liste, std::uint32_t bones, std::uint32_t bl, std::uint32_t m1,
+                               std::uint32_t m2) {
+    return b.Dazu(Woerter(std::bit_cast<std::uint32_t>(-7.0f), 6) + Le32(vertices) + Le32(indizes) + Le32(n) +
+                  Le32(alle) + Le32(liste) + Le32(bones) + Le32(bl) + Le32(m1) + Le32(m2));
+  };
+  const std::uint32_t shapeBones = b.Dazu(boneliste(a.ShapeBones) + Le32(0));
+  m.ShapeBoneliste = shapeBones;
   const std::uint32_t matrizen = b.Dazu(std::string(64 * std::size_t{a.ShapeBones} + 4, '\x3F'));
-  m.Shape = adresse[shape] = b.Dazu(Woerter(std::bit_cast<std::uint32_t>(-7.0f), 6) + Le32(a.ShapeVertices) +
-                                    Le32(a.ShapeIndizes) + Le32(a.ShapeMeshes) + Le32(alleMeshes) + Le32(meshes) +
-                                    Le32(a.ShapeBones) + Le32(boneliste) + Le32(matrizen) + Le32(matrizen));
+  m.Shape = adresse[shape] = shaperekord(a.ShapeVertices, a.ShapeIndizes, a.ShapeMeshes, alleMeshes, meshes,
+                                         a.ShapeBones, shapeBones, matrizen, matrizen);
+
+  // The further shapes, each laid out as the modelling tool lays a shape out: its mesh's vertices, index list and
+  // record, its mesh list, its bone list and its two matrix lists.
+  for (const std::string& name : weitere) {
+    const std::uint32_t vertexliste = b.Dazu(m.Vertices);
+    const std::uint32_t mesh = meshrekord(0x401, vertexliste, b.Dazu(indizes));
+    const std::uint32_t liste = b.Dazu(Le32(mesh));
+    const std::size_t matrixbytes = 64 * std::size_t{a.WeitereBones};
+    const std::uint32_t bl = (a.Bonelisten & Boneliste) != 0 ? shapeBones : b.Dazu(boneliste(a.WeitereBones));
+    const std::uint32_t m1 = (a.Bonelisten & Matrixliste1) != 0 ? matrizen : b.Dazu(std::string(matrixbytes, '\x3D'));
+    const std::uint32_t m2 = (a.Bonelisten & Matrixliste2) != 0 ? matrizen : b.Dazu(std::string(matrixbytes, '\x3E'));
+    adresse[name] = shaperekord(v, a.MeshIndizes, 1, 1, liste, a.WeitereBones, bl, m1, m2);
+    m.WeitereShapes.push_back(adresse[name]);
+  }
 
   // Animations: one bone each, the idle animation IdleBones alike; its counts and duration are the test's.
   const std::uint32_t keys = b.Dazu(std::string(16 * std::size_t{a.Keys} + 16, '\x21'));
@@ -157,6 +188,7 @@ Ridemodell RidemodellBauen(const Rideangaben& a) {
 
   for (auto& n : p.CommonNamen) n.Daten = adresse.count(n.Name) ? adresse[n.Name] : adresse[visual];
   for (auto& n : p.UniqueNamen) n.Daten = adresse.count(n.Name) ? adresse[n.Name] : adresse[visual];
+  b.d += std::string(a.Fuellbytes, '\0');
   p.UniqueDaten = {b.d};
   return m;
 }

@@ -33,6 +33,10 @@ struct RideTextur {
 // or the list naming the first mesh record in place of each mesh.
 enum class Meshteilung { Keine, Vertexliste, Indexliste, Meshrekord };
 
+// Which lists of the further BoneShapes (Rideangaben::WeitereShapes) name the first shape's in place of a list of
+// their own, as no writer lays them out: a flag each, combined with |.
+enum Boneteilung : unsigned { EigeneListen = 0, Boneliste = 1, Matrixliste1 = 2, Matrixliste2 = 4 };
+
 struct Rideangaben {
   std::string Name = "Karussell";
   std::string VisualName;  // empty: Name + ":svd"
@@ -51,6 +55,14 @@ struct Rideangaben {
   std::uint32_t SupportMeshes = 0;
   std::uint32_t VisualErweiterung = 0;
   std::uint32_t ShapeBones = 1;
+  // Further BoneShapes "<Name>Shape<k>:bsh" (k = 1, 2, ...), behind the first in the unique file's directory, each
+  // of one mesh like the first shape's (its own record, vertices and index list, in Importer's order) and of
+  // WeitereBones bones, whose bone list and two matrix lists lie behind their meshes unless Bonelisten lets them
+  // name the first shape's (which then needs as many bones). The first shape's two matrix lists are one.
+  std::uint32_t WeitereShapes = 0;
+  std::uint32_t WeitereBones = 1;
+  unsigned Bonelisten = EigeneListen;
+  std::uint32_t Fuellbytes = 0;  // bytes that no record names, at the end of the data block
   // The texts the model's records name: the DetailStufe's name, the BoneShape's bones and the animations' bones.
   std::string StufenName = "LOD1";
   std::string ShapeBoneName = "Root";
@@ -79,6 +91,7 @@ struct Ridemodell {
   // The BoneShape's record, its mesh list and the mesh records in list order.
   std::uint32_t Shape = 0, Meshliste = 0;
   std::vector<std::uint32_t> Meshes;
+  std::vector<std::uint32_t> WeitereShapes;  // the further BoneShapes' records
 };
 
 // Builds the model pair; its file names are the caller's (<Name>.common.ovl / .unique.ovl beside the data file).
