@@ -7,8 +7,6 @@
 //     in another phase, and items whose footprint lies in an area, leave what walking every area in full leaves.
 #include <gtest/gtest.h>
 
-#include <time.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -35,13 +33,6 @@ using testhilfe::PatchOvlDatei;
 constexpr std::uint64_t KiB = 1024;
 constexpr std::uint64_t MiB = KiB * KiB;
 
-// CPU time this process has spent so far, in microseconds.
-long CpuMikrosekunden() {
-  timespec t{};
-  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<long>(t.tv_sec) * 1000000 + static_cast<long>(t.tv_nsec / 1000);
-}
-
 void WortSetzen(std::string& bytes, std::size_t stelle, std::uint32_t wert) { bytes.replace(stelle, 4, Le32(wert)); }
 
 // The unique file as the patch leaves it: the records the items reach patched, the items' footprints one square
@@ -66,13 +57,8 @@ std::uint64_t Aenderungen(const Bereichspaar& p, Bereichsart art, int modus) {
   return p.Erreicht(art) + (alle ? p.Eintraege : 1u);
 }
 
-struct Lauf {
-  testhilfe::Laufkosten kosten;
-  long cpu = 0;  // microseconds of CPU the patch took
-};
-
 // Patches the pair of `art` in a game folder of its own in a child; checks its count, messages and bytes.
-std::optional<Lauf> Patchen(Bereichsart art, int modus, std::uint32_t eintraege, std::uint32_t quadrate) {
+std::optional<testhilfe::Laufkosten> Patchen(Bereichsart art, int modus, std::uint32_t eintraege, std::uint32_t quadrate) {
   constexpr std::uint32_t flags = 4, wort4 = 9;
   patchtest::Spielordner s;
   const Bereichspaar p = testhilfe::BereichspaarBauen(art, eintraege, quadrate, flags, wort4);
@@ -80,16 +66,14 @@ std::optional<Lauf> Patchen(Bereichsart art, int modus, std::uint32_t eintraege,
   s.Schreiben("Objects/Style.unique.ovl", p.Unique.Bytes());
   const std::uint64_t erwartet = Aenderungen(p, art, modus);
   const std::optional<testhilfe::Laufkosten> kosten = testhilfe::MitLaufkosten({}, [&] {
-    const long anfang = CpuMikrosekunden();
     const std::uint64_t n = tools::CollisionAndTrashSub(s.form1, s.form1.Daten.Optionen.RCT3Pfad, modus);
-    const long cpu = CpuMikrosekunden() - anfang;
-    return n == erwartet && s.ui.Nachrichten().empty() ? cpu : -1;
+    return n == erwartet && s.ui.Nachrichten().empty() ? 0L : -1L;
   });
   if (!kosten) return std::nullopt;
   EXPECT_GE(kosten->Ergebnis, 0) << "count or messages";
   EXPECT_TRUE(s.Lesen("Objects/Style.unique.ovl") == Erwartet(p, art, modus, flags)) << "bytes";
   EXPECT_EQ(s.Lesen("Objects/Style.common.ovl"), p.Common.Bytes());
-  return Lauf{*kosten, kosten->Ergebnis};
+  return kosten;
 }
 
 struct Kostenfall {
@@ -112,24 +96,25 @@ TEST(KollisionBereiche, JederQuadratsatzKostetEinenGangWieVieleGegenstaendeIhnNe
       {Bereichsart::VerschobeneBereiche, tools::ModusMuelleimer},
       {Bereichsart::VerschobeneBereiche, tools::ModusKollision},
   };
-  std::optional<Lauf> gueltig[3];
+  std::optional<testhilfe::Laufkosten> gueltig[3];
   for (const int modus : {tools::ModusKollision, tools::ModusMuelleimer}) {
     gueltig[modus] = Patchen(Bereichsart::Gueltig, modus, eintraege, quadrate);
     ASSERT_TRUE(gueltig[modus].has_value());
   }
   for (const Kostenfall& f : faelle) {
     SCOPED_TRACE(std::string(testhilfe::BereichsartName(f.art)) + ", mode " + std::to_string(f.modus));
-    const std::optional<Lauf> feind = Patchen(f.art, f.modus, eintraege, quadrate);
+    const std::optional<testhilfe::Laufkosten> feind = Patchen(f.art, f.modus, eintraege, quadrate);
     ASSERT_TRUE(feind.has_value());
-    const Lauf& g = *gueltig[f.modus];
+    const testhilfe::Laufkosten& g = *gueltig[f.modus];
     // The same files are read and written, both pairs held once: only the walk may differ, and it must not.
-    EXPECT_LE(feind->kosten.Gelesen, g.kosten.Gelesen + 64 * KiB);
-    EXPECT_LE(feind->kosten.Geschrieben, g.kosten.Geschrieben + 64 * KiB);
+    EXPECT_LE(feind->Gelesen, g.Gelesen + 64 * KiB);
+    EXPECT_LE(feind->Geschrieben, g.Geschrieben + 64 * KiB);
     // Each item walked makes a few short allocations (its file's name, a run of records), which the address
     // sanitizer keeps a while.
     const long texteKiB = testhilfe::MitAdresssanitizer ? eintraege / 2 : 0;
-    EXPECT_LE(feind->kosten.SpeicherKiB, g.kosten.SpeicherKiB + 2 * 1024 + texteKiB);
-    EXPECT_LE(feind->cpu, 2 * g.cpu + 100000) << "valid pair: " << g.cpu << " us";
+    EXPECT_LE(feind->SpeicherKiB, g.SpeicherKiB + 2 * 1024 + texteKiB);
+    EXPECT_LE(feind->CpuMikrosekunden, 2 * g.CpuMikrosekunden + 100000)
+        << "valid pair: " << g.CpuMikrosekunden << " us";
   }
 }
 
