@@ -5,8 +5,8 @@
 // valid file's, near or below 1 when the claim costs no more than the bytes it comes in.
 //   - Peep (bahntest::PeepFeindfaelle): a path spline, ten path splines and 4999 path splines naming the loop
 //     spline's record; eleven records of their own sharing their arrays; the data asking for the loop spline
-//     again as a path spline; a record's lengths and segment data lying on its nodes (records of 4 MiB, the 4999
-//     splines' of 420 KiB).
+//     again, past the build's budget for repeats; a record's lengths and segment data lying on its nodes (records
+//     of 4 MiB, the 4999 splines' of 420 KiB).
 //   - Car (wagentest::WagenFeindfaelle): two and ten spline entries naming one record; ten records sharing their
 //     arrays; a record's lengths and segment data lying on its nodes (4 MiB).
 #ifdef VELMONTARIS_BENCH_TESTSCHREIBER

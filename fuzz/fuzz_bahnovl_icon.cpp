@@ -4,7 +4,8 @@
 //   2: the bytes are a help file: bytes 1..4 are a data pointer at which a spline is read and laid out anew;
 //   3: the coaster build copies the peep splines it names from a PeepPathSpline pair into its workspace: the
 //      peep-loop spline "L" when byte 0's bit 2 is set, then the peep-path splines "P1", "P2", ... as many as
-//      bytes 5..6 say (little-endian, taken modulo the data file's limit plus one); bytes 1..4 are the common
+//      bytes 5..6 say (little-endian, taken modulo the data file's limit plus one), or "P1" each time when byte
+//      0's bit 3 is set (a data file that asks for one spline again and again); bytes 1..4 are the common
 //      file's length (taken modulo the rest), and the pair's two files follow from byte 7. The copy ends
 //      without a message or stops after one.
 // The cost check (FuzzKosten.h) counts the files written (the image search's extra-data file, the help file)
@@ -77,7 +78,7 @@ void PeepSplinesKopieren(fuzzkosten::Kostenpruefung& kosten, std::uint8_t wahl, 
   if ((wahl & 4) != 0) bahn.PeepLoopSplineName = "L";
   bahn.PeepPathSplineAnzahl = static_cast<std::int32_t>(anzahl % (coaster::NamenslisteMax + 1));
   for (std::int32_t k = 1; k <= bahn.PeepPathSplineAnzahl; ++k)
-    bahn.PeepPathSplineName[static_cast<std::size_t>(k)] = "P" + std::to_string(k);
+    bahn.PeepPathSplineName[static_cast<std::size_t>(k)] = "P" + std::to_string((wahl & 8) != 0 ? 1 : k);
   plattform::StilleUi ui;
   ovl::OvlArbeitsbereich ws;
   if (!ovl::ArbeitsbereichZuruecksetzen(ws, opt, ui)) std::abort();

@@ -2,7 +2,9 @@
 # Installs what building and testing Velmontaris needs on Debian. Quiet when all is there. Run it as your own
 # user: only apt-get needs root, and it is run through sudo (directly when the script runs as root). Without sudo,
 # or when sudo does not give root, the script names the missing packages, prints the one line to run as root (this
-# script itself) and fails; any other stop names the step that failed.
+# script itself) and fails; without a terminal it tells a sudo that wants a password (run again from a terminal)
+# from one that refuses the user. Any other stop names the step that failed, also a list update that fetched
+# nothing (apt-get update exits 0 then).
 # fonts-liberation has the widths of the fonts the windows name (Arial, Arial Narrow, Times New Roman, Courier New).
 set -euo pipefail
 pakete=(build-essential cmake g++ clang qt6-base-dev qt6-translations-l10n libgl1-mesa-dev
@@ -43,6 +45,14 @@ terminal_da() {
   (: </dev/tty) 2>/dev/null
 }
 
+# Why sudo, which could not ask for a password, did not give root: "sudo -n -v" asks for nothing and says whether
+# a password would do ("sudo: a password is required") or whether sudo refuses the user whatever he gives ("Sorry,
+# user ... may not run sudo on ..."); "sudo true" fails alike for both without a terminal. In English, whatever the
+# user's locale, so that the two can be told apart.
+sudo_grund() {
+  LC_ALL=C sudo -n -v 2>&1 || true
+}
+
 # This script by an absolute path: the line for root runs it, from any folder.
 skript_pfad() {
   local ordner=.
@@ -63,6 +73,20 @@ apt_get() {
     echo "apt-get $1 failed (exit $status); the lines above say why. Run this command again when that is mended." >&2
     exit 1
   fi
+}
+
+# Whether apt knows every package named, after the lists' update; else the update is the step that failed, and the
+# script stops with it. apt-get update exits 0 when it could not fetch the lists (no network): it only warns and
+# keeps the lists it had, on a fresh image none.
+apt_kennt() {
+  local unbekannt=() paket
+  for paket in "$@"; do
+    apt-cache show "$paket" >/dev/null 2>&1 || unbekannt+=("$paket")
+  done
+  [ ${#unbekannt[@]} -gt 0 ] || return 0
+  echo "apt-get update failed: apt knows no package ${unbekannt[*]} after it; the lines above say why. Run this" \
+    "command again when that is mended." >&2
+  exit 1
 }
 
 # The package lists are fetched once a run, before the first install.
@@ -88,10 +112,21 @@ installieren() {
     elif terminal_da; then
       echo "Installing them needs root, and sudo did not give it (the lines above say why)." >&2
     else
-      echo "Installing them needs root, and sudo did not give it (the lines above say why). Where sudo wants your" \
-        "password, run this command again from a terminal: sudo asks for the password there once, and everything" \
-        "is installed." >&2
-      als_root="Or run"
+      local grund
+      grund="$(sudo_grund)"
+      case "$grund" in
+        *"password is required"*)
+          echo "Installing them needs root, and sudo did not give it (the lines above say why): it wants your" \
+            "password. Run this command again from a terminal: sudo asks for the password there once, and" \
+            "everything is installed." >&2
+          als_root="Or run" ;;
+        *"may not run sudo"*)
+          echo "Installing them needs root, and sudo did not give it: this user may not use sudo, with or" \
+            "without a password. sudo says: $grund" >&2 ;;
+        *)
+          echo "Installing them needs root, and sudo did not give it (the lines above say why)." >&2
+          [ -z "$grund" ] || echo "sudo says: $grund" >&2 ;;
+      esac
     fi
     # Not an apt-get line: on an image whose apt knows no clang yet, clang's runtime could not be named in it,
     # and a second round would follow. As root, this script fetches apt's lists first and installs it all.
@@ -102,6 +137,7 @@ installieren() {
   fi
   echo "Installing: ${fehlend[*]}"
   listen_aktualisieren
+  apt_kennt "${fehlend[@]}"
   apt_get install -y -qq --no-install-recommends "${fehlend[@]}"
 }
 

@@ -194,8 +194,8 @@ inline constexpr Grenzzeile<std::uint32_t> OvlSplinePunkteHoechstens{Paaradressr
 inline constexpr Grenzzeile<std::uint64_t> OvlSplineSegmenteHoechstens{PaaradressraumHoechstgroesse / 18};
 // Every writer gives each spline a record of its own, beside the others: two name entries that name one record
 // make the pair damaged, and the records copied from one pair take no more bytes together than the pair holds
-// (ovl::SplineEntnahme). A data file that asks for one peep spline twice has its record copied twice, which a
-// pair that holds the name twice pays for.
+// (ovl::SplineEntnahme). A data file that asks for one peep spline twice has its record copied twice; the repeats
+// are paid from the build's PeepSplineWiederholungBudget (below), not from the pair's bytes.
 
 // ---- Directories and walks of the tools (Files-And-Lines, patches, recoveries)
 
@@ -253,6 +253,16 @@ inline constexpr Budgetzeile InstallKopierBudget{8, std::uint64_t{1} << 20};
 // 32 times the pair and 4 MiB leave room beyond all of them; a pair whose output would pass it is damaged, and
 // the recovery refuses it before its first file is written.
 inline constexpr Budgetzeile RecoverAusgabeBudget{32, std::uint64_t{4} << 20};
+
+// The bytes a coaster build's peep-spline copy takes again for the data file's repeated requests (a spline asked
+// for a second time and more is copied anew each time), for a PeepPathSpline pair whose address space holds
+// `bytes` bytes. The pair holds exactly as many ":spl" names as the data ask for, and the modelling tool gives
+// every name a record of its own (a 32-byte header with its arrays, a 12-byte name entry and a 20-byte directory
+// entry), so a pair grows with the requests; a ride asks for a handful of peep paths of some hundred bytes and
+// asks one of them again a few times at most. 32 times the pair and 1 MiB lie far beyond that: the multiple alone
+// lets every request take again a record of 2 KiB (some 35 points), the constant a spline of 1000 points 19 more
+// times. Repeats past it are refused as a damaged spline (156) before any spline is copied.
+inline constexpr Budgetzeile PeepSplineWiederholungBudget{32, std::uint64_t{1} << 20};
 
 // Counts bounded where they are read, by the reader's own rule:
 // - blocks per file type: the reader's block bound (50 for the coaster's reads and the flat-ride model, 250 for

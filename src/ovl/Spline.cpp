@@ -113,6 +113,66 @@ int MeldungFuer(const OvlLeseStatus& status) {
   }
 }
 
+// A peep spline the data ask for: its name without the tag, and the message when the pair lacks it.
+struct PeepWunsch {
+  std::string name;
+  int meldung;
+};
+
+// The peep-loop spline first, then the peep-path splines in their order; a name may come again.
+std::vector<PeepWunsch> PeepWuensche(const coaster::BahnDaten& bahn) {
+  std::vector<PeepWunsch> gesucht;
+  if (!bahn.PeepLoopSplineName.empty()) gesucht.push_back({bahn.PeepLoopSplineName, 153});
+  const auto plaetze = static_cast<std::int32_t>(bahn.PeepPathSplineName.size());
+  for (std::int32_t k = 1; k <= bahn.PeepPathSplineAnzahl && k < plaetze; ++k)
+    gesucht.push_back({bahn.PeepPathSplineName[static_cast<std::size_t>(k)], 154});
+  return gesucht;
+}
+
+// One walk over the names: a TrackedRide in the pair, the splines counted against the `e` the data ask for, and
+// each spline name's entry (its place in the list), the last of equal names winning. False after a message.
+bool SplinenamenPruefen(OvlArbeitsbereich& ws, const OvlNamensliste& namensliste, std::int32_t e,
+                        std::unordered_map<std::string_view, std::size_t>& splines) {
+  bool trackedRide = false;
+  std::int32_t x = 0;
+  for (std::size_t i = 0; i < namensliste.size(); ++i) {
+    const std::string_view name = namensliste[i].Name;
+    const std::string tag = OvlTag(name);
+    if (tag == ":trr") trackedRide = true;
+    if (tag != ":spl") continue;
+    ++x;
+    splines[name] = i;
+  }
+  if (trackedRide) {
+    Melden(ws, 149);
+    return false;
+  }
+  if (x == 0 || x != e) {
+    Melden(ws, x == 0 ? 150 : (x < e ? 151 : 152), {{"<X>", std::to_string(x)}, {"<E>", std::to_string(e)}});
+    return false;
+  }
+  return true;
+}
+
+// The first wanted spline whose record the copy would find damaged, taken in the copy's order before anything is
+// copied, so that a refused pair costs no more than its reading: a record reaching beyond the pair, one another
+// name entry took, records taking more bytes than the pair holds, or a spline asked for again past the build's
+// budget for repeats (PeepSplineWiederholungBudget; a repeat takes no new record of the pair). The walk ends at a
+// name the pair lacks, which the copy reports when it gets there. nullptr when none is damaged.
+const PeepWunsch* ErsterBeschaedigter(OvlLeseDatei& hilfe, const OvlNamensliste& namensliste,
+                                      const std::unordered_map<std::string_view, std::size_t>& splines,
+                                      const std::vector<PeepWunsch>& gesucht) {
+  SplineEntnahme entnahme(hilfe.Groesse(), PeepSplineWiederholungBudget.Hoechstens(hilfe.Groesse()));
+  for (const PeepWunsch& g : gesucht) {
+    const auto it = splines.find(g.name + ":spl");
+    if (it == splines.end()) return nullptr;
+    const std::uint32_t adresse = namensliste[it->second].Datenzeiger;
+    const std::optional<SplineKopf> kopf = SplineKopfLesen(hilfe, adresse, 0);
+    if (!kopf || !entnahme.Nehmen(adresse, kopf->Bytes(), it->second)) return &g;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Strukturbild Standardspline(std::int32_t start) {
@@ -168,8 +228,10 @@ bool SplineZuvielePunkte(std::uint32_t punkte, float grenze) {
 bool SplineEntnahme::Nehmen(std::uint32_t adresse, std::uint64_t bytes, std::size_t eintrag) {
   const auto [genommen, neu] = eintragJeRekord_.try_emplace(adresse, eintrag);
   if (!neu && genommen->second != eintrag) return false;
-  if (bytes > rest_) return false;
-  rest_ -= bytes;
+  // A repeat of the entry's take adds no record of the pair: where the road gives it a budget, it pays from that.
+  std::uint64_t& rest = !neu && wiederholungsrest_ ? *wiederholungsrest_ : rest_;
+  if (bytes > rest) return false;
+  rest -= bytes;
   return true;
 }
 
@@ -211,56 +273,27 @@ bool PeepSplinesSchreiben(OvlArbeitsbereich& ws, const coaster::BahnDaten& bahn,
     return false;
   }
 
-  // One walk over the names: a TrackedRide in the pair, the splines counted, and each spline name's entry (its
-  // place in the list), the last of equal names winning.
-  bool trackedRide = false;
-  std::int32_t x = 0;
   std::unordered_map<std::string_view, std::size_t> splines;
-  for (std::size_t i = 0; i < paar.Namensliste.size(); ++i) {
-    const std::string_view name = paar.Namensliste[i].Name;
-    const std::string tag = OvlTag(name);
-    if (tag == ":trr") trackedRide = true;
-    if (tag != ":spl") continue;
-    ++x;
-    splines[name] = i;
-  }
-  if (trackedRide) {
-    Melden(ws, 149);
-    return false;
-  }
-  if (x == 0 || x != e) {
-    Melden(ws, x == 0 ? 150 : (x < e ? 151 : 152), {{"<X>", std::to_string(x)}, {"<E>", std::to_string(e)}});
-    return false;
-  }
-
-  // The peep-loop spline first, then the peep-path splines in their order.
-  struct Gesucht {
-    std::string name;
-    int meldung;
-  };
-  std::vector<Gesucht> gesucht;
-  if (!bahn.PeepLoopSplineName.empty()) gesucht.push_back({bahn.PeepLoopSplineName, 153});
-  const auto plaetze = static_cast<std::int32_t>(bahn.PeepPathSplineName.size());
-  for (std::int32_t k = 1; k <= bahn.PeepPathSplineAnzahl && k < plaetze; ++k)
-    gesucht.push_back({bahn.PeepPathSplineName[static_cast<std::size_t>(k)], 154});
+  if (!SplinenamenPruefen(ws, paar.Namensliste, e, splines)) return false;
+  const std::vector<PeepWunsch> gesucht = PeepWuensche(bahn);
 
   OvlLeseDatei hilfe;
   hilfe.ImSpeicherOeffnen(hilfsdatei, paar.Hilfsdaten);
-  // Each record is checked before it is copied: no bound by its length, but no record taken by two entries and
-  // no more bytes of records than the pair holds.
-  SplineEntnahme entnahme(hilfe.Groesse());
+  if (const PeepWunsch* beschaedigt = ErsterBeschaedigter(hilfe, paar.Namensliste, splines, gesucht)) {
+    Melden(ws, 156, {{"<Name>", beschaedigt->name + ":spl"}});
+    return false;
+  }
   bool erster = true;
-  for (const Gesucht& g : gesucht) {
+  for (const PeepWunsch& g : gesucht) {
     const std::string name = g.name + ":spl";
     const auto it = splines.find(name);
     if (it == splines.end()) {
       Melden(ws, g.meldung, {{"<Name>", g.name}});
       return false;
     }
-    const std::size_t eintrag = it->second;
+    const std::uint32_t adresse = paar.Namensliste[it->second].Datenzeiger;
     const auto bildFuer = [&](std::int32_t start) {
-      return SplineRekordLesen(hilfe, paar.Namensliste[eintrag].Datenzeiger, start, std::nullopt, &entnahme, eintrag)
-          .Bild;
+      return SplineRekordLesen(hilfe, adresse, start, std::nullopt).Bild;
     };
     bool beschaedigt = false;
     if (!SplineSchreiben(ws, name, erster, bildFuer, beschaedigt)) {

@@ -43,16 +43,19 @@ bool SplineZuvielePunkte(std::uint32_t punkte, float grenze);
 // What the spline copies of one read pair have taken from it. Every writer gives each spline a record of its own,
 // beside the others, so a record is taken by one name entry only, and the records taken together hold no more
 // bytes than the pair: a copy that would take bytes a second time finds the pair damaged. The same entry may be
-// taken again (a data file that asks for one peep spline twice); its bytes count each time.
+// taken again (a data file that asks for one peep spline twice): where a budget for such repeats is given, each
+// repeat is paid from it, else from the pair's bytes like any other take.
 class SplineEntnahme {
  public:
-  explicit SplineEntnahme(std::uint64_t paarBytes) : rest_(paarBytes) {}
+  explicit SplineEntnahme(std::uint64_t paarBytes, std::optional<std::uint64_t> wiederholungsBudget = std::nullopt)
+      : rest_(paarBytes), wiederholungsrest_(wiederholungsBudget) {}
   // Takes the record at pair address `adresse`, `bytes` long, for the name entry numbered `eintrag`; false when
-  // another entry took that record, or when the pair's bytes are used up.
+  // another entry took that record, or when the bytes it is paid from are used up.
   bool Nehmen(std::uint32_t adresse, std::uint64_t bytes, std::size_t eintrag);
 
  private:
   std::uint64_t rest_;
+  std::optional<std::uint64_t> wiederholungsrest_;
   std::unordered_map<std::uint32_t, std::size_t> eintragJeRekord_;
 };
 
@@ -68,17 +71,19 @@ struct SplineRekord {
 // damaged whatever its point count says; then, where the road bounds the points by the spline's length, by its
 // length word times `punkteJeLaenge` (SplineZuvielePunkte; nullopt: no such bound); then, with `entnahme`, as a
 // record taken for the name entry `eintrag` (SplineEntnahme: a record another entry took, or bytes beyond what
-// the pair holds, are damaged). Each road shows its own message for either refusal.
+// the take is paid from, are damaged). Each road shows its own message for either refusal.
 SplineRekord SplineRekordLesen(OvlLeseDatei& hilfe, std::uint32_t adresse, std::int32_t start,
                                std::optional<float> punkteJeLaenge, SplineEntnahme* entnahme = nullptr,
                                std::size_t eintrag = 0);
 
 // Reads the PeepPathSpline pair from `datenOrdner` (ending in a separator) through the help file, checks it and
-// copies the wanted splines into a new block of slot 5, each record checked before it is copied
-// (SplineRekordLesen, no bound by length). Does nothing when the data name no peep spline. False after a message
-// (the pair cannot be read, holds the wrong splines or a damaged one, names one record by two entries or would
-// give more bytes of splines than it holds, or the workspace stopped). `hilfsdateiBenutzt` tells whether the help
-// file was (or may have been) written.
+// copies the wanted splines into a new block of slot 5. Every record is checked before anything is copied (its
+// header and arrays inside the pair, SplineEntnahme's takes; no bound by length), so that a refused pair costs no
+// more than its reading. A spline the data ask for again is copied again, its repeats paid from the build's budget
+// PeepSplineWiederholungBudget. Does nothing when the data name no peep spline. False after a message (the pair
+// cannot be read, holds the wrong splines or a damaged one, names one record by two entries or would give more
+// bytes of splines than it holds, the repeats pass their budget, or the workspace stopped). `hilfsdateiBenutzt`
+// tells whether the help file was (or may have been) written.
 bool PeepSplinesSchreiben(OvlArbeitsbereich& ws, const coaster::BahnDaten& bahn, const std::string& datenOrdner,
                           bool& hilfsdateiBenutzt);
 

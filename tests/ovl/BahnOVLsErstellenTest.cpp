@@ -547,21 +547,36 @@ TEST_F(Bau, TempFolderWithOtherFilesStays) {
   EXPECT_EQ(rest, std::vector<std::string>{"other.txt"});
 }
 
+// The main window of a run whose start folder is `start`, showing no message, with the coaster record and the
+// workspace its read and build fill.
+struct Bahnfenster {
+  testhilfe::ScriptedUi ui;
+  shell::TForm1 form{ui};
+  coaster::BahnDaten bahn;
+  ovl::OvlArbeitsbereich ws;
+  explicit Bahnfenster(const testhilfe::TempVerzeichnis& start) {
+    ui.NachrichtenVerbieten();
+    form.Optionen().TempOrdner = start.text() + "\\Temp";
+  }
+};
+
+// The coaster data file `name` in `daten`: the bare header, then `zeilen`.
+std::filesystem::path BahnDateiAblegen(const testhilfe::TempVerzeichnis& daten, const std::string& name,
+                                       const std::string& zeilen) {
+  const std::string kopf = testhilfe::DateiLesenBinaer(std::filesystem::path(VELMONTARIS_FIXTURES) / "coaster" /
+                                                       "QBV_BahnDaten_NurKopf.txt");
+  EXPECT_FALSE(kopf.empty());
+  return daten.Datei(name, kopf + zeilen);
+}
+
 // The road in the program: the read button reads a coaster data file, the build button builds its pair and
 // hands over to the install button.
 TEST(BahnStrasse, ReadThenBuildEnablesInstall) {
   testhilfe::TempVerzeichnis daten, start;
-  const std::string datei = testhilfe::DateiLesenBinaer(std::filesystem::path(VELMONTARIS_FIXTURES) / "coaster" /
-                                                        "QBV_BahnDaten_NurKopf.txt");
-  ASSERT_FALSE(datei.empty());
-  const std::filesystem::path pfad = daten.Datei("QBV_BahnDaten_Strasse1.txt", datei);
+  const std::filesystem::path pfad = BahnDateiAblegen(daten, "QBV_BahnDaten_Strasse1.txt", "");
   testhilfe::OrdnerWechsel zurueck(start.pfad());
-  testhilfe::ScriptedUi ui;
-  ui.NachrichtenVerbieten();
-  shell::TForm1 form(ui);
-  form.Optionen().TempOrdner = start.text() + "\\Temp";
-  coaster::BahnDaten bahn;
-  ovl::OvlArbeitsbereich ws;
+  Bahnfenster fenster(start);
+  auto& [ui, form, bahn, ws] = fenster;
   form.Bahn.Lesen = [&] { return coaster::QBVBahnDatenLesenAuslagerung(form, bahn); };
   form.Bahn.Erstellen = [&] { return ovl::BahnOVLsErstellenAuslagerung(form, bahn, ws); };
 
@@ -581,6 +596,50 @@ TEST(BahnStrasse, ReadThenBuildEnablesInstall) {
                                    (ausgabe / "QBV_Strasse1.unique.ovl").string());
   EXPECT_EQ(p.NameAdresse("QBV_Strasse1:trr"), p.umap.Block(2, 4).Start);
   EXPECT_EQ(p.extradaten.size(), 2100u);  // default icon "QBV": the built-in image
+  PaarIntegritaetOhneStrukturen(p);
+}
+
+// A data file may name one peep-path spline twice: the pair then holds exactly as many splines as the data ask for
+// (here PeepPath1 of 356 bytes and PeepPath2 of 122, which stays unused), and the ride gets PeepPath1 twice, each
+// copy a structure of its own with its pointers made anew and the record's values as the pair holds them.
+TEST(BahnStrasse, APeepPathSplineNamedTwiceIsCopiedTwice) {
+  testhilfe::TempVerzeichnis daten, start;
+  const TestSpline pfad1{"PeepPath1:spl", 6, 1, 10, false, 0}, pfad2{"PeepPath2:spl", 2, 0, 20, false, 0};
+  const SplinePaar paar = SplinePaarBauen({pfad1, pfad2});
+  daten.Datei("PeepPathSpline.common.ovl", paar.common);
+  daten.Datei("PeepPathSpline.unique.ovl", paar.unique);
+  const std::filesystem::path datei = BahnDateiAblegen(daten, "QBV_BahnDaten_Doppelt.txt",
+                                                       "PeepPathSplineName              PeepPath1, PeepPath1\r\n");
+  testhilfe::OrdnerWechsel zurueck(start.pfad());
+  Bahnfenster fenster(start);
+  auto& [ui, form, bahn, ws] = fenster;
+  ui.ErwarteDatei(datei.string());
+  ASSERT_EQ(coaster::QBVBahnDatenLesenAuslagerung(form, bahn), 1);
+  ASSERT_EQ(ovl::BahnOVLsErstellenAuslagerung(form, bahn, ws), 1);
+
+  const std::filesystem::path ausgabe = daten.pfad() / "QBV_Doppelt";
+  const Bahnpaar p = BahnpaarLesen((ausgabe / "QBV_Doppelt.common.ovl").string(),
+                                   (ausgabe / "QBV_Doppelt.unique.ovl").string());
+  std::vector<std::uint32_t> kopien;
+  for (const auto* liste : {&p.namenCommon, &p.namenUnique})
+    for (const Bahnpaar::Name& n : *liste) {
+      EXPECT_NE(n.text, "PeepPath2:spl");
+      if (n.text == "PeepPath1:spl") kopien.push_back(n.daten);
+    }
+  ASSERT_EQ(kopien.size(), 2u);
+  EXPECT_NE(kopien[0], kopien[1]);
+  const std::string inhalt = SplineInhalt(pfad1);  // 6 nodes, 6 lengths, 6 segment records
+  for (const std::uint32_t a : kopien) {
+    SCOPED_TRACE(a);
+    EXPECT_EQ(p.U32(a), 6u);
+    EXPECT_EQ(p.U32(a + 4), a + 32);
+    EXPECT_EQ(p.U32(a + 8), 1u);
+    EXPECT_EQ(p.A.substr(a + 12, 8), testhilfe::LeF32(1.5f) + testhilfe::LeF32(2.5f));
+    EXPECT_EQ(p.U32(a + 20), a + 32 + 216);
+    EXPECT_EQ(p.U32(a + 24), a + 32 + 216 + 24);
+    EXPECT_EQ(p.U32(a + 28), 77u);
+    EXPECT_EQ(p.A.substr(a + 32, inhalt.size()), inhalt);
+  }
   PaarIntegritaetOhneStrukturen(p);
 }
 

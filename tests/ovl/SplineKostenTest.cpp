@@ -1,10 +1,11 @@
 // What the coaster build's peep-spline copy costs on PeepPathSpline pairs that claim more than they hold: many
 // name entries that name one record, records that share their arrays or lay them on one another, and data that
-// ask for a spline again that the pair holds once (bahntest::PeepFeindfaelle). Each case runs the whole build in a
-// child, with the bytes it reads and writes, the files it leaves and its memory, on the hostile pair and on a
-// valid pair of the same size: the hostile pair is refused with message 156 at the spline that would take bytes
-// a second time, having read no more than the valid pair, held at most twice what its build holds (the valid
-// pair spreads its bytes over several records, which copy cheaper than one of them all), and leaving no file.
+// ask for a spline again past the build's budget for repeats (bahntest::PeepFeindfaelle). Each case runs the whole
+// build in a child, with the bytes it reads and writes, the files it leaves and its memory, on the hostile pair and
+// on a valid pair of the same size: the hostile pair is refused with message 156 at the spline that would take
+// bytes a second time or pass the budget, having read no more than the valid pair, held at most twice what its
+// build holds (the valid pair spreads its bytes over several records, which copy cheaper than one of them all),
+// and leaving no file.
 #include <gtest/gtest.h>
 
 #include <cstdint>

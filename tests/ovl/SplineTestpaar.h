@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "ovl/OvlGrenzen.h"
 #include "support/OvlTestpaar.h"
 
 namespace bahntest {
@@ -236,8 +237,22 @@ inline std::vector<PeepFeindfall> PeepFeindfaelle(int viele) {
                {namen(10, true), std::vector<Splinerekord>(11, {N, 1, true, 0, false}), Loch},
                {namen(10, true), nebeneinander(11, Loch / (Punkt * 11)), Loch}, PeepPfade(10), PeepPfade(10),
                "P1:spl"});
-  const Peeppaar zwei{{{"L:spl", 0, false}, {"X:spl", 1, false}}, {{N, 1, true, 0, false}, Splinerekord{}}, Loch};
-  f.push_back({"the data ask for the loop spline again as a path spline", zwei, zwei, {"L"}, {"X"}, "L:spl"});
+  // The data may ask for a spline again, each repeat a copy of its own, within the build's budget for repeats: a
+  // loop spline of 4 MiB asked for again eight times more than the budget's multiple of the pair. The pair holds a
+  // name of its own for every request; the valid data ask for each of them once.
+  const int wiederholt = static_cast<int>(ovl::PeepSplineWiederholungBudget.JeByte) + 8;
+  std::vector<Splinename> eigene{{"L:spl", 0, false}};
+  std::vector<Splinerekord> rekorde{{N, 1, true, 0, false}};
+  std::vector<std::string> nochmal, andere;
+  for (int i = 1; i <= wiederholt; ++i) {
+    eigene.push_back({"X" + std::to_string(i) + ":spl", static_cast<std::size_t>(i), false});
+    rekorde.emplace_back();
+    nochmal.push_back("L");
+    andere.push_back("X" + std::to_string(i));
+  }
+  const Peeppaar wiederholungen{eigene, rekorde, Loch};
+  f.push_back({"the data ask for the loop spline again past the budget for repeats", wiederholungen, wiederholungen,
+               nochmal, andere, "L:spl"});
   f.push_back({"a record's lengths and segment data lie on its nodes",
                {{{"L:spl", 0, false}}, {{N, 1, true, 0, true}}, 36 * N},
                {{{"L:spl", 0, false}}, {{36 * N / Punkt, 1, true, 0, false}}, 36 * N}, {}, {}, "L:spl"});

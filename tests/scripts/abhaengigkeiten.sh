@@ -6,7 +6,10 @@
 # is noted with the rights it ran with. The stand-in sudo behaves as the real one does under Debian's sudoers:
 # "sudo -v" wants a password unless every entry of the user is NOPASSWD (verifypw=all), a command wants one
 # unless its entry is NOPASSWD, a password is read from the terminal and then kept (sudo's timestamp), and without
-# a terminal sudo cannot ask it and fails.
+# a terminal sudo cannot ask it and fails; "sudo -n -v" asks nothing and says why it would not go on: "Sorry, user
+# ... may not run sudo" for a user in no entry, "a password is required" for the others. The stand-in apt-get
+# behaves as the real one without a network: "update" warns that it could not fetch the lists and exits 0, unless
+# it is asked to fail on any error (--error-on=any).
 set -euo pipefail
 skript="$1"
 bash_programm="$(command -v bash)"
@@ -37,6 +40,8 @@ maschine() {
 #!/bin/sh
 echo "sudo $*" >>"$ZUSTAND/protokoll"
 art="$(cat "$ZUSTAND/sudoers")"
+fragen=1
+if [ "$1" = -n ]; then fragen=""; shift; fi
 befehl=1
 if [ "$1" = -v ]; then befehl=""; fi
 case "$art" in
@@ -46,6 +51,14 @@ case "$art" in
   *) passwort=1 ;;
 esac
 if [ -n "$passwort" ]; then
+  if [ -z "$fragen" ]; then
+    if [ "$art" = verweigert ] && [ -z "$befehl" ]; then
+      echo "Sorry, user spieler may not run sudo on wirt." >&2
+    else
+      echo "sudo: a password is required" >&2
+    fi
+    exit 1
+  fi
   if ! (: </dev/tty) 2>/dev/null; then
     echo "sudo: a terminal is required to read the password; either use the -S option to read from standard" \
       "input or configure an askpass helper" >&2
@@ -72,6 +85,18 @@ STUB
   # apt knows the clang package from its lists, or from the installed package itself.
   cat >"$m/bin/apt-cache" <<'STUB'
 #!/bin/sh
+if [ "$1" = show ]; then
+  for paket in "$@"; do
+    case "$paket" in show | -*) continue ;; esac
+    if [ ! -e "$ZUSTAND/listen" ] && [ ! -e "$ZUSTAND/paket/$paket" ]; then
+      echo "N: Unable to locate package $paket" >&2
+      echo "E: No packages found" >&2
+      exit 100
+    fi
+    echo "Package: $paket"
+  done
+  exit 0
+fi
 if [ "$1 $2" = "depends clang" ] && { [ -e "$ZUSTAND/listen" ] || [ -e "$ZUSTAND/paket/clang" ]; }; then
   printf 'clang\n  Depends: clang-14\n  Breaks: <clang-3.2>\n'
   exit 0
@@ -90,8 +115,13 @@ fi
 case "$1" in
   update)
     if [ -e "$ZUSTAND/kein_netz" ]; then
-      echo "E: Failed to fetch http://deb.debian.org/debian/dists/bookworm/InRelease  Temporary failure" >&2
-      exit 100
+      art=W
+      case " $* " in *" --error-on=any "*) art=E ;; esac
+      echo "$art: Failed to fetch http://deb.debian.org/debian/dists/bookworm/InRelease  Temporary failure" \
+        "resolving 'deb.debian.org'" >&2
+      echo "$art: Some index files failed to download. They have been ignored, or old ones used instead." >&2
+      [ "$art" = W ] || exit 100
+      exit 0
     fi
     touch "$ZUSTAND/listen" ;;
   install)
@@ -173,6 +203,8 @@ ruhig() {
 # both the same as for the user without sudo (the first such line of the table), and says why with HINWEIS:
 #   kein_sudo   that sudo is not there
 #   verweigert  that sudo did not give root, and nothing about a terminal (the user is in one)
+#   nicht_erlaubt  that sudo did not give root, with sudo's reason (it may not run sudo), and no hint to run the
+#               command from a terminal (sudo would refuse him there too, after his password)
 #   terminal    that sudo did not give root, and that from a terminal sudo asks for the password once and
 #               everything is installed
 # Whatever the line is, run once as root it installs everything, clang's runtime included, and the user's next
@@ -197,6 +229,10 @@ while read -r uid sudoers terminal ergebnis wert fall; do
         verweigert)
           grep -q 'sudo did not give it' "$m/fehler" || falsch "does not say that sudo refused"
           if grep -qi 'terminal' "$m/fehler"; then falsch "sends a user in a terminal to a terminal"; fi ;;
+        nicht_erlaubt)
+          grep -q 'sudo did not give it' "$m/fehler" || falsch "does not say that sudo refused"
+          grep -q 'Sorry, user spieler may not run sudo' "$m/fehler" || falsch "does not give sudo's reason"
+          if grep -q 'again from a terminal' "$m/fehler"; then falsch "sends a user sudo refuses to a terminal"; fi ;;
         terminal)
           grep -q 'sudo did not give it' "$m/fehler" || falsch "does not say that sudo refused"
           grep -q 'from a terminal: sudo asks for the password there once, and everything is installed' \
@@ -229,16 +265,27 @@ done <<'FAELLE'
 1000 passwort              ja   installiert 1         fresh image, user whose sudo wants a password, in a terminal
 1000 kein                  nein zeile       kein_sudo fresh image, user without sudo
 1000 verweigert            ja   zeile       verweigert fresh image, user sudo refuses, in a terminal
+1000 verweigert            nein zeile       nicht_erlaubt fresh image, user sudo refuses, no terminal
 1000 passwort              nein zeile       terminal  fresh image, user whose sudo wants a password, no terminal
 FAELLE
 
-# A failing apt-get is told from sudo's refusal: the step that failed is named, sudo is not blamed.
-fall="fresh image, user whose sudo wants a password, terminal, no network"
-maschine passwort
-touch "$m/zustand/kein_netz"
-ausfuehren 1000 ja
-[ "$status" -ne 0 ] || falsch "did not stop"
-grep -q 'apt-get update failed' "$m/fehler" || falsch "does not say which step failed"
-if grep -q 'sudo did not give it' "$m/fehler"; then falsch "blames sudo"; fi
+# Without a network apt-get update warns and exits 0, and apt knows none of the packages: the script stops at the
+# list update, names it below apt's own words, blames neither sudo nor the install, and installs nothing.
+while read -r uid sudoers terminal fall; do
+  maschine "$sudoers"
+  touch "$m/zustand/kein_netz"
+  ausfuehren "$uid" "$terminal"
+  [ "$status" -ne 0 ] || falsch "did not stop"
+  grep -q '^W: Failed to fetch' "$m/fehler" || falsch "apt-get's own words are not shown"
+  [ "$(sed -n '/^W: Failed to fetch/=' "$m/fehler" | head -n 1)" -lt \
+    "$(sed -n '/apt-get update failed/=' "$m/fehler" | head -n 1)" ] 2>/dev/null ||
+    falsch "does not name the list update below apt-get's words"
+  if grep -q 'sudo did not give it' "$m/fehler"; then falsch "blames sudo"; fi
+  if grep -q 'install failed' "$m/fehler"; then falsch "blames the install"; fi
+  if grep -q '^apt-get install' "$m/zustand/protokoll"; then falsch "tried to install"; fi
+done <<'OHNE_NETZ'
+0    kein     nein fresh image, root, no network
+1000 passwort ja   fresh image, user whose sudo wants a password, terminal, no network
+OHNE_NETZ
 
 [ "$fehler" = 0 ]
