@@ -153,11 +153,12 @@ inline constexpr Grenzzeile<std::uint32_t> OvlMeshIndicesHoechstens{std::uint32_
 // recovery's capacity (OvlShapeMeshesHoechstens, 1000) would refuse track models of 1001 to 1252 meshes.
 inline constexpr Grenzzeile<std::uint32_t> ModellShapeMeshesHoechstens{1252};
 
-// The keys the BoneAnims of one model copy (16 bytes each) beyond the model's own bytes, in the builders'
+// The keys the BoneAnims of a model copy (16 bytes each) beyond the model's own bytes, in the builders'
 // takeover: the modelling tool stores every bone's translation and rotation keys in a place of their own, so a
 // model's keys add up to no more than its bytes; 1 MiB leaves room for a hand-made model whose bones name one small
 // array. Past it bones name one another's keys, whatever the keyframe test lets pass, and the model is damaged at
-// the count that takes the keys past it.
+// the count that takes the keys past it. The allowance is one per build (modell::Baubudget), shared by all its
+// models: paid per model, 300 track sections whose bones name one small array would write 300 MiB from 3 MB.
 inline constexpr Grenzzeile<std::uint64_t> ModellKeyZugabe{std::uint64_t{1} << 20};
 
 // ---- Textures: frames and their sides (builders' takeover, texture export)
@@ -228,6 +229,15 @@ struct Budgetzeile {
 // 32 times the pair and 4 MiB leave room beyond all of them; a pair whose output would pass it is damaged, and
 // the recovery refuses it before its first file is written.
 inline constexpr Budgetzeile RecoverAusgabeBudget{32, std::uint64_t{4} << 20};
+
+// The builders' output per build (track, car, flat ride; modell::Baubudget): the bytes of the pairs a build writes
+// from its models against the bytes its inputs hold, the data file and the blocks of every model pair it takes
+// over. A takeover writes each structure of a model once, with its pointers made anew (a 4-byte relocation each)
+// and its names declared once, so a valid build writes about what it reads: FIXME. Within the rows above the
+// models of one build could still multiply (an allowance paid per model, lists named many times); 16 times the
+// inputs and 16 MiB leave room far beyond every valid build, and a build that would pass it stops at the model
+// whose takeover passes it, with the builder's message for a damaged model, before that model's pair is written.
+inline constexpr Budgetzeile BauAusgabeBudget{16, std::uint64_t{16} << 20};
 
 // Counts bounded where they are read, by the reader's own rule:
 // - blocks per file type: the reader's block bound (50 for the coaster's reads and the flat-ride model, 250 for
