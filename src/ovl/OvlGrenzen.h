@@ -231,13 +231,16 @@ struct Budgetzeile {
 inline constexpr Budgetzeile RecoverAusgabeBudget{32, std::uint64_t{4} << 20};
 
 // The builders' output per build (track, car, flat ride; modell::Baubudget): the bytes of the pairs a build writes
-// from its models against the bytes its inputs hold, the data file and the blocks of every model pair it takes
-// over. A takeover writes each structure of a model once, with its pointers made anew (a 4-byte relocation each)
-// and its names declared once, so a valid build writes about what it reads: FIXME. Within the rows above the
-// models of one build could still multiply (an allowance paid per model, lists named many times); 16 times the
-// inputs and 16 MiB leave room far beyond every valid build, and a build that would pass it stops at the model
-// whose takeover passes it, with the builder's message for a damaged model, before that model's pair is written.
-inline constexpr Budgetzeile BauAusgabeBudget{16, std::uint64_t{16} << 20};
+// from its models (their blocks and relocations) against the bytes its inputs hold, the data file and the blocks of
+// every model pair it takes over. A takeover writes each structure of a model once, with its pointers made anew (a
+// 4-byte relocation each) and equal names declared once, so a valid build writes about what it reads: the track,
+// car and flat-ride examples 0.3 to 0.95 times their inputs, the tests' valid section models 0.5, their flat-ride
+// models up to 1.2, their car models up to 3.3 (the cars and the train counted, no data file), the largest a model
+// whose records name texts of a name's full length, 4.7. Within the rows above the models of one build could still
+// multiply (an allowance paid per model, lists named many times); 16 times the inputs and 4 MiB leave room far
+// beyond every valid build, and a build that would pass it stops at the model whose takeover passes it, with the
+// builder's message for a damaged model, before that model's pair is written.
+inline constexpr Budgetzeile BauAusgabeBudget{16, std::uint64_t{4} << 20};
 
 // Counts bounded where they are read, by the reader's own rule:
 // - blocks per file type: the reader's block bound (50 for the coaster's reads and the flat-ride model, 250 for
