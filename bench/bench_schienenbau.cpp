@@ -7,7 +7,8 @@
 // files, where the build over old output also has the file system free the blocks of every file it replaces (on
 // a disk mounted with online discard, each such free waits for the device).
 // A second benchmark builds section models whose files run on far behind their last blocks against models of the
-// same size whose last blocks hold those bytes (BM_SchienenBauAuslaufendeModelle, "xGueltig").
+// same size whose last blocks hold those bytes (BM_SchienenBauAuslaufendeModelle, "xGueltig"), a third sections whose
+// bones name one key array against sections whose bones have keys of their own (BM_SchienenBauKeyZugabe).
 #ifdef VELMONTARIS_BENCH_TESTSCHREIBER
 #include <benchmark/benchmark.h>
 
@@ -199,6 +200,12 @@ struct Schienenbau {
     return track::SchienenOVLsErstellenAuslagerung(form, *schienen, *bahn, gemeinsam, *ws) == 1 &&
            ui.nachrichten == vorher;
   }
+  // The build stopped with one message.
+  bool Gestoppt() {
+    const int vorher = ui.nachrichten;
+    return track::SchienenOVLsErstellenAuslagerung(form, *schienen, *bahn, gemeinsam, *ws) == 0 &&
+           ui.nachrichten == vorher + 1;
+  }
 };
 
 // The track build of 16 sections whose models' unique files are 64 MiB, all of it a hole on the disk: hostile, a
@@ -231,6 +238,34 @@ void BM_SchienenBauAuslaufendeModelle(benchmark::State& state) {
   fs::remove_all(basis);
 }
 BENCHMARK(BM_SchienenBauAuslaufendeModelle)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The track build of 300 sections whose models' bones name one key array at a duration of 0 (hostile: each model
+// copies its own bytes and almost the key allowance more, some 0.9 MB from 17 KB) against models of the same size
+// whose bones have keys of their own (valid). The allowance is one per build: the hostile build stops at its second
+// section, where paid per section it wrote some 270 MB. "xGueltig": the hostile build's time over the valid one's.
+void BM_SchienenBauKeyZugabe(benchmark::State& state) {
+  constexpr int Abschnitte = 300;
+  const fs::path basis =
+      fs::temp_directory_path() / ("velmontaris_bench_schienenbau_keys_" + std::to_string(::getpid()));
+  for (const bool eigene : {false, true}) {
+    const fs::path ordner = basis / (eigene ? "gueltig" : "feind");
+    fs::create_directories(ordner);
+    testhilfe::SchienenTestspline s;
+    s.n = 5;
+    s.grenze = 5.5f;
+    for (int k = 1; k <= Abschnitte; ++k) {
+      const std::string name = "Section" + std::to_string(k);
+      testhilfe::AnimiertesSchienenmodell(name, s, 30, 16, eigene).Paar.Schreiben(ordner, name);
+    }
+  }
+  Schienenbau feind(basis / "feind", Abschnitte), gueltig(basis / "gueltig", Abschnitte);
+  benchhilfe::FeindGueltigVergleichen(state, [&](bool istFeind) { return istFeind ? feind.Gestoppt() : gueltig.Bauen(); });
+  state.counters["Abschnitte"] = Abschnitte;
+  state.counters["Modellbytes"] = static_cast<double>(fs::file_size(basis / "feind" / "Section1.common.ovl") +
+                                                      fs::file_size(basis / "feind" / "Section1.unique.ovl"));
+  fs::remove_all(basis);
+}
+BENCHMARK(BM_SchienenBauKeyZugabe)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 #endif

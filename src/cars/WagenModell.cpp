@@ -138,7 +138,7 @@ bool WagenModellStrukturenUebernehmen(modell::ModellKontext& k) {
          ovl::BlockOeffnen(k.ws, Common) && WagenSplinePass(k) && !k.ws.Abgebrochen;
 }
 
-bool WagenModellUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, int slot,
+bool WagenModellUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, modell::Baubudget& bau, int slot,
                             const std::string& modellname, std::int32_t& sharedTextureReferenz) {
   static_cast<void>(slot);  // every slot's models are read and written alike; the flag is the caller's per slot
   if (ws.Abgebrochen) return false;
@@ -149,8 +149,15 @@ bool WagenModellUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, int
   if (!modell::ModellpaarLesen(ui, opt.SpracheEnglisch, grenzen, opt.WagenDatenOrdner, modellname, opt.TempOrdner,
                               sharedTextureReferenz, modell))
     return false;
-  modell::ModellKontext kontext{ws, ui, opt.SpracheEnglisch, grenzen, modell, sharedTextureReferenz};
+  bau.ModellGelesen(modell.Hilfsdateigroesse);
+  modell::ModellKontext kontext{ws, ui, opt.SpracheEnglisch, grenzen, modell, sharedTextureReferenz, bau};
   return WagenModellStrukturenUebernehmen(kontext);
+}
+
+bool WagenModellUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, int slot,
+                            const std::string& modellname, std::int32_t& sharedTextureReferenz) {
+  modell::Baubudget bau;
+  return WagenModellUebernehmen(form, ws, bau, slot, modellname, sharedTextureReferenz);
 }
 
 }  // namespace cars

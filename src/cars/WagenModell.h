@@ -32,8 +32,12 @@ namespace cars {
 // Takes over the model `modellname` named for car slot `slot` (1..6). The folders (WagenDatenOrdner,
 // TempOrdner) and the language come from the form's options. `sharedTextureReferenz` is the slot's shared-texture
 // flag: the caller sets it to 0 when the slot's models begin; a model whose unique file names a shared texture
-// pair sets it to 1. True when the build may go on; false after the stop's message, with every file the
-// takeover opened closed (the caller then closes the slot files and returns 0).
+// pair sets it to 1. The model counts in the build's `bau`, which all models of the car share. True when the
+// build may go on; false after the stop's message, with every file the takeover opened closed (the caller then
+// closes the slot files and returns 0).
+bool WagenModellUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, modell::Baubudget& bau, int slot,
+                            const std::string& modellname, std::int32_t& sharedTextureReferenz);
+// The same for one model taken over as a build of its own (with a budget of its own, no data file counted).
 bool WagenModellUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, int slot,
                             const std::string& modellname, std::int32_t& sharedTextureReferenz);
 

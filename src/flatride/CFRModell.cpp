@@ -184,7 +184,11 @@ std::int32_t CFRModellOVLErstellen(shell::TForm1& form, const CFRDaten& cfr, con
     ovl::ArbeitsbereichSchliessen(ws);
     return 0;
   }
-  modell::ModellKontext kontext{ws, ui, opt.SpracheEnglisch, CFRModellGrenzen(), modell, sharedTextureReferenz};
+  // The ride's one model is the build's: the data file's bytes and its own make the budget.
+  modell::Baubudget bau(modell::Datendateibytes(form.Daten.Datendateien.FlatrideDatenZeichen));
+  bau.ModellGelesen(modell.Hilfsdateigroesse);
+  modell::ModellKontext kontext{ws, ui, opt.SpracheEnglisch, CFRModellGrenzen(), modell, sharedTextureReferenz,
+                                bau};
   // The model's own visual name is not kept: the Style pair's SceneryItem refers to CFRObjektName + ":svd".
   if (!Uebernehmen(kontext, cfr.CFRObjektName + ":svd")) {
     ovl::ArbeitsbereichSchliessen(ws);

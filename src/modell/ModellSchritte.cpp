@@ -14,11 +14,18 @@ constexpr ModellSchritt Schritte[] = {
 
 std::span<const ModellSchritt> SchienenModellSchritte() { return Schritte; }
 
-int SchienenAbschnittUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, const std::string& ausgabeordner,
-                                 const std::string& abschnittsname, std::int32_t& sharedTextureReferenz) {
-  return ModellAbschnittUebernehmen(form, ws, SchienenModellGrenzen(), SchienenModellSchritte(),
+int SchienenAbschnittUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, Baubudget& bau,
+                                 const std::string& ausgabeordner, const std::string& abschnittsname,
+                                 std::int32_t& sharedTextureReferenz) {
+  return ModellAbschnittUebernehmen(form, ws, bau, SchienenModellGrenzen(), SchienenModellSchritte(),
                                     form.Optionen().SchienenDatenOrdner, ausgabeordner, abschnittsname,
                                     sharedTextureReferenz);
+}
+
+int SchienenAbschnittUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, const std::string& ausgabeordner,
+                                 const std::string& abschnittsname, std::int32_t& sharedTextureReferenz) {
+  Baubudget bau;
+  return SchienenAbschnittUebernehmen(form, ws, bau, ausgabeordner, abschnittsname, sharedTextureReferenz);
 }
 
 }  // namespace modell

@@ -260,10 +260,10 @@ bool ModellDatenpaarSchreiben(ovl::OvlArbeitsbereich& ws, const std::string& aus
   return ovl::OvlPaarFertigstellen(ws, paar);
 }
 
-int ModellAbschnittUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, const ModellGrenzen& grenzen,
-                               std::span<const ModellSchritt> schritte, const std::string& datenOrdner,
-                               const std::string& ausgabeordner, const std::string& abschnittsname,
-                               std::int32_t& sharedTextureReferenz) {
+int ModellAbschnittUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, Baubudget& bau,
+                               const ModellGrenzen& grenzen, std::span<const ModellSchritt> schritte,
+                               const std::string& datenOrdner, const std::string& ausgabeordner,
+                               const std::string& abschnittsname, std::int32_t& sharedTextureReferenz) {
   const shell::Programmoptionen& opt = form.Optionen();
   plattform::Ui& ui = form.ui();
   // The name becomes part of file names in the data folder and the output folder; one that could leave them is
@@ -282,7 +282,8 @@ int ModellAbschnittUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, 
     ovl::ArbeitsbereichSchliessen(ws);
     return 0;
   }
-  ModellKontext kontext{ws, ui, opt.SpracheEnglisch, grenzen, modell, sharedTextureReferenz};
+  bau.ModellGelesen(modell.Hilfsdateigroesse);
+  ModellKontext kontext{ws, ui, opt.SpracheEnglisch, grenzen, modell, sharedTextureReferenz, bau};
   for (const ModellSchritt schritt : schritte) {
     if (!schritt(kontext) || ws.Abgebrochen) {
       ovl::ArbeitsbereichSchliessen(ws);
@@ -294,6 +295,7 @@ int ModellAbschnittUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, 
     ovl::ArbeitsbereichSchliessen(ws);
     return 0;
   }
+  bau.PaarGeschrieben(ws);
   return 1;
 }
 

@@ -23,6 +23,7 @@
 #include "ovl/Spline.h"
 #include "platform/Ui.h"
 #include "shell/Meldungen.h"
+#include "modell/Baubudget.h"
 #include "modell/ModellMeldungen.h"
 
 namespace shell {
@@ -166,8 +167,8 @@ bool ModellpaarLesen(plattform::Ui& ui, std::int32_t spracheEnglisch, const Mode
 // The structure takeovers
 // ---------------------------------------------------------------------------------------------------------------
 
-// What a structure takeover works with: the workspace being written, the model read, the builder's limits, and
-// what of the model the takeovers have copied so far.
+// What a structure takeover works with: the workspace being written, the model read, the builder's limits, what
+// the build may still spend over all its models, and what of the model the takeovers have copied so far.
 struct ModellKontext {
   ovl::OvlArbeitsbereich& ws;
   plattform::Ui& ui;
@@ -175,6 +176,7 @@ struct ModellKontext {
   const ModellGrenzen& Grenzen;
   const ModellTabellen& Modell;
   std::int32_t SharedTextureReferenz = 0;
+  Baubudget& Bau;  // the build's, one for all the models it takes over
   ovl::Bytebereiche Kopiert{};  // what of the model's help file the takeovers copied
   std::uint64_t Keybytes = 0;  // of the keys the model's BoneAnims copy
 };
@@ -215,18 +217,23 @@ bool ModellDatenpaarSchreiben(ovl::OvlArbeitsbereich& ws, const std::string& aus
 
 // The work of one section (steps after the overwrite question): creates the temp folder, resets the workspace,
 // reads and checks the model pair `datenOrdner` + <N> with `grenzen`, runs `schritte` in order, writes the data
-// pair and removes the help file and the slot files. Returns 1 when the data pair is written, 0 after a message
-// (the slot files are then closed and stay, with the help file, in the temp folder).
-int ModellAbschnittUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, const ModellGrenzen& grenzen,
-                               std::span<const ModellSchritt> schritte, const std::string& datenOrdner,
-                               const std::string& ausgabeordner, const std::string& abschnittsname,
-                               std::int32_t& sharedTextureReferenz);
+// pair and removes the help file and the slot files. The model and the pair count in the build's `bau`. Returns 1
+// when the data pair is written, 0 after a message (the slot files are then closed and stay, with the help file,
+// in the temp folder).
+int ModellAbschnittUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, Baubudget& bau,
+                               const ModellGrenzen& grenzen, std::span<const ModellSchritt> schritte,
+                               const std::string& datenOrdner, const std::string& ausgabeordner,
+                               const std::string& abschnittsname, std::int32_t& sharedTextureReferenz);
 
 // The track builder's steps: SceneryItemVisual, StaticShapes, BoneShapes, BoneAnims, FlexiTextures.
 std::span<const ModellSchritt> SchienenModellSchritte();
 
-// The track builder's call for section <N> = `abschnittsname`: ModellAbschnittUebernehmen with
+// The track builder's call for section <N> = `abschnittsname` of the build `bau`: ModellAbschnittUebernehmen with
 // SchienenModellGrenzen, SchienenModellSchritte and the data folder SchienenDatenOrdner.
+int SchienenAbschnittUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, Baubudget& bau,
+                                 const std::string& ausgabeordner, const std::string& abschnittsname,
+                                 std::int32_t& sharedTextureReferenz);
+// The same for one section taken over as a build of its own (with a budget of its own, no data file counted).
 int SchienenAbschnittUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, const std::string& ausgabeordner,
                                  const std::string& abschnittsname, std::int32_t& sharedTextureReferenz);
 

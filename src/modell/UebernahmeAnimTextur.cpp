@@ -37,6 +37,9 @@ bool ZuVieleKeys(const ModellGrenzen& g, std::uint32_t n, float t) {
   return static_cast<long double>(n) / t > g.KeyframesProSekunde;
 }
 
+// The bytes of `a` beyond `b`.
+std::uint64_t Ueberschuss(std::uint64_t a, std::uint64_t b) { return a - std::min(a, b); }
+
 // A plane of side s counts s * s bytes in the budget, one of side 8 or less 256.
 std::uint64_t Budgetanteil(std::uint32_t s) { return s > 8 ? std::uint64_t{s} * s : 256; }
 
@@ -77,10 +80,12 @@ bool BoneAnimSchreiben(ModellKontext& k, const UebernahmeForm& form, const Model
     if (anzahl == 0) return lauf.W32(Common, 0);
     // The keys must be in the model: more than it can hold is an impossible count.
     if (anzahl > lauf.Hilfsdateigroesse() / KeyGroesse) return lauf.Beschaedigt();
-    // So must all keys of the model's animations together, but for a small allowance: bones naming one another's
-    // keys would copy them once per bone (the keyframe test lets any number pass at a duration of 0).
+    // So must all keys of the model's animations together, but for a small allowance, one for the whole build:
+    // bones naming one another's keys would copy them once per bone (the keyframe test lets any number pass at a
+    // duration of 0), and so would every model of a build whose bones do.
+    const std::uint64_t ueberVorher = Ueberschuss(k.Keybytes, lauf.Hilfsdateigroesse());
     k.Keybytes += KeyGroesse * std::uint64_t{anzahl};
-    if (!ovl::ModellKeyZugabe.Haelt(k.Keybytes - std::min<std::uint64_t>(k.Keybytes, lauf.Hilfsdateigroesse())))
+    if (!k.Bau.KeyZugabeNehmen(Ueberschuss(k.Keybytes, lauf.Hilfsdateigroesse()) - ueberVorher))
       return lauf.Beschaedigt(feld);
     const bool ok = lauf.Zeiger(Common, Common, key);
     key += KeyGroesse * std::int64_t{anzahl};

@@ -15,7 +15,11 @@ bool UebernahmeLauf::Oeffnen() {
   return true;
 }
 
-bool UebernahmeLauf::Gehe(std::uint64_t adresse) { return datei_.Setzen(adresse) || Beschaedigt(adresse); }
+// Every list a takeover reads begins here, so the build's output is looked at before each: what was written for
+// the lists before stays within a list's fields of the budget.
+bool UebernahmeLauf::Gehe(std::uint64_t adresse) {
+  return (k.Bau.AusgabeHaelt(k.ws) && datei_.Setzen(adresse)) || Beschaedigt(adresse);
+}
 
 bool UebernahmeLauf::U32(std::uint32_t& wert) { return datei_.LeseU32(wert) || Beschaedigt(); }
 
@@ -34,7 +38,7 @@ bool UebernahmeLauf::Vorhanden(std::uint64_t anzahl, std::uint64_t groesse) {
 }
 
 bool UebernahmeLauf::Kopieren(int slot, std::uint64_t n) {
-  if (n > datei_.Rest()) return Beschaedigt();
+  if (n > datei_.Rest() || !k.Bau.AusgabeHaelt(k.ws, n)) return Beschaedigt();
   std::array<unsigned char, 1000> puffer;
   while (n > 0) {
     const std::size_t schritt = static_cast<std::size_t>(std::min<std::uint64_t>(n, puffer.size()));

@@ -23,7 +23,8 @@ class UebernahmeLauf {
   // destructor or a stop.
   bool Oeffnen();
   void Schliessen() { datei_.Schliessen(); }
-  // Bounded reads of the help file; a read past its end stops with MeldungBeschaedigt.
+  // Bounded reads of the help file; a read past its end stops with MeldungBeschaedigt. So does a list to be read
+  // (Gehe) or copied (Kopieren) when the build's output has passed its budget or would (Baubudget).
   bool Gehe(std::uint64_t adresse);
   bool U32(std::uint32_t& wert);
   bool Woerter(std::uint32_t* woerter, std::size_t anzahl);

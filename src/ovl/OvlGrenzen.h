@@ -162,11 +162,12 @@ inline constexpr Grenzzeile<std::uint32_t> ModellShapeMeshesHoechstens{1252};
 // bytes: each lies in the model once (ModellKontext::Kopiert).
 inline constexpr Grenzzeile<std::uint32_t> ModellShapeBonesHoechstens{110000};
 
-// The keys the BoneAnims of one model copy (16 bytes each) beyond the model's own bytes, in the builders'
+// The keys the BoneAnims of a model copy (16 bytes each) beyond the model's own bytes, in the builders'
 // takeover: the modelling tool stores every bone's translation and rotation keys in a place of their own, so a
 // model's keys add up to no more than its bytes; 1 MiB leaves room for a hand-made model whose bones name one small
 // array. Past it bones name one another's keys, whatever the keyframe test lets pass, and the model is damaged at
-// the count that takes the keys past it.
+// the count that takes the keys past it. The allowance is one per build (modell::Baubudget), shared by all its
+// models: paid per model, 300 track sections whose bones name one small array would write 300 MiB from 3 MB.
 inline constexpr Grenzzeile<std::uint64_t> ModellKeyZugabe{std::uint64_t{1} << 20};
 
 // ---- Textures: frames and their sides (builders' takeover, texture export)
@@ -263,6 +264,18 @@ inline constexpr Budgetzeile RecoverAusgabeBudget{32, std::uint64_t{4} << 20};
 // lets every request take again a record of 2 KiB (some 35 points), the constant a spline of 1000 points 19 more
 // times. Repeats past it are refused as a damaged spline (156) before any spline is copied.
 inline constexpr Budgetzeile PeepSplineWiederholungBudget{32, std::uint64_t{1} << 20};
+
+// The builders' output per build (track, car, flat ride; modell::Baubudget): the bytes of the pairs a build writes
+// from its models (their blocks and relocations) against the bytes its inputs hold, the data file and the blocks of
+// every model pair it takes over. A takeover writes each structure of a model once, with its pointers made anew (a
+// 4-byte relocation each) and equal names declared once, so a valid build writes about what it reads: the track,
+// car and flat-ride examples 0.3 to 0.95 times their inputs, the tests' valid section models 0.5, their flat-ride
+// models up to 1.2, their car models up to 3.3 (the cars and the train counted, no data file), the largest a model
+// whose records name texts of a name's full length, 4.7. Within the rows above the models of one build could still
+// multiply (an allowance paid per model, lists named many times); 16 times the inputs and 4 MiB leave room far
+// beyond every valid build, and a build that would pass it stops at the model whose takeover passes it, with the
+// builder's message for a damaged model, before that model's pair is written.
+inline constexpr Budgetzeile BauAusgabeBudget{16, std::uint64_t{4} << 20};
 
 // Counts bounded where they are read, by the reader's own rule:
 // - blocks per file type: the reader's block bound (50 for the coaster's reads and the flat-ride model, 250 for

@@ -61,7 +61,9 @@ bool AbschnittSplinesSchreiben(plattform::Ui& ui, std::int32_t spracheEnglisch, 
   std::int32_t texturReferenz = 0;  // only the first phase uses it
   if (!modell::ModellpaarLesen(ui, spracheEnglisch, grenzen, datenOrdner, abschnitt, ws.TempOrdner, texturReferenz, modell))
     return false;
-  modell::ModellKontext k{ws, ui, spracheEnglisch, grenzen, modell, texturReferenz};
+  // The spline copy takes no keys and copies no more of the model than it holds (ovl::SplineEntnahme).
+  modell::Baubudget bau;
+  modell::ModellKontext k{ws, ui, spracheEnglisch, grenzen, modell, texturReferenz, bau};
 
   ovl::OvlLeseDatei hilfe;
   hilfe.ImSpeicherOeffnen(modell.HilfsdateiPfad, modell.Hilfsdaten);

@@ -240,7 +240,9 @@ std::int32_t SchienenOVLsErstellenAuslagerung(shell::TForm1& form, const Schiene
   const std::string ausgabe = Ausgabeordner(opt.SchienenDatenOrdner, schienen);
   plattform::OrdnerAnlegen(ausgabe);
 
-  // 2. One "_data" pair per section, each finished before the next model is opened.
+  // 2. One "_data" pair per section, each finished before the next model is opened; the sections share one
+  // budget, the data file's and their models' together.
+  modell::Baubudget bau(modell::Datendateibytes(form.Daten.Datendateien.SchienenDatenZeichen));
   std::vector<std::int32_t> sharedTextureReferenz(static_cast<std::size_t>(bahn.TrackSectionAnzahl) + 1, 0);
   for (std::int32_t s = 1; s <= bahn.TrackSectionAnzahl; ++s) {
     const std::string& name = bahn.TrackSectionName[static_cast<std::size_t>(s)];
@@ -248,7 +250,8 @@ std::int32_t SchienenOVLsErstellenAuslagerung(shell::TForm1& form, const Schiene
                                ausgabe + "\\" + name + "_data.unique.ovl",
                                "Ein gleichnamiges Schienen-Modell existiert bereits. Möchten Sie es überschreiben?"))
       return 0;
-    if (modell::SchienenAbschnittUebernehmen(form, ws, ausgabe, name, sharedTextureReferenz[static_cast<std::size_t>(s)]) != 1)
+    if (modell::SchienenAbschnittUebernehmen(form, ws, bau, ausgabe, name,
+                                             sharedTextureReferenz[static_cast<std::size_t>(s)]) != 1)
       return 0;
   }
 

@@ -40,6 +40,9 @@ struct Anim {
   std::string Name = "Fahrt:ban";
   float Dauer = 1.0f;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> Bones{{2, 1}};  // translation and rotation key counts
+  // The model holds one key array, as long as the largest count, and every bone names it for both kinds (a
+  // hand-made model whose bones share their keys); false: each count has keys of its own.
+  bool EinArray = false;
 };
 
 struct Spline {
@@ -114,14 +117,17 @@ inline Wagenmodell Bauen(const Wagenbauplan& b) {
     cd += Le32(n) + Le32(start + 12) + LeF32(a.Dauer);
     std::uint32_t key = start + 12 + 20 * n;
     std::string keys;
+    std::uint32_t laengste = 0;
     for (const auto& [t, r] : a.Bones) {
-      cd += Le32(p.Adresse("Bone1")) + Le32(t) + Le32(t ? key : 0);
-      key += 16 * t;
-      cd += Le32(r) + Le32(r ? key : 0);
-      key += 16 * r;
-      keys += Woerter(4 * (t + r), 0x7000);
+      const std::uint32_t rkey = a.EinArray ? key : key + 16 * t;
+      cd += Le32(p.Adresse("Bone1")) + Le32(t) + Le32(t ? key : 0) + Le32(r) + Le32(r ? rkey : 0);
+      laengste = std::max({laengste, t, r});
+      if (!a.EinArray) {
+        key += 16 * (t + r);
+        keys += Woerter(4 * (t + r), 0x7000);
+      }
     }
-    cd += keys;
+    cd += a.EinArray ? Woerter(4 * laengste, 0x7000) : keys;
   }
   for (const Textur& t : b.Texturen) {
     const std::uint32_t start = c + static_cast<std::uint32_t>(cd.size());

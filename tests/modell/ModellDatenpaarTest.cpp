@@ -65,6 +65,7 @@ class Datenpaar : public ::testing::Test {
   std::string ausgabe = tmp.text() + "/TrackQBV_Test";
   std::filesystem::path temp = tmp.pfad() / "Temp";
   std::int32_t referenz = 0;
+  modell::Baubudget bau;
 
   void SetUp() override {
     form.Optionen().TempOrdner = temp.string();
@@ -72,8 +73,8 @@ class Datenpaar : public ::testing::Test {
   }
 
   int Uebernehmen(const std::string& name, std::span<const modell::ModellSchritt> schritte) {
-    return modell::ModellAbschnittUebernehmen(form, ws, modell::SchienenModellGrenzen(), schritte, ordner, ausgabe,
-                                             name, referenz);
+    return modell::ModellAbschnittUebernehmen(form, ws, bau, modell::SchienenModellGrenzen(), schritte, ordner,
+                                             ausgabe, name, referenz);
   }
   std::string Ausgabe(const std::string& datei) {
     return testhilfe::DateiLesenBinaer(std::filesystem::path(ausgabe) / datei);
@@ -197,8 +198,8 @@ TEST_F(Datenpaar, NamesThatLeaveTheFoldersAreRefused) {
     testhilfe::ScriptedUi eigene;
     shell::TForm1 f{eigene};
     f.Optionen().TempOrdner = temp.string();
-    EXPECT_EQ(modell::ModellAbschnittUebernehmen(f, ws, modell::SchienenModellGrenzen(), schritte, ordner, ausgabe,
-                                                name, referenz),
+    EXPECT_EQ(modell::ModellAbschnittUebernehmen(f, ws, bau, modell::SchienenModellGrenzen(), schritte, ordner,
+                                                ausgabe, name, referenz),
               0)
         << name;
     ASSERT_EQ(eigene.Nachrichten().size(), 1u) << name;

@@ -73,7 +73,8 @@ modell::ModellKontext& Uebernahmeumgebung::Kontext() {
                                                                modell.Deklarationen);
   EXPECT_TRUE(status.Ok());
   EXPECT_TRUE(ovl::ArbeitsbereichZuruecksetzen(ws, opt, ui));
-  kontext_.emplace(modell::ModellKontext{ws, ui, opt.SpracheEnglisch, grenzen, modell, 0});
+  bau.ModellGelesen(modell.Hilfsdateigroesse);
+  kontext_.emplace(modell::ModellKontext{ws, ui, opt.SpracheEnglisch, grenzen, modell, 0, bau});
   return *kontext_;
 }
 

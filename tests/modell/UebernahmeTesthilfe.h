@@ -64,6 +64,7 @@ class Uebernahmeumgebung {
   ovl::OvlArbeitsbereich ws;
   modell::ModellTabellen modell;
   modell::ModellGrenzen grenzen = modell::SchienenModellGrenzen();
+  modell::Baubudget bau;  // the build the model belongs to (a build of its own)
 
   // A name entry and a Symbol entry naming `name`, whose text the environment keeps for the model's lists.
   void Name(const std::string& name, std::uint32_t adresse);

@@ -234,9 +234,16 @@ VollesSchienenmodell VollstaendigesSchienenmodell(const std::string& name, std::
   return Schienenmodell(name, Visualerweiterung::Keine, false, {}, eckpunkte);
 }
 
-VollesSchienenmodell SchienenmodellMitSplines(const std::string& name, const std::vector<std::string>& splines,
-                                              const SchienenTestspline& vorlage, std::uint32_t eckpunkte) {
-  VollesSchienenmodell m = Schienenmodell(name, Visualerweiterung::Keine, false, splines, eckpunkte);
+namespace {
+
+// The full model with the names `splines` and `weitere` (laid out by the caller) in the table, and a real spline
+// shaped as `vorlage` for each of `splines`.
+VollesSchienenmodell MitSplines(const std::string& name, const std::vector<std::string>& splines,
+                                const std::vector<std::string>& weitere, const SchienenTestspline& vorlage,
+                                std::uint32_t eckpunkte) {
+  std::vector<std::string> namen = splines;
+  namen.insert(namen.end(), weitere.begin(), weitere.end());
+  VollesSchienenmodell m = Schienenmodell(name, Visualerweiterung::Keine, false, namen, eckpunkte);
   // All names stand in the table before the first spline block is laid out, so no block moves afterwards.
   for (std::size_t k = 0; k < splines.size(); ++k) {
     SchienenTestspline s = vorlage;
@@ -244,6 +251,37 @@ VollesSchienenmodell SchienenmodellMitSplines(const std::string& name, const std
     s.muster = static_cast<std::uint8_t>(vorlage.muster + 0x10 * k);
     SplineblockAnhaengen(m.Paar, s);
   }
+  return m;
+}
+
+}  // namespace
+
+VollesSchienenmodell SchienenmodellMitSplines(const std::string& name, const std::vector<std::string>& splines,
+                                              const SchienenTestspline& vorlage, std::uint32_t eckpunkte) {
+  return MitSplines(name, splines, {}, vorlage, eckpunkte);
+}
+
+VollesSchienenmodell AnimiertesSchienenmodell(const std::string& name, const SchienenTestspline& vorlage,
+                                              std::uint32_t bones, std::uint32_t keys, bool eigene) {
+  const std::string anim = name + "Anim:ban";
+  VollesSchienenmodell m = MitSplines(name, {name + "SplineL:spl", name + "SplineR:spl"}, {anim}, vorlage, 3);
+  Modellpaar& p = m.Paar;
+  const std::uint32_t bereich = 2 * bones * keys;  // keys in the area
+  const std::uint32_t groesse = 12 + 20 * bones + 16 * bereich;
+  p.UniqueDaten.push_back(std::string(groesse, '\0'));
+  const std::uint32_t a = p.Blockadresse(true, 2, 3 + static_cast<int>(p.UniqueDaten.size()));
+  const std::uint32_t schluessel = a + 12 + 20 * bones;
+  std::string d = Le32(bones) + Le32(a + 12) + LeF32(0.0f);
+  for (std::uint32_t b = 0; b < bones; ++b) {
+    const std::uint32_t t = eigene ? schluessel + 16 * keys * (2 * b) : schluessel;
+    const std::uint32_t r = eigene ? schluessel + 16 * keys * (2 * b + 1) : schluessel;
+    const std::uint32_t n = eigene ? keys : bereich;
+    d += Le32(p.Adresse(anim)) + Le32(n) + Le32(t) + Le32(n) + Le32(r);
+  }
+  for (std::uint32_t k = 0; k < bereich; ++k) d += LeF32(static_cast<float>(k)) + Le32(k) + Le32(~k) + Le32(0x4B455953u);
+  p.UniqueDaten.back() = d;
+  for (Modellname& n : p.CommonNamen)
+    if (n.Name == anim) n.Daten = a;
   return m;
 }
 

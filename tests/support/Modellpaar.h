@@ -102,4 +102,12 @@ VollesSchienenmodell SchienenmodellMitSplines(const std::string& name, const std
 VollesSchienenmodell BaubaresSchienenmodell(const std::string& name, const SchienenTestspline& vorlage,
                                             bool wasser = false, std::uint32_t eckpunkte = 3);
 
+// The buildable model (no water splines) with a BoneAnim "<name>Anim:ban" at a duration of 0 in a data block of its
+// own at the end of the unique file: its record, `bones` bone records (each named "<name>Anim:ban") and a key area
+// of 2 * bones * keys keys (16 bytes each, a pattern). With `eigene`, each bone has `keys` translation and `keys`
+// rotation keys of its own in the area, as the modelling tool lays them out; else every bone has the whole area as
+// its translation and its rotation keys, both naming its start. The pair is as long either way.
+VollesSchienenmodell AnimiertesSchienenmodell(const std::string& name, const SchienenTestspline& vorlage,
+                                              std::uint32_t bones, std::uint32_t keys, bool eigene);
+
 }  // namespace testhilfe
