@@ -104,8 +104,8 @@ Saat FilesAndLinesSaat() {
           }};
 }
 
-// The collision or trash-can patch over two Style pairs whose one item names an area of 6 squares (and a record
-// for each of its 3 name entries): every record reached is patched, and in collision mode the item's footprint.
+// The collision or trash-can patch over two Style pairs of three items, the first naming an area of 9 squares:
+// every square is patched, and in collision mode the item's footprint.
 Saat KollisionsSaat(const char* datei, Werkzeug w) {
   const testhilfe::Bereichspaar p = testhilfe::BereichspaarBauen(testhilfe::Bereichsart::Gueltig, 3, 6, 4, 9);
   const std::uint64_t jePaar = p.Erreicht(testhilfe::Bereichsart::Gueltig) + (w == Kollision ? 1 : 0);
