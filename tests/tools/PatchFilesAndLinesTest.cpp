@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "PatchTestdateien.h"
 #include "PatchTesthilfe.h"
 #include "support/AlsBenutzer.h"
 #include "support/PatchOvlTestdatei.h"
@@ -13,55 +14,14 @@
 
 namespace {
 
-using testhilfe::Le16;
-using testhilfe::Le32;
+using patchtest::Eintrag;
+using patchtest::Version1;
+using patchtest::Version4;
+using patchtest::Version5;
 using testhilfe::PatchOvlDatei;
 using Namen = std::vector<std::string>;
 
 const std::string Nachsatz = "\r\nFiles-And-Lines cannot be removed.";
-
-// A StructureDirectory entry with the kind as a short and the short after it.
-std::string Eintrag(std::uint32_t art, std::uint32_t zweites = 0) {
-  return Le32(0) + Le32(0x10) + Le16(art) + Le16(zweites) + Le32(0) + Le32(0);
-}
-
-// A version-1 file with a string table, a name directory and a directory of one kind-1 and one kind-0 entry,
-// so that its regular contents end after one extra-data record.
-PatchOvlDatei Version1() {
-  PatchOvlDatei d;
-  d.Bloecke[0] = {std::string("Tree:sid\0", 9)};
-  d.Bloecke[1] = {std::string(24, '\x5A')};
-  d.Bloecke[2] = {testhilfe::Namenseintrag(0, 12), Eintrag(1) + Eintrag(0)};
-  d.Relocations = {4, 16};
-  d.Nachspann = testhilfe::ExtraV1("extra");
-  return d;
-}
-
-// Version 4: three kind-1 entries covered by a short record and one long record with two sub-entries.
-PatchOvlDatei Version4() {
-  PatchOvlDatei d;
-  d.HeaderOVLVersion = 4;
-  d.Bloecke[0] = {std::string("A:txs\0", 6)};
-  d.Bloecke[2] = {std::string(16, '\0'), Eintrag(1) + Eintrag(2) + Eintrag(1) + Eintrag(1)};
-  d.Bloecke[5] = {std::string(7, 'q'), ""};
-  d.SetByteCount = 20;
-  d.SetBereich = Le32(1) + std::string(14, 'S') + "xy";
-  d.Relocations = {8};
-  d.Nachspann = testhilfe::ExtraV4Kurz() + testhilfe::ExtraV4Lang({2, 19}, "abc");
-  return d;
-}
-
-// Version 5 with HeaderUnknown5 = 1 and a long record with a type-18 sub-entry.
-PatchOvlDatei Version5() {
-  PatchOvlDatei d = Version4();
-  d.HeaderOVLVersion = 5;
-  d.HeaderUnknown5 = 1;
-  d.Unknown5Bytes = "12345";
-  d.Loader = {{"RCT3", "SceneryItem", 1, "sid"}};
-  d.Bloecke[2][1] = Eintrag(1) + Eintrag(1);
-  d.Nachspann = testhilfe::ExtraV4Lang({18, 2}, "");
-  return d;
-}
 
 struct Fall {
   const char* name;

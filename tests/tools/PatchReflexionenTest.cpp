@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "PatchTestdateien.h"
 #include "PatchTesthilfe.h"
 #include "support/AlsBenutzer.h"
 #include "support/PatchOvlTestdatei.h"
@@ -13,28 +14,14 @@
 
 namespace {
 
+using patchtest::MitTabelle;
+using patchtest::Tabelle;
 using testhilfe::Le32;
 using testhilfe::PatchOvlDatei;
 using Namen = std::vector<std::string>;
 
 const std::string Nichts = "No suitable .ovl files which include reflections found in 'C:\\Temp\\'. Done nothing.";
 const std::string Nachsatz = "\r\nReflections in this .ovl cannot be removed.";
-
-std::string Tabelle(const Namen& namen) {
-  std::string t;
-  for (const std::string& n : namen) t += n + std::string(1, '\0');
-  return t;
-}
-
-PatchOvlDatei MitTabelle(std::uint32_t version, const std::string& tabelle) {
-  PatchOvlDatei d;
-  d.HeaderOVLVersion = version;
-  d.Loader = {{"FGDK", "Tex", 1, "txs"}};
-  d.Bloecke[0] = {tabelle, "SIOpaqueChrome:txs"};  // only the first block of file type 0 is the string table
-  d.Bloecke[2] = {std::string(12, '\0')};
-  d.Relocations = {0};
-  return d;
-}
 
 TEST(Reflexionen, TabelleKenntGenauDieVierundvierzigVarianten) {
   struct Gruppe {

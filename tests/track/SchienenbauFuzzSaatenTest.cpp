@@ -1,8 +1,9 @@
 // The seeds of the track build's fuzz target in fuzz/corpus/fuzz_schienenbau/ are what the model helpers make, byte
-// for byte: the example track section under the target's section name "A00" in two sections, and a model whose
-// idle animation's bones all name one small key array in 64 sections. Each is made again and compared with the
-// committed file, so a change to a helper or a lost file shows here. With VELMONTARIS_BEISPIELE_SCHREIBEN=1 in
-// the environment the test writes them instead (then commit the new files).
+// for byte: the example track section under the target's section name "A00" in two sections, a model whose
+// idle animation's bones all name one small key array in 64 sections, and one whose BoneShapes all name one bone
+// list in 4 sections. Each is made again and compared with the committed file, so a change to a helper or a lost
+// file shows here. With VELMONTARIS_BEISPIELE_SCHREIBEN=1 in the environment the test writes them instead (then
+// commit the new files).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -41,19 +42,13 @@ testhilfe::Modellpaar Beispielabschnitt() {
   return testhilfe::BaubaresSchienenmodell("A00", s).Paar;
 }
 
-// Item 3.3 of issue 43: a track section whose idle animation has 512 bones that all name one array of 64 keys
-// (at a duration of 0, which the keyframe test lets pass): 1 MiB of keys from a model of 14 KiB,
-// within the key allowance of one model, paid again in every section.
-testhilfe::Modellpaar EinKeyArray() {
-  testhilfe::Rideangaben a;
+// The ride model of `a` as the section "A00" of kind 3 (a BoneShape entry, which the track keeps), with the
+// section's splines as a track section's model holds them, in blocks of their own.
+testhilfe::Modellpaar Abschnittsmodell(testhilfe::Rideangaben a) {
   a.Name = "A00";
   a.StufenArt = 3;
-  a.IdleBones = 512;
-  a.Keys = 64;
-  a.Dauer = 0.0f;
   a.Splines = {{"A00SplineL:spl", 5, 2.5f, false}, {"A00SplineR:spl", 5, 2.5f, false}};
   testhilfe::Modellpaar paar = testhilfe::RidemodellBauen(a).Paar;
-  // The section's splines as a track section's model holds them, in blocks of their own.
   for (const char* name : {"A00SplineL:spl", "A00SplineR:spl"}) {
     testhilfe::SchienenTestspline s;
     s.name = name;
@@ -65,10 +60,34 @@ testhilfe::Modellpaar EinKeyArray() {
   return paar;
 }
 
+// Item 3.3 of issue 43: a track section whose idle animation has 512 bones that all name one array of 64 keys
+// (at a duration of 0, which the keyframe test lets pass): 1 MiB of keys from a model of 14 KiB,
+// within the key allowance of one model, paid again in every section.
+testhilfe::Modellpaar EinKeyArray() {
+  testhilfe::Rideangaben a;
+  a.IdleBones = 512;
+  a.Keys = 64;
+  a.Dauer = 0.0f;
+  return Abschnittsmodell(a);
+}
+
+// Item 3.2 of issue 43: a track section of 98 KB whose 160 BoneShapes all name the first one's list of 660 bones
+// and its matrices: taken, every shape copies that list and both matrix lists again, 15 MB into each section's
+// data pair, 152 times the model.
+testhilfe::Modellpaar EineBoneliste() {
+  testhilfe::Rideangaben a;
+  a.ShapeBones = 660;
+  a.WeitereShapes = 159;
+  a.WeitereBones = 660;
+  a.Bonelisten = testhilfe::Boneliste | testhilfe::Matrixliste1 | testhilfe::Matrixliste2;
+  return Abschnittsmodell(a);
+}
+
 TEST(SchienenbauFuzzSaaten, CommittedSeedsAreWhatTheModelHelpersMake) {
   const std::vector<std::pair<const char*, std::string>> saaten = {
       {"beispiel-zwei-abschnitte", Eingabe(2, Beispielabschnitt())},
       {"abschnitte-ein-key-array", Eingabe(64, EinKeyArray())},
+      {"abschnitte-eine-boneliste", Eingabe(4, EineBoneliste())},
   };
   const fs::path korpus = fs::path(VELMONTARIS_FIXTURES) / ".." / ".." / "fuzz" / "corpus" / "fuzz_schienenbau";
   for (const auto& [datei, eingabe] : saaten) {
