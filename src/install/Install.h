@@ -24,8 +24,8 @@ OrdnerArt OrdnerArtPruefung(std::string_view anfang, std::uint64_t groesse);
 // without those four characters, in table order. A file that cannot be opened gives NichtGeoeffnet and no list.
 // One that is not version 1, ends before its string table begins, or whose header counts more references or
 // loaders than the rest of the file can hold or than any builder writes (more than 64 of either) gives
-// NichtVersion1 and no list, before the rest of the file is read. A table cut short by the end of the file gives
-// the names of its complete strings. The list holds at most TrackSectionListeKapazitaet names: a file that names
+// NichtVersion1 and no list, before the rest of the file is read; so does a table cut short by the end of the
+// file (a file that ends before the table's size is consumed), after its strings are read. The list holds at most TrackSectionListeKapazitaet names: a file that names
 // more gives ZuVieleAbschnitte and no list (the read stops at the name one past the capacity).
 inline constexpr std::size_t TrackSectionListeKapazitaet = 5000;
 struct TrackSectionListe {

@@ -90,15 +90,21 @@ TrackSectionListe TrackSectionListeLesen(const std::string& pfad) {
   }
   liste.ergebnis = TrackSectionListe::Ergebnis::Gelesen;
 
-  // The strings up to the table's size (a string cut off by the end of the file is dropped). The walk stops at
-  // the name one past the list's capacity (the track type is refused), and after the 50000th string: a build
-  // stops before its string table holds 50000 texts, so a longer block is no builder's string table, and the walk
-  // ends there as at the table's end.
+  // The strings up to the table's size. A file that ends before the table's size is consumed is cut short: a
+  // name behind the cut would be left out of the list (not installed, or left behind by the uninstall), so the
+  // track type is refused as one whose file is no readable version-1 file, nothing listed. The walk stops at the
+  // name one past the list's capacity (the track type is refused), and after the 50000th string: a build stops
+  // before its string table holds 50000 texts, so a longer block is no builder's string table, and the walk ends
+  // there as at the table's end.
   constexpr std::string_view Tag = ":tks";
   Stringleser strings(leser);
   std::uint64_t verbraucht = 0;
-  for (std::uint64_t n = 1;
-       ovl::InstallStringsHoechstens.Haelt(n) && verbraucht < tabellengroesse && strings.Naechster(); ++n) {
+  for (std::uint64_t n = 1; ovl::InstallStringsHoechstens.Haelt(n) && verbraucht < tabellengroesse; ++n) {
+    if (!strings.Naechster()) {
+      liste.ergebnis = TrackSectionListe::Ergebnis::NichtVersion1;
+      liste.namen.clear();
+      return liste;
+    }
     verbraucht += strings.Laenge() + 1;
     if (!strings.EndetAuf(Tag)) continue;
     if (liste.namen.size() == TrackSectionListeKapazitaet) {

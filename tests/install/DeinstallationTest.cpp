@@ -126,6 +126,41 @@ TEST_F(DeinstallationTest, ATrackTypeWhoseFileCannotBeReadKeepsEverything) {
                 "wurde, ist keine OVL-Version-1 Datei."}));
 }
 
+// A track type whose string table the file cuts short would leave the sections behind the cut in the game folder:
+// it is refused with 737 and nothing is deleted. One whose file ends exactly with its table is removed.
+TEST_F(DeinstallationTest, AStringTableCutShortDeletesNothing) {
+  const std::string common = TrackCommon({"S0", "S1"});
+  const std::size_t s1Ende = common.find(std::string("S1:tks\0", 7)) + 7;
+  struct Fall {
+    const char* name;
+    std::size_t abgeschnitten;  // bytes cut off the end of "S1:tks" (0: the whole file)
+  };
+  const Fall faelle[] = {{"TrackQBV_Fuenf", 5}, {"TrackQBV_Eins", 1}, {"TrackQBV_Ganz", 0}};
+  for (const Fall& fall : faelle) {
+    const std::string n = fall.name;
+    testhilfe::DateiSchreibenBinaer(Tracks() / n / (n + ".common.ovl"),
+                                    fall.abgeschnitten == 0 ? common : common.substr(0, s1Ende - fall.abgeschnitten));
+    Dateien(Tracks() / n, {n + ".unique.ovl", "S0_data.common.ovl", "S0_data.unique.ovl", "S1_data.common.ovl",
+                           "S1_data.unique.ovl"});
+  }
+  Fenster(1);
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const std::string n = fall.name;
+    Waehlen(form3->DeinstallSchienenTab, n);
+    form3->SchienenDeinstallButton.Click();
+    if (fall.abgeschnitten == 0) {
+      EXPECT_FALSE(installtest::fs::exists(Tracks() / n));
+    } else {
+      EXPECT_EQ(Inhalt(Tracks() / n), (Namen{n + ".common.ovl", n + ".unique.ovl", "S0_data.common.ovl",
+                                             "S0_data.unique.ovl", "S1_data.common.ovl", "S1_data.unique.ovl"}));
+      EXPECT_EQ(ui.Nachrichten().back(), "Error 737! The file " + n + ".common.ovl which is needed to determine "
+                                         "which files have to be deleted is no OVL-Version-1.");
+    }
+  }
+  EXPECT_EQ(ui.Nachrichten().size(), 2u);
+}
+
 // A track type whose file names more sections than the list holds is refused: nothing is deleted and the list is
 // not refilled. One with 5000 is removed as before.
 TEST_F(DeinstallationTest, MoreThan5000SectionsDeleteNothing) {

@@ -84,15 +84,18 @@ TEST_F(TrackSectionListeTest, NamesEndingInTheSectionTagInTableOrder) {
   EXPECT_EQ(liste.ergebnis, E::Gelesen);
   EXPECT_TRUE(liste.namen.empty());
 
-  // Cut inside the table: the complete strings count.
-  const std::string voll = Common(tabelle).Bytes();
+  // A file that ends exactly where its table ends holds the whole table.
+  const std::string ganz = std::string("TrackQBV_X:trt\0Gerade:tks\0Kurve.L:tks\0", 38);
+  const std::string voll = Common(ganz).Bytes();
   const std::size_t tabellenAnfang = voll.find("TrackQBV_X");
-  liste = Lesen(voll.substr(0, tabellenAnfang + 30));
+  liste = Lesen(voll.substr(0, tabellenAnfang + ganz.size()));
   EXPECT_EQ(liste.ergebnis, E::Gelesen);
-  EXPECT_EQ(liste.namen, (std::vector<std::string>{"Gerade"}));
+  EXPECT_EQ(liste.namen, (std::vector<std::string>{"Gerade", "Kurve.L"}));
 
-  // Cut before the table's size, in the loader table, in the version.
-  for (const std::size_t laenge : {tabellenAnfang - 2, std::size_t{30}, std::size_t{10}}) {
+  // Cut inside the table (after a complete name, inside a name, one byte short), before the table's size, in the
+  // loader table, in the version: no list, the names behind the cut would be left out.
+  for (const std::size_t laenge : {tabellenAnfang + 26, tabellenAnfang + 30, tabellenAnfang + ganz.size() - 1,
+                                   tabellenAnfang - 2, std::size_t{30}, std::size_t{10}}) {
     EXPECT_EQ(Lesen(voll.substr(0, laenge)).ergebnis, E::NichtVersion1) << laenge;
   }
   OvlTestdatei version2 = Common(tabelle);
@@ -240,6 +243,43 @@ TEST_F(OrdnerInstallationTest, ATrackTypeCopiesItsSectionsThenItsPairThenItsText
             (std::set<std::string>{"TrackQBV_Leer.common.ovl", "TrackQBV_Leer.unique.ovl", "Texture.unique.ovl"}));
   EXPECT_EQ(ui.Nachrichten(),
             (std::vector<std::string>(2, "Everything okay! The QBV-Tracks have been installed successfully in RCT3.")));
+}
+
+// A track type whose string table the file cuts short would leave the names behind the cut out of the install:
+// it is refused with 739 and nothing is copied. One whose file ends exactly with its table installs.
+TEST_F(OrdnerInstallationTest, AStringTableCutShortInstallsNothing) {
+  const std::string tabelle = std::string("TrackQBV_T:trt\0S0:tks\0S1:tks\0", 29);
+  const std::string common = TrackCommon({"S0", "S1"});
+  const std::size_t tabellenEnde = common.find(tabelle) + tabelle.size();
+  const std::set<std::string> abschnitte = {"S0_data.common.ovl", "S0_data.unique.ovl", "S1_data.common.ovl",
+                                            "S1_data.unique.ovl"};
+  struct Fall {
+    const char* name;
+    std::size_t abgeschnitten;  // bytes cut off the table's end
+    bool installiert;
+  };
+  const Fall faelle[] = {{"TrackQBV_Fuenf", 5, false}, {"TrackQBV_Eins", 1, false}, {"TrackQBV_Ganz", 0, true}};
+  SpielordnerAnlegen();
+  for (const Fall& fall : faelle) {
+    Vorbereitet(fall.name, common.substr(0, tabellenEnde - fall.abgeschnitten), "unique", abschnitte);
+  }
+  Fenster(1);
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Installieren(fall.name);
+    if (fall.installiert) {
+      std::set<std::string> erwartet = abschnitte;
+      erwartet.insert({std::string(fall.name) + ".common.ovl", std::string(fall.name) + ".unique.ovl"});
+      EXPECT_EQ(Inhalt(Tracks() / fall.name), erwartet);
+      EXPECT_EQ(ui.Nachrichten().back(), "Everything okay! The QBV-Tracks have been installed successfully in RCT3.");
+    } else {
+      EXPECT_FALSE(installtest::fs::exists(Tracks() / fall.name));
+      EXPECT_EQ(ui.Nachrichten().back(), "Error 739! The file " + std::string(fall.name) +
+                                             ".common.ovl which is needed to determine which files have to be "
+                                             "copied/installed is no OVL-Version-1.");
+    }
+  }
+  EXPECT_EQ(ui.Nachrichten().size(), 3u);
 }
 
 // A track type that names more sections than its list holds is refused before anything is copied.
