@@ -79,9 +79,12 @@ apt_get() {
 # script stops with it. apt-get update exits 0 when it could not fetch the lists (no network): it only warns and
 # keeps the lists it had, on a fresh image none.
 apt_kennt() {
-  local unbekannt=() paket
+  local unbekannt=() paket zeilen
   for paket in "$@"; do
-    apt-cache show "$paket" >/dev/null 2>&1 || unbekannt+=("$paket")
+    # apt-cache takes a name such as "g++" as a pattern and exits 0 where it matches nothing: only a record of
+    # exactly this name shows that apt knows the package.
+    zeilen=$'\n'"$(apt-cache show "$paket" 2>/dev/null)"$'\n' || true
+    [[ "$zeilen" == *$'\n'"Package: $paket"$'\n'* ]] || unbekannt+=("$paket")
   done
   [ ${#unbekannt[@]} -gt 0 ] || return 0
   echo "apt-get update failed: apt knows no package ${unbekannt[*]} after it; the lines above say why. Run this" \

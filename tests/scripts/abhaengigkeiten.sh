@@ -82,7 +82,9 @@ STUB
 echo "dpkg-query: package '$2' is not installed and no information is available" >&2
 exit 1
 STUB
-  # apt knows the clang package from its lists, or from the installed package itself.
+  # apt knows the clang package from its lists, or from the installed package itself. As the real apt-cache does,
+  # "show" takes a name with a character of a pattern in it ("g++") as a pattern: one that matches nothing is only
+  # noted, and the call still exits 0.
   cat >"$m/bin/apt-cache" <<'STUB'
 #!/bin/sh
 if [ "$1" = show ]; then
@@ -90,6 +92,7 @@ if [ "$1" = show ]; then
     case "$paket" in show | -*) continue ;; esac
     if [ ! -e "$ZUSTAND/listen" ] && [ ! -e "$ZUSTAND/paket/$paket" ]; then
       echo "N: Unable to locate package $paket" >&2
+      case "$paket" in *[+*?]*) continue ;; esac
       echo "E: No packages found" >&2
       exit 100
     fi
@@ -283,6 +286,8 @@ while read -r uid sudoers terminal fall; do
   if grep -q 'sudo did not give it' "$m/fehler"; then falsch "blames sudo"; fi
   if grep -q 'install failed' "$m/fehler"; then falsch "blames the install"; fi
   if grep -q '^apt-get install' "$m/zustand/protokoll"; then falsch "tried to install"; fi
+  # Every package apt does not know is named, g++ (which apt-cache takes as a pattern) among them.
+  grep -q 'apt knows no package .* g++ ' "$m/fehler" || falsch "does not name g++ among the unknown packages"
 done <<'OHNE_NETZ'
 0    kein     nein fresh image, root, no network
 1000 passwort ja   fresh image, user whose sudo wants a password, terminal, no network
