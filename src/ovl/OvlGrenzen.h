@@ -13,9 +13,13 @@
 // 2. No bytes of a file become output twice. Two records that name the same vertex list, index list, mesh, bone or
 //    matrix list, pixel plane or spline record come from no writer: the pair is damaged (the road's own message).
 //    Where the format lets entries repeat (texture entries of one name, equal shape names), the output is made
-//    once per output name.
+//    once per output name. One exception, for the hand-made models that give a shape the same matrices twice: a
+//    BoneShape may name its first matrix list again as its second (exactly the same list), which that shape alone
+//    copies twice, so a model's bytes still give at most twice their size. A second list that overlaps the first
+//    only in part, or a list another shape names too, makes the model damaged.
 // 3. Where bounded counts still multiply, a budget per run, checked before the first file is written.
-// Every fuzz target checks the rule per input (bytes written, memory, time).
+// Every fuzz target checks the rule per input: bytes written and bytes read (each a fixed multiple of the input
+// plus a constant, fuzz/FuzzKosten.h), memory and time.
 //
 // Whose files they are:
 // - the builders (coaster, track, car, flat ride): they write pairs of a few kilobytes with their workspace
