@@ -1,5 +1,6 @@
 #include "platform/Codec.h"
 
+#include <algorithm>
 #include <array>
 
 namespace plattform {
@@ -73,17 +74,16 @@ char32_t Utf8Naechstes(std::string_view text, std::size_t& pos) {
 
 // For each byte, the lowest byte whose upper-case form is the same.
 std::array<unsigned char, 256> Formtabelle() {
+  // Each byte becomes the rank of its upper-case form among the upper-case forms of all 256 bytes: at most 256
+  // ranks, so a form is again one byte, equal exactly where the upper-case forms are and ordered as they are.
   std::array<char32_t, 256> gross{};
+  for (std::size_t b = 0; b < 256; ++b) gross[b] = UnicodeGross(Cp1252ZuUnicode(static_cast<unsigned char>(b)));
+  std::array<char32_t, 256> sortiert = gross;
+  std::sort(sortiert.begin(), sortiert.end());
+  const auto ende = std::unique(sortiert.begin(), sortiert.end());
   std::array<unsigned char, 256> form{};
   for (std::size_t b = 0; b < 256; ++b) {
-    gross[b] = UnicodeGross(Cp1252ZuUnicode(static_cast<unsigned char>(b)));
-    form[b] = static_cast<unsigned char>(b);
-    for (std::size_t a = 0; a < b; ++a) {
-      if (gross[a] == gross[b]) {
-        form[b] = static_cast<unsigned char>(a);
-        break;
-      }
-    }
+    form[b] = static_cast<unsigned char>(std::lower_bound(sortiert.begin(), ende, gross[b]) - sortiert.begin());
   }
   return form;
 }

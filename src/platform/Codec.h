@@ -28,8 +28,9 @@ std::u32string Utf8ZuUnicode(std::string_view utf8);
 char32_t UnicodeGross(char32_t codepoint);
 
 // The form in which a Windows-1252 name is compared ignoring case, as UnicodeGross compares file names: each byte
-// replaced by the lowest byte of the same upper-case form. Two names are equal ignoring case exactly when their
-// forms are equal byte for byte, so forms sort and compare at the speed of plain bytes.
+// replaced by one byte that stands for its upper-case form. Two names are equal ignoring case exactly when their
+// forms are equal byte for byte, and forms compared as bytes (std::string's order) sort as the names' upper-case
+// code points do, as Windows lists file names; so forms sort and compare at the speed of plain bytes.
 std::string Vergleichsform(std::string_view cp1252);
 
 }  // namespace plattform

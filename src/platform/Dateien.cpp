@@ -339,15 +339,9 @@ std::vector<Ordnereintrag> OrdnerAuflisten(const std::string& ordner) {
   ::closedir(verzeichnis);
 
   // Ordered as Windows' file system lists them: by the upper-case form of the name.
-  auto schluessel = [](const std::string& name) {
-    std::u32string gross;
-    gross.reserve(name.size());
-    for (const char c : name) gross.push_back(UnicodeGross(Cp1252ZuUnicode(static_cast<unsigned char>(c))));
-    return gross;
-  };
-  std::vector<std::pair<std::u32string, Ordnereintrag>> sortiert;
+  std::vector<std::pair<std::string, Ordnereintrag>> sortiert;
   sortiert.reserve(eintraege.size());
-  for (Ordnereintrag& e : eintraege) sortiert.emplace_back(schluessel(e.name), std::move(e));
+  for (Ordnereintrag& e : eintraege) sortiert.emplace_back(Vergleichsform(e.name), std::move(e));
   std::sort(sortiert.begin(), sortiert.end(), [](const auto& a, const auto& b) {
     if (a.first != b.first) return a.first < b.first;
     return a.second.name < b.second.name;

@@ -355,11 +355,7 @@ std::optional<std::string> VerzeichnisPruefen(const Adressraum& raum, const OvlB
 
 // The output file a name resolves to: the file functions find an existing file ignoring case, as Windows does,
 // so names equal but for case write one file.
-std::u32string Dateischluessel(const std::string& name) {
-  std::u32string schluessel = plattform::Utf8ZuUnicode(plattform::Cp1252ZuUtf8(name));
-  for (char32_t& c : schluessel) c = plattform::UnicodeGross(c);
-  return schluessel;
-}
+std::string Dateischluessel(const std::string& name) { return plattform::Vergleichsform(name); }
 
 // Step 7, before anything is written: every shape to be written read with the meshes and lists of those before
 // it, and its model text counted against what is left of the run's budget (`rest`, which it takes).
@@ -404,7 +400,7 @@ std::vector<Ausgabeschritt> AusgabeschritteAus(const OvlNamensliste& liste,
                                                std::initializer_list<const char*> tags,
                                                const std::function<bool(const OvlName&, const std::string&)>& passt) {
   std::vector<Ausgabeschritt> schritte(liste.size());
-  std::unordered_map<std::u32string, std::pair<std::size_t, std::size_t>> dateien;  // first and last entry
+  std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> dateien;  // first and last entry
   for (std::size_t i = 0; i < liste.size(); ++i) {
     const std::string_view name = liste[i].Name;
     if (std::none_of(tags.begin(), tags.end(), [&](const char* tag) { return OvlNameEndetAuf(name, tag); }))

@@ -32,24 +32,9 @@ constexpr std::array<const char*, 11> Spielsets = {
     "Style\\Themed\\Jungle",   "Style\\Themed\\Prehistoric",  "Style\\Themed\\Space",
     "Style\\Themed\\Spooky",   "Style\\Themed\\WildWest"};
 
-char32_t Gross(char c) { return plattform::UnicodeGross(plattform::Cp1252ZuUnicode(static_cast<unsigned char>(c))); }
-
-// The form a name is compared in ignoring case: its characters in upper case.
-std::u32string OhneGross(const std::string& text) {
-  std::u32string form(text.size(), U'\0');
-  for (std::size_t i = 0; i < text.size(); ++i) form[i] = Gross(text[i]);
-  return form;
-}
-
 // Comparison ignoring case: negative, 0 or positive.
 int VergleichOhneGross(const std::string& a, const std::string& b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const char32_t x = Gross(a[i]), y = Gross(b[i]);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  if (a.size() == b.size()) return 0;
-  return a.size() < b.size() ? -1 : 1;
+  return plattform::Vergleichsform(a).compare(plattform::Vergleichsform(b));
 }
 
 // The body, read as the scan goes: the scan moves forward and looks back only a few bytes behind the furthest
@@ -242,9 +227,9 @@ void SceneryObjekteSortieren(std::vector<SceneryObjekt>& objekte) {
   // (the same bytes), the rest of the objects staying where they are. Both compare ignoring case; the compared
   // forms are made once.
   const std::size_t n = objekte.size();
-  const auto kleiner = [](const std::u32string& a, const std::u32string& b) { return a < b; };
-  std::vector<std::u32string> form(n);
-  for (std::size_t i = 0; i < n; ++i) form[i] = OhneGross(objekte[i].Setname);
+  const auto kleiner = [](const std::string& a, const std::string& b) { return a < b; };
+  std::vector<std::string> form(n);
+  for (std::size_t i = 0; i < n; ++i) form[i] = plattform::Vergleichsform(objekte[i].Setname);
   {
     const std::vector<std::size_t> platz = shell::Tauschsortierung(form, kleiner);
     std::vector<SceneryObjekt> alt = std::move(objekte);
@@ -260,7 +245,7 @@ void SceneryObjekteSortieren(std::vector<SceneryObjekt>& objekte) {
     form.assign(orte.size(), {});
     std::vector<std::string> namen(orte.size());
     for (std::size_t k = 0; k < orte.size(); ++k) {
-      form[k] = OhneGross(objekte[orte[k]].Objektname);
+      form[k] = plattform::Vergleichsform(objekte[orte[k]].Objektname);
       namen[k] = std::move(objekte[orte[k]].Objektname);
     }
     const std::vector<std::size_t> platz = shell::Tauschsortierung(form, kleiner);

@@ -135,19 +135,23 @@ TEST(Codec, GrossbuchstabenFuerVergleiche) {
 }
 
 // Names compared ignoring case as file names are: equal forms exactly where the characters' upper-case forms are
-// equal, for every pair of bytes (the Latin-1 letters, the letters of 0x80..0x9F and 0xFF whose capital is 0x9F),
-// and whole names of one length equal only with their forms.
-TEST(Codec, VergleichsformGleichGenauBeiGleichenGrossbuchstaben) {
+// equal, and forms ordered as the upper-case code points are (the letters of 0x80..0x9F such as the Euro sign and
+// the capitals with caron come after the Latin-1 letters, as Windows lists them), for every pair of bytes (the
+// Latin-1 letters, the letters of 0x80..0x9F and 0xFF whose capital is 0x9F), and whole names of one length equal
+// only with their forms.
+TEST(Codec, VergleichsformGleichUndGeordnetWieDieGrossbuchstaben) {
   for (int a = 0; a < 256; ++a) {
     for (int b = 0; b < 256; ++b) {
-      const bool gleich = plattform::UnicodeGross(Cp1252ZuUnicode(static_cast<unsigned char>(a))) ==
-                          plattform::UnicodeGross(Cp1252ZuUnicode(static_cast<unsigned char>(b)));
-      EXPECT_EQ(plattform::Vergleichsform(std::string(1, static_cast<char>(a))) ==
-                    plattform::Vergleichsform(std::string(1, static_cast<char>(b))),
-                gleich)
-          << a << " " << b;
+      const char32_t ga = plattform::UnicodeGross(Cp1252ZuUnicode(static_cast<unsigned char>(a)));
+      const char32_t gb = plattform::UnicodeGross(Cp1252ZuUnicode(static_cast<unsigned char>(b)));
+      const std::string fa = plattform::Vergleichsform(std::string(1, static_cast<char>(a)));
+      const std::string fb = plattform::Vergleichsform(std::string(1, static_cast<char>(b)));
+      EXPECT_EQ(fa == fb, ga == gb) << a << " " << b;
+      EXPECT_EQ(fa < fb, ga < gb) << a << " " << b;
     }
   }
+  EXPECT_LT(plattform::Vergleichsform("Kurve_\xDC"), plattform::Vergleichsform("kurve_\x8A"));  // U-diaeresis, S-caron
+  EXPECT_LT(plattform::Vergleichsform("a"), plattform::Vergleichsform("B"));
   EXPECT_EQ(plattform::Vergleichsform("Kurve_\xC4\x9A\xFF"), plattform::Vergleichsform("kURVE_\xE4\x8A\x9F"));
   EXPECT_NE(plattform::Vergleichsform("Kurve_\xDF"), plattform::Vergleichsform("Kurve_SS"));
   EXPECT_NE(plattform::Vergleichsform("Kurve"), plattform::Vergleichsform("Kurve "));
