@@ -47,14 +47,19 @@ const char* NichtSchreibbarGrund(const std::string& name, Zielsprache sprache) {
   return nullptr;
 }
 
+// The note that skips `name` for `grund`; control characters of the name are shown as '?'.
+BenannteMeldung UebersprungenNotiz(const std::string& name, const char* grund) {
+  std::string gezeigt = name;
+  std::replace_if(gezeigt.begin(), gezeigt.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
+  return BenannteMeldung("Info: Skipped file '", gezeigt, std::string("'. ") + grund);
+}
+
 }  // namespace
 
 std::optional<std::string> NameImZielNichtSchreibbar(const std::string& name, Zielsprache sprache) {
   const char* grund = NichtSchreibbarGrund(name, sprache);
   if (grund == nullptr) return std::nullopt;
-  std::string gezeigt = name;
-  std::replace_if(gezeigt.begin(), gezeigt.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
-  return "Info: Skipped file '" + gezeigt + "'. " + grund;
+  return UebersprungenNotiz(name, grund).text;
 }
 
 std::optional<std::vector<std::string>> WorkingFolderScan(plattform::Ui& ui,
@@ -74,12 +79,12 @@ std::optional<std::vector<std::string>> WorkingFolderScan(plattform::Ui& ui,
     if (eintrag.name == "." || eintrag.name == "..") continue;
     if (!test(eintrag.name)) continue;
     if (NameMitBackslash(eintrag.name)) {
-      meldungen.Melden(BackslashMeldung(eintrag.name));
+      meldungen.Melden(BackslashMeldung(std::string(Meldungsbremse::Platzhalter)), BackslashMeldung(eintrag.name));
       continue;
     }
     if (sprache) {
-      if (const std::optional<std::string> meldung = NameImZielNichtSchreibbar(eintrag.name, *sprache)) {
-        meldungen.Melden(*meldung);
+      if (const char* grund = NichtSchreibbarGrund(eintrag.name, *sprache)) {
+        meldungen.Melden(UebersprungenNotiz(eintrag.name, grund));
         continue;
       }
     }

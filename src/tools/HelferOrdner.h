@@ -42,8 +42,8 @@ std::optional<std::string> NameImZielNichtSchreibbar(const std::string& name, Zi
 // the same when more names pass than the list holds (nothing has been touched at that point either way).
 // A name with a backslash is skipped with its note; with `sprache` (the language of the file the names are
 // written into) so is a name that would not stay one plain name there (NameImZielNichtSchreibbar).
-// These notes go through one Meldungsbremse: the first few are shown, and one box at the end of the scan counts
-// the rest.
+// These notes go through one Meldungsbremse: the first few of each kind (each reason) are shown, and one box per
+// kind at the end of the scan counts the rest of that kind.
 std::optional<std::vector<std::string>> WorkingFolderScan(plattform::Ui& ui,
                                                           const std::function<bool(std::string_view)>& test,
                                                           std::optional<Zielsprache> sprache = std::nullopt);

@@ -30,24 +30,26 @@ Ausgang DateiPruefen(Meldungsbremse& meldungen, ovl::OvlLeseDatei& datei, const 
   OvlKopf kopf;
   const OvlPruefung pruefung =
       OvlHeaderWalk(datei, OvlPruefungen{.KopflisteHoechstens = ovl::SpielKopflisteHoechstens}, kopf);
+  // A stop leaves the rest of the folder undone: the user learns of it whatever the run has shown before.
   if (pruefung == OvlPruefung::Blockanzahl) {
-    meldungen.Melden("Error: 251 or more blocks in file '" + pfad + "'.\r\nFiles-And-Lines cannot be removed. Stopped.");
+    meldungen.Zeigen("Error: 251 or more blocks in file '" + pfad + "'.\r\nFiles-And-Lines cannot be removed. Stopped.");
     return Ausgang::OrdnerStoppen;
   }
   if (pruefung == OvlPruefung::BlockcountExtra) {
-    meldungen.Melden("Info: BlockcountExtra in file '" + pfad +
+    meldungen.Zeigen("Info: BlockcountExtra in file '" + pfad +
                      "' is not 0.\r\nFiles-And-Lines cannot be removed. Stopped.");
     return Ausgang::OrdnerStoppen;
   }
   if (pruefung != OvlPruefung::Keine) {
-    meldungen.Melden(KopfMeldung(pruefung, kopf, pfad, NachsatzFilesAndLines));
+    meldungen.Melden(KopfMeldung(pruefung, kopf, std::string(Meldungsbremse::Platzhalter), NachsatzFilesAndLines),
+                     KopfMeldung(pruefung, kopf, pfad, NachsatzFilesAndLines));
     return Ausgang::Weiter;
   }
 
   // A finding comes per entry, and a directory holds tens of thousands: each finding is told once a file (its text
   // names the file).
-  const std::string unbekannt = "Info: Found unknown entry in StructureDirectory of file '" + pfad + "'.";
-  const std::string zuVieleExtradaten = "Info: StructureExtraDataCount in file '" + pfad + "' is greater than 10001.";
+  const BenannteMeldung unbekannt("Info: Found unknown entry in StructureDirectory of file '", pfad, "'.");
+  const BenannteMeldung zuVieleExtradaten("Info: StructureExtraDataCount in file '", pfad, "' is greater than 10001.");
   const OvlBlockWalkErgebnis bloecke = OvlBlockWalk(datei, kopf, true, [&](OvlVerzeichnisBefund befund) {
     switch (befund) {
       // A directory larger than any file's holds no entries the game knows.
@@ -61,7 +63,8 @@ Ausgang DateiPruefen(Meldungsbremse& meldungen, ovl::OvlLeseDatei& datei, const 
     }
   });
   if (bloecke.VerzeichnisFehlerhaft) {
-    meldungen.Melden("Info: Unknown Extradaten structure in file '" + pfad + "'." + NachsatzFilesAndLines);
+    meldungen.MeldenUeber("Info: Unknown Extradaten structure in file '", pfad,
+                          std::string("'.") + NachsatzFilesAndLines);
     return Ausgang::Weiter;
   }
 
@@ -77,8 +80,8 @@ Ausgang DateiPruefen(Meldungsbremse& meldungen, ovl::OvlLeseDatei& datei, const 
     case OvlExtradatenPruefung::Laenge: grund = ""; break;
   }
   if (grund != nullptr) {
-    meldungen.Melden(std::string("Info: Unknown Extradaten structure") + grund + " in file '" + pfad + "'." +
-                     NachsatzFilesAndLines);
+    meldungen.MeldenUeber(std::string("Info: Unknown Extradaten structure") + grund + " in file '", pfad,
+                          std::string("'.") + NachsatzFilesAndLines);
     return Ausgang::Weiter;
   }
   ende = schwanz.Ende;
@@ -98,7 +101,7 @@ Dateischritt FilesAndLinesDatei(Meldungsbremse& meldungen, const std::string& or
   {
     ovl::OvlLeseDatei datei;
     if (!SpieldateiOeffnen(datei, pfad)) {
-      meldungen.Melden("Info: Cannot open file '" + pfad + "'." + NachsatzFilesAndLines);
+      meldungen.MeldenUeber("Info: Cannot open file '", pfad, std::string("'.") + NachsatzFilesAndLines);
       return schritt;
     }
     const Ausgang ausgang = DateiPruefen(meldungen, datei, pfad, anhang, ende);
@@ -113,7 +116,7 @@ Dateischritt FilesAndLinesDatei(Meldungsbremse& meldungen, const std::string& or
   // The appendix test has seen E below the file's size minus 26, so the cut only ever shortens the file.
   // A read-only file is left alone, as Windows will not change its length.
   if (shell::DateiSchreibgeschuetzt(pfad) || plattform::DateiKuerzen(pfad, ende) != plattform::ERROR_SUCCESS) {
-    meldungen.Melden("Info: Cannot cut file '" + pfad + "'." + NachsatzFilesAndLines);
+    meldungen.MeldenUeber("Info: Cannot cut file '", pfad, std::string("'.") + NachsatzFilesAndLines);
     return schritt;
   }
   schritt.Aenderungen = 1;

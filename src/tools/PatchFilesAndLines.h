@@ -17,8 +17,9 @@ class TForm5;
 void FilesAndLinesButtonClick(TForm5& form5, shell::TForm1& form1);
 
 // One walk step on `ordner` (without trailing separator): the number of files cut in it and in its
-// subfolders, or 0 when a file of the folder stopped it. Its messages go through one Meldungsbremse for the whole
-// walk: the first few are shown, and one box at its end counts the rest.
+// subfolders, or 0 when a file of the folder stopped it. Its messages about single files go through one
+// Meldungsbremse for the whole walk: the first few of each kind are shown, and one box per kind at its end counts
+// the rest of that kind. A "Stopped." message, which leaves the rest of its folder undone, is always shown.
 std::uint64_t FilesAndLinesSub(shell::TForm1& form1, const std::string& ordner);
 
 // True for the game files that are never cut (exact, case-sensitive names).

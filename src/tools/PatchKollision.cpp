@@ -133,7 +133,11 @@ struct Paar {
 
   Dateiinhalt& Datei(OvlDateiTeil teil) { return inhalt[static_cast<int>(teil)]; }
   // Each message is shown once per pair (its text names the file, not the folder).
-  void Melden(const std::string& text) { meldungen.Melden(pfad[0] + '\n' + text, text); }
+  void Melden(std::string_view art, const std::string& text) { meldungen.Melden(art, pfad[0] + '\n' + text, text); }
+  void Melden(const BenannteMeldung& meldung) { Melden(meldung.art, meldung.text); }
+  void Melden(std::string_view vor, std::string_view name, std::string_view nach) {
+    Melden(BenannteMeldung(vor, name, nach));
+  }
 };
 
 std::string DateinameOhneOrdner(const std::string& pfad) {
@@ -178,8 +182,8 @@ void StrukturBearbeiten(Paar& paar, std::uint32_t adresse) {
   const std::string dateiname = DateinameOhneOrdner(paar.pfad[static_cast<int>(ort->Teil)]);
   const std::optional<std::uint64_t> position = OvlAdresseImBlock(paar.map, *ort, adresse, SceneryItemGroesse);
   if (!position) {
-    paar.Melden("Error: :SID-structure in file '" + dateiname + "' reaches past its block." +
-                NachsatzEinstellungen);
+    paar.Melden("Error: :SID-structure in file '", dateiname,
+                std::string("' reaches past its block.") + NachsatzEinstellungen);
     return;
   }
 
@@ -188,14 +192,14 @@ void StrukturBearbeiten(Paar& paar, std::uint32_t adresse) {
   std::array<unsigned char, SceneryItemGroesse> b{};
   std::copy_n(datei.bytes.begin() + static_cast<std::ptrdiff_t>(*position), b.size(), b.begin());
   if (Wort(b, 0) != 0) {
-    paar.Melden("Error: First value in :SID-structure of file '" + dateiname + "' is not 0." +
-                NachsatzEinstellungen);
+    paar.Melden("Error: First value in :SID-structure of file '", dateiname,
+                std::string("' is not 0.") + NachsatzEinstellungen);
     return;
   }
   const std::uint32_t squaresX = Wort(b, 16), squaresY = Wort(b, 20), bereich = Wort(b, 24);
   const std::uint32_t produkt = squaresX * squaresY;  // 32-bit, as the game multiplies
   if (produkt == 0) {
-    paar.Melden("Error: SquaresX or SquaresY in file '" + dateiname + "' is 0." + NachsatzEinstellungen);
+    paar.Melden("Error: SquaresX or SquaresY in file '", dateiname, std::string("' is 0.") + NachsatzEinstellungen);
     return;
   }
 
@@ -208,8 +212,8 @@ void StrukturBearbeiten(Paar& paar, std::uint32_t adresse) {
     if (bereichsort && laenge <= 0xFFFFFFFFull)
       anfang = OvlAdresseImBlock(paar.map, *bereichsort, bereich, static_cast<std::uint32_t>(laenge));
     if (!anfang) {
-      paar.Melden("Error: KachelblockadeBereich of :SID-structure in file '" + dateiname +
-                  "' reaches past its block." + NachsatzEinstellungen);
+      paar.Melden("Error: KachelblockadeBereich of :SID-structure in file '", dateiname,
+                  std::string("' reaches past its block.") + NachsatzEinstellungen);
       return;
     }
     bereichsort->Dateiposition = *anfang;
@@ -238,7 +242,7 @@ std::uint64_t PaarZurueckschreiben(Paar& paar, Patchzaehler& zaehler) {
     if (paar.inhalt[t].geaendert) geaendert.push_back(t);
   const auto kopie = [&paar](int t) { return paar.pfad[t] + ".~vpatch"; };
   const auto melden = [&paar](int t) {
-    paar.Melden("Error: Cannot write file '" + paar.pfad[t] + "'." + NachsatzEinstellungen);
+    paar.Melden("Error: Cannot write file '", paar.pfad[t], std::string("'.") + NachsatzEinstellungen);
   };
 
   bool alleKopien = true;
@@ -287,7 +291,7 @@ Dateischritt StylePaar(shell::TForm1& form1, Meldungsbremse& meldungen, int modu
   paar.pfad[0] = basis + ".common.ovl";
   paar.pfad[1] = basis + ".unique.ovl";
   const std::string bezeichnung = ordner + "\\Style";
-  const std::string nichtGeoeffnet = "Info: Cannot open file '" + bezeichnung + "'.";
+  const BenannteMeldung nichtGeoeffnet("Info: Cannot open file '", bezeichnung, "'.");
 
   OvlKopf kopf[2];
   for (int t = 0; t < 2; ++t) {
@@ -303,7 +307,8 @@ Dateischritt StylePaar(shell::TForm1& form1, Meldungsbremse& meldungen, int modu
         OvlHeaderWalk(datei, pruefungen, kopf[t], ovl::OvlGesuchterLoader{"SceneryItem", "sid"});
     datei.Schliessen();
     if (pruefung != OvlPruefung::Keine) {
-      paar.Melden(KopfMeldung(pruefung, kopf[t], bezeichnung, NachsatzEinstellungen));
+      paar.Melden(KopfMeldung(pruefung, kopf[t], std::string(Meldungsbremse::Platzhalter), NachsatzEinstellungen),
+                  KopfMeldung(pruefung, kopf[t], bezeichnung, NachsatzEinstellungen));
       return ergebnis;
     }
   }
@@ -317,20 +322,21 @@ Dateischritt StylePaar(shell::TForm1& form1, Meldungsbremse& meldungen, int modu
     case OvlKopieErgebnis::Erfolg:
       break;
     case OvlKopieErgebnis::Dateiende:
-      paar.Melden("Info: Unexpected end of file '" + bezeichnung + "'." + NachsatzEinstellungen);
+      paar.Melden("Info: Unexpected end of file '", bezeichnung, std::string("'.") + NachsatzEinstellungen);
       return ergebnis;
     case OvlKopieErgebnis::NichtGeoeffnet:
     case OvlKopieErgebnis::UeberGrenze:  // a file that claims more than any pair may hold is not read
       paar.Melden(nichtGeoeffnet);
       return ergebnis;
     case OvlKopieErgebnis::HilfsdateiFehler:
-      paar.Melden("Error: Cannot write the help file '" + hilfsdatei + "'." + NachsatzEinstellungen);
+      paar.Melden("Error: Cannot write the help file '", hilfsdatei, std::string("'.") + NachsatzEinstellungen);
       return ergebnis;
   }
 
+  // A stop leaves the rest of the folder undone: the user learns of it whatever the run has shown before.
   if (OvlStringtabelleLeer(paar.map)) {
-    paar.Melden("Error! '" + bezeichnung + "' includes no declarations. Probably an empty file?" +
-                NachsatzEinstellungen);
+    meldungen.Zeigen("Error! '" + bezeichnung + "' includes no declarations. Probably an empty file?" +
+                     NachsatzEinstellungen);
     ergebnis.OrdnerBeenden = true;
     return ergebnis;
   }
@@ -341,7 +347,7 @@ Dateischritt StylePaar(shell::TForm1& form1, Meldungsbremse& meldungen, int modu
                                     ? OvlNamenslisteLesen(hilfsdatei, paar.map, texte, namen)
                                     : OvlListenStatus{OvlListenErgebnis::HilfsdateiFehler};
   if (liste.Ergebnis == OvlListenErgebnis::HilfsdateiFehler) {
-    paar.Melden("Error: Cannot read the help file '" + hilfsdatei + "'." + NachsatzEinstellungen);
+    paar.Melden("Error: Cannot read the help file '", hilfsdatei, std::string("'.") + NachsatzEinstellungen);
     return ergebnis;
   }
   // A name longer than any structure name is no name: the pair is not read further, as one beyond the bounds.

@@ -39,8 +39,9 @@ void ImproveTrashCanButtonClick(TForm5& form5, shell::TForm1& form1);
 // as a file that cannot be opened. `zaehler`, when given, counts the files written and those that could not be.
 // Each square record of a pair is walked once, however many items or name entries lead to its area: a record
 // walked before would not change again, so the bytes are those that a walk of every item's whole area gives. The
-// walk's messages go through one Meldungsbremse: each once per pair, the first few shown, and one box at the end of
-// the walk counts the rest.
+// walk's messages about single pairs and items go through one Meldungsbremse: each once per pair, the first few of
+// each kind shown, and one box per kind at the end of the walk counts the rest of that kind. The message of a pair
+// without declarations, which leaves the rest of its folder undone, is always shown.
 std::uint64_t CollisionAndTrashSub(shell::TForm1& form1, const std::string& ordner, int modus,
                                    Patchzaehler* zaehler = nullptr);
 

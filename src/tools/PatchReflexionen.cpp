@@ -119,7 +119,7 @@ std::vector<Ersetzung> ErsetzungenSuchen(ovl::OvlLeseDatei& datei, const Tabelle
 // `meldungen`.
 std::uint64_t DateiBearbeiten(Meldungsbremse& meldungen, const std::string& pfad) {
   ovl::OvlLeseDatei datei;
-  const std::string nichtGeoeffnet = "Info: Cannot open file '" + pfad + "'." + NachsatzReflexionen;
+  const BenannteMeldung nichtGeoeffnet("Info: Cannot open file '", pfad, std::string("'.") + NachsatzReflexionen);
   // A read-only file is left alone, as Windows would not open it for writing. A file larger than one of a pair may
   // be is none the game reads (SpieldateiOeffnen refuses it), and it is read whole once a name in it is replaced.
   if (shell::DateiSchreibgeschuetzt(pfad) || !SpieldateiOeffnen(datei, pfad)) {
@@ -132,7 +132,8 @@ std::uint64_t DateiBearbeiten(Meldungsbremse& meldungen, const std::string& pfad
   OvlKopf kopf;
   const OvlPruefung pruefung = OvlHeaderWalk(datei, pruefungen, kopf);
   if (pruefung != OvlPruefung::Keine) {
-    meldungen.Melden(KopfMeldung(pruefung, kopf, pfad, NachsatzReflexionen));
+    meldungen.Melden(KopfMeldung(pruefung, kopf, std::string(Meldungsbremse::Platzhalter), NachsatzReflexionen),
+                     KopfMeldung(pruefung, kopf, pfad, NachsatzReflexionen));
     return 0;
   }
   if (kopf.Blockanzahl[0] == 0) return 0;
@@ -160,7 +161,7 @@ std::uint64_t DateiBearbeiten(Meldungsbremse& meldungen, const std::string& pfad
   }
   // Names whose bytes did not reach the file must not be reported as removed.
   if (!geschrieben || !DateiGanzSchreiben(pfad, *bytes)) {
-    meldungen.Melden("Info: Cannot write file '" + pfad + "'." + NachsatzReflexionen);
+    meldungen.MeldenUeber("Info: Cannot write file '", pfad, std::string("'.") + NachsatzReflexionen);
     return 0;
   }
   return ersetzungen.size();
@@ -188,7 +189,7 @@ void RemoveReflectionsButtonClick(TForm5& /*form5*/, shell::TForm1& form1) {
   for (const plattform::Ordnereintrag& e : plattform::OrdnerAuflisten("C:\\Temp")) {
     if (e.name == "." || e.name == ".." || !EndetAuf(e.name, ".common.ovl")) continue;
     if (NameMitBackslash(e.name)) {
-      meldungen.Melden(BackslashMeldung(e.name));
+      meldungen.Melden(BackslashMeldung(std::string(Meldungsbremse::Platzhalter)), BackslashMeldung(e.name));
       continue;
     }
     if (dateien.size() == HoechstzahlDateien) break;

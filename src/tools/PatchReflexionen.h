@@ -5,7 +5,8 @@
 // length and every string its offset; only bytes inside the string table are written. A file larger than
 // ovl::OvlDateiHoechstgroesse, or whose string table claims more than ovl::OvlStringtabelleHoechstgroesse, is
 // reported as a file that cannot be opened before it is read. The run's messages about single files go through
-// one Meldungsbremse: the first few are shown, and one box before the summary counts the rest.
+// one Meldungsbremse: the first few of each kind are shown, and one box per kind before the summary counts the rest
+// of that kind.
 #include <string>
 
 #include "shell/Main.h"

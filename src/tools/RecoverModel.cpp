@@ -426,7 +426,7 @@ bool AusgabeschrittSchreibt(Meldungsbremse& bremse, const Ausgabeschritt& schrit
                             const char* was) {
   // The note names the entry, and its reason follows from the name: one note per name.
   const auto ueberspringen = [&](const char* grund) {
-    bremse.Melden("Info: Skipped " + std::string(was) + " '" + std::string(eintrag.Name) + "'. " + grund);
+    bremse.MeldenUeber("Info: Skipped " + std::string(was) + " '", eintrag.Name, std::string("'. ") + grund);
   };
   switch (schritt.art) {
     case Ausgabeart::Keine:
@@ -555,7 +555,7 @@ void RecoverModelButtonClick(TForm5& form5, shell::TForm1& form1) {
     // written is reported and left out, and the run goes on.
     const std::string pfad = ausgabeordner + "\\" + OhneTag(namensliste[schritte[i].erster].Name) + ".modxml";
     if (!ModelltextSchreiben(pfad, raum, texte, symbole, eintrag.Datenzeiger, OvlNameEndetAuf(eintrag.Name, ":bsh")))
-      meldungen.Melden("Info: Cannot write file '" + pfad + "'.");
+      meldungen.MeldenUeber("Info: Cannot write file '", pfad, "'.");
   }
 
   // Steps 8 and 9: the textures, the clean-up and the closing note.

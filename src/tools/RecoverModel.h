@@ -80,9 +80,10 @@ std::optional<std::string> ModelltextErstellen(const Adressraum& raum, const Ovl
 // pair whose model texts and bitmaps together would pass ovl::RecoverAusgabeBudget for its pair address space:
 // the file that holds the shape or frame at which they pass it. Entries whose names write one file (names equal
 // but for case) write it once, from the last of them, under the name of the first: what writing each in turn over
-// the one before leaves (AusgabeschritteAus). A skipped shape's note is shown once per name, for the first few
-// names, and one note at the end of the run counts the rest (one Meldungsbremse for the shapes' and the textures'
-// notes, and for the files that cannot be written).
+// the one before leaves (AusgabeschritteAus). A skipped shape's or texture's note is shown once per name, for the
+// first few names of each kind (shape or texture, and the reason), and one note per kind at the end of the run
+// counts the rest of that kind (one Meldungsbremse for the shapes' and the textures' notes, and for the files that
+// cannot be written).
 void RecoverModelButtonClick(TForm5& form5, shell::TForm1& form1);
 
 }  // namespace tools

@@ -164,7 +164,7 @@ void TexturenExportieren(Meldungsbremse& meldungen, const Adressraum& raum, cons
         [&](const Bitmap& b) {
           const std::string_view pixel = raum.Bytes(b.ebene, std::uint64_t{b.seite} * b.seite);
           if (!DateiGanzSchreiben(b.name, TexturBitmap(b.seite, b.palette, pixel)))
-            meldungen.Melden("Info: Cannot write file '" + b.name + "'.");
+            meldungen.MeldenUeber("Info: Cannot write file '", b.name, "'.");
           return true;
         });
   }

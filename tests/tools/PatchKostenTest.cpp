@@ -23,7 +23,6 @@
 #include "support/Lesemessung.h"
 #include "support/PatchOvlTestdatei.h"
 #include "support/Speichermessung.h"
-#include "tools/Meldungsbremse.h"
 #include "tools/PatchFilesAndLines.h"
 #include "tools/PatchKollision.h"
 #include "tools/PatchMeldungen.h"
@@ -254,14 +253,16 @@ TEST(PatchKosten, KollisionZeigtJedeMeldungEinmalUndLiestNamenNurInnerhalbDerGre
       {"name directories at their bound, every entry one item", grenze, 0, false, {ausBlock}, 0},
       {"name directories one entry past it", grenze + 1, 0, true, {}, 0},
       {"name directories of two million entries", 2000000, 0, true, {}, 0},
-      // Eight messages, each earned by 5000 items: five shown, the rest counted; the valid items are patched.
+      // Eight messages of four kinds, each earned by 5000 items: each shown once, as no kind earns more than a few;
+      // the valid items are patched.
       {"eight messages, 5000 items each",
        0,
        grenze / 10,
        false,
        {meldung(erstes, "Style.common.ovl", erstesEnde), meldung(quadrate, "Style.common.ovl", quadrateEnde),
         meldung(bereich, "Style.common.ovl", blockEnde), ausBlock, meldung(erstes, "Style.unique.ovl", erstesEnde),
-        tools::VerschwiegeneMeldungenText(3)},
+        meldung(quadrate, "Style.unique.ovl", quadrateEnde), meldung(bereich, "Style.unique.ovl", blockEnde),
+        meldung(block, "Style.unique.ovl", blockEnde)},
        2},
   };
   for (const Kollisionsfall& f : faelle) {

@@ -173,9 +173,8 @@ TEST(Reflexionen, AbgelehnteDateienZaehlenMitUndBleibenUnveraendert) {
       "Info: SetByteCount in header of file '" + pfad("g.common.ovl") + "' is greater than 3600." + Nachsatz,
       "Info: HeaderUnknown4Count in file '" + pfad("h.common.ovl") + "' is not 0." + Nachsatz,
       "Info: Cannot open file '" + pfad("Ordner.common.ovl") + "'." + Nachsatz};
-  // The run shows the first five refusals and one box that counts the other four.
-  Namen erwartet(abgelehnt.begin(), abgelehnt.begin() + 5);
-  erwartet.push_back("Info: 4 more messages of this kind not shown.");
+  // Each refusal is of a kind of its own: the run shows them all.
+  Namen erwartet = abgelehnt;
   erwartet.push_back("Checked 11 .ovl files in 'C:\\Temp\\'.\r\nRemoved 1 reflections successfully.");
   EXPECT_EQ(a.ui.Nachrichten(), erwartet);
 

@@ -46,13 +46,14 @@ using testhilfe::RecoverMesh;
 using testhilfe::RecoverMeshform;
 using testhilfe::RecoverTextur;
 
-// The notes for entries skipped under `namen` in list order: one per name for the first five names, then one
-// counting the rest, then the closing message.
-std::vector<std::string> Notizen(const std::vector<std::string>& namen) {
+// The notes for entries of the kind `art` skipped under `namen` in list order: one per name for the first five
+// names, then one counting the rest and naming their kind, then the closing message.
+std::vector<std::string> Notizen(const char* art, const std::vector<std::string>& namen) {
   std::vector<std::string> meldungen;
   for (std::size_t k = 0; k < namen.size() && k < 5; ++k) meldungen.push_back(namen[k]);
   if (namen.size() > 5)
-    meldungen.push_back("Info: " + std::to_string(namen.size() - 5) + " more messages of this kind not shown.");
+    meldungen.push_back("Info: " + std::to_string(namen.size() - 5) + " more messages of this kind not shown:\r\n" +
+                        "Info: Skipped " + art + " '...'. Its name cannot name a file in the output folder.");
   meldungen.push_back(Fertig);
   return meldungen;
 }
@@ -231,21 +232,23 @@ const std::vector<Aufwandsfall> Faelle = {
        RecoverEintraege(paar, paar.Platz(56), [](std::uint32_t k) { return "..\\N" + std::to_string(k) + ":shs"; });
        paar.Schreiben(basis);
      },
-     [](const std::string&) { return Notizen(UnsichereNamen("shape", ":shs", Namen)); }, 0, 64 * 1024, 32 * 1024},
+     [](const std::string&) { return Notizen("shape", UnsichereNamen("shape", ":shs", Namen)); }, 0, 64 * 1024,
+     32 * 1024},
     {"SkippedShapesOfOneName",
      [](const std::string& basis) {
        RecoverTestpaar paar;
        RecoverEintraege(paar, paar.Platz(56), [](std::uint32_t) { return "..\\N0:shs"; });
        paar.Schreiben(basis);
      },
-     [](const std::string&) { return Notizen(UnsichereNamen("shape", ":shs", 1)); }, 0, 64 * 1024, 32 * 1024},
+     [](const std::string&) { return Notizen("shape", UnsichereNamen("shape", ":shs", 1)); }, 0, 64 * 1024,
+     32 * 1024},
     {"SkippedTexturesOfManyNames",
      [](const std::string& basis) {
        RecoverTestpaar paar;
        RecoverEintraege(paar, paar.Platz(36), [](std::uint32_t k) { return "..\\N" + std::to_string(k) + ":ftx"; });
        paar.Schreiben(basis);
      },
-     [](const std::string&) { return Notizen(UnsichereNamen("texture", ":ftx", Namen)); }, 0, 64 * 1024,
+     [](const std::string&) { return Notizen("texture", UnsichereNamen("texture", ":ftx", Namen)); }, 0, 64 * 1024,
      32 * 1024},
 };
 

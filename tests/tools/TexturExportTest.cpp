@@ -303,7 +303,7 @@ TEST_F(TexturExportTest, BitmapsThatCannotBeWrittenAreToldForAFew) {
     fs::permissions(dir.pfad() / "Pack" / name, fs::perms::owner_read);
     if (i <= 5) erwartet.push_back("Info: Cannot write file '" + dir.text() + "/Pack\\" + name + "'.");
   }
-  erwartet.push_back("Info: 3 more messages of this kind not shown.");
+  erwartet.push_back("Info: 3 more messages of this kind not shown:\r\nInfo: Cannot write file '...'.");
   erwartet.push_back(Fertig);
   Wiederherstellen(paar, erwartet);
   EXPECT_EQ(Lesen("Many[8].bmp"), "old");

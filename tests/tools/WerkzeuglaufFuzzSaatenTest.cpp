@@ -136,8 +136,9 @@ Saat ReflexionsSaat() {
           }};
 }
 
-// Files-And-Lines over 64 files whose directory holds an entry of an unknown kind: two messages each, of which
-// the run's limiter shows the first few and counts the rest in one box; no file is cut.
+// Files-And-Lines over 64 files whose directory holds an entry of an unknown kind: two messages each, one of each
+// kind, of which the run's limiter shows the first few of each kind and counts the rest in one box per kind; no
+// file is cut.
 Saat BeschaedigteSaat() {
   testhilfe::PatchOvlDatei d = patchtest::Version1();
   d.Bloecke[2][1] = patchtest::Eintrag(3) + patchtest::Eintrag(1);
@@ -145,8 +146,13 @@ Saat BeschaedigteSaat() {
           [](const Saat& s, const Lauf& l) {
             constexpr std::size_t gezeigt = tools::Meldungsbremse::StandardHoechstens;
             EXPECT_EQ(l.aenderungen, 0u);
-            ASSERT_EQ(l.nachrichten.size(), gezeigt + 1);
-            EXPECT_EQ(l.nachrichten.back(), tools::VerschwiegeneMeldungenText(2 * s.dateien - gezeigt));
+            ASSERT_EQ(l.nachrichten.size(), 2 * gezeigt + 2);
+            EXPECT_EQ(l.nachrichten[2 * gezeigt],
+                      tools::VerschwiegeneMeldungenText(
+                          s.dateien - gezeigt, "Info: Found unknown entry in StructureDirectory of file '...'."));
+            EXPECT_EQ(l.nachrichten.back(), tools::VerschwiegeneMeldungenText(
+                                                s.dateien - gezeigt, "Info: Unknown Extradaten structure in file "
+                                                                     "'...'.\r\nFiles-And-Lines cannot be removed."));
             for (std::size_t i = 0; i < l.nachher.size(); ++i) EXPECT_EQ(l.nachher[i], s.Stueck(i)) << i;
           }};
 }
