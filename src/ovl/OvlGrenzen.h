@@ -274,7 +274,7 @@ inline constexpr Budgetzeile PeepSplineWiederholungBudget{32, std::uint64_t{1} <
 // whose records name texts of a name's full length, 4.7. Within the rows above the models of one build could still
 // multiply (an allowance paid per model, lists named many times); 16 times the inputs and 4 MiB leave room far
 // beyond every valid build, and a build that would pass it stops at the model whose takeover passes it, with the
-// builder's message for a damaged model, before that model's pair is written.
+// builder's number for a damaged model in words that say so, before that model's pair is written.
 inline constexpr Budgetzeile BauAusgabeBudget{16, std::uint64_t{4} << 20};
 
 // Counts bounded where they are read, by the reader's own rule:
