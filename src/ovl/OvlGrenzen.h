@@ -251,8 +251,8 @@ inline constexpr Budgetzeile InstallKopierBudget{8, std::uint64_t{1} << 20};
 // 4096 bytes; textures and frames), while what a valid pair gives stays a few times its bytes: a vertex of 36 or
 // 44 bytes gives some 250 bytes of text, a triangle of 6 or 12 bytes some 45, an effect point or bone (68 or 72
 // bytes and a shared name) some hundreds, a frame a bitmap of its planes and a header and palette of 1078 bytes.
-// 32 times the pair and 4 MiB leave room beyond all of them; a pair whose output would pass it is damaged, and
-// the recovery refuses it before its first file is written.
+// 32 times the pair and 4 MiB leave room beyond all of them; the recovery refuses a pair whose output would pass
+// it, with a message that says so, before its first file is written.
 inline constexpr Budgetzeile RecoverAusgabeBudget{32, std::uint64_t{4} << 20};
 
 // The bytes a coaster build's peep-spline copy takes again for the data file's repeated requests (a spline asked
