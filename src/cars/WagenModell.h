@@ -45,9 +45,10 @@ bool WagenModellUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws, int
 const modell::ModellGrenzen& WagenModellGrenzen();
 const modell::UebernahmeForm& WagenUebernahmeForm();
 
-// The messages of the car model takeover (texts with the engine's markers <N>, <Position>, <Name>, <F>, <L>):
-// 171 to 196 of the reading, checks and shapes, 951 to 954 of the limits, 197 (a pointer or count of the model
-// leads outside its data) and 198 (a field the game fills has no Symbol entry).
+// The messages of the car model takeover (texts with the engine's markers <N>, <Position>, <Name>, <F>, <L>,
+// <Faktor>): 171 to 196 of the reading, checks and shapes, 951 to 954 of the limits, 197 (a pointer or count of the
+// model leads outside its data, names data named already, or the build would pass its output budget: a text for
+// each modell::Modellbefund) and 198 (a field the game fills has no Symbol entry).
 std::span<const shell::Meldungstext> WagenModellMeldungen();
 
 // The structures of a model that has been read and checked (through modell::ModellpaarLesen with

@@ -57,11 +57,20 @@ constexpr shell::Meldungstext Tabelle[] = {
      "Error 195! A BoneShape-Structure (:bsh) is missing textures."},
     {196, "Fehler 196! In einer BoneShape-Struktur (:bsh) fehlen die EffectBones.",
      "Error 196! A BoneShape-Structure (:bsh) is missing EffectBones."},
-    // A model whose pointers or symbol references do not hold together.
+    // A model whose pointers or symbol references do not hold together; 197 once per modell::Modellbefund, in its
+    // order.
     {197,
      "Fehler 197! Das Modell <N> ist beschädigt: ein Verweis (Adresse <Position>) führt aus den Modelldaten "
      "heraus.",
      "Error 197! The model <N> is damaged: a reference (address <Position>) leads outside the model data."},
+    {197,
+     "Fehler 197! Das Modell <N> ist beschädigt: die an Adresse <Position> genannten Daten werden zweimal genannt.",
+     "Error 197! The model <N> is damaged: the data named at address <Position> are named twice."},
+    {197,
+     "Fehler 197! Das Modell <N> wird nicht übernommen: der Bau würde mehr als das <Faktor>-Fache der Bytes "
+     "schreiben, die er liest (Datendatei und Modelle).",
+     "Error 197! The model <N> is not taken over: the build would write more than <Faktor> times the bytes it reads "
+     "(data file and models)."},
     {198,
      "Fehler 198! Das Modell <N> ist beschädigt: für das Feld an Adresse <Position> enthält die Symbolliste keinen "
      "Eintrag.",

@@ -33,7 +33,8 @@ inline constexpr std::uint32_t CFRLoaderVisual = 3;
 inline constexpr std::uint32_t CFRLoaderSpline = 4;
 
 // The messages of this stage: 511 to 516, 521 to 531, 533 to 537, 951 to 955 (markers as in
-// modell/ModellMeldungen.h: <N> the model name, <Position>, <Name>, <F>, <L>).
+// modell/ModellMeldungen.h: <N> the model name, <Position>, <Name>, <F>, <L>, <Faktor>); 536 with a text for each
+// modell::Modellbefund.
 std::span<const shell::Meldungstext> CFRModellMeldungstabelle();
 
 // The flat ride's limits: blocks up to 50 per file type, the six shared-texture references, the checks 521 to

@@ -76,10 +76,19 @@ constexpr shell::Meldungstext Tabelle[] = {
      "Error 534! A BoneShape-Structure (:bsh) is missing textures."},
     {535, "Fehler 535! In einer BoneShape-Struktur (:bsh) fehlen die EffectBones.",
      "Error 535! A BoneShape-Structure (:bsh) is missing EffectBones."},
-    // A model whose pointers or symbol references do not hold together.
+    // A model whose pointers or symbol references do not hold together; 536 once per modell::Modellbefund, in its
+    // order.
     {536,
      "Fehler 536! Das Modell <N> ist beschädigt: ein Verweis (Adresse <Position>) führt aus den Modelldaten heraus.",
      "Error 536! The model <N> is damaged: a reference (address <Position>) leads outside the model data."},
+    {536,
+     "Fehler 536! Das Modell <N> ist beschädigt: die an Adresse <Position> genannten Daten werden zweimal genannt.",
+     "Error 536! The model <N> is damaged: the data named at address <Position> are named twice."},
+    {536,
+     "Fehler 536! Das Modell <N> wird nicht übernommen: der Bau würde mehr als das <Faktor>-Fache der Bytes "
+     "schreiben, die er liest (Datendatei und Modelle).",
+     "Error 536! The model <N> is not taken over: the build would write more than <Faktor> times the bytes it reads "
+     "(data file and models)."},
     {537,
      "Fehler 537! Das Modell <N> ist beschädigt: für das Feld an Adresse <Position> enthält die Symbolliste keinen "
      "Eintrag.",

@@ -7,8 +7,8 @@
 //   bytes, is one for the whole build, however many models draw on it;
 // - the bytes the build's pairs take stay within ovl::BauAusgabeBudget of the bytes its inputs hold (the data file
 //   and every model pair the build takes over), checked as the takeovers write, before the pair being built is
-//   written: a model whose takeover would pass it is damaged where the takeover stands (the builder's
-//   MeldungBeschaedigt), and its pair is not written.
+//   written: a model whose takeover would pass it is not taken over (the builder's MeldungBeschaedigt in the words
+//   of modell::Modellbefund::Ausgabebudget), and its pair is not written.
 #include <cstdint>
 
 #include "ovl/OvlArbeitsbereich.h"
@@ -33,6 +33,8 @@ class Baubudget {
   void PaarGeschrieben(const ovl::OvlArbeitsbereich& ws) { ausgabe_ += PaarBytes(ws); }
   // Takes `bytes` more of the key allowance; false (nothing taken) when the build's models would pass it.
   bool KeyZugabeNehmen(std::uint64_t bytes);
+  // The output budget's row, which a refusal names.
+  const ovl::Budgetzeile& Zeile() const { return zeile_; }
 
   // What the pair in the workspace takes: its slots' bytes and a 4-byte relocation per pointer field.
   static std::uint64_t PaarBytes(const ovl::OvlArbeitsbereich& ws);

@@ -55,11 +55,21 @@ constexpr shell::Meldungstext Tabelle[] = {
      "eine SharedTexture-Referenz (auf Texture.ovl), welche für die Erzeugung von QBV-Schienen benötigt werden.",
      "Error 363! The track model <N> includes neither FlexiTexture-Structures (:FTX) nor a SharedTexture-Reference "
      "(to Texture.ovl) which are needed to create a QBV-Track."},
-    // A model whose pointers or symbol references do not hold together.
+    // A model whose pointers or symbol references do not hold together; 364 once per modell::Modellbefund, in its
+    // order.
     {364,
      "Fehler 364! Das Schienen-Modell <N> ist beschädigt: ein Verweis (Adresse <Position>) führt aus den "
      "Modelldaten heraus.",
      "Error 364! The track model <N> is damaged: a reference (address <Position>) leads outside the model data."},
+    {364,
+     "Fehler 364! Das Schienen-Modell <N> ist beschädigt: die an Adresse <Position> genannten Daten werden zweimal "
+     "genannt.",
+     "Error 364! The track model <N> is damaged: the data named at address <Position> are named twice."},
+    {364,
+     "Fehler 364! Das Schienen-Modell <N> wird nicht übernommen: der Bau würde mehr als das <Faktor>-Fache der "
+     "Bytes schreiben, die er liest (Datendatei und Modelle).",
+     "Error 364! The track model <N> is not taken over: the build would write more than <Faktor> times the bytes it "
+     "reads (data file and models)."},
     {365,
      "Fehler 365! Das Schienen-Modell <N> ist beschädigt: für das Feld an Adresse <Position> enthält die "
      "Symbolliste keinen Eintrag.",
@@ -137,6 +147,17 @@ std::string ModellMeldungText(std::span<const shell::Meldungstext> tabelle, int 
 void ModellMeldungAnzeigen(plattform::Ui& ui, std::span<const shell::Meldungstext> tabelle, int nummer,
                            std::int32_t spracheEnglisch, const ModellEinsaetze& einsaetze) {
   ui.Nachricht(ModellMeldungText(tabelle, nummer, spracheEnglisch, einsaetze));
+}
+
+std::string ModellBefundText(std::span<const shell::Meldungstext> tabelle, int nummer, Modellbefund befund,
+                             std::int32_t spracheEnglisch, const ModellEinsaetze& einsaetze) {
+  std::size_t stelle = static_cast<std::size_t>(befund);
+  for (const shell::Meldungstext& eintrag : tabelle) {
+    if (eintrag.nummer != nummer) continue;
+    if (stelle == 0) return ModellMeldungText(std::span(&eintrag, 1), nummer, spracheEnglisch, einsaetze);
+    --stelle;
+  }
+  return {};
 }
 
 // 936: a section name with characters outside A-Z, a-z, 0-9, '-' and '.'; shared by the track reader, the track

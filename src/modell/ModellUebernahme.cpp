@@ -228,8 +228,11 @@ void ModellMeldungZeigen(const ModellKontext& k, int nummer, const ModellEinsaet
   Melden(k.ui, k.SpracheEnglisch, k.Grenzen, nummer, k.Modell.Modellname, einsaetze);
 }
 
-bool ModellBeschaedigt(const ModellKontext& k, std::uint64_t adresse) {
-  ModellMeldungZeigen(k, k.Grenzen.MeldungBeschaedigt, {{"<Position>", std::to_string(adresse)}});
+bool ModellBeschaedigt(const ModellKontext& k, std::uint64_t adresse, Modellbefund befund) {
+  k.ui.Nachricht(ModellBefundText(k.Grenzen.Meldungen, k.Grenzen.MeldungBeschaedigt, befund, k.SpracheEnglisch,
+                                  {{"<N>", k.Modell.Modellname},
+                                   {"<Position>", std::to_string(adresse)},
+                                   {"<Faktor>", std::to_string(k.Bau.Zeile().JeByte)}}));
   return false;
 }
 

@@ -87,7 +87,9 @@ struct ModellGrenzen {
   int MeldungUniqueBlockanzahl = 337;
   int MeldungKeineDeklarationen = 355;
   int MeldungKeineSymbolliste = 374;
-  int MeldungBeschaedigt = 364;   // a pointer of the model leads outside the model's data (<N>, <Position>)
+  // A model refused at a pair address: a pointer leads outside its data, names data named already, or the build
+  // would pass its output budget (<N>, <Position>, <Faktor>; a text per Modellbefund, ModellBefundText).
+  int MeldungBeschaedigt = 364;
   int MeldungSymbolFehlt = 365;   // no Symbol entry for a field the game fills (<N>, <Position>)
 
   // Limits and message numbers of the structure takeovers.
@@ -183,8 +185,10 @@ struct ModellKontext {
 
 // Shows message `nummer` of the builder's table with <N> = the model's name (and the further markers).
 void ModellMeldungZeigen(const ModellKontext& k, int nummer, const ModellEinsaetze& einsaetze = {});
-// Shows MeldungBeschaedigt for a pair address of the model and returns false (for `return ModellBeschaedigt(...)`).
-bool ModellBeschaedigt(const ModellKontext& k, std::uint64_t adresse);
+// Shows MeldungBeschaedigt for a pair address of the model in the words of `befund` and returns false (for
+// `return ModellBeschaedigt(...)`).
+bool ModellBeschaedigt(const ModellKontext& k, std::uint64_t adresse,
+                       Modellbefund befund = Modellbefund::VerweisAusserhalb);
 // ModellSymbolSuche that shows MeldungSymbolFehlt and gives nullptr when the field has no Symbol entry.
 const std::string_view* ModellSymbolSucheGemeldet(const ModellKontext& k, std::uint32_t feldadresse);
 

@@ -148,9 +148,9 @@ bool FramebytesNehmen(UebernahmeLauf& lauf, const std::vector<Frame>& frames, st
   for (std::size_t i = 0; i < frames.size(); ++i) {
     const Frame& f = frames[i];
     const std::uint64_t rekord = liste + FrameGroesse * std::uint64_t{i};
-    if (!kopiert.Nehmen(f.w[4], PaletteGroesse)) return lauf.Beschaedigt(rekord + 16);
-    if (!kopiert.Nehmen(f.w[5], f.Plane())) return lauf.Beschaedigt(rekord + 20);
-    if (f.w[6] != 0 && !kopiert.Nehmen(f.w[6], f.Plane())) return lauf.Beschaedigt(rekord + 24);
+    if (!kopiert.Nehmen(f.w[4], PaletteGroesse)) return lauf.ZweimalBenannt(rekord + 16);
+    if (!kopiert.Nehmen(f.w[5], f.Plane())) return lauf.ZweimalBenannt(rekord + 20);
+    if (f.w[6] != 0 && !kopiert.Nehmen(f.w[6], f.Plane())) return lauf.ZweimalBenannt(rekord + 24);
   }
   return true;
 }
@@ -184,7 +184,7 @@ bool FlexiTextureSchreiben(ModellKontext& k, const UebernahmeForm& form, const M
     return false;
   // Each texture has its word list of its own, alike.
   if (!lauf.k.Kopiert.Nehmen(w[6], 4 * std::uint64_t{a}))
-    return lauf.Beschaedigt(std::uint64_t{eintrag.Datenzeiger} + 24);
+    return lauf.ZweimalBenannt(std::uint64_t{eintrag.Datenzeiger} + 24);
   if (!lauf.Gehe(w[6]) || !lauf.Kopieren(Common, 4 * std::uint64_t{a})) return false;
 
   if (!lauf.Gehe(w[8]) || !lauf.Vorhanden(b, FrameGroesse)) return false;

@@ -18,7 +18,8 @@ bool UebernahmeLauf::Oeffnen() {
 // Every list a takeover reads begins here, so the build's output is looked at before each: what was written for
 // the lists before stays within a list's fields of the budget.
 bool UebernahmeLauf::Gehe(std::uint64_t adresse) {
-  return (k.Bau.AusgabeHaelt(k.ws) && datei_.Setzen(adresse)) || Beschaedigt(adresse);
+  if (!k.Bau.AusgabeHaelt(k.ws)) return Ausgabebudget();
+  return datei_.Setzen(adresse) || Beschaedigt(adresse);
 }
 
 bool UebernahmeLauf::U32(std::uint32_t& wert) { return datei_.LeseU32(wert) || Beschaedigt(); }
@@ -38,7 +39,8 @@ bool UebernahmeLauf::Vorhanden(std::uint64_t anzahl, std::uint64_t groesse) {
 }
 
 bool UebernahmeLauf::Kopieren(int slot, std::uint64_t n) {
-  if (n > datei_.Rest() || !k.Bau.AusgabeHaelt(k.ws, n)) return Beschaedigt();
+  if (n > datei_.Rest()) return Beschaedigt();
+  if (!k.Bau.AusgabeHaelt(k.ws, n)) return Ausgabebudget();
   std::array<unsigned char, 1000> puffer;
   while (n > 0) {
     const std::size_t schritt = static_cast<std::size_t>(std::min<std::uint64_t>(n, puffer.size()));
@@ -85,6 +87,17 @@ bool UebernahmeLauf::Beschaedigt(std::optional<std::uint64_t> adresse) {
   const std::uint64_t position = adresse ? *adresse : datei_.Position();
   datei_.Schliessen();
   return ModellBeschaedigt(k, position);
+}
+
+bool UebernahmeLauf::ZweimalBenannt(std::uint64_t adresse) {
+  datei_.Schliessen();
+  return ModellBeschaedigt(k, adresse, Modellbefund::ZweimalBenannt);
+}
+
+bool UebernahmeLauf::Ausgabebudget() {
+  const std::uint64_t position = datei_.Position();
+  datei_.Schliessen();
+  return ModellBeschaedigt(k, position, Modellbefund::Ausgabebudget);
 }
 
 }  // namespace modell

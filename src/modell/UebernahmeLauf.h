@@ -23,8 +23,8 @@ class UebernahmeLauf {
   // destructor or a stop.
   bool Oeffnen();
   void Schliessen() { datei_.Schliessen(); }
-  // Bounded reads of the help file; a read past its end stops with MeldungBeschaedigt. So does a list to be read
-  // (Gehe) or copied (Kopieren) when the build's output has passed its budget or would (Baubudget).
+  // Bounded reads of the help file; a read past its end stops with MeldungBeschaedigt. A list to be read (Gehe) or
+  // copied (Kopieren) when the build's output has passed its budget or would (Baubudget) stops with Ausgabebudget.
   bool Gehe(std::uint64_t adresse);
   bool U32(std::uint32_t& wert);
   bool Woerter(std::uint32_t* woerter, std::size_t anzahl);
@@ -54,6 +54,11 @@ class UebernahmeLauf {
   bool Stopp(int nummer, const ModellEinsaetze& einsaetze = {});
   // MeldungBeschaedigt at `adresse` (by default where the failed read began); false.
   bool Beschaedigt(std::optional<std::uint64_t> adresse = std::nullopt);
+  // MeldungBeschaedigt for the pointer at `adresse` that names bytes the model's takeovers copy already
+  // (ModellKontext::Kopiert); false.
+  bool ZweimalBenannt(std::uint64_t adresse);
+  // MeldungBeschaedigt for a build whose output would pass its budget (Baubudget); false.
+  bool Ausgabebudget();
 
  private:
   ovl::OvlLeseDatei datei_;

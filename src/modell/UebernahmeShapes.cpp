@@ -77,19 +77,19 @@ bool MeshesPruefen(UebernahmeLauf& lauf, const UebernahmeForm& form, const Shape
     const std::uint64_t mesh = meshes[m];
     std::uint32_t w[10];
     if (!lauf.Gehe(mesh) || !lauf.Woerter(w, 10)) return false;
-    if (!kopiert.Nehmen(mesh, MeshGroesse)) return lauf.Beschaedigt(liste + 4 * std::uint64_t{m});
+    if (!kopiert.Nehmen(mesh, MeshGroesse)) return lauf.ZweimalBenannt(liste + 4 * std::uint64_t{m});
     const std::uint32_t v = w[6];
     const std::uint32_t i = w[7];
     vertices += v;
     indizes += i;
     if (!ovl::OvlMeshVerticesHoechstens.Haelt(v) || vertices > vertexTotal) return lauf.Beschaedigt(mesh + 24);
     if (!ovl::OvlMeshIndicesHoechstens.Haelt(i) || indizes > indexTotal) return lauf.Beschaedigt(mesh + 28);
-    if (!kopiert.Nehmen(w[8], std::uint64_t{v} * art.Vertex)) return lauf.Beschaedigt(mesh + 32);
+    if (!kopiert.Nehmen(w[8], std::uint64_t{v} * art.Vertex)) return lauf.ZweimalBenannt(mesh + 32);
     // The index bytes MeshSchreiben copies: whole faces of each list, each list from where it begins.
     const std::uint64_t listenbytes = std::uint64_t{i} * art.Indexbytes;
     const std::uint64_t ganzeFaces = std::uint64_t{i} / 3 * 3 * art.Indexbytes;
     for (std::uint64_t l = 0; l < (w[3] != 0 ? 3u : 1u); ++l)
-      if (!kopiert.Nehmen(w[9] + listenbytes * l, ganzeFaces)) return lauf.Beschaedigt(mesh + 36);
+      if (!kopiert.Nehmen(w[9] + listenbytes * l, ganzeFaces)) return lauf.ZweimalBenannt(mesh + 36);
     if (!lauf.Gehe(w[8]) || !VerticesMessen(lauf, form, art, v, box)) return false;
   }
   return true;
@@ -103,9 +103,9 @@ bool MeshesPruefen(UebernahmeLauf& lauf, const UebernahmeForm& form, const Shape
 bool BonelistenNehmen(UebernahmeLauf& lauf, std::uint64_t rekord, std::uint32_t b, const std::uint32_t* listen) {
   ovl::Bytebereiche& kopiert = lauf.k.Kopiert;
   const std::uint64_t matrizen = 64 * std::uint64_t{b};
-  if (!kopiert.Nehmen(listen[0], 8 * std::uint64_t{b})) return lauf.Beschaedigt(rekord + 48);
-  if (!kopiert.Nehmen(listen[1], matrizen)) return lauf.Beschaedigt(rekord + 52);
-  if (listen[2] != listen[1] && !kopiert.Nehmen(listen[2], matrizen)) return lauf.Beschaedigt(rekord + 56);
+  if (!kopiert.Nehmen(listen[0], 8 * std::uint64_t{b})) return lauf.ZweimalBenannt(rekord + 48);
+  if (!kopiert.Nehmen(listen[1], matrizen)) return lauf.ZweimalBenannt(rekord + 52);
+  if (listen[2] != listen[1] && !kopiert.Nehmen(listen[2], matrizen)) return lauf.ZweimalBenannt(rekord + 56);
   return true;
 }
 

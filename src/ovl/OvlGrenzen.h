@@ -255,8 +255,8 @@ inline constexpr Budgetzeile InstallKopierBudget{8, std::uint64_t{1} << 20};
 // 4096 bytes; textures and frames), while what a valid pair gives stays a few times its bytes: a vertex of 36 or
 // 44 bytes gives some 250 bytes of text, a triangle of 6 or 12 bytes some 45, an effect point or bone (68 or 72
 // bytes and a shared name) some hundreds, a frame a bitmap of its planes and a header and palette of 1078 bytes.
-// 32 times the pair and 4 MiB leave room beyond all of them; a pair whose output would pass it is damaged, and
-// the recovery refuses it before its first file is written.
+// 32 times the pair and 4 MiB leave room beyond all of them; the recovery refuses a pair whose output would pass
+// it, with a message that says so, before its first file is written.
 inline constexpr Budgetzeile RecoverAusgabeBudget{32, std::uint64_t{4} << 20};
 
 // The bytes a coaster build's peep-spline copy takes again for the data file's repeated requests (a spline asked
@@ -278,7 +278,7 @@ inline constexpr Budgetzeile PeepSplineWiederholungBudget{32, std::uint64_t{1} <
 // whose records name texts of a name's full length, 4.7. Within the rows above the models of one build could still
 // multiply (an allowance paid per model, lists named many times); 16 times the inputs and 4 MiB leave room far
 // beyond every valid build, and a build that would pass it stops at the model whose takeover passes it, with the
-// builder's message for a damaged model, before that model's pair is written.
+// builder's number for a damaged model in words that say so, before that model's pair is written.
 inline constexpr Budgetzeile BauAusgabeBudget{16, std::uint64_t{4} << 20};
 
 // Counts bounded where they are read, by the reader's own rule:

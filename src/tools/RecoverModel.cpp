@@ -162,6 +162,10 @@ struct Benannt {
 OvlListenStatus BeschaedigtBei(std::uint64_t adresse) {
   return {OvlListenErgebnis::NameZuLang, static_cast<std::uint32_t>(adresse)};
 }
+// The same for the pointer at `adresse` that names bytes named before.
+OvlListenStatus ZweimalBenanntBei(std::uint64_t adresse) {
+  return {OvlListenErgebnis::ZweimalBenannt, static_cast<std::uint32_t>(adresse)};
+}
 
 // The mesh at `p`, its vertex and index counts cut to their rows and its lists to the records inside the pair.
 Mesh MeshLesen(const Adressraum& raum, std::uint32_t p, bool boneShape) {
@@ -197,7 +201,7 @@ OvlListenStatus ShapeLesen(const Adressraum& raum, const OvlStringtexte& texte, 
     if (!benannt.meshes.insert(mesh.adresse).second ||
         !benannt.listen.Nehmen(mesh.vertexliste, mesh.vertices * (boneShape ? 44 : 36)) ||
         !benannt.listen.Nehmen(mesh.indexliste, mesh.indizes * (boneShape ? 2 : 4)))
-      return BeschaedigtBei(zeiger);
+      return ZweimalBenanntBei(zeiger);
     shape.meshes.push_back(mesh);
   }
 
@@ -206,8 +210,8 @@ OvlListenStatus ShapeLesen(const Adressraum& raum, const OvlStringtexte& texte, 
     shape.matrizen = raum.U32(s + 52);
     const std::uint64_t m =
         std::min(raum.Passend(bones, anzahl, BoneGroesse), raum.Passend(shape.matrizen, anzahl, MatrixGroesse));
-    if (!benannt.listen.Nehmen(bones, m * BoneGroesse)) return BeschaedigtBei(s + 48);
-    if (!benannt.listen.Nehmen(shape.matrizen, m * MatrixGroesse)) return BeschaedigtBei(s + 52);
+    if (!benannt.listen.Nehmen(bones, m * BoneGroesse)) return ZweimalBenanntBei(s + 48);
+    if (!benannt.listen.Nehmen(shape.matrizen, m * MatrixGroesse)) return ZweimalBenanntBei(s + 52);
     for (std::uint64_t i = 0; i < m; ++i) {
       const std::uint64_t bone = bones + BoneGroesse * i;
       const std::optional<std::string_view> name = texte.Name(raum.U32(bone));
@@ -220,8 +224,8 @@ OvlListenStatus ShapeLesen(const Adressraum& raum, const OvlStringtexte& texte, 
     const std::uint32_t namen = raum.U32(s + 52);
     const std::uint64_t m =
         std::min(raum.Passend(namen, anzahl, 4), raum.Passend(shape.matrizen, anzahl, MatrixGroesse));
-    if (!benannt.listen.Nehmen(shape.matrizen, m * MatrixGroesse)) return BeschaedigtBei(s + 48);
-    if (!benannt.listen.Nehmen(namen, m * 4)) return BeschaedigtBei(s + 52);
+    if (!benannt.listen.Nehmen(shape.matrizen, m * MatrixGroesse)) return ZweimalBenanntBei(s + 48);
+    if (!benannt.listen.Nehmen(namen, m * 4)) return ZweimalBenanntBei(s + 52);
     for (std::uint64_t i = 0; i < m; ++i) {
       const std::optional<std::string_view> name = raum.Name(raum.U32(namen + 4 * i));
       if (!name) return BeschaedigtBei(namen + 4 * i);
@@ -373,7 +377,7 @@ OvlListenStatus ShapesPruefen(const Adressraum& raum, const OvlStringtexte& text
       return status;
     Textausgabe zaehler(rest);
     ModelltextAusgeben(zaehler, raum, symbole, shape, boneShape);
-    if (zaehler.Voll()) return BeschaedigtBei(eintrag.Datenzeiger);
+    if (zaehler.Voll()) return {OvlListenErgebnis::Ausgabebudget, eintrag.Datenzeiger};
     rest -= zaehler.Bytes();
   }
   // The lists the model texts are made of; the textures' planes join them.

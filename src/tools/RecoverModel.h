@@ -58,9 +58,9 @@ bool AusgabeschrittSchreibt(Meldungsbremse& bremse, const Ausgabeschritt& schrit
 
 // Whether the shape at `adresse` gives a model text (`boneShape` selects the BoneShape layout, else StaticShape):
 // Gelesen, or NameZuLang at the name pointer of the first bone or effect point whose name is longer than
-// ovl::OvlStrukturnameHoechstlaenge (no more of a name than that is read), or at the mesh pointer of the first
-// mesh that names a mesh named before, or whose vertex or index list overlaps a list named before: each makes
-// the pair damaged.
+// ovl::OvlStrukturnameHoechstlaenge (no more of a name than that is read), or ZweimalBenannt at the mesh pointer of
+// the first mesh that names a mesh named before, or whose vertex or index list overlaps a list named before, or at
+// the shape's pointer to a bone, name or matrix list that overlaps one: each makes the pair damaged.
 OvlListenStatus ShapePruefen(const Adressraum& raum, const OvlStringtexte& texte, std::uint32_t adresse,
                              bool boneShape);
 
@@ -76,9 +76,11 @@ std::optional<std::string> ModelltextErstellen(const Adressraum& raum, const Ovl
 // folder stops it before anything is made: "Error! The output folder '<folder>' is a link or no folder. Stopped."
 // Every shape to be written is checked (ShapePruefen) before the first file is written, with the meshes and lists
 // of all of them together, and so are the textures (TexturenPruefen); a damaged one stops the run with the damage
-// message of the file that holds it ("Error! <file> ends too early. Probably a damaged file? Stopped."). So does a
-// pair whose model texts and bitmaps together would pass ovl::RecoverAusgabeBudget for its pair address space:
-// the file that holds the shape or frame at which they pass it. Entries whose names write one file (names equal
+// message of the file that holds it ("Error! <file> ends too early. Probably a damaged file? Stopped.", or for bytes
+// named twice "Error! <file> names some data twice. Probably a damaged file? Stopped."). A pair whose model texts and
+// bitmaps together would pass ovl::RecoverAusgabeBudget for its pair address space stops it with a message of its
+// own ("Error! The files recovered from <base>.common.ovl would pass what the recovery may write for this pair (32
+// times the pair's bytes and 4 MiB). Stopped."). Entries whose names write one file (names equal
 // but for case) write it once, from the last of them, under the name of the first: what writing each in turn over
 // the one before leaves (AusgabeschritteAus). A skipped shape's or texture's note is shown once per name, for the
 // first few names of each kind (shape or texture, and the reason), and one note per kind at the end of the run

@@ -39,6 +39,12 @@ Dateimeldungen MeldungenFuer(RecoverWerkzeug werkzeug, const std::string& basis,
   return m;
 }
 
+// A byte count as the messages write it: whole mebibytes as such.
+std::string Bytezahl(std::uint64_t bytes) {
+  constexpr std::uint64_t Mib = std::uint64_t{1} << 20;
+  return bytes != 0 && bytes % Mib == 0 ? std::to_string(bytes / Mib) + " MiB" : std::to_string(bytes) + " bytes";
+}
+
 std::string HilfsdateiMeldung(const std::string& pfad) {
   return "Error! The help file '" + pfad + "' cannot be written. Stopped.";
 }
@@ -146,6 +152,16 @@ std::string RecoverBeschaedigtMeldung(const std::string& basis, bool unique) {
   return "Error! " + Dateiname(basis, unique) + " ends too early. Probably a damaged file? Stopped.";
 }
 
+std::string RecoverZweimalMeldung(const std::string& basis, bool unique) {
+  return "Error! " + Dateiname(basis, unique) + " names some data twice. Probably a damaged file? Stopped.";
+}
+
+std::string RecoverBudgetMeldung(const std::string& basis) {
+  return "Error! The files recovered from " + Dateiname(basis, false) +
+         " would pass what the recovery may write for this pair (" + std::to_string(ovl::RecoverAusgabeBudget.JeByte) +
+         " times the pair's bytes and " + Bytezahl(ovl::RecoverAusgabeBudget.Sockel) + "). Stopped.";
+}
+
 std::string RecoverLesefehler(const std::string& hilfsdateiPfad) {
   return "Error! The help file '" + hilfsdateiPfad + "' cannot be read. Stopped.";
 }
@@ -158,11 +174,17 @@ bool RecoverListeGelesen(plattform::Ui& ui, const RecoverNamen& namen, const Ovl
     case OvlListenErgebnis::HilfsdateiFehler:
       ui.Nachricht(RecoverLesefehler(hilfsdateiPfad));
       return false;
+    case OvlListenErgebnis::Ausgabebudget:
+      ui.Nachricht(RecoverBudgetMeldung(namen.Basis));
+      return false;
     case OvlListenErgebnis::NameZuLang:
+    case OvlListenErgebnis::ZweimalBenannt:
       break;
   }
   const std::optional<OvlOrt> ort = OvlAdresseAbbilden(map, status.Eintrag);
-  ui.Nachricht(RecoverBeschaedigtMeldung(namen.Basis, ort && ort->Teil == OvlDateiTeil::Unique));
+  const bool unique = ort && ort->Teil == OvlDateiTeil::Unique;
+  ui.Nachricht(status.Ergebnis == OvlListenErgebnis::ZweimalBenannt ? RecoverZweimalMeldung(namen.Basis, unique)
+                                                                     : RecoverBeschaedigtMeldung(namen.Basis, unique));
   return false;
 }
 

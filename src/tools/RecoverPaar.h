@@ -53,9 +53,19 @@ std::string RecoverLesefehler(const std::string& hilfsdateiPfad);
 // damaged file? Stopped."
 std::string RecoverBeschaedigtMeldung(const std::string& basis, bool unique);
 
-// Shows why a list of names of the pair was not read and gives false; true when it was read. RecoverLesefehler
-// for HilfsdateiFehler; for NameZuLang the pair is damaged: the damage message of the file that holds the entry
-// ("Error! <file> ends too early. Probably a damaged file? Stopped."), as for a file whose blocks pass its end.
+// "Error! <file> names some data twice. Probably a damaged file? Stopped.": the pair is damaged, as no writer lets
+// two records name the same bytes (the unique file's name with `unique`).
+std::string RecoverZweimalMeldung(const std::string& basis, bool unique);
+
+// "Error! The files recovered from <base>.common.ovl would pass what the recovery may write for this pair (32 times
+// the pair's bytes and 4 MiB). Stopped.", the figures those of ovl::RecoverAusgabeBudget.
+std::string RecoverBudgetMeldung(const std::string& basis);
+
+// Shows why a list of names of the pair was not read, or why the model recovery's check refused the pair, and
+// gives false; true when it was read. RecoverLesefehler for HilfsdateiFehler; for NameZuLang the pair is damaged:
+// the damage message of the file that holds the entry ("Error! <file> ends too early. Probably a damaged file?
+// Stopped."), as for a file whose blocks pass its end; for ZweimalBenannt RecoverZweimalMeldung of that file; for
+// Ausgabebudget RecoverBudgetMeldung.
 bool RecoverListeGelesen(plattform::Ui& ui, const RecoverNamen& namen, const OvlBlockMap& map,
                          const std::string& hilfsdateiPfad, const OvlListenStatus& status);
 

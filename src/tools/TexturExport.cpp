@@ -135,12 +135,13 @@ OvlListenStatus TexturenPruefen(const Adressraum& raum, const OvlNamensliste& na
     const std::uint32_t adresse = namen[i].Datenzeiger;
     auto liste = [&](std::uint64_t anfang, std::uint64_t laenge) {
       if (belegung.Nehmen(anfang, laenge)) return true;
-      status = {OvlListenErgebnis::NameZuLang, static_cast<std::uint32_t>(std::uint64_t{adresse} + 32)};
+      status = {OvlListenErgebnis::ZweimalBenannt, static_cast<std::uint32_t>(std::uint64_t{adresse} + 32)};
       return false;
     };
     BitmapsDurchgehen(raum, adresse, std::string(), grau, liste, [&](const Bitmap& b) {
       if (b.Bytes() > rest || !belegung.Nehmen(b.ebene, std::uint64_t{b.seite} * b.seite)) {
-        status = {OvlListenErgebnis::NameZuLang, static_cast<std::uint32_t>(b.frame)};
+        status = {b.Bytes() > rest ? OvlListenErgebnis::Ausgabebudget : OvlListenErgebnis::ZweimalBenannt,
+                  static_cast<std::uint32_t>(b.frame)};
         return false;
       }
       rest -= b.Bytes();

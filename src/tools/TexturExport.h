@@ -19,8 +19,9 @@ std::string GrauPalette();
 
 // What TexturenExportieren will write, checked before anything is written: each plane a bitmap is made of is
 // taken in `belegung`, which holds the lists the model texts are made of, and the bitmaps' bytes are taken from
-// `rest`, what is left of the run's budget. Gelesen, or NameZuLang (the pair is damaged) at the frame record whose
-// plane overlaps one taken before, whose bytes would become output twice, or at which the bitmaps pass `rest`.
+// `rest`, what is left of the run's budget. Gelesen, or ZweimalBenannt (the pair is damaged) at the texture whose
+// frame list or at the frame record whose plane overlaps one taken before, whose bytes would become output twice,
+// or Ausgabebudget at the frame record at which the bitmaps pass `rest`.
 OvlListenStatus TexturenPruefen(const Adressraum& raum, const OvlNamensliste& namen, ovl::Bytebereiche& belegung,
                                 std::uint64_t& rest);
 

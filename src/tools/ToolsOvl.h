@@ -331,10 +331,15 @@ enum class OvlListenErgebnis {
   Gelesen,
   HilfsdateiFehler,  // the help file cannot be read
   NameZuLang,        // an entry names a text longer than ovl::OvlStrukturnameHoechstlaenge: the pair is damaged
+  // The model recovery's checks before it writes: an entry names bytes that another names already (the pair is
+  // damaged), or what the run would write passes its budget (ovl::RecoverAusgabeBudget).
+  ZweimalBenannt,
+  Ausgabebudget,
 };
 struct OvlListenStatus {
   OvlListenErgebnis Ergebnis = OvlListenErgebnis::Gelesen;
-  std::uint32_t Eintrag = 0;  // NameZuLang: the pair address of that entry (OvlAdresseAbbilden gives its file)
+  // NameZuLang, ZweimalBenannt: the pair address of that entry (OvlAdresseAbbilden gives its file)
+  std::uint32_t Eintrag = 0;
   bool Gelesen() const { return Ergebnis == OvlListenErgebnis::Gelesen; }
 };
 

@@ -1,8 +1,10 @@
 // The car build on a model whose BoneShape's meshes claim more than a writer makes of them
 // (support/Ridemeshes): at each row the car pair is written at the cost of the model's bytes; past it, and for
-// meshes naming one list or record, the model is damaged (197 at the word that claims too much) and no pair is
-// written; so is a model whose shapes name one bone or matrix list (support/Ridebones), at no more cost than a
-// valid model of its size. Measured in a child: the bytes read and written, the pair, the memory.
+// meshes naming one list or record, the model is damaged (197 at the word that claims too much, in its words for
+// data named twice where a list or record is named again) and no pair is written; so is a model whose shapes name
+// one bone or matrix list (support/Ridebones), at no more cost than a valid model of its size. Measured in a child:
+// the bytes read and written, the pair, the memory. Each refusal says what it found (support/Ridebefunde), in
+// German and English.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include "cars/WagenOVLsErstellen.h"
 #include "ovl/OvlArbeitsbereich.h"
 #include "support/Lesemessung.h"
+#include "support/Ridebefunde.h"
 #include "support/Ridebones.h"
 #include "support/Ridemeshes.h"
 
@@ -21,11 +24,11 @@ namespace fs = std::filesystem;
 
 // Runs `pruefen` on the car build's road in a folder of its own: the front car's model "Koerper" taken into the
 // car pair.
-void AufDerStrasse(const std::function<void(const testhilfe::Meshbau&)>& pruefen) {
+void AufDerStrasse(const std::function<void(const testhilfe::Meshbau&)>& pruefen, std::int32_t englisch = 1) {
   wagentest::Umgebung u;
   u.optionen().WagenDatenOrdner = u.temp.text() + "/";
   u.optionen().TempOrdner = u.temp.text() + "/Temp";
-  u.optionen().SpracheEnglisch = 1;
+  u.optionen().SpracheEnglisch = englisch;
   cars::WagenDaten w = wagentest::Standardwerte("QBV_Holzwagen");
   w.ModellnameTeilA[cars::FrontCar] = "Koerper";
   ovl::OvlArbeitsbereich ws;
@@ -37,10 +40,22 @@ void AufDerStrasse(const std::function<void(const testhilfe::Meshbau&)>& pruefen
            .Nachrichten = [&] { return u.ui.Nachrichten(); },
            .Common = ausgabe / "QBV_Holzwagen.common.ovl",
            .Unique = ausgabe / "QBV_Holzwagen.unique.ovl",
-           .Beschaedigt = [](std::uint64_t adresse) {
-             return "Error 197! The model Koerper is damaged: a reference (address " + std::to_string(adresse) +
-                    ") leads outside the model data.";
-           }});
+           .Beschaedigt =
+               [englisch](std::uint64_t adresse) {
+                 const std::string a = std::to_string(adresse);
+                 return englisch == 1 ? "Error 197! The model Koerper is damaged: a reference (address " + a +
+                                            ") leads outside the model data."
+                                      : "Fehler 197! Das Modell Koerper ist beschädigt: ein Verweis (Adresse " + a +
+                                            ") führt aus den Modelldaten heraus.";
+               },
+           .ZweimalBenannt =
+               [englisch](std::uint64_t adresse) {
+                 const std::string a = std::to_string(adresse);
+                 return englisch == 1 ? "Error 197! The model Koerper is damaged: the data named at address " + a +
+                                            " are named twice."
+                                      : "Fehler 197! Das Modell Koerper ist beschädigt: die an Adresse " + a +
+                                            " genannten Daten werden zweimal genannt.";
+               }});
 }
 
 TEST(WagenModellMeshes, MeshesAreTakenAtTheCostOfTheirBytesOrTheModelIsDamaged) {
@@ -56,6 +71,16 @@ TEST(WagenModellMeshes, BoneAndMatrixListsNamedByTwoShapesMakeTheModelDamaged) {
   for (const testhilfe::Bonefall& f : testhilfe::Bonefaelle()) {
     SCOPED_TRACE(f.Name);
     AufDerStrasse([&](const testhilfe::Meshbau& bau) { testhilfe::BonefallPruefen(f, bau); });
+  }
+}
+
+// A refusal names the fault it found: data named twice, or a reference that leads outside the model.
+TEST(WagenModellMeshes, ARefusalNamesTheFaultItFound) {
+  for (const std::int32_t englisch : {0, 1}) {
+    for (const testhilfe::Befundfall& f : testhilfe::Befundfaelle()) {
+      SCOPED_TRACE(std::string(f.Name) + (englisch == 1 ? ", English" : ", German"));
+      AufDerStrasse([&](const testhilfe::Meshbau& bau) { testhilfe::BefundfallPruefen(f, bau); }, englisch);
+    }
   }
 }
 

@@ -23,6 +23,7 @@
 #include "install/InstallMeldungen.h"
 #include "platform/Codec.h"
 #include "ovl/BahnOvlMeldungen.h"
+#include "ovl/OvlGrenzen.h"
 #include "ovl/OvlMeldungen.h"
 #include "shell/DatendateiMeldungen.h"
 #include "shell/Meldungen.h"
@@ -152,6 +153,22 @@ TEST(TutorialSchluessel, QuotedMessagesAreTheProgramsTexts) {
       // The program keeps its texts in Windows-1252; the tutorial is UTF-8.
       const std::string text = plattform::Cp1252ZuUtf8(ErsteZeile(shell::MeldungText(z.tabelle, z.nummer, englisch)));
       ASSERT_FALSE(text.empty()) << z.nummer;
+      EXPECT_NE(tutorial.find(text), std::string::npos) << "message not quoted as the program shows it: " << text;
+    }
+  }
+}
+
+// The track builder's refusals of a model in words of their own (one number, a text per finding) as the tutorial
+// quotes them, the budget with the multiple of its row.
+TEST(TutorialSchluessel, QuotedFindingsAreTheProgramsTexts) {
+  const std::string tutorial = Tutorial();
+  ASSERT_FALSE(tutorial.empty());
+  for (const modell::Modellbefund befund : {modell::Modellbefund::ZweimalBenannt, modell::Modellbefund::Ausgabebudget}) {
+    for (const std::int32_t englisch : {0, 1}) {
+      const std::string text = plattform::Cp1252ZuUtf8(
+          modell::ModellBefundText(modell::ModellMeldungstabelle(), 364, befund, englisch,
+                                   {{"<Faktor>", std::to_string(ovl::BauAusgabeBudget.JeByte)}}));
+      ASSERT_FALSE(text.empty());
       EXPECT_NE(tutorial.find(text), std::string::npos) << "message not quoted as the program shows it: " << text;
     }
   }

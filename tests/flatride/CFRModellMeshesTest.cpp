@@ -1,8 +1,10 @@
 // The flat ride's model stage on models whose BoneShape's meshes claim more than a writer makes of them
 // (support/Ridemeshes): at each row the model pair is written at the cost of the model's bytes; past it, and for
-// meshes naming one list or record, the model is damaged (536 at the word that claims too much) and no pair is
-// written; so is a model whose shapes name one bone or matrix list (support/Ridebones), at no more cost than a
-// valid model of its size. Measured in a child: the bytes read and written, the pair, the memory.
+// meshes naming one list or record, the model is damaged (536 at the word that claims too much, in its words for
+// data named twice where a list or record is named again) and no pair is written; so is a model whose shapes name
+// one bone or matrix list (support/Ridebones), at no more cost than a valid model of its size. Measured in a child:
+// the bytes read and written, the pair, the memory. Each refusal says what it found (support/Ridebefunde), in
+// German and English.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include "flatride/CFRModell.h"
 #include "ovl/OvlArbeitsbereich.h"
 #include "support/Lesemessung.h"
+#include "support/Ridebefunde.h"
 #include "support/Ridebones.h"
 #include "support/Ridemeshes.h"
 
@@ -21,11 +24,11 @@ namespace fs = std::filesystem;
 
 // Runs `pruefen` on the flat ride's model stage in a folder of its own: the model "Karussell" taken into the
 // ride's model pair.
-void AufDerStrasse(const std::function<void(const testhilfe::Meshbau&)>& pruefen) {
+void AufDerStrasse(const std::function<void(const testhilfe::Meshbau&)>& pruefen, std::int32_t englisch = 1) {
   cfrtest::Umgebung u;
   u.optionen().CFRDatenOrdner = u.temp.text() + "/";
   u.optionen().TempOrdner = u.temp.text() + "/Temp";
-  u.optionen().SpracheEnglisch = 1;
+  u.optionen().SpracheEnglisch = englisch;
   u.cfr.CFRModellName = "Karussell";
   u.cfr.CFRObjektName = "CFR_Karussell";
   const fs::path ausgabe = u.temp.pfad() / "CFR_Karussell";
@@ -38,10 +41,22 @@ void AufDerStrasse(const std::function<void(const testhilfe::Meshbau&)>& pruefen
            .Nachrichten = [&] { return u.ui.Nachrichten(); },
            .Common = ausgabe / "CFR_Karussell.common.ovl",
            .Unique = ausgabe / "CFR_Karussell.unique.ovl",
-           .Beschaedigt = [](std::uint64_t adresse) {
-             return "Error 536! The model Karussell is damaged: a reference (address " + std::to_string(adresse) +
-                    ") leads outside the model data.";
-           }});
+           .Beschaedigt =
+               [englisch](std::uint64_t adresse) {
+                 const std::string a = std::to_string(adresse);
+                 return englisch == 1 ? "Error 536! The model Karussell is damaged: a reference (address " + a +
+                                            ") leads outside the model data."
+                                      : "Fehler 536! Das Modell Karussell ist beschädigt: ein Verweis (Adresse " + a +
+                                            ") führt aus den Modelldaten heraus.";
+               },
+           .ZweimalBenannt =
+               [englisch](std::uint64_t adresse) {
+                 const std::string a = std::to_string(adresse);
+                 return englisch == 1 ? "Error 536! The model Karussell is damaged: the data named at address " + a +
+                                            " are named twice."
+                                      : "Fehler 536! Das Modell Karussell ist beschädigt: die an Adresse " + a +
+                                            " genannten Daten werden zweimal genannt.";
+               }});
 }
 
 TEST(CFRModellMeshes, MeshesAreTakenAtTheCostOfTheirBytesOrTheModelIsDamaged) {
@@ -57,6 +72,16 @@ TEST(CFRModellMeshes, BoneAndMatrixListsNamedByTwoShapesMakeTheModelDamaged) {
   for (const testhilfe::Bonefall& f : testhilfe::Bonefaelle()) {
     SCOPED_TRACE(f.Name);
     AufDerStrasse([&](const testhilfe::Meshbau& bau) { testhilfe::BonefallPruefen(f, bau); });
+  }
+}
+
+// A refusal names the fault it found: data named twice, or a reference that leads outside the model.
+TEST(CFRModellMeshes, ARefusalNamesTheFaultItFound) {
+  for (const std::int32_t englisch : {0, 1}) {
+    for (const testhilfe::Befundfall& f : testhilfe::Befundfaelle()) {
+      SCOPED_TRACE(std::string(f.Name) + (englisch == 1 ? ", English" : ", German"));
+      AufDerStrasse([&](const testhilfe::Meshbau& bau) { testhilfe::BefundfallPruefen(f, bau); }, englisch);
+    }
   }
 }
 

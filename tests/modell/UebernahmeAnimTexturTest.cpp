@@ -328,8 +328,9 @@ TEST(UebernahmeFlexiTexture, GrenzenDesFlatrides) {
 
 // The frames of a FlexiTexture, their palettes and planes laid out apart and back to back, as a writer lays them
 // out, are taken. Each other case makes a field name bytes that another field of the model already names, which no
-// writer does: the model is damaged at that field (364), before any frame of the texture is written, so no bytes
-// of the model are output twice. 1000 frames naming one plane of 64 KiB would write 64 MiB from a model of 1 MiB.
+// writer does: the model is damaged at that field (364, in its words for data named twice), before any frame of
+// the texture is written, so no bytes of the model are output twice. 1000 frames naming one plane of 64 KiB would
+// write 64 MiB from a model of 1 MiB.
 TEST(UebernahmeFlexiTexture, FramesNamingBytesNamedAlreadyMakeTheModelDamaged) {
   enum class Teilt { Nichts, Palette, Farbebene, FarbebeneZurHaelfte, AlphaIstFarbe, Wortliste, Frameliste,
                      TausendFrames };
@@ -400,9 +401,9 @@ TEST(UebernahmeFlexiTexture, FramesNamingBytesNamedAlreadyMakeTheModelDamaged) {
       continue;
     }
     EXPECT_FALSE(genommen);
-    EXPECT_EQ(u.Nachrichten(), std::vector<std::string>{"Fehler 364! Das Schienen-Modell Curve45 ist beschädigt: ein "
-                                                        "Verweis (Adresse " + std::to_string(adresse) +
-                                                        ") führt aus den Modelldaten heraus."});
+    EXPECT_EQ(u.Nachrichten(), std::vector<std::string>{"Fehler 364! Das Schienen-Modell Curve45 ist beschädigt: die "
+                                                        "an Adresse " + std::to_string(adresse) +
+                                                        " genannten Daten werden zweimal genannt."});
     // Nothing of the texture naming the bytes again; a first texture before it stands whole.
     EXPECT_EQ(u.Slot(Texturpixel).size(), b != 0 ? 3 * ebene : 0u);
   }

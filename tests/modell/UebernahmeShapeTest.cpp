@@ -217,8 +217,8 @@ TEST(UebernahmeStaticShape, JedeShapeHatIhrEigenesLimit) {
 
 // Two meshes of a StaticShape, their records, vertex lists and index lists laid out apart and back to back, as a
 // writer lays them out, are taken. Each other case makes a record name bytes that another record of the model
-// already names, which no writer does: the model is damaged at the word naming them (364), before anything of
-// that mesh is written, so no bytes of the model are output twice.
+// already names, which no writer does: the model is damaged at the word naming them (364, in its words for data
+// named twice), before anything of that mesh is written, so no bytes of the model are output twice.
 TEST(UebernahmeStaticShape, MeshesNamingBytesNamedAlreadyMakeTheModelDamaged) {
   enum class Teilt { Nichts, Vertexliste, VertexlisteZurHaelfte, Indexliste, IndizesInVertices, Meshrekord,
                      MeshEinerAnderenShape };
@@ -272,9 +272,9 @@ TEST(UebernahmeStaticShape, MeshesNamingBytesNamedAlreadyMakeTheModelDamaged) {
       continue;
     }
     EXPECT_FALSE(genommen);
-    EXPECT_EQ(u.Nachrichten(), std::vector<std::string>{"Fehler 364! Das Schienen-Modell Curve45 ist beschädigt: ein "
-                                                        "Verweis (Adresse " + std::to_string(adresse) +
-                                                        ") führt aus den Modelldaten heraus."});
+    EXPECT_EQ(u.Nachrichten(), std::vector<std::string>{"Fehler 364! Das Schienen-Modell Curve45 ist beschädigt: die "
+                                                        "an Adresse " + std::to_string(adresse) +
+                                                        " genannten Daten werden zweimal genannt."});
     // Nothing of the shape naming the bytes again; the first shape before it stands whole.
     EXPECT_EQ(u.Slot(StrukturdatenCommon).size(), f.teilt == Teilt::MeshEinerAnderenShape ? 2u * (72u + 12u) : 0u);
   }
@@ -400,8 +400,9 @@ TEST(UebernahmeBoneShape, WagenformUndWagenlimit) {
 
 // A BoneShape's bone list and two matrix lists laid out apart, as a writer lays them out, are taken, and so is a
 // shape whose second matrix list is its first. Each other case names bytes that the model's takeovers copy already,
-// or claims more bones than a build writes: the model is damaged at the shape's word (364) before any of its lists
-// is copied, so no bytes of the model are output twice.
+// or claims more bones than a build writes: the model is damaged at the shape's word (364, in its words for data
+// named twice where bytes are named again) before any of its lists is copied, so no bytes of the model are output
+// twice.
 TEST(UebernahmeBoneShape, ListenDieKopierteBytesNennenMachenDasModellBeschaedigt) {
   enum class Teilt { Nichts, EineMatrixliste, MatrixlisteZurHaelfte, BonelisteInVertices, AndereShape, ZuVieleBones };
   const struct {
@@ -465,9 +466,12 @@ TEST(UebernahmeBoneShape, ListenDieKopierteBytesNennenMachenDasModellBeschaedigt
                                   : f.teilt == Teilt::AndereShape         ? shapes[1] + 52
                                                                           : shapes[0] + 56;
     EXPECT_FALSE(genommen);
-    EXPECT_EQ(u.Nachrichten(), std::vector<std::string>{"Fehler 364! Das Schienen-Modell Curve45 ist beschädigt: ein "
-                                                        "Verweis (Adresse " + std::to_string(adresse) +
-                                                        ") führt aus den Modelldaten heraus."});
+    const std::string befund = f.teilt == Teilt::ZuVieleBones ? "ein Verweis (Adresse " + std::to_string(adresse) +
+                                                                    ") führt aus den Modelldaten heraus."
+                                                              : "die an Adresse " + std::to_string(adresse) +
+                                                                    " genannten Daten werden zweimal genannt.";
+    EXPECT_EQ(u.Nachrichten(),
+              std::vector<std::string>{"Fehler 364! Das Schienen-Modell Curve45 ist beschädigt: " + befund});
     // Nothing of the shape naming the bytes again; the first shape before it stands whole.
     EXPECT_EQ(u.Slot(StrukturdatenCommon).size(), f.teilt == Teilt::AndereShape ? erste : 0u);
   }

@@ -31,6 +31,19 @@ std::uint32_t RecoverEffektpunktform(RecoverTestpaar& paar, std::uint32_t text) 
   return s;
 }
 
+std::uint32_t RecoverBoneform(RecoverTestpaar& paar, std::uint32_t text) {
+  constexpr std::uint32_t Bones = ovl::OvlShapeBonesHoechstens;
+  const std::uint32_t s = paar.Platz(60), bones = paar.Platz(8 * Bones), matrizen = paar.Platz(64 * Bones);
+  paar.U32(s + 44, Bones);
+  paar.U32(s + 48, bones);
+  paar.U32(s + 52, matrizen);
+  for (std::uint32_t k = 0; k < Bones; ++k) {
+    paar.U32(bones + 8 * k, text);
+    paar.U32(bones + 8 * k + 4, 0xFFFFFFFF);
+  }
+  return s;
+}
+
 std::uint32_t RecoverTextur(RecoverTestpaar& paar, std::uint32_t anzahl, std::uint32_t frames, std::uint32_t seite,
                             const std::function<std::uint32_t(std::uint32_t)>& ebene) {
   const std::uint32_t t = paar.Platz(36), liste = paar.Platz(28 * frames), palette = paar.Platz(1024);

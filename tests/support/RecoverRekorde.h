@@ -1,7 +1,8 @@
 #pragma once
 // Records the model recovery reads, laid into a RecoverTestpaar from the documented layouts: meshes, StaticShapes
-// of meshes or of effect points, FlexiTextures and the entries that name them. The cost cases of the recovery's
-// test and of its benchmark make their hostile pairs (records named by many, counts that claim a hole) from these.
+// of meshes or of effect points, BoneShapes of bones, FlexiTextures and the entries that name them. The cost cases
+// of the recovery's test and of its benchmark, and its refusals' test, make their hostile pairs (records named by
+// many, counts that claim a hole) from these.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -23,6 +24,10 @@ std::uint32_t RecoverMeshform(RecoverTestpaar& paar, const std::vector<std::uint
 // A StaticShape of 1000 effect points (ovl::OvlShapeBonesHoechstens, their own lists) all naming the text at
 // `text`; its pair address.
 std::uint32_t RecoverEffektpunktform(RecoverTestpaar& paar, std::uint32_t text);
+
+// A BoneShape of 1000 bones (ovl::OvlShapeBonesHoechstens, their own lists), none with a parent, all naming the text
+// at `text`; its pair address.
+std::uint32_t RecoverBoneform(RecoverTestpaar& paar, std::uint32_t text);
 
 // A FlexiTexture of `frames` frames of side `seite`, all with one palette, frame k's plane at `ebene(k)`, claiming
 // `anzahl` frames; its pair address.

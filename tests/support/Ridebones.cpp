@@ -103,7 +103,7 @@ void BonefallPruefen(const Bonefall& f, const Meshbau& bau) {
   Ridemodell m;
   const std::uint64_t modellbytes = ModellSchreiben(modelle.Feind, bau, m);
   ASSERT_EQ(m.WeitereShapes.size(), f.Feind.WeitereShapes);
-  const std::string meldung = bau.Beschaedigt(std::uint64_t{m.WeitereShapes.at(0)} + f.Wort);
+  const std::string meldung = bau.ZweimalBenannt(std::uint64_t{m.WeitereShapes.at(0)} + f.Wort);
   const Laufkosten hostil = Laufen(bau, {meldung}, f.Name);
   ASSERT_EQ(ModellSchreiben(modelle.Gueltig, bau, m), modellbytes) << "the two models differ in size";
   const Laufkosten valide = Laufen(bau, {}, f.Name);

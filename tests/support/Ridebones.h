@@ -3,7 +3,7 @@
 // taken, the list would become output once per shape that names it, so a model of a hundred kilobytes would write
 // megabytes. One table of cases serves every builder that takes a BoneShape over (track, car, flat ride; its road
 // a Meshbau of support/Ridemeshes): each hostile model is refused as damaged at the shape's pointer to the list
-// (the builder's message for a damaged model), and costs no more than a valid model of the same size, which is
+// (the builder's message for data named twice), and costs no more than a valid model of the same size, which is
 // taken. The valid models' first shape names one matrix list as both of its lists, as hand-made models do.
 #include <cstdint>
 #include <string>
@@ -35,7 +35,7 @@ struct Bonemodelle {
 Bonemodelle BonefallModelle(const Bonefall& f, const std::string& name, std::uint32_t stufenArt);
 
 // Writes the case's hostile model as `bau` names it and runs the builder on it in a child, measured
-// (MitLaufkosten), then the valid one: the hostile model is refused with `bau.Beschaedigt(address)` alone and
+// (MitLaufkosten), then the valid one: the hostile model is refused with `bau.ZweimalBenannt(address)` alone and
 // leaves no pair, the valid one is written without a message; the hostile run reads no more than the valid one
 // and 1 MiB, writes no more than it and 64 KiB, and its memory stays below the valid run's and
 // MeshfallSpeicherKiB. A test of it begins with LESEMESSUNG_ODER_UEBERSPRINGEN().

@@ -61,11 +61,11 @@ const std::vector<Meshfall>& Meshfaelle() {
       {"meshes at the bound of a shape", Shape(Meshzeilengrenze, 3, 3), Genommen},
       {"meshes one past the bound", Shape(Meshzeilengrenze + 1, 3, 3), Beschaedigt, Meshanzahl},
       {"1000 meshes naming one vertex list of 2000 vertices",
-       MitTotalen(Shape(Viele, 2000, 3, Meshteilung::Vertexliste), Viele * 2000, Viele * 3), Beschaedigt,
+       MitTotalen(Shape(Viele, 2000, 3, Meshteilung::Vertexliste), Viele * 2000, Viele * 3), ZweimalBenannt,
        Vertexzeiger, 1},
-      {"1000 meshes naming one index list", Shape(Viele, 3, 3, Meshteilung::Indexliste), Beschaedigt, Indexzeiger,
-       1},
-      {"a list naming one mesh record 1000 times", Shape(Viele, 3, 3, Meshteilung::Meshrekord), Beschaedigt,
+      {"1000 meshes naming one index list", Shape(Viele, 3, 3, Meshteilung::Indexliste), ZweimalBenannt,
+       Indexzeiger, 1},
+      {"a list naming one mesh record 1000 times", Shape(Viele, 3, 3, Meshteilung::Meshrekord), ZweimalBenannt,
        Listeneintrag, 1},
       {"a mesh of vertices at the bound", Shape(1, Vertexgrenze, 3), Genommen},
       {"a mesh of vertices one past the bound", Shape(1, Vertexgrenze + 1, 3), Beschaedigt, Vertexanzahl},
@@ -136,6 +136,9 @@ long MeshfallBefund(const Meshfall& f, const Ridemodell& m, std::uint64_t modell
       break;
     case Meshausgang::Beschaedigt:
       if (lauf.Nachrichten != std::vector<std::string>{bau.Beschaedigt(MeshfallAdresse(f, m))}) befund += 2;
+      break;
+    case Meshausgang::ZweimalBenannt:
+      if (lauf.Nachrichten != std::vector<std::string>{bau.ZweimalBenannt(MeshfallAdresse(f, m))}) befund += 2;
       break;
   }
   if (genommen ? !paar : teil) befund += 4;

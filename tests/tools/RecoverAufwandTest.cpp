@@ -2,10 +2,11 @@
 // are named. One table of hostile pairs, each run in a child that measures the bytes the run reads and writes, the
 // files it makes in the output folder and the memory it takes: a mesh whose vertex count claims a hole (its lists
 // go through their rows), a mesh or a list named by many (the pair is damaged), many shape names on one shape and
-// shapes whose model texts pass the run's budget (damaged, nothing written), texture entries of one name (exported
+// shapes whose model texts pass the run's budget (refused, nothing written), texture entries of one name (exported
 // once), frames naming one plane (damaged) and more frames than a texture has (cut to the row), and entries that
 // are skipped with a note (one note per name, one that counts the rest). Each is refused with the recovery's
-// message for a damaged file, or done at the cost of a valid pair of its size.
+// message for what it found (bytes named twice, an output past the budget), or done at the cost of a valid pair of
+// its size.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -33,8 +34,12 @@ using testhilfe::RecoverTestpaar;
 
 const std::string Fertig = "Recovery of MODXML data and/or textures finished.";
 
-std::vector<std::string> Beschaedigt(const std::string& datei) {
-  return {"Error! " + datei + " ends too early. Probably a damaged file? Stopped."};
+std::vector<std::string> ZweimalBenannt(const std::string& datei) {
+  return {"Error! " + datei + " names some data twice. Probably a damaged file? Stopped."};
+}
+std::vector<std::string> UeberBudget(const std::string& datei) {
+  return {"Error! The files recovered from " + datei +
+          " would pass what the recovery may write for this pair (32 times the pair's bytes and 4 MiB). Stopped."};
 }
 
 constexpr std::uint32_t Mib = 1u << 20;
@@ -153,7 +158,7 @@ const std::vector<Aufwandsfall> Faelle = {
        paar.Name("Form:shs", RecoverMeshform(paar, std::vector<std::uint32_t>(Verweise, mesh)));
        paar.Schreiben(basis);
      },
-     [](const std::string& name) { return Beschaedigt(name + ".common.ovl"); }, 0, 64 * 1024, 32 * 1024},
+     [](const std::string& name) { return ZweimalBenannt(name + ".common.ovl"); }, 0, 64 * 1024, 32 * 1024},
     // 100 meshes naming one vertex list of 7000 vertices.
     {"OneVertexListNamedByManyMeshes",
      [](const std::string& basis) {
@@ -164,7 +169,7 @@ const std::vector<Aufwandsfall> Faelle = {
        paar.Name("Form:shs", RecoverMeshform(paar, meshes));
        paar.Schreiben(basis);
      },
-     [](const std::string& name) { return Beschaedigt(name + ".common.ovl"); }, 0, 64 * 1024, 32 * 1024},
+     [](const std::string& name) { return ZweimalBenannt(name + ".common.ovl"); }, 0, 64 * 1024, 32 * 1024},
     // 32 shape names naming one shape of 1000 effect points that name one text of 4096 bytes: each model text
     // 4.3 MB, from the same bytes of the pair.
     {"ManyShapeNamesNamingOneShape",
@@ -175,7 +180,7 @@ const std::vector<Aufwandsfall> Faelle = {
        RecoverEintraege(paar, s, [](std::uint32_t k) { return "Form" + std::to_string(k) + ":shs"; });
        paar.Schreiben(basis);
      },
-     [](const std::string& name) { return Beschaedigt(name + ".common.ovl"); }, 0, 64 * 1024, 32 * 1024},
+     [](const std::string& name) { return ZweimalBenannt(name + ".common.ovl"); }, 0, 64 * 1024, 32 * 1024},
     // Eight shapes of their own, each of 1000 effect points naming one text of 4096 bytes: each row within its
     // bound, the model texts together (35 MB) past the budget of a pair of 0.6 MB (22 MB).
     {"ShapesWhoseModelTextsPassTheBudget",
@@ -186,7 +191,7 @@ const std::vector<Aufwandsfall> Faelle = {
          paar.Name("Form" + std::to_string(k) + ":shs", RecoverEffektpunktform(paar, text));
        paar.Schreiben(basis);
      },
-     [](const std::string& name) { return Beschaedigt(name + ".common.ovl"); }, 0, 64 * 1024, 32 * 1024},
+     [](const std::string& name) { return UeberBudget(name + ".common.ovl"); }, 0, 64 * 1024, 32 * 1024},
     // 32 texture entries of one name naming a texture of one frame of 2048 x 2048 pixels in a hole: one bitmap.
     {"TextureEntriesOfOneName",
      [](const std::string& basis) {
@@ -209,7 +214,7 @@ const std::vector<Aufwandsfall> Faelle = {
        paar.Name("Many:ftx", RecoverTextur(paar, 1000, 1000, 128, [&](std::uint32_t) { return ebene; }));
        paar.Schreiben(basis);
      },
-     [](const std::string& name) { return Beschaedigt(name + ".common.ovl"); }, 0, 64 * 1024, 32 * 1024},
+     [](const std::string& name) { return ZweimalBenannt(name + ".common.ovl"); }, 0, 64 * 1024, 32 * 1024},
     // 5000 frames of one pixel each, each with its own plane: cut to the row's 1024 frames.
     {"MoreFramesThanATextureHas",
      [](const std::string& basis) {

@@ -564,8 +564,8 @@ TEST_F(RecoverModelTest, AModelTextThatCannotBeWrittenIsReported) {
 }
 
 // A mesh record becomes output once. A mesh that two pointers name, in one shape's mesh list or in two shapes', makes
-// the pair damaged before anything is written, also where no vertex or index list would show it twice: the lists
-// empty, or lying outside the pair. A shape of its own beside it is not written either.
+// the pair damaged (its data named twice) before anything is written, also where no vertex or index list would show
+// it twice: the lists empty, or lying outside the pair. A shape of its own beside it is not written either.
 TEST_F(RecoverModelTest, AMeshNamedTwiceMakesThePairDamaged) {
   struct Fall {
     const char* name;
@@ -596,7 +596,8 @@ TEST_F(RecoverModelTest, AMeshNamedTwiceMakesThePairDamaged) {
     tools::RecoverModelButtonClick(form5, form1);
     const std::vector<std::string> alle = ui.Nachrichten();
     EXPECT_EQ(std::vector<std::string>(alle.begin() + static_cast<std::ptrdiff_t>(vorher), alle.end()),
-              std::vector<std::string>{"Error! Pack.common.ovl ends too early. Probably a damaged file? Stopped."});
+              std::vector<std::string>{
+                  "Error! Pack.common.ovl names some data twice. Probably a damaged file? Stopped."});
     EXPECT_TRUE(fs::is_directory(ordner / "Pack"));
     EXPECT_TRUE(fs::is_empty(ordner / "Pack"));
   }

@@ -1,0 +1,34 @@
+#pragma once
+// Ride models (support/Ridemodell) that a builder's takeover refuses at one word, and the words it must use for
+// it: a BoneShape's mesh record, vertex list, index list, bone list or matrix list named a second time (bytes named
+// twice: the pair is damaged, though every pointer stays inside the model), and beside them a pointer that leads
+// outside the model data, which keeps the words for that. One table serves every builder that takes a BoneShape
+// over (track, car, flat ride; its road a Meshbau of support/Ridemeshes, in the language the road was set up in).
+#include <cstdint>
+#include <vector>
+
+#include "support/Ridemeshes.h"
+#include "support/Ridemodell.h"
+
+namespace testhilfe {
+
+// What the refusal says: the data a word names are named twice, or a reference leads outside the model data.
+enum class Befundart { ZweimalBenannt, VerweisAusserhalb };
+
+struct Befundfall {
+  const char* Name;
+  Rideangaben Angaben;  // the model; a builder's run sets its name and DetailStufe kind
+  Befundart Art;
+  std::uint64_t (*Adresse)(const Ridemodell& m);  // the pair address the refusal names
+  void (*Aendern)(Ridemodell& m) = nullptr;       // changes words of the built model before it is written
+};
+
+// Two meshes naming one mesh record, one vertex list or one index list; a second BoneShape naming the first one's
+// bone list, first or second matrix list; a mesh whose vertex pointer leads outside the model.
+const std::vector<Befundfall>& Befundfaelle();
+
+// Builds and writes the case's model as `bau` names it, runs the builder on it and checks that it stops with the
+// one message `bau.ZweimalBenannt(address)` or `bau.Beschaedigt(address)` and leaves no pair.
+void BefundfallPruefen(const Befundfall& f, const Meshbau& bau);
+
+}  // namespace testhilfe
