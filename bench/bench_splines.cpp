@@ -1,12 +1,13 @@
 // The spline copies of the coaster build (from its PeepPathSpline pair) and of the car build (from a car model) on
 // files whose splines claim more than they hold, each against a valid file of the same size on the same road:
 // the same names, each naming a record of its own, the records side by side in the same hole. The hostile file
-// is refused (156, 197) when a spline would take bytes a second time; the counter "xGueltig" is its time over the
-// valid file's, near or below 1 when the claim costs no more than the bytes it comes in.
+// is refused (156, 197) when a spline would take bytes a second time, or (157) when the copies of a spline asked
+// for again would pass the build's output line; the counter "xGueltig" is its time over the valid file's, near or
+// below 1 when the claim costs no more than the bytes it comes in.
 //   - Peep (bahntest::PeepFeindfaelle): a path spline, ten path splines and 4999 path splines naming the loop
 //     spline's record; eleven records of their own sharing their arrays; the data asking for the loop spline
-//     again, past the build's budget for repeats; a record's lengths and segment data lying on its nodes (records
-//     of 4 MiB, the 4999 splines' of 420 KiB).
+//     again, past the build's output line; a record's lengths and segment data lying on its nodes (records of
+//     4 MiB, the 4999 splines' of 420 KiB).
 //   - Car (wagentest::WagenFeindfaelle): two and ten spline entries naming one record; ten records sharing their
 //     arrays; a record's lengths and segment data lying on its nodes (4 MiB).
 #ifdef VELMONTARIS_BENCH_TESTSCHREIBER

@@ -7,7 +7,10 @@
 //      bytes 5..6 say (little-endian, taken modulo the data file's limit plus one), or "P1" each time when byte
 //      0's bit 3 is set (a data file that asks for one spline again and again); bytes 1..4 are the common
 //      file's length (taken modulo the rest), and the pair's two files follow from byte 7. The copy ends
-//      without a message or stops after one.
+//      without a message or stops after one. Its output line is the coaster build's multiple of the pair
+//      (BahnAusgabeBudget) with the cost check's constant in place of the build's 16 MiB, which the check's
+//      allowance for a small input does not hold: the copies run up to the line and are refused past it (157),
+//      and the tests build the real line's cases (tests/ovl, BahnStrasse).
 // The cost check (FuzzKosten.h) counts the files written (the image search's extra-data file, the help file)
 // and what the build writes into its pair from the rest: the image record, the spline picture, the workspace's
 // slots.
@@ -24,6 +27,7 @@
 #include "FuzzArbeitsbereich.h"
 #include "FuzzKosten.h"
 #include "coaster/BahnDaten.h"
+#include "ovl/Ausgabelinie.h"
 #include "ovl/Icon.h"
 #include "ovl/OvlArbeitsbereich.h"
 #include "ovl/OvlLeser.h"
@@ -83,7 +87,8 @@ void PeepSplinesKopieren(fuzzkosten::Kostenpruefung& kosten, std::uint8_t wahl, 
   ovl::OvlArbeitsbereich ws;
   if (!ovl::ArbeitsbereichZuruecksetzen(ws, opt, ui)) std::abort();
   bool hilfsdatei = false;
-  const bool ok = ovl::PeepSplinesSchreiben(ws, bahn, ordner, hilfsdatei);
+  ovl::Ausgabelinie linie(0, {ovl::BahnAusgabeBudget.JeByte, fuzzkosten::Konstante});
+  const bool ok = ovl::PeepSplinesSchreiben(ws, bahn, ordner, hilfsdatei, &linie);
   ovl::ArbeitsbereichSchliessen(ws);
   kosten.Erzeugt(fuzzarbeitsbereich::SlotBytes(ws));
   if (ok != (ui.nachrichten == 0)) std::abort();

@@ -1,5 +1,7 @@
 #include "modell/Baubudget.h"
 
+#include "ovl/Ausgabelinie.h"
+
 namespace modell {
 
 bool Baubudget::AusgabeHaelt(const ovl::OvlArbeitsbereich& ws, std::uint64_t dazu) const {
@@ -12,17 +14,9 @@ bool Baubudget::KeyZugabeNehmen(std::uint64_t bytes) {
   return true;
 }
 
-std::uint64_t Baubudget::PaarBytes(const ovl::OvlArbeitsbereich& ws) {
-  std::uint64_t bytes = 0;
-  for (int k = 1; k <= ovl::OvlSlotAnzahl; ++k) {
-    bytes += ws.OvlSlotDatei[static_cast<std::size_t>(k)].Inhalt().size();
-    bytes += 4 * static_cast<std::uint64_t>(ws.RelocationAnzahl[static_cast<std::size_t>(k)]);
-  }
-  return bytes;
-}
+// Measured as the coaster build's output line measures them.
+std::uint64_t Baubudget::PaarBytes(const ovl::OvlArbeitsbereich& ws) { return ovl::Ausgabelinie::PaarBytes(ws); }
 
-std::uint64_t Datendateibytes(const shell::DatenZeichen& text) {
-  return text.size() > shell::DatenZeichenAnhang ? text.size() - shell::DatenZeichenAnhang : 0;
-}
+std::uint64_t Datendateibytes(const shell::DatenZeichen& text) { return ovl::Datendateibytes(text); }
 
 }  // namespace modell

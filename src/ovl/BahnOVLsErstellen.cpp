@@ -1,5 +1,6 @@
 #include "ovl/BahnOVLsErstellen.h"
 
+#include "ovl/Ausgabelinie.h"
 #include "ovl/Ausgaberahmen.h"
 #include "ovl/BahnOvlMeldungen.h"
 #include "ovl/BahnStrukturbild.h"
@@ -85,9 +86,11 @@ std::int32_t BahnOVLsErstellenAuslagerung(shell::TForm1& form, const coaster::Ba
   plattform::OrdnerAnlegen(opt.TempOrdner);
   if (!ArbeitsbereichZuruecksetzen(ws, opt, form.ui())) return 0;
 
+  // What the build may write for what it reads: the data file, then the pairs it reads.
+  Ausgabelinie linie(Datendateibytes(form.Daten.Datendateien.BahnDatenZeichen), BahnAusgabeBudget);
   bool hilfsdatei = false, icondatei = false;
   const bool gebaut = TrackedRideSchreiben(ws, bahn, opt.AddOns) && StandardsplinesSchreiben(ws, bahn) &&
-                      PeepSplinesSchreiben(ws, bahn, opt.BahnDatenOrdner, hilfsdatei) &&
+                      PeepSplinesSchreiben(ws, bahn, opt.BahnDatenOrdner, hilfsdatei, &linie) &&
                       IconSchreiben(ws, bahn, opt.BahnDatenOrdner, icondatei);
   if (!gebaut) {
     ArbeitsbereichSchliessen(ws);

@@ -9,6 +9,15 @@ constexpr shell::Meldungstext Tabelle[] = {
      "Fehler 156! Die Spline-Struktur <Name> in den eingelesenen PeepPathSpline-OVLs ist unvollständig oder "
      "beschädigt.",
      "Error 156! The spline structure <Name> inside the PeepPathSpline OVLs read is incomplete or damaged."},
+    // The data ask for a spline so often that its copies would pass the build's output line (BahnAusgabeBudget):
+    // <E> the bytes the build read, <H> what it may write for them.
+    {157,
+     "Fehler 157! Die Spline-Struktur <Name> aus den PeepPathSpline-OVLs wird in den BahnDaten so oft verlangt, "
+     "dass ihre Kopien mehr ergäben, als dieser Bau für das Eingelesene schreiben darf (höchstens <H> Bytes für <E> "
+     "eingelesene Bytes). Abbruch des Schreibens der ovl-Datei.",
+     "Error 157! The spline structure <Name> of the PeepPathSpline OVLs is asked for so often in the coaster data "
+     "that its copies would pass what this build may write for what it reads (at most <H> bytes for <E> bytes "
+     "read). Abort writing the ovl-file."},
     {470,
      "Fehler 470! Der Ordner <Ordner> für die Bahn.ovls konnte nicht angelegt werden. Abbruch des Schreibens der "
      "ovl-Datei.",

@@ -1,7 +1,8 @@
 #pragma once
 // The ride builder's own messages beside the subsystem's table (OvlMeldungen.h): the refused internal name,
-// the output folder that cannot be made and a damaged spline of the PeepPathSpline pair. Every other number
-// the builder shows comes from the subsystem's table.
+// the output folder that cannot be made, a damaged spline of the PeepPathSpline pair and a spline asked for so
+// often that its copies would pass what the build may write. Every other number the builder shows comes from the
+// subsystem's table.
 #include <cstdint>
 #include <span>
 #include <string>

@@ -200,7 +200,7 @@ inline constexpr Grenzzeile<std::uint64_t> OvlSplineSegmenteHoechstens{Paaradres
 // Every writer gives each spline a record of its own, beside the others: two name entries that name one record
 // make the pair damaged, and the records copied from one pair take no more bytes together than the pair holds
 // (ovl::SplineEntnahme). A data file that asks for one peep spline twice has its record copied twice; the repeats
-// are paid from the build's PeepSplineWiederholungBudget (below), not from the pair's bytes.
+// are paid from the coaster build's output line (BahnAusgabeBudget, below), not from the pair's bytes.
 
 // ---- Directories and walks of the tools (Files-And-Lines, patches, recoveries)
 
@@ -259,15 +259,24 @@ inline constexpr Budgetzeile InstallKopierBudget{8, std::uint64_t{1} << 20};
 // it, with a message that says so, before its first file is written.
 inline constexpr Budgetzeile RecoverAusgabeBudget{32, std::uint64_t{4} << 20};
 
-// The bytes a coaster build's peep-spline copy takes again for the data file's repeated requests (a spline asked
-// for a second time and more is copied anew each time), for a PeepPathSpline pair whose address space holds
-// `bytes` bytes. The pair holds exactly as many ":spl" names as the data ask for, and the modelling tool gives
-// every name a record of its own (a 32-byte header with its arrays, a 12-byte name entry and a 20-byte directory
-// entry), so a pair grows with the requests; a ride asks for a handful of peep paths of some hundred bytes and
-// asks one of them again a few times at most. 32 times the pair and 1 MiB lie far beyond that: the multiple alone
-// lets every request take again a record of 2 KiB (some 35 points), the constant a spline of 1000 points 19 more
-// times. Repeats past it are refused as a damaged spline (156) before any spline is copied.
-inline constexpr Budgetzeile PeepSplineWiederholungBudget{32, std::uint64_t{1} << 20};
+// The coaster build's output line (ovl::Ausgabelinie): the bytes of its pair (the slots and a 4-byte relocation per
+// pointer) against the bytes it reads, its data file and the PeepPathSpline pair's address space. The build copies
+// every peep spline the data ask for, the loop spline and up to 5000 peep paths, and the data may ask for one spline
+// again and again, each request a copy of its own, while the pair holds it once under a name that its name directory
+// repeats (12 bytes a request): those copies multiply, and the line pays every copy. The rest of the build is bounded
+// without it: the ride's structures take some 3 KB and at most 40 bytes for each name of their lists (5000 track
+// sections, car types and peep paths each: 0.4 MB in all, measured), the names' texts once, which the data file holds,
+// and the icon's image once (IconbildHoechstlaenge), into a working file of its own. A peep spline of 50 nodes (C 1, 50
+// segments) is a record of 32 + 50 x 36 + 50 x 18 = 2732 bytes, and its copy adds a name entry (12), a directory entry
+// (20) and a relocation for each of its seven pointers (28): 2792 bytes. The most a coaster of such splines asks, the
+// loop spline and 5000 peep paths all one spline of 50 nodes, copies 5001 x 2792 = 13,962,792 bytes (13.7 MB of
+// records) from a pair of 63 KB; with all three lists full the build writes 14.35 MB for 93 KB read. 16 MiB
+// (16,777,216) holds those copies with 2.8 MB to spare for the rest of the build beside the names' texts; the multiple
+// covers those texts and splines of their own (each held once in the pair with 32 bytes of entries, its copy its record
+// and 62 bytes: less than twice what the pair holds of it) many times over. The line is checked before the first copy:
+// a build whose copies would pass it stops with message 157 at that spline and writes no pair, as a record of 7 MB
+// asked for 33 times would write 231 MB from 7 MB.
+inline constexpr Budgetzeile BahnAusgabeBudget{16, std::uint64_t{16} << 20};
 
 // The builders' output per build (track, car, flat ride; modell::Baubudget): the bytes of the pairs a build writes
 // from its models (their blocks and relocations) against the bytes its inputs hold, the data file and the blocks of

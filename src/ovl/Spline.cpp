@@ -5,6 +5,7 @@
 #include <limits>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "ovl/BahnOvlMeldungen.h"
@@ -154,23 +155,41 @@ bool SplinenamenPruefen(OvlArbeitsbereich& ws, const OvlNamensliste& namensliste
   return true;
 }
 
-// The first wanted spline whose record the copy would find damaged, taken in the copy's order before anything is
-// copied, so that a refused pair costs no more than its reading: a record reaching beyond the pair, one another
-// name entry took, records taking more bytes than the pair holds, or a spline asked for again past the build's
-// budget for repeats (PeepSplineWiederholungBudget; a repeat takes no new record of the pair). The walk ends at a
-// name the pair lacks, which the copy reports when it gets there. nullptr when none is damaged.
-const PeepWunsch* ErsterBeschaedigter(OvlLeseDatei& hilfe, const OvlNamensliste& namensliste,
-                                      const std::unordered_map<std::string_view, std::size_t>& splines,
-                                      const std::vector<PeepWunsch>& gesucht) {
-  SplineEntnahme entnahme(hilfe.Groesse(), PeepSplineWiederholungBudget.Hoechstens(hilfe.Groesse()));
+// What a copied spline adds to the ride's pair beside its record: its name entry (12 bytes) and directory entry
+// (20), two zero bytes at most that end it on a 4-byte boundary, and a 4-byte relocation for each of its seven
+// pointers (two in each entry, three in the record). Its name, with the tag and a 0 byte, is declared once.
+constexpr std::uint64_t KopieBeiwerk = 12 + 20 + 2 + 7 * 4;
+
+// A wanted spline the copy must not take, and the message that refuses it.
+struct PeepAbweisung {
+  const PeepWunsch* wunsch;
+  int meldung;
+};
+
+// The first wanted spline the copy must not take, found in the copy's order before anything is copied, so that a
+// refused pair costs no more than its reading: a damaged record (156: reaching beyond the pair, taken by another
+// name entry, or records taking more bytes than the pair holds), or the spline whose copy would take the build
+// past its output line `linie` (157): every copy counts, a spline asked for again with each of its repeats (which
+// take no new record of the pair). The walk ends at a name the pair lacks, which the copy reports when it gets
+// there. nullopt when the copy may take them all.
+std::optional<PeepAbweisung> ErsteAbweisung(const OvlArbeitsbereich& ws, const Ausgabelinie& linie,
+                                            OvlLeseDatei& hilfe, const OvlNamensliste& namensliste,
+                                            const std::unordered_map<std::string_view, std::size_t>& splines,
+                                            const std::vector<PeepWunsch>& gesucht) {
+  SplineEntnahme entnahme(hilfe.Groesse(), true);
+  std::unordered_set<std::size_t> genannt;
+  std::uint64_t kopien = 0;
   for (const PeepWunsch& g : gesucht) {
     const auto it = splines.find(g.name + ":spl");
-    if (it == splines.end()) return nullptr;
+    if (it == splines.end()) return std::nullopt;
     const std::uint32_t adresse = namensliste[it->second].Datenzeiger;
     const std::optional<SplineKopf> kopf = SplineKopfLesen(hilfe, adresse, 0);
-    if (!kopf || !entnahme.Nehmen(adresse, kopf->Bytes(), it->second)) return &g;
+    if (!kopf || !entnahme.Nehmen(adresse, kopf->Bytes(), it->second)) return PeepAbweisung{&g, 156};
+    kopien += kopf->Bytes() + KopieBeiwerk;
+    if (genannt.insert(it->second).second) kopien += namensliste[it->second].Name.size() + 1;
+    if (!linie.Haelt(ws, kopien)) return PeepAbweisung{&g, 157};
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -228,10 +247,10 @@ bool SplineZuvielePunkte(std::uint32_t punkte, float grenze) {
 bool SplineEntnahme::Nehmen(std::uint32_t adresse, std::uint64_t bytes, std::size_t eintrag) {
   const auto [genommen, neu] = eintragJeRekord_.try_emplace(adresse, eintrag);
   if (!neu && genommen->second != eintrag) return false;
-  // A repeat of the entry's take adds no record of the pair: where the road gives it a budget, it pays from that.
-  std::uint64_t& rest = !neu && wiederholungsrest_ ? *wiederholungsrest_ : rest_;
-  if (bytes > rest) return false;
-  rest -= bytes;
+  // A repeat of the entry's take adds no record of the pair: where the road pays repeats elsewhere, it is free here.
+  if (!neu && wiederholungenAnderswo_) return true;
+  if (bytes > rest_) return false;
+  rest_ -= bytes;
   return true;
 }
 
@@ -254,7 +273,7 @@ SplineRekord SplineRekordLesen(OvlLeseDatei& hilfe, std::uint32_t adresse, std::
 }
 
 bool PeepSplinesSchreiben(OvlArbeitsbereich& ws, const coaster::BahnDaten& bahn, const std::string& datenOrdner,
-                          bool& hilfsdateiBenutzt) {
+                          bool& hilfsdateiBenutzt, Ausgabelinie* linie) {
   if (ws.Abgebrochen) return false;
   const std::int32_t e = PeepSplineanzahl(bahn);
   if (e <= 0) return true;
@@ -273,14 +292,22 @@ bool PeepSplinesSchreiben(OvlArbeitsbereich& ws, const coaster::BahnDaten& bahn,
     return false;
   }
 
+  Ausgabelinie eigene(0, BahnAusgabeBudget);
+  Ausgabelinie& bau = linie != nullptr ? *linie : eigene;
+  bau.Gelesen(paar.Hilfsdateigroesse);
+
   std::unordered_map<std::string_view, std::size_t> splines;
   if (!SplinenamenPruefen(ws, paar.Namensliste, e, splines)) return false;
   const std::vector<PeepWunsch> gesucht = PeepWuensche(bahn);
 
   OvlLeseDatei hilfe;
   hilfe.ImSpeicherOeffnen(hilfsdatei, paar.Hilfsdaten);
-  if (const PeepWunsch* beschaedigt = ErsterBeschaedigter(hilfe, paar.Namensliste, splines, gesucht)) {
-    Melden(ws, 156, {{"<Name>", beschaedigt->name + ":spl"}});
+  if (const std::optional<PeepAbweisung> ab = ErsteAbweisung(ws, bau, hilfe, paar.Namensliste, splines, gesucht)) {
+    // The numbers first, so that no marker is looked for inside the name.
+    Melden(ws, ab->meldung,
+           {{"<E>", std::to_string(bau.Eingabe())},
+            {"<H>", std::to_string(bau.Hoechstens())},
+            {"<Name>", ab->wunsch->name + ":spl"}});
     return false;
   }
   bool erster = true;

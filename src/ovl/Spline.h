@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "coaster/BahnDaten.h"
+#include "ovl/Ausgabelinie.h"
 #include "ovl/BahnStrukturbild.h"
 #include "ovl/OvlArbeitsbereich.h"
 #include "ovl/OvlLeser.h"
@@ -43,19 +44,20 @@ bool SplineZuvielePunkte(std::uint32_t punkte, float grenze);
 // What the spline copies of one read pair have taken from it. Every writer gives each spline a record of its own,
 // beside the others, so a record is taken by one name entry only, and the records taken together hold no more
 // bytes than the pair: a copy that would take bytes a second time finds the pair damaged. The same entry may be
-// taken again (a data file that asks for one peep spline twice): where a budget for such repeats is given, each
-// repeat is paid from it, else from the pair's bytes like any other take.
+// taken again (a data file that asks for one peep spline twice): each repeat is paid from the pair's bytes like
+// any other take, unless `wiederholungenAnderswo` says that the road pays repeats elsewhere (the coaster build
+// from its output line, ovl::Ausgabelinie), which leaves the pair's bytes to its records.
 class SplineEntnahme {
  public:
-  explicit SplineEntnahme(std::uint64_t paarBytes, std::optional<std::uint64_t> wiederholungsBudget = std::nullopt)
-      : rest_(paarBytes), wiederholungsrest_(wiederholungsBudget) {}
+  explicit SplineEntnahme(std::uint64_t paarBytes, bool wiederholungenAnderswo = false)
+      : rest_(paarBytes), wiederholungenAnderswo_(wiederholungenAnderswo) {}
   // Takes the record at pair address `adresse`, `bytes` long, for the name entry numbered `eintrag`; false when
-  // another entry took that record, or when the bytes it is paid from are used up.
+  // another entry took that record, or when the pair's bytes the take is paid from are used up.
   bool Nehmen(std::uint32_t adresse, std::uint64_t bytes, std::size_t eintrag);
 
  private:
   std::uint64_t rest_;
-  std::optional<std::uint64_t> wiederholungsrest_;
+  bool wiederholungenAnderswo_;
   std::unordered_map<std::uint32_t, std::size_t> eintragJeRekord_;
 };
 
@@ -77,14 +79,16 @@ SplineRekord SplineRekordLesen(OvlLeseDatei& hilfe, std::uint32_t adresse, std::
                                std::size_t eintrag = 0);
 
 // Reads the PeepPathSpline pair from `datenOrdner` (ending in a separator) through the help file, checks it and
-// copies the wanted splines into a new block of slot 5. Every record is checked before anything is copied (its
-// header and arrays inside the pair, SplineEntnahme's takes; no bound by length), so that a refused pair costs no
-// more than its reading. A spline the data ask for again is copied again, its repeats paid from the build's budget
-// PeepSplineWiederholungBudget. Does nothing when the data name no peep spline. False after a message (the pair
-// cannot be read, holds the wrong splines or a damaged one, names one record by two entries or would give more
-// bytes of splines than it holds, the repeats pass their budget, or the workspace stopped). `hilfsdateiBenutzt`
-// tells whether the help file was (or may have been) written.
+// copies the wanted splines into a new block of slot 5. The pair counts as read on the build's output line
+// `linie`; without one, the copy is a build of its own whose data file is not counted (BahnAusgabeBudget). Every
+// record is checked before anything is copied (its header and arrays inside the pair, SplineEntnahme's takes; no
+// bound by length), and so are all the copies against the line: a spline the data ask for again is copied again,
+// and each copy with its entries is paid from the line, so that a refused pair costs no more than its reading.
+// Does nothing when the data name no peep spline. False after a message (the pair cannot be read, holds the wrong
+// splines or a damaged one, names one record by two entries or would give more bytes of splines than it holds
+// (156), the copies would pass the line (157), or the workspace stopped). `hilfsdateiBenutzt` tells whether the
+// help file was (or may have been) written.
 bool PeepSplinesSchreiben(OvlArbeitsbereich& ws, const coaster::BahnDaten& bahn, const std::string& datenOrdner,
-                          bool& hilfsdateiBenutzt);
+                          bool& hilfsdateiBenutzt, Ausgabelinie* linie = nullptr);
 
 }  // namespace ovl

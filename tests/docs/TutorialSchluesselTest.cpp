@@ -123,6 +123,7 @@ TEST(TutorialSchluessel, QuotedMessagesAreTheProgramsTexts) {
       {ovl::BahnOvlMeldungstabelle(), 935},
       {ovl::BahnOvlMeldungstabelle(), 470},
       {ovl::BahnOvlMeldungstabelle(), 471},
+      {ovl::BahnOvlMeldungstabelle(), 157},
       {ovl::OvlMeldungstabelle(), 141},
       {ovl::OvlMeldungstabelle(), 143},
       {ovl::OvlMeldungstabelle(), 151},

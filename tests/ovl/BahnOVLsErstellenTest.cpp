@@ -643,4 +643,82 @@ TEST(BahnStrasse, APeepPathSplineNamedTwiceIsCopiedTwice) {
   PaarIntegritaetOhneStrukturen(p);
 }
 
+// A data file may ask for a peep spline again and again, as the loop spline and up to 5000 peep paths: each
+// request is a copy of its own, every copy paid from the build's output line (16 times what the build reads, its
+// data file and the pairs, and 16 MiB), which is checked before the first copy. Each pair here holds one spline P
+// of `punkte` nodes (C 1: a record of 32 + 54 x N bytes) under a name its name directory repeats for every
+// request, the text stored once: 12 bytes a request, the least a pair can give them (the large record's arrays lie
+// in a hole at the pair's end). Splines of up to 50 nodes build however often the data ask for them, each copy the
+// record as the pair holds it; a build whose copies would pass the line stops with 157, naming the spline and the
+// bytes read, before anything is copied, and writes no pair.
+TEST(BahnStrasse, PeepSplineRepeatsArePaidFromTheBuildsOutputLine) {
+  struct Fall {
+    const char* was;
+    std::uint32_t punkte;
+    int pfade;      // the peep-path requests, each "P"
+    bool schleife;  // the loop spline "P" as well
+    bool gebaut;
+  };
+  const Fall faelle[] = {
+      {"a 300-node spline asked for 144 times (2.3 MB of copies)", 300, 144, false, true},
+      {"a 28-node spline asked for 1000 times (1.5 MB)", 28, 1000, false, true},
+      {"an 11-node spline asked for 4999 times (3.1 MB)", 11, 4999, false, true},
+      {"a 50-node spline as the loop and all 5000 peep paths (13.7 MB)", 50, 5000, true, true},
+      {"a 7 MB record asked for 33 times (231 MB)", 7000000 / 54, 33, false, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    testhilfe::TempVerzeichnis daten, start;
+    const int mal = f.pfade + (f.schleife ? 1 : 0);
+    const bool imLoch = !f.gebaut;
+    const Peeppaar paar{std::vector<Splinename>(static_cast<std::size_t>(mal), {"P:spl", 0, false}),
+                        {{f.punkte, 1, imLoch, 0, false}},
+                        imLoch ? 54 * f.punkte : 0,
+                        true};
+    paar.Schreiben(daten.pfad());
+    std::string zeilen = "PeepPathSplineName              P";
+    for (int k = 2; k <= f.pfade; ++k) zeilen += ", P";
+    zeilen += "\r\n";
+    if (f.schleife) zeilen += "PeepLoopSplineName              P\r\n";
+    const std::filesystem::path datei = BahnDateiAblegen(daten, "QBV_BahnDaten_Oft.txt", zeilen);
+    testhilfe::OrdnerWechsel zurueck(start.pfad());
+    testhilfe::ScriptedUi ui;
+    shell::TForm1 form{ui};
+    form.Optionen().TempOrdner = start.text() + "\\Temp";
+    coaster::BahnDaten bahn;
+    ovl::OvlArbeitsbereich ws;
+    ui.ErwarteDatei(datei.string());
+    ASSERT_EQ(coaster::QBVBahnDatenLesenAuslagerung(form, bahn), 1);
+    ASSERT_EQ(bahn.PeepPathSplineAnzahl, f.pfade);  // the 5000th shows 922 and is kept
+    const std::size_t gelesen = ui.Nachrichten().size();
+
+    const std::filesystem::path ausgabe = daten.pfad() / "QBV_Oft";
+    const std::string common = (ausgabe / "QBV_Oft.common.ovl").string();
+    const std::string unique = (ausgabe / "QBV_Oft.unique.ovl").string();
+    const std::int32_t ergebnis = ovl::BahnOVLsErstellenAuslagerung(form, bahn, ws);
+    const std::vector<std::string> alle = ui.Nachrichten();
+    const std::vector<std::string> nachrichten(alle.begin() + static_cast<std::ptrdiff_t>(gelesen), alle.end());
+    if (!f.gebaut) {
+      EXPECT_EQ(ergebnis, 0);
+      EXPECT_EQ(nachrichten,
+                std::vector<std::string>{Meldung157("P:spl", std::filesystem::file_size(datei) + paar.Adressraum())});
+      EXPECT_FALSE(std::filesystem::exists(common));
+      EXPECT_FALSE(std::filesystem::exists(unique));
+      continue;
+    }
+    EXPECT_EQ(ergebnis, 1);
+    EXPECT_EQ(nachrichten, std::vector<std::string>{});
+    if (ergebnis != 1) continue;
+    const Bahnpaar p = BahnpaarLesen(common, unique);
+    std::set<std::uint32_t> kopien;
+    for (const Bahnpaar::Name& n : p.namenCommon)
+      if (n.text == "P:spl") {
+        kopien.insert(n.daten);
+        EXPECT_EQ(p.U32(n.daten), f.punkte);
+        EXPECT_EQ(p.U32(n.daten + 4), n.daten + 32);
+      }
+    EXPECT_EQ(kopien.size(), static_cast<std::size_t>(mal));
+  }
+}
+
 }  // namespace

@@ -1,11 +1,11 @@
 // What the coaster build's peep-spline copy costs on PeepPathSpline pairs that claim more than they hold: many
 // name entries that name one record, records that share their arrays or lay them on one another, and data that
-// ask for a spline again past the build's budget for repeats (bahntest::PeepFeindfaelle). Each case runs the whole
-// build in a child, with the bytes it reads and writes, the files it leaves and its memory, on the hostile pair and
-// on a valid pair of the same size: the hostile pair is refused with message 156 at the spline that would take
-// bytes a second time or pass the budget, having read no more than the valid pair, held at most twice what its
-// build holds (the valid pair spreads its bytes over several records, which copy cheaper than one of them all),
-// and leaving no file.
+// ask for a spline again past the build's output line (bahntest::PeepFeindfaelle). Each case runs the whole build
+// in a child, with the bytes it reads and writes, the files it leaves and its memory, on the hostile pair and on a
+// valid pair of the same size: the hostile pair is refused at the spline that would take bytes a second time
+// (156) or whose copies would pass the line (157), having read no more than the valid pair, held at most twice
+// what its build holds (the valid pair spreads its bytes over several records, which copy cheaper than one of them
+// all), and leaving no file.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -68,7 +68,10 @@ TEST(PeepSplineKosten, EachRecordIsCopiedOnceAndNoMoreThanThePairHolds) {
   LESEMESSUNG_ODER_UEBERSPRINGEN();
   for (const bahntest::PeepFeindfall& fall : bahntest::PeepFeindfaelle(999)) {
     SCOPED_TRACE(fall.Was);
-    const auto feind = Bauen(fall.Feind, fall.FeindPfade, Meldung156(fall.Beschaedigt));
+    // The data are no file here: the build reads the pair alone.
+    const std::string meldung = fall.Meldung == 156 ? Meldung156(fall.Beschaedigt)
+                                                    : bahntest::Meldung157(fall.Beschaedigt, fall.Feind.Adressraum());
+    const auto feind = Bauen(fall.Feind, fall.FeindPfade, meldung);
     const auto gueltig = Bauen(fall.Gueltig, fall.GueltigPfade, "");
     ASSERT_TRUE(feind && gueltig);
     ASSERT_EQ(feind->Bytes, gueltig->Bytes);

@@ -120,8 +120,9 @@ TEST(SplineRekord, IsRefusedAtItsHeaderBeforeItsArraysAreRead) {
 }
 
 // The records the copies of one pair take: each by one name entry, which may take it again, and together no
-// more bytes than the pair holds. A repeat of an entry's take pays from the pair's bytes too, unless the road gives
-// repeats a budget of their own (the peep-path road), from which they then pay alone.
+// more bytes than the pair holds. A repeat of an entry's take pays from the pair's bytes too, unless the road pays
+// repeats elsewhere (the peep-path road, from the build's output line): then a repeat is free here, whatever its
+// size, and the pair's bytes stay the records'.
 TEST(SplineEntnahme, EachRecordForOneEntryAndNoMoreBytesThanThePair) {
   struct Schritt {
     std::uint32_t adresse;
@@ -131,29 +132,25 @@ TEST(SplineEntnahme, EachRecordForOneEntryAndNoMoreBytesThanThePair) {
   };
   struct Fall {
     const char* was;
-    std::optional<std::uint64_t> budget;
+    bool wiederholungenAnderswo;
     std::vector<Schritt> schritte;
   };
   const Fall faelle[] = {
-      {"records of their own up to the pair's bytes",
-       std::nullopt,
+      {"records of their own up to the pair's bytes", false,
        {{0, 400, 0, true}, {400, 600, 1, true}, {1000, 1, 2, false}}},
-      {"a second entry naming a taken record", std::nullopt, {{100, 10, 0, true}, {100, 10, 1, false}}},
-      {"the same entry again while the bytes last",
-       std::nullopt,
+      {"a second entry naming a taken record", false, {{100, 10, 0, true}, {100, 10, 1, false}}},
+      {"the same entry again while the bytes last", false,
        {{100, 400, 3, true}, {100, 400, 3, true}, {100, 400, 3, false}}},
-      {"with a budget, repeats leave the pair's bytes to the records",
-       900,
-       {{100, 400, 3, true}, {100, 400, 3, true}, {100, 400, 3, true}, {500, 600, 4, true}, {100, 101, 3, false},
-        {100, 100, 3, true}, {1100, 1, 5, false}}},
-      {"with a budget, a second entry naming a taken record", 5000, {{100, 10, 0, true}, {100, 10, 1, false}}},
-      {"with a budget, records of their own up to the pair's bytes",
-       5000,
+      {"repeats paid elsewhere leave the pair's bytes to the records", true,
+       {{100, 400, 3, true}, {100, 400, 3, true}, {100, 400, 3, true}, {500, 600, 4, true}, {100, 400, 3, true},
+        {1100, 1, 5, false}}},
+      {"repeats paid elsewhere, a second entry naming a taken record", true, {{100, 10, 0, true}, {100, 10, 1, false}}},
+      {"repeats paid elsewhere, records of their own up to the pair's bytes", true,
        {{0, 600, 0, true}, {600, 401, 1, false}, {600, 400, 1, true}}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
-    ovl::SplineEntnahme entnahme(1000, f.budget);
+    ovl::SplineEntnahme entnahme(1000, f.wiederholungenAnderswo);
     for (const Schritt& s : f.schritte) EXPECT_EQ(entnahme.Nehmen(s.adresse, s.bytes, s.eintrag), s.genommen);
   }
 }

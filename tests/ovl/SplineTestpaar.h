@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -118,34 +120,50 @@ struct Splinename {
 // A PeepPathSpline pair as a hand might make it, to claim more than it holds: the names in the two name
 // directories (each with its structure directory entry), which may name one record, the records, whose arrays
 // may lie in a hole of `Loch` bytes as the unique file's last block (sparse, costing nothing on the disk), on one
-// another or on another record's.
+// another or on another record's. A `Knapp` pair stores each text once and gives each record one structure
+// directory entry (for the first name that names it), as a pair that holds one spline under a name its name
+// directory repeats for every time the data ask for it: 12 bytes for each repeat.
 struct Peeppaar {
   std::vector<Splinename> Namen;
   std::vector<Splinerekord> Rekorde;
   std::uint32_t Loch = 0;
+  bool Knapp = false;
 
-  // Writes both files into `ordner`; the bytes the pair claims (both files' sizes).
-  std::uint64_t Schreiben(const std::filesystem::path& ordner) const {
+  // Both files as the test writer lays them out (the hole not yet made).
+  std::pair<testhilfe::OvlTestdatei, testhilfe::OvlTestdatei> Dateien() const {
     using testhilfe::Le32;
     using testhilfe::LeF32;
     std::string tabelle;
     std::vector<std::uint32_t> text;
+    std::unordered_map<std::string, std::uint32_t> gespeichert;
     for (const Splinename& n : Namen) {
-      text.push_back(static_cast<std::uint32_t>(tabelle.size()));
-      tabelle += n.Text + '\0';
+      const auto [it, neu] = gespeichert.try_emplace(n.Text, static_cast<std::uint32_t>(tabelle.size()));
+      if (neu || !Knapp) {
+        text.push_back(static_cast<std::uint32_t>(tabelle.size()));
+        tabelle += n.Text + '\0';
+      } else {
+        text.push_back(it->second);
+      }
     }
+    // Whether each name has a structure directory entry: every name, or in a Knapp pair the first that names its
+    // record. The bytes of each file's name and structure directories.
+    std::vector<bool> eintrag;
+    std::unordered_set<std::size_t> eingetragen;
     std::uint32_t nc = 0, nu = 0;
-    for (const Splinename& n : Namen) (n.ImUnique ? nu : nc) += 1;
+    for (const Splinename& n : Namen) {
+      eintrag.push_back(eingetragen.insert(n.Rekord).second || !Knapp);
+      (n.ImUnique ? nu : nc) += eintrag.back() ? 32 : 12;
+    }
     // Pair addresses: the string table, the common name and structure directories, the records; then the unique
     // directories, an empty Symbol list and the hole.
     std::vector<std::uint32_t> adresse;
     const auto t = static_cast<std::uint32_t>(tabelle.size());
-    std::uint32_t a = t + 32 * nc;
+    std::uint32_t a = t + nc;
     for (const Splinerekord& r : Rekorde) {
       adresse.push_back(a);
       a += static_cast<std::uint32_t>(r.ImLoch ? 32 : r.Bytes());
     }
-    const std::uint32_t uName = a, loch = uName + 32 * nu;
+    const std::uint32_t uName = a, loch = uName + nu;
     std::string daten;
     for (std::size_t i = 0; i < Rekorde.size(); ++i) {
       const Splinerekord& r = Rekorde[i];
@@ -163,9 +181,9 @@ struct Peeppaar {
       const Splinename& n = Namen[i];
       const std::uint32_t ziel = adresse[n.Rekord];
       std::string& namen = n.ImUnique ? un : cn;
-      const std::uint32_t eintrag = (n.ImUnique ? uName : t) + static_cast<std::uint32_t>(namen.size());
+      const std::uint32_t stelle = (n.ImUnique ? uName : t) + static_cast<std::uint32_t>(namen.size());
       namen += testhilfe::Namenseintrag(text[i], ziel);
-      (n.ImUnique ? ud : cd) += testhilfe::Verzeichniseintrag(2, ziel, 0, eintrag, 0);
+      if (eintrag[i]) (n.ImUnique ? ud : cd) += testhilfe::Verzeichniseintrag(2, ziel, 0, stelle, 0);
     }
     testhilfe::OvlTestdatei common, unique;
     common.Loader = unique.Loader = {{"FGDK", "Spline", 1, "spl"}};
@@ -174,6 +192,18 @@ struct Peeppaar {
     common.Bloecke[4] = {daten};
     unique.Bloecke[2] = {un, ud, std::string()};
     if (common.Blockbytes() + unique.Blockbytes() != loch) throw std::logic_error("Peeppaar: layout");
+    return {common, unique};
+  }
+
+  // The pair's address space: both files' blocks and the hole, what the build reads of it.
+  std::uint64_t Adressraum() const {
+    const auto [common, unique] = Dateien();
+    return common.Blockbytes() + unique.Blockbytes() + Loch;
+  }
+
+  // Writes both files into `ordner`; the bytes the pair claims (both files' sizes).
+  std::uint64_t Schreiben(const std::filesystem::path& ordner) const {
+    const auto [common, unique] = Dateien();
     testhilfe::DateiSchreibenBinaer(ordner / "PeepPathSpline.common.ovl", common.Bytes());
     if (Loch == 0)
       testhilfe::DateiSchreibenBinaer(ordner / "PeepPathSpline.unique.ovl", unique.Bytes());
@@ -191,8 +221,18 @@ struct PeepFeindfall {
   std::string Was;
   Peeppaar Feind, Gueltig;
   std::vector<std::string> FeindPfade, GueltigPfade;
-  std::string Beschaedigt;  // the spline at which the hostile pair is damaged (156)
+  std::string Beschaedigt;  // the spline at which the hostile pair is refused
+  int Meldung = 156;        // damaged (156), or its copies past the build's output line (157)
 };
+
+// Message 157 in German: the copies of `name` would pass what a build that read `gelesen` bytes may write.
+inline std::string Meldung157(const std::string& name, std::uint64_t gelesen) {
+  return "Fehler 157! Die Spline-Struktur " + name +
+         " aus den PeepPathSpline-OVLs wird in den BahnDaten so oft verlangt, dass ihre Kopien mehr erg\xE4" "ben, "
+         "als dieser Bau f\xFCr das Eingelesene schreiben darf (h\xF6" "chstens " +
+         std::to_string(ovl::BahnAusgabeBudget.Hoechstens(gelesen)) + " Bytes f\xFCr " + std::to_string(gelesen) +
+         " eingelesene Bytes). Abbruch des Schreibens der ovl-Datei.";
+}
 
 inline std::vector<std::string> PeepPfade(int anzahl) {
   std::vector<std::string> p;
@@ -237,10 +277,12 @@ inline std::vector<PeepFeindfall> PeepFeindfaelle(int viele) {
                {namen(10, true), std::vector<Splinerekord>(11, {N, 1, true, 0, false}), Loch},
                {namen(10, true), nebeneinander(11, Loch / (Punkt * 11)), Loch}, PeepPfade(10), PeepPfade(10),
                "P1:spl"});
-  // The data may ask for a spline again, each repeat a copy of its own, within the build's budget for repeats: a
-  // loop spline of 4 MiB asked for again eight times more than the budget's multiple of the pair. The pair holds a
-  // name of its own for every request; the valid data ask for each of them once.
-  const int wiederholt = static_cast<int>(ovl::PeepSplineWiederholungBudget.JeByte) + 8;
+  // The data may ask for a spline again, each repeat a copy of its own, as long as the copies stay within the
+  // build's output line: a loop spline of 4 MiB asked for 25 times, where the line (16 times the pair and a
+  // constant of 16 MiB) holds some 20 copies of it. The pair holds a name of its own for every request; the valid
+  // data ask for each of them once.
+  const int wiederholt =
+      static_cast<int>(ovl::BahnAusgabeBudget.JeByte + ovl::BahnAusgabeBudget.Sockel / Loch) + 4;
   std::vector<Splinename> eigene{{"L:spl", 0, false}};
   std::vector<Splinerekord> rekorde{{N, 1, true, 0, false}};
   std::vector<std::string> nochmal, andere;
@@ -251,8 +293,8 @@ inline std::vector<PeepFeindfall> PeepFeindfaelle(int viele) {
     andere.push_back("X" + std::to_string(i));
   }
   const Peeppaar wiederholungen{eigene, rekorde, Loch};
-  f.push_back({"the data ask for the loop spline again past the budget for repeats", wiederholungen, wiederholungen,
-               nochmal, andere, "L:spl"});
+  f.push_back({"the data ask for the loop spline again past the build's output line", wiederholungen,
+               wiederholungen, nochmal, andere, "L:spl", 157});
   f.push_back({"a record's lengths and segment data lie on its nodes",
                {{{"L:spl", 0, false}}, {{N, 1, true, 0, true}}, 36 * N},
                {{{"L:spl", 0, false}}, {{36 * N / Punkt, 1, true, 0, false}}, 36 * N}, {}, {}, "L:spl"});
