@@ -36,7 +36,7 @@ bool AusgabeordnerBereit(shell::TForm1& form, const std::string& name, const std
 bool ModelleUebernehmen(shell::TForm1& form, const WagenDaten& wagen, ovl::OvlArbeitsbereich& ws,
                         std::array<std::int32_t, WagenSlotPlaetze>& sharedTextureReferenz) {
   // The models of all slots share one budget, the data file's and theirs together.
-  modell::Baubudget bau(modell::Datendateibytes(form.Daten.Datendateien.WagenDatenZeichen));
+  modell::Baubudget bau(ovl::Datendateibytes(form.Daten.Datendateien.WagenDatenZeichen));
   for (int p = FrontCar; p <= LinkCar; ++p) {
     sharedTextureReferenz[p] = 0;
     for (const std::string& name : GewaehlteModellnamen(wagen, p))

@@ -185,7 +185,7 @@ std::int32_t CFRModellOVLErstellen(shell::TForm1& form, const CFRDaten& cfr, con
     return 0;
   }
   // The ride's one model is the build's: the data file's bytes and its own make the budget.
-  modell::Baubudget bau(modell::Datendateibytes(form.Daten.Datendateien.FlatrideDatenZeichen));
+  modell::Baubudget bau(ovl::Datendateibytes(form.Daten.Datendateien.FlatrideDatenZeichen));
   bau.ModellGelesen(modell.Hilfsdateigroesse);
   modell::ModellKontext kontext{ws, ui, opt.SpracheEnglisch, CFRModellGrenzen(), modell, sharedTextureReferenz,
                                 bau};

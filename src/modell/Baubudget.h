@@ -11,9 +11,9 @@
 //   of modell::Modellbefund::Ausgabebudget), and its pair is not written.
 #include <cstdint>
 
+#include "ovl/Ausgabelinie.h"
 #include "ovl/OvlArbeitsbereich.h"
 #include "ovl/OvlGrenzen.h"
-#include "shell/Datendatei.h"
 
 namespace modell {
 
@@ -21,33 +21,24 @@ class Baubudget {
  public:
   // A build whose data file holds `datendateiBytes`; `zeile` is the output budget (tests pass a narrow one).
   explicit Baubudget(std::uint64_t datendateiBytes = 0, const ovl::Budgetzeile& zeile = ovl::BauAusgabeBudget)
-      : zeile_(zeile), eingabe_(datendateiBytes) {}
+      : linie_(datendateiBytes, zeile) {}
   Baubudget(const Baubudget&) = delete;
   Baubudget& operator=(const Baubudget&) = delete;
 
   // A model pair read for a takeover, its blocks `bytes` long: they count as input.
-  void ModellGelesen(std::uint64_t bytes) { eingabe_ += bytes; }
+  void ModellGelesen(std::uint64_t bytes) { linie_.Gelesen(bytes); }
   // Whether the pairs written so far, the pair in the workspace and `dazu` bytes more stay within the budget.
-  bool AusgabeHaelt(const ovl::OvlArbeitsbereich& ws, std::uint64_t dazu = 0) const;
+  bool AusgabeHaelt(const ovl::OvlArbeitsbereich& ws, std::uint64_t dazu = 0) const { return linie_.Haelt(ws, dazu); }
   // The pair in the workspace is written: its bytes count as output for the rest of the build.
-  void PaarGeschrieben(const ovl::OvlArbeitsbereich& ws) { ausgabe_ += PaarBytes(ws); }
+  void PaarGeschrieben(const ovl::OvlArbeitsbereich& ws) { linie_.PaarGeschrieben(ws); }
   // Takes `bytes` more of the key allowance; false (nothing taken) when the build's models would pass it.
   bool KeyZugabeNehmen(std::uint64_t bytes);
   // The output budget's row, which a refusal names.
-  const ovl::Budgetzeile& Zeile() const { return zeile_; }
-
-  // What the pair in the workspace takes: its slots' bytes and a 4-byte relocation per pointer field.
-  static std::uint64_t PaarBytes(const ovl::OvlArbeitsbereich& ws);
+  const ovl::Budgetzeile& Zeile() const { return linie_.Zeile(); }
 
  private:
-  ovl::Budgetzeile zeile_;
-  std::uint64_t eingabe_ = 0;
-  std::uint64_t ausgabe_ = 0;
+  ovl::Ausgabelinie linie_;
   std::uint64_t keyZugabe_ = 0;
 };
-
-// The bytes of a data file as the structure check loaded it (its text without the tail the loading appends); 0
-// when none is loaded.
-std::uint64_t Datendateibytes(const shell::DatenZeichen& text);
 
 }  // namespace modell

@@ -242,7 +242,7 @@ std::int32_t SchienenOVLsErstellenAuslagerung(shell::TForm1& form, const Schiene
 
   // 2. One "_data" pair per section, each finished before the next model is opened; the sections share one
   // budget, the data file's and their models' together.
-  modell::Baubudget bau(modell::Datendateibytes(form.Daten.Datendateien.SchienenDatenZeichen));
+  modell::Baubudget bau(ovl::Datendateibytes(form.Daten.Datendateien.SchienenDatenZeichen));
   std::vector<std::int32_t> sharedTextureReferenz(static_cast<std::size_t>(bahn.TrackSectionAnzahl) + 1, 0);
   for (std::int32_t s = 1; s <= bahn.TrackSectionAnzahl; ++s) {
     const std::string& name = bahn.TrackSectionName[static_cast<std::size_t>(s)];

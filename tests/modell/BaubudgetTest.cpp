@@ -53,7 +53,7 @@ class Budget : public ::testing::Test {
   std::uint64_t Paarbytes() {
     modell::Baubudget bau;
     EXPECT_EQ(Uebernehmen(bau, "Kurve"), 1);
-    const std::uint64_t bytes = modell::Baubudget::PaarBytes(ws);
+    const std::uint64_t bytes = ovl::Ausgabelinie::PaarBytes(ws);
     fs::remove(ausgabe + "/Kurve_data.common.ovl");
     fs::remove(ausgabe + "/Kurve_data.unique.ovl");
     return bytes;
