@@ -5,8 +5,8 @@
 // section writes over 16 times its model, within the workspace's capacities. No rule of one model looks at how
 // often an entry record is named (the bounds rows hold, no list, mesh or key is copied twice), and a section
 // taken over as a build of its own is written. The build's budget, shared by its sections, is what stops them:
-// the first section whose pair would pass 16 times the models read and 4 MiB stops with 364, before its pair is
-// written, while the pairs of the sections before it stay.
+// the first section whose pair would take the build's pairs past 16 times the models read and 4 MiB stops with 364,
+// before its pair is written, while the pairs of the sections before it stay.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -34,8 +34,10 @@ struct Eintragsfall {
 
 std::string Abschnittsname(int k) { return "Sec" + std::to_string(k); }
 
-bool PaarDa(const schienenovltest::Bau& b, const std::string& name) {
-  return fs::exists(b.Ausgabe(name + "_data.common.ovl")) || fs::exists(b.Ausgabe(name + "_data.unique.ovl"));
+// How many of the section's two "_data" files the output folder holds.
+int Paardateien(const schienenovltest::Bau& b, const std::string& name) {
+  return (fs::exists(b.Ausgabe(name + "_data.common.ovl")) ? 1 : 0) +
+         (fs::exists(b.Ausgabe(name + "_data.unique.ovl")) ? 1 : 0);
 }
 
 TEST(SchienenBaubudget, SectionsWhoseVisualsNameOneEntryStopAtTheBuildsBudget) {
@@ -61,16 +63,17 @@ TEST(SchienenBaubudget, SectionsWhoseVisualsNameOneEntryStopAtTheBuildsBudget) {
     // The whole build, with the budget every build has (the harness loads no data file: the models are its input).
     EXPECT_EQ(b.Bauen(), 0);
     const std::vector<std::string> meldungen = b.NeueMeldungen();
-    int gestoppt = 0;  // the first section without its pair
+    int gestoppt = 0;  // the first section without its whole pair
     for (int k = 1; k <= fall.Abschnitte && gestoppt == 0; ++k)
-      if (!PaarDa(b, Abschnittsname(k))) gestoppt = k;
+      if (Paardateien(b, Abschnittsname(k)) != 2) gestoppt = k;
     ASSERT_GE(gestoppt, 2) << ::testing::PrintToString(meldungen);
-    for (int k = gestoppt; k <= fall.Abschnitte; ++k) EXPECT_FALSE(PaarDa(b, Abschnittsname(k))) << k;
+    for (int k = gestoppt; k <= fall.Abschnitte; ++k) EXPECT_EQ(Paardateien(b, Abschnittsname(k)), 0) << k;
     EXPECT_FALSE(fs::exists(b.Common()));
     ASSERT_EQ(meldungen.size(), 1u) << ::testing::PrintToString(meldungen);
-    // The number and the section, not the words (the message names the model, the section's name).
+    // The number and the section, not the words (the message names the model, the section's name; fewer than ten
+    // sections, so no name is part of another).
     EXPECT_NE(meldungen[0].find("364!"), std::string::npos) << meldungen[0];
-    EXPECT_NE(meldungen[0].find(" " + Abschnittsname(gestoppt) + " "), std::string::npos) << meldungen[0];
+    EXPECT_NE(meldungen[0].find(Abschnittsname(gestoppt)), std::string::npos) << meldungen[0];
 
     // That section's model passes every rule of one model: taken over as a build of its own, its pair is written.
     // Its pair's bytes, with the models' bytes, give the section at which the budget runs out.
@@ -80,7 +83,7 @@ TEST(SchienenBaubudget, SectionsWhoseVisualsNameOneEntryStopAtTheBuildsBudget) {
                                                    Abschnittsname(gestoppt), referenz),
               1)
         << ::testing::PrintToString(b.NeueMeldungen());
-    EXPECT_TRUE(PaarDa(b, Abschnittsname(gestoppt)));
+    EXPECT_EQ(Paardateien(b, Abschnittsname(gestoppt)), 2);
     const std::uint64_t paarbytes = modell::Baubudget::PaarBytes(*b.ws);
     int erwartet = 0;
     for (int k = 1; k <= fall.Abschnitte && erwartet == 0; ++k) {
