@@ -34,6 +34,16 @@
 // of 64 for the model recovery, which may write 32 times its pair besides the help file and the pair itself; the
 // constant of 1 MiB is one model's key allowance of the builders (ovl::ModellKeyZugabe). Reading allows 16 times
 // the input, near three times the largest seed, plus 1 MiB. Before, 64 x input + 8 MiB bounded writing only.
+//
+// A target whose road has a budget of its own with a larger constant passes that constant (the builders' targets
+// pass ovl::BauAusgabeBudget's 4 MiB): a check below the road's own budget fails on what the road is made to let
+// through. Models that pass every rule of one model can still write up to that budget from a few kilobytes (a
+// visual whose entries all name one entry record: two such sections of 9 KB write 2.8 MB), and such an input is a
+// mutation away from the seed that shows the budget's work (fuzz/corpus/README.md).
+//
+// The read count has no seed of its own: no road reads a plain file again and again without writing as much, and a
+// seed is laid out as plain files, never with a hole (fuzz/corpus/README.md says which faults read more than their
+// input and why each shows in bytes written or not at all).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -53,7 +63,9 @@ inline constexpr std::uint64_t Konstante = std::uint64_t{1} << 20;
 inline constexpr std::uint64_t LeseVielfaches = 16;
 inline constexpr std::uint64_t LeseKonstante = std::uint64_t{1} << 20;
 
-inline std::uint64_t Erlaubt(std::uint64_t basis) { return Vielfaches * basis + Konstante; }
+inline std::uint64_t Erlaubt(std::uint64_t basis, std::uint64_t konstante = Konstante) {
+  return Vielfaches * basis + konstante;
+}
 inline std::uint64_t LesenErlaubt(std::uint64_t basis) { return LeseVielfaches * basis + LeseKonstante; }
 
 // The bytes this process has handed to write calls ("wchar") and taken from read calls ("rchar") so far.
@@ -110,8 +122,10 @@ inline void Leeren(const std::filesystem::path& ordner) {
 
 class Kostenpruefung {
  public:
-  Kostenpruefung(const char* ziel, std::filesystem::path ordner, std::size_t eingabe)
-      : ziel_(ziel), ordner_(std::move(ordner)), eingabe_(eingabe), anfang_(AufrufeBisher()) {
+  // `konstante`: the constant of writing, Konstante unless the target's road has a budget with a larger one.
+  Kostenpruefung(const char* ziel, std::filesystem::path ordner, std::size_t eingabe,
+                 std::uint64_t konstante = Konstante)
+      : ziel_(ziel), ordner_(std::move(ordner)), eingabe_(eingabe), konstante_(konstante), anfang_(AufrufeBisher()) {
     static const bool gemeldet = [this] {
       if (!anfang_)
         std::fprintf(stderr, "%s: cost check: /proc/self/io is missing; read and write calls are not counted\n",
@@ -140,7 +154,7 @@ class Kostenpruefung {
     }
     const std::uint64_t geschrieben = (aufrufe.geschrieben > dateien ? aufrufe.geschrieben : dateien) + erzeugt_;
     const std::uint64_t basis = vorgelegt_ > eingabe_ ? vorgelegt_ : eingabe_;
-    const std::uint64_t erlaubt = Erlaubt(basis);
+    const std::uint64_t erlaubt = Erlaubt(basis, konstante_);
     const std::uint64_t leseErlaubt = LesenErlaubt(basis);
     const bool zuViel = geschrieben > erlaubt || aufrufe.gelesen > leseErlaubt;
     if (zuViel || std::getenv("VELMONTARIS_FUZZ_KOSTEN") != nullptr) {
@@ -150,7 +164,7 @@ class Kostenpruefung {
                    "%llu = %llu written, %llu x %llu + %llu = %llu read\n",
                    ziel_, zuViel ? " failed" : "", eingabe_, Zahl(vorgelegt_), Zahl(geschrieben),
                    Zahl(aufrufe.geschrieben), Zahl(dateien), Zahl(erzeugt_), Je(geschrieben, basis),
-                   Zahl(aufrufe.gelesen), Je(aufrufe.gelesen, basis), Zahl(Vielfaches), Zahl(basis), Zahl(Konstante),
+                   Zahl(aufrufe.gelesen), Je(aufrufe.gelesen, basis), Zahl(Vielfaches), Zahl(basis), Zahl(konstante_),
                    Zahl(erlaubt), Zahl(LeseVielfaches), Zahl(basis), Zahl(LeseKonstante), Zahl(leseErlaubt));
     }
     // libFuzzer keeps the input; what the run wrote would only stay behind in the temp folder.
@@ -170,6 +184,7 @@ class Kostenpruefung {
   const char* ziel_;
   std::filesystem::path ordner_;
   std::size_t eingabe_;
+  std::uint64_t konstante_;
   std::optional<Aufrufzaehler> anfang_;
   std::uint64_t erzeugt_ = 0;
   std::uint64_t vorgelegt_ = 0;

@@ -9,7 +9,8 @@
 // together: every Symbol found again, every name's data address followed through the help file. A whole takeover
 // ends written without a message, or stopped after a message, with every working file closed.
 // Every run is cost-checked (FuzzKosten.h): the files written (the help file, the pair a takeover writes) count,
-// and when a takeover stops after a message, what the workspace's slots hold, which it had made for its pair.
+// and when a takeover stops after a message, what the workspace's slots hold, which it had made for its pair; the
+// constant is the builders' output budget's (ovl::BauAusgabeBudget), which a takeover may reach.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,7 @@
 #include "flatride/CFRDaten.h"
 #include "flatride/CFRModell.h"
 #include "ovl/OvlArbeitsbereich.h"
+#include "ovl/OvlGrenzen.h"
 #include "ovl/OvlLeser.h"
 #include "platform/StilleUi.h"
 #include "shell/Main.h"
@@ -82,7 +84,7 @@ int WagenUebernehmen(shell::TForm1& form, ovl::OvlArbeitsbereich& ws) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-  fuzzkosten::Kostenpruefung kosten("fuzz_modellpaar", Ordner(), groesse);
+  fuzzkosten::Kostenpruefung kosten("fuzz_modellpaar", Ordner(), groesse, ovl::BauAusgabeBudget.Sockel);
   if (groesse < 5) return 0;
   const std::uint8_t wahl = daten[0];
   const std::uint32_t roh = static_cast<std::uint32_t>(daten[1]) | (static_cast<std::uint32_t>(daten[2]) << 8) |

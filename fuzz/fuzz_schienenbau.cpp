@@ -8,7 +8,8 @@
 //   splines (offsets stay where they are).
 // Whatever the bytes, the build ends written without a message, or stopped after one, with every working file
 // closed. Every run is cost-checked (FuzzKosten.h) against all the model pairs laid out: a build may cost in
-// proportion to the bytes of its sections' models, no more, however many sections share one model's layout.
+// proportion to the bytes of its sections' models, no more, however many sections share one model's layout; its
+// constant is the builders' output budget's (ovl::BauAusgabeBudget), which the build may reach.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "FuzzKosten.h"
 #include "coaster/BahnDaten.h"
 #include "ovl/OvlArbeitsbereich.h"
+#include "ovl/OvlGrenzen.h"
 #include "platform/StilleUi.h"
 #include "shell/GemeinsameWerte.h"
 #include "shell/Main.h"
@@ -62,7 +64,7 @@ void AbschnittEintragen(track::SchienenDaten& schienen, coaster::BahnDaten& bahn
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   static const fuzzeingabe::Arbeitsordner arbeitsordner("fuzz_schienenbau");
   const std::string ordner = arbeitsordner.pfad().string();
-  fuzzkosten::Kostenpruefung kosten("fuzz_schienenbau", ordner, groesse);
+  fuzzkosten::Kostenpruefung kosten("fuzz_schienenbau", ordner, groesse, ovl::BauAusgabeBudget.Sockel);
   if (groesse < 6) return 0;
   fuzzeingabe::Leser leser(daten, groesse);
   const int anzahl = 1 + leser.Byte() % AbschnitteHoechstens;

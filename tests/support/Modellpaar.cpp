@@ -285,6 +285,26 @@ VollesSchienenmodell AnimiertesSchienenmodell(const std::string& name, const Sch
   return m;
 }
 
+VollesSchienenmodell EintraegeSchienenmodell(const std::string& name, const SchienenTestspline& vorlage,
+                                             std::uint32_t eintraege, std::uint32_t felder) {
+  VollesSchienenmodell m = BaubaresSchienenmodell(name, vorlage);
+  Modellpaar& p = m.Paar;
+  const std::uint32_t eintrag = m.Visual + 56;  // the one entry, behind the 52-byte record and its list of one
+  const std::uint32_t feld = eintrag + 8;       // its shape field, which the model's first Symbol fills
+  p.UniqueDaten.push_back(std::string(4 * (eintraege + felder), '\0'));
+  const std::uint32_t liste = p.Blockadresse(true, 2, 3 + static_cast<int>(p.UniqueDaten.size()));
+  std::string d;
+  for (std::uint32_t e = 0; e < eintraege; ++e) d += Le32(eintrag);
+  for (std::uint32_t f = 0; f < felder; ++f) d += Le32(feld);
+  p.UniqueDaten.back() = d;
+  // The visual's entry count and list (words 5 and 6), the entry's field count and list (words 15 and 17).
+  std::string& visual = p.UniqueDaten[0];
+  visual.replace(20, 8, Le32(eintraege) + Le32(liste));
+  visual.replace(56 + 60, 4, Le32(felder));
+  visual.replace(56 + 68, 4, Le32(felder == 0 ? 0 : liste + 4 * eintraege));
+  return m;
+}
+
 VollesSchienenmodell BaubaresSchienenmodell(const std::string& name, const SchienenTestspline& vorlage, bool wasser,
                                             std::uint32_t eckpunkte) {
   std::vector<std::string> splines = {name + "SplineL:spl", name + "SplineR:spl"};

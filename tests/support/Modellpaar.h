@@ -110,4 +110,12 @@ VollesSchienenmodell BaubaresSchienenmodell(const std::string& name, const Schie
 VollesSchienenmodell AnimiertesSchienenmodell(const std::string& name, const SchienenTestspline& vorlage,
                                               std::uint32_t bones, std::uint32_t keys, bool eigene);
 
+// The buildable model (no water splines) whose visual lists `eintraege` entries that all name its one entry record,
+// the list in a data block of its own at the end of the unique file; with `felder`, that entry names as many
+// animation fields, all the entry's shape field (its one Symbol). Each entry takes 4 bytes of the model, while its
+// takeover writes the entry's 72 bytes, its list and a Symbol per field anew: no per-model rule looks at how often
+// an entry record is named.
+VollesSchienenmodell EintraegeSchienenmodell(const std::string& name, const SchienenTestspline& vorlage,
+                                             std::uint32_t eintraege, std::uint32_t felder);
+
 }  // namespace testhilfe

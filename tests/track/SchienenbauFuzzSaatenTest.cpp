@@ -1,9 +1,9 @@
 // The seeds of the track build's fuzz target in fuzz/corpus/fuzz_schienenbau/ are what the model helpers make, byte
 // for byte: the example track section under the target's section name "A00" in two sections, a model whose
-// idle animation's bones all name one small key array in 64 sections, and one whose BoneShapes all name one bone
-// list in 4 sections. Each is made again and compared with the committed file, so a change to a helper or a lost
-// file shows here. With VELMONTARIS_BEISPIELE_SCHREIBEN=1 in the environment the test writes them instead (then
-// commit the new files).
+// idle animation's bones all name one small key array in 64 sections, one whose BoneShapes all name one bone
+// list in 4 sections, and one whose visual's entries all name one entry record in 16 sections. Each is made again
+// and compared with the committed file, so a change to a helper or a lost file shows here. With
+// VELMONTARIS_BEISPIELE_SCHREIBEN=1 in the environment the test writes them instead (then commit the new files).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -33,14 +33,17 @@ std::string Eingabe(std::uint8_t abschnitte, const testhilfe::Modellpaar& paar) 
          testhilfe::Le32(static_cast<std::uint32_t>(common.size())) + common + paar.Unique().Bytes();
 }
 
-// The example track section (docs/examples/track) under the name "A00".
-testhilfe::Modellpaar Beispielabschnitt() {
+// The example track section's spline shape (docs/examples/track).
+testhilfe::SchienenTestspline Beispielspline() {
   testhilfe::SchienenTestspline s;
   s.n = 5;
   s.m = 1;
   s.grenze = 5.5f;
-  return testhilfe::BaubaresSchienenmodell("A00", s).Paar;
+  return s;
 }
+
+// The example track section under the name "A00".
+testhilfe::Modellpaar Beispielabschnitt() { return testhilfe::BaubaresSchienenmodell("A00", Beispielspline()).Paar; }
 
 // The ride model of `a` as the section "A00" of kind 3 (a BoneShape entry, which the track keeps), with the
 // section's splines as a track section's model holds them, in blocks of their own.
@@ -83,11 +86,20 @@ testhilfe::Modellpaar EineBoneliste() {
   return Abschnittsmodell(a);
 }
 
+// The build's output budget (ovl::BauAusgabeBudget) at work: the example section whose visual lists 2000 entries
+// that all name its one entry record, which names 16 animation fields, in 16 sections. Each model of 9 KB passes
+// every rule of one model and its takeover writes 1.4 MB, so the budget stops the fourth section; without it the
+// build writes 22 MB from 150 KB of models.
+testhilfe::Modellpaar EinEintragVielfach() {
+  return testhilfe::EintraegeSchienenmodell("A00", Beispielspline(), 2000, 16).Paar;
+}
+
 TEST(SchienenbauFuzzSaaten, CommittedSeedsAreWhatTheModelHelpersMake) {
   const std::vector<std::pair<const char*, std::string>> saaten = {
       {"beispiel-zwei-abschnitte", Eingabe(2, Beispielabschnitt())},
       {"abschnitte-ein-key-array", Eingabe(64, EinKeyArray())},
       {"abschnitte-eine-boneliste", Eingabe(4, EineBoneliste())},
+      {"abschnitte-ein-eintrag-vielfach", Eingabe(16, EinEintragVielfach())},
   };
   const fs::path korpus = fs::path(VELMONTARIS_FIXTURES) / ".." / ".." / "fuzz" / "corpus" / "fuzz_schienenbau";
   for (const auto& [datei, eingabe] : saaten) {
