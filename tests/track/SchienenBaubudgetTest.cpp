@@ -84,7 +84,7 @@ TEST(SchienenBaubudget, SectionsWhoseVisualsNameOneEntryStopAtTheBuildsBudget) {
               1)
         << ::testing::PrintToString(b.NeueMeldungen());
     EXPECT_EQ(Paardateien(b, Abschnittsname(gestoppt)), 2);
-    const std::uint64_t paarbytes = modell::Baubudget::PaarBytes(*b.ws);
+    const std::uint64_t paarbytes = ovl::Ausgabelinie::PaarBytes(*b.ws);
     int erwartet = 0;
     for (int k = 1; k <= fall.Abschnitte && erwartet == 0; ++k) {
       const auto n = static_cast<std::uint64_t>(k);
