@@ -90,8 +90,8 @@ modell::UebernahmeForm FormBauen() {
 }
 
 // One spline of the model, the name entry numbered `nummer`, at the end of slot 5. Copied whatever its length,
-// but checked before its bytes are: a record reaching beyond the model, one another entry took already, or one
-// that would give more bytes of splines than the model holds is damaged (197 at the record's address).
+// but checked before its bytes are: a record reaching beyond the model is damaged, one another entry took already,
+// or one that would give more bytes of splines than the model holds is named twice (197 at the record's address).
 bool SplineSchreiben(modell::ModellKontext& k, ovl::OvlLeseDatei& hilfe, ovl::SplineEntnahme& entnahme,
                      std::size_t nummer) {
   const modell::ModellNamenseintrag& eintrag = k.Modell.Namensliste[nummer];
@@ -100,7 +100,7 @@ bool SplineSchreiben(modell::ModellKontext& k, ovl::OvlLeseDatei& hilfe, ovl::Sp
     return false;
   const ovl::SplineRekord rekord =
       ovl::SplineRekordLesen(hilfe, eintrag.Datenzeiger, start, std::nullopt, &entnahme, nummer);
-  if (!rekord.Bild) return modell::ModellBeschaedigt(k, eintrag.Datenzeiger);
+  if (!rekord.Bild) return modell::ModellBeschaedigt(k, eintrag.Datenzeiger, modell::SplineBefund(rekord.Befund));
   if (ovl::StrukturbildSchreiben(k.ws, ovl::StrukturdatenCommon, *rekord.Bild) != 0) return false;
   // An odd number of 14-byte segment records leaves the slot 2 bytes short of a 4-byte boundary.
   return ovl::SlotPosition(k.ws, ovl::StrukturdatenCommon) % 4 == 0 ||

@@ -87,8 +87,8 @@ modell::UebernahmeForm CFRUebernahmeFormBauen() {
 bool BeginntMit(std::string_view text, const char* anfang) { return text.rfind(anfang, 0) == 0; }
 
 // The spline of the model's name entry numbered `nummer`, with its entries, at the end of slot 5. A record
-// outside the model, one another entry took already, or one that would give more bytes of splines than the model
-// holds is damaged (ovl::SplineEntnahme).
+// outside the model is damaged; one another entry took already, or one that would give more bytes of splines than
+// the model holds, is named twice (ovl::SplineEntnahme).
 bool SplineKopieren(modell::ModellKontext& k, ovl::OvlLeseDatei& hilfe, ovl::SplineEntnahme& entnahme,
                     std::size_t nummer) {
   const modell::ModellNamenseintrag& eintrag = k.Modell.Namensliste[nummer];
@@ -102,7 +102,7 @@ bool SplineKopieren(modell::ModellKontext& k, ovl::OvlLeseDatei& hilfe, ovl::Spl
     modell::ModellMeldungZeigen(k, MeldungZuvielePunkte);
     return false;
   }
-  if (!rekord.Bild) return modell::ModellBeschaedigt(k, adresse);
+  if (!rekord.Bild) return modell::ModellBeschaedigt(k, adresse, modell::SplineBefund(rekord.Befund));
   if (ovl::StrukturbildSchreiben(k.ws, ovl::StrukturdatenCommon, *rekord.Bild) != 0) return false;
   // An odd number of 14-byte segment records leaves the slot 2 bytes short of a 4-byte boundary.
   return ovl::SlotPosition(k.ws, ovl::StrukturdatenCommon) % 4 == 0 ||

@@ -247,4 +247,12 @@ using ovl::SplineRekord;
 using ovl::SplineRekordLesen;
 using ovl::SplineZuvielePunkte;
 
+// The words of MeldungBeschaedigt for a spline record the copy refuses (not for ZuvielePunkte, which has a message
+// of its own): a record another entry took, or records lying on one another, are named twice; the rest leads
+// outside the model.
+inline Modellbefund SplineBefund(SplineRekord::Mangel mangel) {
+  return mangel == SplineRekord::Mangel::ZweimalBenannt ? Modellbefund::ZweimalBenannt
+                                                        : Modellbefund::VerweisAusserhalb;
+}
+
 }  // namespace modell

@@ -266,7 +266,10 @@ SplineRekord SplineRekordLesen(OvlLeseDatei& hilfe, std::uint32_t adresse, std::
     rekord.Befund = SplineRekord::Mangel::ZuvielePunkte;
     return rekord;
   }
-  if (entnahme != nullptr && !entnahme->Nehmen(adresse, kopf->Bytes(), eintrag)) return rekord;
+  if (entnahme != nullptr && !entnahme->Nehmen(adresse, kopf->Bytes(), eintrag)) {
+    rekord.Befund = SplineRekord::Mangel::ZweimalBenannt;
+    return rekord;
+  }
   rekord.Bild = SplineBild(hilfe, *kopf, start);
   if (rekord.Bild) rekord.Befund = SplineRekord::Mangel::Keiner;
   return rekord;

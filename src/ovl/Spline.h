@@ -63,7 +63,9 @@ class SplineEntnahme {
 
 // A spline record of a read pair for a builder's copy: its layout for the workspace, or why it is refused.
 struct SplineRekord {
-  enum class Mangel { Keiner, Beschaedigt, ZuvielePunkte };
+  // Beschaedigt: its header, counts or arrays reach beyond the pair; ZweimalBenannt: another entry took it, or its
+  // bytes would pass what the pair holds (records lying on one another); ZuvielePunkte: more points than its bound.
+  enum class Mangel { Keiner, Beschaedigt, ZweimalBenannt, ZuvielePunkte };
   Mangel Befund = Mangel::Keiner;
   std::optional<Strukturbild> Bild;  // set when Befund is Keiner
 };
@@ -73,7 +75,7 @@ struct SplineRekord {
 // damaged whatever its point count says; then, where the road bounds the points by the spline's length, by its
 // length word times `punkteJeLaenge` (SplineZuvielePunkte; nullopt: no such bound); then, with `entnahme`, as a
 // record taken for the name entry `eintrag` (SplineEntnahme: a record another entry took, or bytes beyond what
-// the take is paid from, are damaged). Each road shows its own message for either refusal.
+// the take is paid from, are named twice). Each road shows its own message for each refusal.
 SplineRekord SplineRekordLesen(OvlLeseDatei& hilfe, std::uint32_t adresse, std::int32_t start,
                                std::optional<float> punkteJeLaenge, SplineEntnahme* entnahme = nullptr,
                                std::size_t eintrag = 0);

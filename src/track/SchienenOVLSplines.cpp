@@ -18,8 +18,8 @@ constexpr int MeldungZuvielePunkte = 955;
 
 // The spline record at pair address `adresse` of the model, named by the name entry numbered `eintrag`, laid out
 // for offset `start` of slot 5, or why the third pass refuses it: the record's own bound (as many points as its
-// length word), or damage (a record outside the model, one another entry of the model took already, or one that
-// would give more bytes of splines than the model holds; see ovl::SplineEntnahme).
+// length word), damage (a record outside the model), or data named twice (one another entry of the model took
+// already, or one that would give more bytes of splines than the model holds; see ovl::SplineEntnahme).
 std::optional<ovl::Strukturbild> SplineLesen(ovl::OvlLeseDatei& hilfe, ovl::SplineEntnahme& entnahme,
                                              std::size_t eintrag, std::uint32_t adresse, std::int32_t start,
                                              SplineMangel& mangel) {
@@ -27,7 +27,7 @@ std::optional<ovl::Strukturbild> SplineLesen(ovl::OvlLeseDatei& hilfe, ovl::Spli
   mangel = {rekord.Befund == modell::SplineRekord::Mangel::ZuvielePunkte
                 ? MeldungZuvielePunkte
                 : modell::SchienenSplineGrenzen().MeldungBeschaedigt,
-            adresse};
+            adresse, modell::SplineBefund(rekord.Befund)};
   return std::move(rekord.Bild);
 }
 
@@ -106,8 +106,9 @@ void SplineMangelMelden(plattform::Ui& ui, std::int32_t spracheEnglisch, const s
     modell::ModellMeldungAnzeigen(ui, SchienenOVLMeldungstabelle(), MeldungZuvielePunkte, spracheEnglisch);
     return;
   }
-  modell::ModellMeldungAnzeigen(ui, modell::SchienenSplineGrenzen().Meldungen, mangel.Meldung, spracheEnglisch,
-                                {{"<N>", abschnitt}, {"<Position>", std::to_string(mangel.Adresse)}});
+  ui.Nachricht(modell::ModellBefundText(modell::SchienenSplineGrenzen().Meldungen, mangel.Meldung, mangel.Befund,
+                                        spracheEnglisch,
+                                        {{"<N>", abschnitt}, {"<Position>", std::to_string(mangel.Adresse)}}));
 }
 
 bool SchienenSplinesSchreiben(plattform::Ui& ui, std::int32_t spracheEnglisch, ovl::OvlArbeitsbereich& ws,

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "coaster/BahnDaten.h"
+#include "modell/ModellMeldungen.h"
 #include "ovl/OvlArbeitsbereich.h"
 #include "ovl/OvlLeser.h"
 #include "platform/Ui.h"
@@ -17,12 +18,13 @@ namespace track {
 inline constexpr std::uint32_t SplineLoaderIndexSchienen = 2;
 
 // A spline record of a model that the third pass refuses: the message (the model's damaged-model message, 364,
-// when its header, counts or pointers reach beyond the model, when another spline entry of the model named it
-// already, or when the model's splines would take more bytes than it holds; 955 when it has more points than its
-// bound) and the record's pair address.
+// when its header, counts or pointers reach beyond the model, in the words for data named twice when another
+// spline entry of the model named it already or when the model's splines would take more bytes than it holds; 955
+// when it has more points than its bound) and the record's pair address.
 struct SplineMangel {
   int Meldung = 0;
   std::uint32_t Adresse = 0;
+  modell::Modellbefund Befund = modell::Modellbefund::VerweisAusserhalb;
 };
 
 // What the third pass will find in section <N>'s model pair: the names of the splines it copies (the ":spl" names
@@ -46,8 +48,8 @@ void SplineMangelMelden(plattform::Ui& ui, std::int32_t spracheEnglisch, const s
 // Reads the model pair <N>.common.ovl / <N>.unique.ovl of every section from `datenOrdner` (ending in a
 // separator) into the help file of ws.TempOrdner and copies each of its splines in name-list order. False after
 // one message (the reading's 331, 332, 333, 334, 336, 337, 354, 355, 374, 937, 939; 364 for a spline that
-// reaches beyond the model, names a record another spline entry named, or would take more bytes than the model
-// holds; 955) or when the workspace stopped.
+// reaches beyond the model, or in the words for data named twice for one that names a record another spline entry
+// named or would take more bytes than the model holds; 955) or when the workspace stopped.
 bool SchienenSplinesSchreiben(plattform::Ui& ui, std::int32_t spracheEnglisch, ovl::OvlArbeitsbereich& ws,
                               const coaster::BahnDaten& bahn, const std::string& datenOrdner);
 

@@ -32,7 +32,7 @@ std::optional<testhilfe::Splinelauf> Bauen(const wagentest::Splinemodell& modell
   testhilfe::TempVerzeichnis lauf;
   testhilfe::Splinelauf ergebnis;
   ergebnis.Bytes = modell.Schreiben(lauf.pfad(), "Wagen1", &ergebnis.Splines);
-  const std::string meldung = testhilfe::Verweismeldung(197, "Modell Wagen1", ergebnis.Splines.at(beschaedigt));
+  const std::string meldung = testhilfe::Zweifachmeldung(197, "Modell Wagen1", ergebnis.Splines.at(beschaedigt));
   return testhilfe::SplinebauMessen(std::move(ergebnis), lauf.pfad(), [&] {
     testhilfe::ScriptedUi ui;
     shell::TForm1 form{ui};

@@ -31,7 +31,7 @@ std::optional<testhilfe::Splinelauf> Bauen(const cfrtest::Splinemodell& modell, 
   cfrtest::KarussellEinrichten(u);
   testhilfe::Splinelauf ergebnis;
   ergebnis.Bytes = modell.Schreiben(u.temp.pfad(), "Karussell", &ergebnis.Splines);
-  const std::string meldung = testhilfe::Verweismeldung(536, "Modell Karussell", ergebnis.Splines.at(beschaedigt));
+  const std::string meldung = testhilfe::Zweifachmeldung(536, "Modell Karussell", ergebnis.Splines.at(beschaedigt));
   return testhilfe::SplinebauMessen(std::move(ergebnis), u.temp.pfad(), [&] {
     ovl::OvlArbeitsbereich ws;
     const std::int32_t gebaut = flatride::FlatrideOVLsErstellenAuslagerung(*u.form, u.cfr, u.bahn, u.gemeinsam, ws);

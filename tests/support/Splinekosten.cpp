@@ -26,9 +26,9 @@ long Splinebauausgang(std::int32_t gebaut, const std::vector<std::string>& nachr
   return gebaut == 0 && nachrichten.size() == 1 && nachrichten[0] == meldung ? 2L : 0L;
 }
 
-std::string Verweismeldung(int nummer, const std::string& modell, std::uint32_t adresse) {
-  return "Fehler " + std::to_string(nummer) + "! Das " + modell + " ist besch\xE4" "digt: ein Verweis (Adresse " +
-         std::to_string(adresse) + ") f\xFChrt aus den Modelldaten heraus.";
+std::string Zweifachmeldung(int nummer, const std::string& modell, std::uint32_t adresse) {
+  return "Fehler " + std::to_string(nummer) + "! Das " + modell + " ist besch\xE4" "digt: die an Adresse " +
+         std::to_string(adresse) + " genannten Daten werden zweimal genannt.";
 }
 
 void SplinebauPruefen(const Splinelauf& gueltig, std::uint64_t dateien) {

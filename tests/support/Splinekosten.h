@@ -35,9 +35,9 @@ std::optional<Splinelauf> SplinebauMessen(Splinelauf lauf, const std::filesystem
 // the one message `meldung`, 0 otherwise.
 long Splinebauausgang(std::int32_t gebaut, const std::vector<std::string>& nachrichten, const std::string& meldung);
 
-// The builders' message for a damaged model (`modell` as the message names it, "Modell Wagen1"): a reference at
-// pair address `adresse` leads outside the model data.
-std::string Verweismeldung(int nummer, const std::string& modell, std::uint32_t adresse);
+// The builders' message for a model that names data twice (`modell` as the message names it, "Modell Wagen1"):
+// the spline record at pair address `adresse` was taken by another entry, or lies on another record.
+std::string Zweifachmeldung(int nummer, const std::string& modell, std::uint32_t adresse);
 
 // The valid file built: read once, written its own few kilobytes and no more of the splines than the file holds;
 // `dateien` files below the run's folder, the input's and the output's.

@@ -40,7 +40,7 @@ std::optional<testhilfe::Splinelauf> Bauen(const schienenovltest::Splinemodell& 
   testhilfe::Splinelauf ergebnis;
   ergebnis.Bytes = modell.Schreiben(b.temp.pfad() / "daten", "Bb22", &ergebnis.Splines);
   const std::string meldung =
-      testhilfe::Verweismeldung(364, "Schienen-Modell Bb22", ergebnis.Splines.at(beschaedigt));
+      testhilfe::Zweifachmeldung(364, "Schienen-Modell Bb22", ergebnis.Splines.at(beschaedigt));
   return testhilfe::SplinebauMessen(std::move(ergebnis), b.temp.pfad(), [&] {
     const std::int32_t gebaut = ganz ? b.Bauen() : b.Erstellen();
     return testhilfe::Splinebauausgang(gebaut, b.NeueMeldungen(), meldung);
