@@ -108,6 +108,12 @@ const std::vector<Befundfall>& Befundfaelle() {
       {"a shape claiming meshes far past their row, its list outside the model", Rideangaben{}, VerweisAusserhalb,
        [](const Ridemodell& m) { return std::uint64_t{m.Shape} + 32; },
        [](Ridemodell& m) { WortSetzen(m, std::uint64_t{m.Shape} + 32, Weit); }},
+      {"a mesh claiming vertices far past their row, its list outside the model", Rideangaben{}, VerweisAusserhalb,
+       [](const Ridemodell& m) { return std::uint64_t{m.Meshes.at(0)} + 24; },
+       [](Ridemodell& m) { WortSetzen(m, std::uint64_t{m.Meshes.at(0)} + 24, Weit); }},
+      {"a mesh claiming indices far past their row, its list outside the model", Rideangaben{}, VerweisAusserhalb,
+       [](const Ridemodell& m) { return std::uint64_t{m.Meshes.at(0)} + 28; },
+       [](Ridemodell& m) { WortSetzen(m, std::uint64_t{m.Meshes.at(0)} + 28, Weit); }},
       {"bones naming one key array past the build's key allowance", EineKeyliste(), KeyZugabe, Keyadresse},
   };
   return faelle;

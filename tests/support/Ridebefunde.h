@@ -29,8 +29,9 @@ struct Befundfall {
 
 // Two meshes naming one mesh record, one vertex list or one index list; a second BoneShape naming the first one's
 // bone list, first or second matrix list; a mesh whose vertex pointer leads outside the model; a BoneShape of bones
-// one past their row, its lists within the model, and shapes claiming bones or meshes far past their rows, their
-// lists outside it; the idle animation's bones all naming one key array, past the key allowance.
+// one past their row, its lists within the model, and a shape or mesh claiming bones, meshes, vertices or indices far
+// past their rows, their lists outside it; the idle animation's bones all naming one key array, past the key
+// allowance.
 const std::vector<Befundfall>& Befundfaelle();
 
 // Builds and writes the case's model as `bau` names it, runs the builder on it and checks that it stops with the
