@@ -89,6 +89,17 @@ constexpr shell::Meldungstext Tabelle[] = {
      "schreiben, die er liest (Datendatei und Modelle).",
      "Error 536! The model <N> is not taken over: the build would write more than <Faktor> times the bytes it reads "
      "(data file and models)."},
+    {536,
+     "Fehler 536! Das Modell <N> wird nicht übernommen: die Anzahl an Adresse <Position> übersteigt, was eine "
+     "Übernahme annimmt (höchstens <Grenze>).",
+     "Error 536! The model <N> is not taken over: the count at address <Position> passes what a takeover accepts (at "
+     "most <Grenze>)."},
+    {536,
+     "Fehler 536! Das Modell <N> wird nicht übernommen: die Keys, die seine Animations-Bones nennen (Anzahl an Adresse "
+     "<Position>), übersteigen die eigenen Bytes des Modells um mehr, als von der Zugabe des Baus (<Zugabe> für alle "
+     "seine Modelle) übrig ist.",
+     "Error 536! The model <N> is not taken over: the keys its animation bones name (count at address <Position>) "
+     "pass the model's own bytes by more than is left of the build's allowance (<Zugabe> for all its models)."},
     {537,
      "Fehler 537! Das Modell <N> ist beschädigt: für das Feld an Adresse <Position> enthält die Symbolliste keinen "
      "Eintrag.",

@@ -3,8 +3,9 @@
 // (331 to 374), the structure takeovers (375 to 380, 950 to 954), the two damaged-model messages (364, 365) and
 // the two layouts of "Importer" that the takeover refuses (366, 367).
 // Texts hold markers that ModellMeldungText fills in: <N> (the model's name), <Position> (a pair address),
-// <Name>, <F>, <L> (the face-limit message), <Faktor> (the multiple of a build's output budget). Markers are
-// replaced in one pass from left to right, so a name that itself looks like a marker is inserted unchanged.
+// <Name>, <F>, <L> (the face-limit message), <Faktor> (the multiple of a build's output budget), <Grenze> (a row of
+// ovl/OvlGrenzen.h), <Zugabe> (the build's key allowance). Markers are replaced in one pass from left to right, so a
+// name that itself looks like a marker is inserted unchanged.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -37,6 +38,12 @@ enum class Modellbefund {
   VerweisAusserhalb,  // a pointer or count of the model leads outside its data (<Position>: where)
   ZweimalBenannt,     // a pointer names data that the model names already (<Position>: the pointer's address)
   Ausgabebudget,      // the build would write more than its budget (<Faktor>: the multiple of its input)
+  // A count passes its row of ovl/OvlGrenzen.h though what it counts lies within the model's data (<Position>: the
+  // count's address, <Grenze>: the row): a bound of the takeover, not a fault the data show.
+  UeberGrenze,
+  // The keys the model's animation bones name pass its own bytes by more than is left of the build's allowance
+  // (<Position>: the count that takes them past it, <Zugabe>: ovl::ModellKeyZugabe).
+  KeyZugabe,
 };
 
 // The text of `nummer` for `befund` from `tabelle` (the number's entry in the place of the finding), in the

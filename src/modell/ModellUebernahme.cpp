@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 
+#include "ovl/OvlGrenzen.h"
 #include "ovl/OvlPaar.h"
 #include "ovl/Spline.h"
 #include "platform/Dateien.h"
@@ -228,11 +229,16 @@ void ModellMeldungZeigen(const ModellKontext& k, int nummer, const ModellEinsaet
   Melden(k.ui, k.SpracheEnglisch, k.Grenzen, nummer, k.Modell.Modellname, einsaetze);
 }
 
-bool ModellBeschaedigt(const ModellKontext& k, std::uint64_t adresse, Modellbefund befund) {
+bool ModellBeschaedigt(const ModellKontext& k, std::uint64_t adresse, Modellbefund befund, std::uint64_t grenze) {
+  // The allowance is named in whole mebibytes.
+  constexpr std::uint64_t Mib = std::uint64_t{1} << 20;
+  static_assert(ovl::ModellKeyZugabe % Mib == 0);
   k.ui.Nachricht(ModellBefundText(k.Grenzen.Meldungen, k.Grenzen.MeldungBeschaedigt, befund, k.SpracheEnglisch,
                                   {{"<N>", k.Modell.Modellname},
                                    {"<Position>", std::to_string(adresse)},
-                                   {"<Faktor>", std::to_string(k.Bau.Zeile().JeByte)}}));
+                                   {"<Faktor>", std::to_string(k.Bau.Zeile().JeByte)},
+                                   {"<Grenze>", std::to_string(grenze)},
+                                   {"<Zugabe>", std::to_string(ovl::ModellKeyZugabe / Mib) + " MiB"}}));
   return false;
 }
 

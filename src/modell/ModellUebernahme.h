@@ -87,8 +87,9 @@ struct ModellGrenzen {
   int MeldungUniqueBlockanzahl = 337;
   int MeldungKeineDeklarationen = 355;
   int MeldungKeineSymbolliste = 374;
-  // A model refused at a pair address: a pointer leads outside its data, names data named already, or the build
-  // would pass its output budget (<N>, <Position>, <Faktor>; a text per Modellbefund, ModellBefundText).
+  // A model refused at a pair address: a pointer leads outside its data, names data named already, a count passes
+  // its row, its keys pass the build's allowance, or the build would pass its output budget (<N>, <Position>,
+  // <Faktor>, <Grenze>, <Zugabe>; a text per Modellbefund, ModellBefundText).
   int MeldungBeschaedigt = 364;
   int MeldungSymbolFehlt = 365;   // no Symbol entry for a field the game fills (<N>, <Position>)
 
@@ -185,10 +186,10 @@ struct ModellKontext {
 
 // Shows message `nummer` of the builder's table with <N> = the model's name (and the further markers).
 void ModellMeldungZeigen(const ModellKontext& k, int nummer, const ModellEinsaetze& einsaetze = {});
-// Shows MeldungBeschaedigt for a pair address of the model in the words of `befund` and returns false (for
-// `return ModellBeschaedigt(...)`).
+// Shows MeldungBeschaedigt for a pair address of the model in the words of `befund` (`grenze`: the row a
+// Modellbefund::UeberGrenze names) and returns false (for `return ModellBeschaedigt(...)`).
 bool ModellBeschaedigt(const ModellKontext& k, std::uint64_t adresse,
-                       Modellbefund befund = Modellbefund::VerweisAusserhalb);
+                       Modellbefund befund = Modellbefund::VerweisAusserhalb, std::uint64_t grenze = 0);
 // ModellSymbolSuche that shows MeldungSymbolFehlt and gives nullptr when the field has no Symbol entry.
 const std::string_view* ModellSymbolSucheGemeldet(const ModellKontext& k, std::uint32_t feldadresse);
 

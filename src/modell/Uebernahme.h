@@ -15,8 +15,9 @@
 //
 // Every function returns true while the build may go on. On a stop it has shown one message (a limit of the
 // game from `ModellGrenzen`; `MeldungBeschaedigt` when a count or pointer of the model leads outside the help
-// file or a count passes its row of ovl/OvlGrenzen.h, in its words for a pointer that names bytes the model's
-// takeovers copy already (ModellKontext::Kopiert) and for a build that would pass its output budget (Baubudget);
+// file, in its words for a count that passes its row of ovl/OvlGrenzen.h while its list lies within the help file,
+// for a pointer that names bytes the model's takeovers copy already (ModellKontext::Kopiert), for keys past the
+// build's allowance and for a build that would pass its output budget (Baubudget);
 // `MeldungSymbolFehlt` when the model's Symbolliste names no structure for a field; 937 when the help file cannot
 // be opened) and returns false; the builder closes the slot files and returns 0. What was already written stays
 // in the slot files. A fault of the workspace itself (its messages 931 to 937) also gives false.

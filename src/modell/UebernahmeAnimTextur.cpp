@@ -86,7 +86,7 @@ bool BoneAnimSchreiben(ModellKontext& k, const UebernahmeForm& form, const Model
     const std::uint64_t ueberVorher = Ueberschuss(k.Keybytes, lauf.Hilfsdateigroesse());
     k.Keybytes += KeyGroesse * std::uint64_t{anzahl};
     if (!k.Bau.KeyZugabeNehmen(Ueberschuss(k.Keybytes, lauf.Hilfsdateigroesse()) - ueberVorher))
-      return lauf.Beschaedigt(feld);
+      return lauf.KeyZugabe(feld);
     const bool ok = lauf.Zeiger(Common, Common, key);
     key += KeyGroesse * std::int64_t{anzahl};
     return ok;

@@ -100,4 +100,19 @@ bool UebernahmeLauf::Ausgabebudget() {
   return ModellBeschaedigt(k, position, Modellbefund::Ausgabebudget);
 }
 
+bool UebernahmeLauf::ImModell(std::uint64_t adresse, std::uint64_t anzahl, std::uint64_t groesse) const {
+  return adresse <= datei_.Groesse() && anzahl <= (datei_.Groesse() - adresse) / groesse;
+}
+
+bool UebernahmeLauf::UeberGrenze(std::uint64_t adresse, std::uint64_t grenze, bool imModell) {
+  if (!imModell) return Beschaedigt(adresse);
+  datei_.Schliessen();
+  return ModellBeschaedigt(k, adresse, Modellbefund::UeberGrenze, grenze);
+}
+
+bool UebernahmeLauf::KeyZugabe(std::uint64_t adresse) {
+  datei_.Schliessen();
+  return ModellBeschaedigt(k, adresse, Modellbefund::KeyZugabe);
+}
+
 }  // namespace modell

@@ -34,6 +34,8 @@ class UebernahmeLauf {
   // Copies n bytes from the current position to the end of slot `slot`.
   bool Kopieren(int slot, std::uint64_t n);
   std::uint64_t Hilfsdateigroesse() const { return datei_.Groesse(); }
+  // Whether `anzahl` records of `groesse` (not 0) bytes from `adresse` lie within the help file; nothing is read.
+  bool ImModell(std::uint64_t adresse, std::uint64_t anzahl, std::uint64_t groesse) const;
 
   // A declaration field at the end of `slot` for the name at `adresse` of the model's string table (empty where
   // no string starts), which the model's record at `eintrag` gives: a bone's or a visual entry's name. A text
@@ -59,6 +61,13 @@ class UebernahmeLauf {
   bool ZweimalBenannt(std::uint64_t adresse);
   // MeldungBeschaedigt for a build whose output would pass its budget (Baubudget); false.
   bool Ausgabebudget();
+  // MeldungBeschaedigt for the count at `adresse` that passes its row `grenze` of ovl/OvlGrenzen.h: in the words of
+  // a bound of the takeover when what it counts lies within the model (`imModell`), else as a reference that leads
+  // outside the model's data; false.
+  bool UeberGrenze(std::uint64_t adresse, std::uint64_t grenze, bool imModell);
+  // MeldungBeschaedigt for the count at `adresse` that takes the model's keys past the build's allowance
+  // (Baubudget::KeyZugabeNehmen); false.
+  bool KeyZugabe(std::uint64_t adresse);
 
  private:
   ovl::OvlLeseDatei datei_;

@@ -66,7 +66,8 @@ bool VerticesMessen(UebernahmeLauf& lauf, const UebernahmeForm& form, const Shap
 // of its own rows, and the shape's totals (`vertexTotal`, `indexTotal`) as at least the sum of its meshes' counts.
 // So the model is damaged at a list entry naming a mesh record that another entry of the model already names, at
 // a count beyond its row or past the shape's total, and at a pointer naming vertex or index bytes that the model's
-// takeovers already copy: a mesh record, a vertex list or an index list is output once, whatever names it.
+// takeovers already copy: a mesh record, a vertex list or an index list is output once, whatever names it. A count
+// beyond its row whose list lies within the model is refused in the words of a bound of the takeover.
 bool MeshesPruefen(UebernahmeLauf& lauf, const UebernahmeForm& form, const ShapeArt& art, std::uint32_t liste,
                    const std::vector<std::uint32_t>& meshes, std::uint32_t vertexTotal, std::uint32_t indexTotal,
                    Box& box) {
@@ -82,8 +83,13 @@ bool MeshesPruefen(UebernahmeLauf& lauf, const UebernahmeForm& form, const Shape
     const std::uint32_t i = w[7];
     vertices += v;
     indizes += i;
-    if (!ovl::OvlMeshVerticesHoechstens.Haelt(v) || vertices > vertexTotal) return lauf.Beschaedigt(mesh + 24);
-    if (!ovl::OvlMeshIndicesHoechstens.Haelt(i) || indizes > indexTotal) return lauf.Beschaedigt(mesh + 28);
+    if (!ovl::OvlMeshVerticesHoechstens.Haelt(v))
+      return lauf.UeberGrenze(mesh + 24, ovl::OvlMeshVerticesHoechstens, lauf.ImModell(w[8], v, art.Vertex));
+    if (vertices > vertexTotal) return lauf.Beschaedigt(mesh + 24);
+    if (!ovl::OvlMeshIndicesHoechstens.Haelt(i))
+      return lauf.UeberGrenze(mesh + 28, ovl::OvlMeshIndicesHoechstens,
+                              lauf.ImModell(w[9], std::uint64_t{i} * (w[3] != 0 ? 3u : 1u), art.Indexbytes));
+    if (indizes > indexTotal) return lauf.Beschaedigt(mesh + 28);
     if (!kopiert.Nehmen(w[8], std::uint64_t{v} * art.Vertex)) return lauf.ZweimalBenannt(mesh + 32);
     // The index bytes MeshSchreiben copies: whole faces of each list, each list from where it begins.
     const std::uint64_t listenbytes = std::uint64_t{i} * art.Indexbytes;
@@ -171,7 +177,9 @@ bool ShapeSchreiben(ModellKontext& k, const UebernahmeForm& form, const ModellNa
   // totals, so the takeover refuses it.
   if (w[9] > n) return lauf.Stopp(k.Grenzen.MeldungSupportMeshes, {{"<Name>", std::string(eintrag.Name)}});
   // The list is sized only once its count is within the row and the model is known to hold n addresses there.
-  if (!ovl::ModellShapeMeshesHoechstens.Haelt(n)) return lauf.Beschaedigt(std::uint64_t{eintrag.Datenzeiger} + 32);
+  if (!ovl::ModellShapeMeshesHoechstens.Haelt(n))
+    return lauf.UeberGrenze(std::uint64_t{eintrag.Datenzeiger} + 32, ovl::ModellShapeMeshesHoechstens,
+                            lauf.ImModell(w[10], n, 4));
   if (!lauf.Gehe(w[10]) || !lauf.Vorhanden(n, 4)) return false;
   std::vector<std::uint32_t> meshes(n);
   if (!lauf.Woerter(meshes.data(), n)) return false;
@@ -200,7 +208,9 @@ bool ShapeSchreiben(ModellKontext& k, const UebernahmeForm& form, const ModellNa
     if (!lauf.W32(Daten, b)) return false;
     if (b == 0) return lauf.Stopp(g.MeldungBoneShapeOhneBones);
     const std::uint64_t rekord = eintrag.Datenzeiger;
-    if (!ovl::ModellShapeBonesHoechstens.Haelt(b)) return lauf.Beschaedigt(rekord + 44);
+    if (!ovl::ModellShapeBonesHoechstens.Haelt(b))
+      return lauf.UeberGrenze(rekord + 44, ovl::ModellShapeBonesHoechstens,
+                              lauf.ImModell(w[12], b, 8) && lauf.ImModell(w[13], b, 64) && lauf.ImModell(w[14], b, 64));
     if (!BonelistenNehmen(lauf, rekord, b, w + 12)) return false;
     const std::int64_t bones = ovl::SlotPosition(k.ws, Common);
     if (!lauf.Zeiger(Daten, Common, bones) || !lauf.Zeiger(Daten, Common, bones + 8 * std::int64_t{b}) ||

@@ -154,14 +154,14 @@ inline constexpr Grenzzeile<std::uint32_t> OvlMeshIndicesHoechstens{std::uint32_
 // Meshes of one shape in the builders' takeover (a StaticShape's or BoneShape's mesh count, offset 32): the
 // modelling tool gives a shape one mesh per texture it uses, some dozens at most, and the takeover is made for
 // shapes of up to 1252 meshes in the track builder (1000 in the flat ride's), so the bound refuses no model a
-// builder is made to take. A shape claiming more is damaged at its count, before its list is read. The model
+// builder is made to take. A shape claiming more is refused at its count, before its list is read. The model
 // recovery's capacity (OvlShapeMeshesHoechstens, 1000) would refuse track models of 1001 to 1252 meshes.
 inline constexpr Grenzzeile<std::uint32_t> ModellShapeMeshesHoechstens{1252};
 
 // Bones of one BoneShape in the builders' takeover (offset 44 of its record): each bone's name is a pointer of the
 // slot that takes the shape's bone list, and a slot holds 110000 relocations (OvlArbeitsbereich.h), so no build
 // writes a shape of more bones (931); the modelling tool gives a shape some dozens. A shape claiming more is
-// damaged at its count, before its lists are read. The model recovery's capacity (OvlShapeBonesHoechstens, 1000)
+// refused at its count, before its lists are read. The model recovery's capacity (OvlShapeBonesHoechstens, 1000)
 // would refuse shapes of 1001 to 110000 bones, which the builders write. What the lists copy is bounded by their
 // bytes: each lies in the model once (ModellKontext::Kopiert).
 inline constexpr Grenzzeile<std::uint32_t> ModellShapeBonesHoechstens{110000};
@@ -169,7 +169,7 @@ inline constexpr Grenzzeile<std::uint32_t> ModellShapeBonesHoechstens{110000};
 // The keys the BoneAnims of a model copy (16 bytes each) beyond the model's own bytes, in the builders'
 // takeover: the modelling tool stores every bone's translation and rotation keys in a place of their own, so a
 // model's keys add up to no more than its bytes; 1 MiB leaves room for a hand-made model whose bones name one small
-// array. Past it bones name one another's keys, whatever the keyframe test lets pass, and the model is damaged at
+// array. Past it bones name one another's keys, whatever the keyframe test lets pass, and the model is refused at
 // the count that takes the keys past it. The allowance is one per build (modell::Baubudget), shared by all its
 // models: paid per model, 300 track sections whose bones name one small array would write 300 MiB from 3 MB.
 inline constexpr Grenzzeile<std::uint64_t> ModellKeyZugabe{std::uint64_t{1} << 20};

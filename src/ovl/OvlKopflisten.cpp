@@ -36,9 +36,13 @@ bool Loader(Pufferleser& leser, const std::optional<OvlGesuchterLoader>& gesucht
   return true;
 }
 
-// Reads a count that the rest of the file can hold at `mindestens` bytes per entry and that wahl allows.
-bool Anzahl(Pufferleser& leser, const OvlKopflistenWahl& wahl, std::uint64_t mindestens, std::uint32_t& anzahl) {
-  return leser.Wort(anzahl) && anzahl <= wahl.Hoechstens && anzahl <= leser.Rest() / mindestens;
+// Reads a count that the rest of the file can hold at `mindestens` bytes per entry and that wahl allows;
+// `ueberGrenze` tells a count that the rest could hold but wahl does not allow.
+bool Anzahl(Pufferleser& leser, const OvlKopflistenWahl& wahl, std::uint64_t mindestens, std::uint32_t& anzahl,
+            bool& ueberGrenze) {
+  if (!leser.Wort(anzahl) || anzahl > leser.Rest() / mindestens) return false;
+  ueberGrenze = anzahl > wahl.Hoechstens;
+  return !ueberGrenze;
 }
 
 }  // namespace
@@ -48,8 +52,9 @@ OvlKopflistenErgebnis OvlKopflistenLesen(Pufferleser& leser, const OvlKopflisten
   listen.ReferenzGefunden.assign(wahl.Referenzen.size(), false);
   std::string text, tag;  // the texts of the entry being compared
 
+  bool ueberGrenze = false;
   std::uint64_t feld = leser.Position();
-  if (!Anzahl(leser, wahl, 2, listen.Referenzanzahl)) return {false, feld};
+  if (!Anzahl(leser, wahl, 2, listen.Referenzanzahl, ueberGrenze)) return {false, feld, ueberGrenze};
   for (std::uint32_t r = 0; r < listen.Referenzanzahl; ++r) {
     feld = leser.Position();
     if (!Referenz(leser, wahl.Referenzen, text, listen.ReferenzGefunden)) return {false, feld};
@@ -57,7 +62,7 @@ OvlKopflistenErgebnis OvlKopflistenLesen(Pufferleser& leser, const OvlKopflisten
   feld = leser.Position();
   if (!leser.Ueberspringen(4)) return {false, feld};  // the reserved word
   feld = leser.Position();
-  if (!Anzahl(leser, wahl, 10, listen.Loaderanzahl)) return {false, feld};
+  if (!Anzahl(leser, wahl, 10, listen.Loaderanzahl, ueberGrenze)) return {false, feld, ueberGrenze};
   for (std::uint32_t l = 0; l < listen.Loaderanzahl; ++l) {
     feld = leser.Position();
     if (!Loader(leser, wahl.Loader, text, tag, listen.LoaderGefunden)) return {false, feld};

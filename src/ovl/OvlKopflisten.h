@@ -52,6 +52,8 @@ struct OvlKopflistenErgebnis {
   // Where the walk failed: the position of the count that is refused or cannot be read, of the reserved word, or
   // of the first byte of the entry that the file ends in.
   std::uint64_t Feld = 0;
+  // The count at Feld was refused for wahl.Hoechstens alone: the rest of the file could hold its entries.
+  bool UeberGrenze = false;
 };
 
 // Reads the reference list, the reserved word and the loader table from the reader's position and leaves the

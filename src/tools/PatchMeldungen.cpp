@@ -41,6 +41,7 @@ std::string KopfMeldung(OvlPruefung pruefung, const OvlKopf& kopf, const std::st
       break;
     case OvlPruefung::Keine:
     case OvlPruefung::Dateiende:
+    case OvlPruefung::Kopfliste:
       break;
   }
   return std::string(vorher) + datei + nachher + nachsatz;

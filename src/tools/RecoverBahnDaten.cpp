@@ -208,8 +208,8 @@ void Mittelteil(const Leser& l, std::uint64_t m, std::uint32_t blockZusatz) {
 }
 
 // The car-type, peep-path spline and track-section lists at their pointers, each only when its count is not 0.
-// A car type is named by a text, the name of its structure: one too long for a name makes the pair damaged (the
-// lists of symbol names were read with that bound), and the caller drops the record.
+// A car type is named by a text, the name of its structure: one too long for a name is refused (the lists of symbol
+// names were read with that bound), and the caller drops the record.
 OvlListenStatus Listen(const Leser& l, std::uint64_t wagenListe, std::uint64_t peepListe, std::uint64_t sektionsListe) {
   BahnDaten& b = l.bahn();
   OvlListenStatus status;

@@ -23,7 +23,7 @@ class TForm5;
 // the record's lists are cut to what they hold (0..5000 names, 0..10 extra track types), each with a note
 // "Info: The ride's count of <what> (<n>) lies outside 0 to <max>. It is cut to <m>." added to `hinweise`.
 // NameZuLang, with the car-type list's element, when a car type is named by a text longer than a structure name
-// may be (ovl::OvlStrukturnameHoechstlaenge): the pair is damaged, and `bahn` holds no usable record.
+// may be (ovl::OvlStrukturnameHoechstlaenge), which no writer makes: `bahn` then holds no usable record.
 OvlListenStatus TrackedRideLesen(const Adressraum& raum, const OvlStringtexte& texte, const SymbolFelder& symbole,
                                  std::uint32_t adresse, coaster::BahnDaten& bahn,
                                  std::vector<std::string>* hinweise = nullptr);

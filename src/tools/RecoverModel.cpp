@@ -157,9 +157,9 @@ struct Benannt {
   ovl::Bytebereiche listen;
 };
 
-// The pair is damaged at the pointer at `adresse`; a word outside the space reads as 0, so a pointer that names
-// something stands inside it, below 4 GiB.
-OvlListenStatus BeschaedigtBei(std::uint64_t adresse) {
+// The pointer at `adresse` names a text longer than a name may be; a word outside the space reads as 0, so a
+// pointer that names something stands inside it, below 4 GiB.
+OvlListenStatus NameZuLangBei(std::uint64_t adresse) {
   return {OvlListenErgebnis::NameZuLang, static_cast<std::uint32_t>(adresse)};
 }
 // The same for the pointer at `adresse` that names bytes named before.
@@ -182,10 +182,11 @@ Mesh MeshLesen(const Adressraum& raum, std::uint32_t p, bool boneShape) {
 
 // Reads the shape at `adresse`. Its lists are cut to the records that lie wholly inside the pair address space
 // and to their rows, each count at its word before any list is read. Effect-point names are the bytes at their
-// pointers, bone names the string texts there; a name longer than a name may be makes the pair damaged, and so
-// does a mesh or a list that `benannt` holds already (each mesh and list read is added to it): the lists of
-// vertices, indices, bones, effect-point names and matrices, whose bytes the model text is made of. (The names
-// are not: one text names every bone or effect point of that name, as the writers share equal texts.)
+// pointers, bone names the string texts there; a name longer than a name may be is refused (NameZuLang), and a
+// mesh or a list that `benannt` holds already makes the pair damaged (ZweimalBenannt; each mesh and list read is
+// added to it): the lists of vertices, indices, bones, effect-point names and matrices, whose bytes the model text
+// is made of. (The names are not: one text names every bone or effect point of that name, as the writers share
+// equal texts.)
 OvlListenStatus ShapeLesen(const Adressraum& raum, const OvlStringtexte& texte, std::uint32_t adresse,
                            bool boneShape, Shape& shape, Benannt& benannt) {
   shape = Shape{};
@@ -215,7 +216,7 @@ OvlListenStatus ShapeLesen(const Adressraum& raum, const OvlStringtexte& texte, 
     for (std::uint64_t i = 0; i < m; ++i) {
       const std::uint64_t bone = bones + BoneGroesse * i;
       const std::optional<std::string_view> name = texte.Name(raum.U32(bone));
-      if (!name) return BeschaedigtBei(bone);
+      if (!name) return NameZuLangBei(bone);
       shape.namen.push_back(*name);
       shape.eltern.push_back(static_cast<std::int32_t>(raum.U32(bone + 4)));
     }
@@ -228,7 +229,7 @@ OvlListenStatus ShapeLesen(const Adressraum& raum, const OvlStringtexte& texte, 
     if (!benannt.listen.Nehmen(namen, m * 4)) return ZweimalBenanntBei(s + 52);
     for (std::uint64_t i = 0; i < m; ++i) {
       const std::optional<std::string_view> name = raum.Name(raum.U32(namen + 4 * i));
-      if (!name) return BeschaedigtBei(namen + 4 * i);
+      if (!name) return NameZuLangBei(namen + 4 * i);
       shape.namen.push_back(*name);
     }
   }
@@ -334,8 +335,8 @@ bool StringtexteLesen(const std::string& hilfsdatei, const OvlBlockMap& map, Ovl
 }
 
 // Step 5: the StructureDirectory entries of both files; the message that stops the run, or none. A directory that
-// claims more entries than a file holds structures makes its file damaged before any entry is read (the pair's
-// reading refused it already, before the copy).
+// claims more entries than the game's tools write is refused before any entry is read (the pair's reading refused
+// it already, before the copy, in the same words).
 std::optional<std::string> VerzeichnisPruefen(const Adressraum& raum, const OvlBlockMap& map,
                                               const RecoverNamen& namen) {
   for (OvlDateiTeil teil : {OvlDateiTeil::Common, OvlDateiTeil::Unique}) {
@@ -343,7 +344,7 @@ std::optional<std::string> VerzeichnisPruefen(const Adressraum& raum, const OvlB
     if (block == nullptr) continue;
     const std::uint32_t eintraege = block->Groesse / 20;
     if (!ovl::OvlStrukturverzeichnisHoechstens.Haelt(eintraege))
-      return RecoverBeschaedigtMeldung(namen.Basis, teil == OvlDateiTeil::Unique);
+      return RecoverGrenzMeldung(namen.Basis, teil == OvlDateiTeil::Unique, RecoverGrenze::Strukturverzeichnis);
     std::uint32_t extradaten = 0;
     for (std::uint32_t i = 0; i < eintraege; ++i) {
       const std::uint64_t eintrag = std::uint64_t{block->Paaradresse} + 20u * i;

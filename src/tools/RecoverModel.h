@@ -60,7 +60,7 @@ bool AusgabeschrittSchreibt(Meldungsbremse& bremse, const Ausgabeschritt& schrit
 // Gelesen, or NameZuLang at the name pointer of the first bone or effect point whose name is longer than
 // ovl::OvlStrukturnameHoechstlaenge (no more of a name than that is read), or ZweimalBenannt at the mesh pointer of
 // the first mesh that names a mesh named before, or whose vertex or index list overlaps a list named before, or at
-// the shape's pointer to a bone, name or matrix list that overlaps one: each makes the pair damaged.
+// the shape's pointer to a bone, name or matrix list that overlaps one (which makes the pair damaged).
 OvlListenStatus ShapePruefen(const Adressraum& raum, const OvlStringtexte& texte, std::uint32_t adresse,
                              bool boneShape);
 
@@ -75,9 +75,10 @@ std::optional<std::string> ModelltextErstellen(const Adressraum& raum, const Ovl
 // Click handler of RecoverModelButton: the model texts, then the textures. An output folder that is a link or no
 // folder stops it before anything is made: "Error! The output folder '<folder>' is a link or no folder. Stopped."
 // Every shape to be written is checked (ShapePruefen) before the first file is written, with the meshes and lists
-// of all of them together, and so are the textures (TexturenPruefen); a damaged one stops the run with the damage
-// message of the file that holds it ("Error! <file> ends too early. Probably a damaged file? Stopped.", or for bytes
-// named twice "Error! <file> names some data twice. Probably a damaged file? Stopped."). A pair whose model texts and
+// of all of them together, and so are the textures (TexturenPruefen); a refused one stops the run with the message
+// of the file that holds it: for bytes named twice "Error! <file> names some data twice. Probably a damaged file?
+// Stopped.", for a name longer than a name may be "Error! <file> claims a name longer than the game's tools write (at
+// most 4096 characters). Stopped." (RecoverGrenzMeldung). A pair whose model texts and
 // bitmaps together would pass ovl::RecoverAusgabeBudget for its pair address space stops it with a message of its
 // own ("Error! The files recovered from <base>.common.ovl would pass what the recovery may write for this pair (32
 // times the pair's bytes and 4 MiB). Stopped."). Entries whose names write one file (names equal

@@ -21,6 +21,9 @@ struct Dateimeldungen {
   std::string keineVersion1;
   std::string blockanzahl;
   std::string zuKurz;
+  std::string basis;
+  bool unique = false;
+  std::string Grenze(RecoverGrenze grenze) const { return RecoverGrenzMeldung(basis, unique, grenze); }
 };
 
 std::string Dateiname(const std::string& basis, bool unique) {
@@ -36,6 +39,8 @@ Dateimeldungen MeldungenFuer(RecoverWerkzeug werkzeug, const std::string& basis,
                       ? std::string("Error! A block count in the Unique.ovl is greater than 251.")
                       : "Error! A block count in " + datei + " is greater than 251.";
   m.zuKurz = RecoverBeschaedigtMeldung(basis, unique);
+  m.basis = basis;
+  m.unique = unique;
   return m;
 }
 
@@ -82,23 +87,40 @@ bool DateiPruefen(plattform::Ui& ui, const std::string& pfad, const Dateimeldung
       // A file too short to hold its version word is no version-1 file either.
       ui.Nachricht(d.kopf.HeaderOVLVersion == 1 ? meldungen.zuKurz : meldungen.keineVersion1);
       return false;
+    case OvlPruefung::Kopfliste:
+      ui.Nachricht(meldungen.Grenze(RecoverGrenze::Kopfliste));
+      return false;
     default:
       ui.Nachricht(meldungen.keineVersion1);
       return false;
   }
   // A string table stands in the first block of file type 0 (the common file's, or the unique file's when the
-  // common one is empty): one larger than any pair the builders or "Importer" write makes the file a damaged one.
+  // common one is empty): one larger than any pair the builders or "Importer" write is refused, as are lists that
+  // claim more entries than they write, each in words of its own; a file whose blocks pass its end ends too early.
   switch (OvlBloeckePruefen(d.datei, d.kopf, /*stringtabelle=*/true, /*symbolliste=*/unique, strukturverzeichnis,
                             summe)) {
     case OvlBlockPruefung::Passend:
       return true;
+    case OvlBlockPruefung::Dateiende:
+      ui.Nachricht(meldungen.zuKurz);
+      return false;
     case OvlBlockPruefung::AdressraumZuGross:
       ui.Nachricht(meldungen.nichtGeoeffnet);
       return false;
-    default:  // a string table or a list larger than a pair holds, or blocks past the file's end
-      ui.Nachricht(meldungen.zuKurz);
+    case OvlBlockPruefung::StringtabelleZuGross:
+      ui.Nachricht(meldungen.Grenze(RecoverGrenze::Stringtabelle));
+      return false;
+    case OvlBlockPruefung::NamenZuViele:
+      ui.Nachricht(meldungen.Grenze(RecoverGrenze::Namen));
+      return false;
+    case OvlBlockPruefung::SymboleZuViele:
+      ui.Nachricht(meldungen.Grenze(RecoverGrenze::Symbole));
+      return false;
+    case OvlBlockPruefung::VerzeichnisZuGross:
+      ui.Nachricht(meldungen.Grenze(RecoverGrenze::Strukturverzeichnis));
       return false;
   }
+  return false;
 }
 
 }  // namespace
@@ -152,6 +174,36 @@ std::string RecoverBeschaedigtMeldung(const std::string& basis, bool unique) {
   return "Error! " + Dateiname(basis, unique) + " ends too early. Probably a damaged file? Stopped.";
 }
 
+std::string RecoverGrenzMeldung(const std::string& basis, bool unique, RecoverGrenze grenze) {
+  std::string was;
+  switch (grenze) {
+    case RecoverGrenze::Kopfliste:
+      was = "a reference list or loader table longer than the game's tools write (at most " +
+            std::to_string(ovl::SpielKopflisteHoechstens) + " entries)";
+      break;
+    case RecoverGrenze::Stringtabelle:
+      was = "a string table larger than the game's tools write (at most " +
+            std::to_string(ovl::OvlStringtabelleHoechstgroesse) + " bytes)";
+      break;
+    case RecoverGrenze::Namen:
+      was = "more structure names than the game's tools write into a pair (at most " +
+            std::to_string(ovl::OvlNamenHoechstens) + ")";
+      break;
+    case RecoverGrenze::Symbole:
+      was = "more Symbols than the game's tools write (at most " + std::to_string(ovl::OvlNamenHoechstens) + ")";
+      break;
+    case RecoverGrenze::Strukturverzeichnis:
+      was = "more structures than the game's tools write (at most " +
+            std::to_string(ovl::OvlStrukturverzeichnisHoechstens) + ")";
+      break;
+    case RecoverGrenze::Name:
+      was = "a name longer than the game's tools write (at most " +
+            std::to_string(ovl::OvlStrukturnameHoechstlaenge) + " characters)";
+      break;
+  }
+  return "Error! " + Dateiname(basis, unique) + " claims " + was + ". Stopped.";
+}
+
 std::string RecoverZweimalMeldung(const std::string& basis, bool unique) {
   return "Error! " + Dateiname(basis, unique) + " names some data twice. Probably a damaged file? Stopped.";
 }
@@ -183,8 +235,9 @@ bool RecoverListeGelesen(plattform::Ui& ui, const RecoverNamen& namen, const Ovl
   }
   const std::optional<OvlOrt> ort = OvlAdresseAbbilden(map, status.Eintrag);
   const bool unique = ort && ort->Teil == OvlDateiTeil::Unique;
-  ui.Nachricht(status.Ergebnis == OvlListenErgebnis::ZweimalBenannt ? RecoverZweimalMeldung(namen.Basis, unique)
-                                                                     : RecoverBeschaedigtMeldung(namen.Basis, unique));
+  ui.Nachricht(status.Ergebnis == OvlListenErgebnis::ZweimalBenannt
+                   ? RecoverZweimalMeldung(namen.Basis, unique)
+                   : RecoverGrenzMeldung(namen.Basis, unique, RecoverGrenze::Name));
   return false;
 }
 

@@ -31,15 +31,17 @@ RecoverNamen RecoverNamenAus(const std::string& gewaehlt);
 enum class RecoverWerkzeug { BahnDaten, Modell };
 
 // Reads the pair with the recovery tools' rules: the common file is opened, only its HeaderOVLVersion is tested
-// (it must be 1), its block counts must stay below 251, its first block of file type 0, where a string table
-// stands, must not be larger than ovl::OvlStringtabelleHoechstgroesse (else it is damaged, "... ends too early.
-// Probably a damaged file? Stopped."), and every block must lie inside the file; then the unique file is opened
-// and checked the same way, and the blocks of both together must stay within ovl::PaaradressraumHoechstgroesse
-// (beyond it the file that crosses the bound gets its "cannot be opened" message); the name directories of both
-// together, and the unique file's Symbolliste, must hold no more than ovl::OvlNamenHoechstens entries, and for the
-// model recovery, which walks it, each file's StructureDirectory no more than ovl::OvlStrukturverzeichnisHoechstens
-// (beyond a bound the file that crosses it is damaged), counted from their blocks' sizes. Only then the help file is
-// created and the blocks of both files are copied into it, the common file's first.
+// (it must be 1), its reference list and loader table must hold no more than ovl::SpielKopflisteHoechstens entries,
+// its block counts must stay below 251, every block must lie inside the file (else it ends too early, "... ends too
+// early. Probably a damaged file? Stopped."), and its first block of file type 0, where a string table stands, must
+// not be larger than ovl::OvlStringtabelleHoechstgroesse; then the unique file is opened and checked the same way,
+// and the blocks of both together must stay within ovl::PaaradressraumHoechstgroesse (beyond it the file that
+// crosses the bound gets its "cannot be opened" message); the name directories of both together, and the unique
+// file's Symbolliste, must hold no more than ovl::OvlNamenHoechstens entries, and for the model recovery, which walks
+// it, each file's StructureDirectory no more than ovl::OvlStrukturverzeichnisHoechstens, counted from their blocks'
+// sizes. A file past one of these bounds that holds what it claims is refused in words of that bound
+// (RecoverGrenzMeldung). Only then the help file is created and the blocks of both files are copied into it, the
+// common file's first.
 // Relocations, extra data and trailers are not read. On a refusal the tool's message is shown and false
 // returned; a help file made before a later failure stays where it was made. The temp folder must exist already.
 bool RecoverPaarLesen(plattform::Ui& ui, RecoverWerkzeug werkzeug, const RecoverNamen& namen,
@@ -49,9 +51,18 @@ bool RecoverPaarLesen(plattform::Ui& ui, RecoverWerkzeug werkzeug, const Recover
 std::string RecoverLesefehler(const std::string& hilfsdateiPfad);
 
 // The message for a damaged file of the pair (the unique file's with `unique`): one whose header or blocks reach
-// past its end, or whose lists or names are none a writer makes: "Error! <file> ends too early. Probably a
-// damaged file? Stopped."
+// past its end: "Error! <file> ends too early. Probably a damaged file? Stopped."
 std::string RecoverBeschaedigtMeldung(const std::string& basis, bool unique);
+
+// What a file of the pair claims past a bound of ovl/OvlGrenzen.h while it holds it (it does not end too early): a
+// longer reference list or loader table, a larger string table, more structure names (both files' name directories
+// together), Symbols or StructureDirectory entries, or a longer name than the game's tools write.
+enum class RecoverGrenze { Kopfliste, Stringtabelle, Namen, Symbole, Strukturverzeichnis, Name };
+
+// "Error! <file> claims <what> than the game's tools write (at most <bound>). Stopped." for `grenze`, e.g. "Error!
+// Pack.common.ovl claims a name longer than the game's tools write (at most 4096 characters). Stopped." (the unique
+// file's name with `unique`).
+std::string RecoverGrenzMeldung(const std::string& basis, bool unique, RecoverGrenze grenze);
 
 // "Error! <file> names some data twice. Probably a damaged file? Stopped.": the pair is damaged, as no writer lets
 // two records name the same bytes (the unique file's name with `unique`).
@@ -62,9 +73,8 @@ std::string RecoverZweimalMeldung(const std::string& basis, bool unique);
 std::string RecoverBudgetMeldung(const std::string& basis);
 
 // Shows why a list of names of the pair was not read, or why the model recovery's check refused the pair, and
-// gives false; true when it was read. RecoverLesefehler for HilfsdateiFehler; for NameZuLang the pair is damaged:
-// the damage message of the file that holds the entry ("Error! <file> ends too early. Probably a damaged file?
-// Stopped."), as for a file whose blocks pass its end; for ZweimalBenannt RecoverZweimalMeldung of that file; for
+// gives false; true when it was read. RecoverLesefehler for HilfsdateiFehler; for NameZuLang RecoverGrenzMeldung
+// (RecoverGrenze::Name) of the file that holds the entry; for ZweimalBenannt RecoverZweimalMeldung of that file; for
 // Ausgabebudget RecoverBudgetMeldung.
 bool RecoverListeGelesen(plattform::Ui& ui, const RecoverNamen& namen, const OvlBlockMap& map,
                          const std::string& hilfsdateiPfad, const OvlListenStatus& status);

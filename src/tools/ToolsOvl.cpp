@@ -177,8 +177,9 @@ OvlPruefung OvlHeaderWalk(ovl::OvlLeseDatei& datei, const OvlPruefungen& pruefun
   ovl::OvlKopflistenWahl wahl;
   wahl.Loader = loader;
   wahl.Hoechstens = pruefungen.KopflisteHoechstens;
-  if (!ovl::OvlKopflistenLesen(leser, wahl, kopf.Listen).Gelesen || !datei.Setzen(leser.Position()))
-    return OvlPruefung::Dateiende;
+  const ovl::OvlKopflistenErgebnis listen = ovl::OvlKopflistenLesen(leser, wahl, kopf.Listen);
+  if (!listen.Gelesen) return listen.UeberGrenze ? OvlPruefung::Kopfliste : OvlPruefung::Dateiende;
+  if (!datei.Setzen(leser.Position())) return OvlPruefung::Dateiende;
   if (version == 5 && !datei.Ueberspringen(8ull * kopf.Listen.Loaderanzahl)) return OvlPruefung::Dateiende;
 
   for (int typ = 0; typ < 9; ++typ) {
@@ -403,10 +404,10 @@ std::uint32_t OvlNamenseintragsgroesse(std::uint32_t version) { return version =
 
 OvlBlockPruefung OvlBloeckePruefen(ovl::OvlLeseDatei& datei, const OvlKopf& kopf, bool stringtabelle,
                                    bool symbolliste, bool strukturverzeichnis, OvlPaarsumme& paar) {
-  if (stringtabelle && !ovl::OvlStringtabelleHoechstgroesse.Haelt(ErsteBlockgroesse(datei, kopf)))
-    return OvlBlockPruefung::StringtabelleZuGross;
   const OvlBlockWalkErgebnis bloecke = OvlBlockWalk(datei, kopf, /*verzeichnisPruefen=*/false);
   if (bloecke.Ende > datei.Groesse()) return OvlBlockPruefung::Dateiende;
+  if (stringtabelle && !ovl::OvlStringtabelleHoechstgroesse.Haelt(ErsteBlockgroesse(datei, kopf)))
+    return OvlBlockPruefung::StringtabelleZuGross;
   paar.Blockbytes += bloecke.Blockbytes;
   if (!ovl::PaaradressraumHoechstgroesse.Haelt(paar.Blockbytes)) return OvlBlockPruefung::AdressraumZuGross;
   // The lists are read entry by entry, and each entry may name the same text: a directory that claims more
@@ -414,7 +415,7 @@ OvlBlockPruefung OvlBloeckePruefen(ovl::OvlLeseDatei& datei, const OvlKopf& kopf
   paar.Namen += bloecke.Namensverzeichnisbytes / OvlNamenseintragsgroesse(kopf.HeaderOVLVersion);
   if (!ovl::OvlNamenHoechstens.Haelt(paar.Namen)) return OvlBlockPruefung::NamenZuViele;
   if (symbolliste && !ovl::OvlNamenHoechstens.Haelt(bloecke.Symbollistenbytes / SymbolGroesse))
-    return OvlBlockPruefung::NamenZuViele;
+    return OvlBlockPruefung::SymboleZuViele;
   if (strukturverzeichnis &&
       !ovl::OvlStrukturverzeichnisHoechstens.Haelt(bloecke.Strukturverzeichnisbytes / Verzeichniseintragsgroesse))
     return OvlBlockPruefung::VerzeichnisZuGross;

@@ -133,6 +133,8 @@ enum class OvlPruefung {
   SetByteCount,         // versions 4 and 5: 3600 or more
   HeaderUnknown4Count,  // versions 4 and 5: not 0
   Dateiende,            // the file ends inside the header (or a skipped length reaches past its end)
+  Kopfliste,            // a reference list or loader table longer than OvlPruefungen::KopflisteHoechstens allows,
+                        // though the rest of the file could hold it
 };
 
 // Which checks a tool makes.
@@ -144,8 +146,9 @@ struct OvlPruefungen {
   bool Blockanzahl = true;
   // Accept only version 1 (the recovery tools); otherwise 1, 4 and 5.
   bool NurVersion1 = false;
-  // The longest reference list and loader table taken; a longer one is refused at its count as an early end
-  // (Dateiende). Every file the tools walk is one of the game's own: they pass ovl::SpielKopflisteHoechstens.
+  // The longest reference list and loader table taken; a longer one is refused at its count (Kopfliste, or
+  // Dateiende where the rest of the file cannot hold it either). Every file the tools walk is one of the game's
+  // own: they pass ovl::SpielKopflisteHoechstens.
   std::uint32_t KopflisteHoechstens = std::numeric_limits<std::uint32_t>::max();
 };
 
@@ -219,10 +222,11 @@ bool OvlAnhangVorhanden(ovl::OvlLeseDatei& datei, std::uint64_t ende);
 // What the check of one file's blocks before a copy found.
 enum class OvlBlockPruefung {
   Passend,               // every block inside the file and within the bounds
-  StringtabelleZuGross,  // the first block of file type 0 is larger than ovl::OvlStringtabelleHoechstgroesse
   Dateiende,             // a block reaches past the end of the file
+  StringtabelleZuGross,  // the first block of file type 0 is larger than ovl::OvlStringtabelleHoechstgroesse
   AdressraumZuGross,     // the blocks of the pair so far pass ovl::PaaradressraumHoechstgroesse
-  NamenZuViele,          // the name directories of the pair so far, or the Symbolliste, pass ovl::OvlNamenHoechstens
+  NamenZuViele,          // the name directories of the pair so far pass ovl::OvlNamenHoechstens
+  SymboleZuViele,        // the Symbolliste passes ovl::OvlNamenHoechstens
   VerzeichnisZuGross,    // the file's StructureDirectory passes ovl::OvlStrukturverzeichnisHoechstens
 };
 
@@ -236,9 +240,10 @@ struct OvlPaarsumme {
 std::uint32_t OvlNamenseintragsgroesse(std::uint32_t version);
 
 // Checks the blocks of one file of a pair from their sizes alone, after its header walk and before any of them
-// is copied, in this order: with `stringtabelle` its first block of file type 0, where a string table stands,
-// must not be larger than ovl::OvlStringtabelleHoechstgroesse; every block must lie inside the file; the blocks
-// of the pair so far (`paar`, to which this file's are added) must stay within ovl::PaaradressraumHoechstgroesse;
+// is copied, in this order: every block must lie inside the file (a file that ends too early is told so, whatever
+// else it claims); with `stringtabelle` its first block of file type 0, where a string table stands, must not be
+// larger than ovl::OvlStringtabelleHoechstgroesse; the blocks of the pair so far (`paar`, to which this file's are
+// added) must stay within ovl::PaaradressraumHoechstgroesse;
 // and the entries of the pair's name directories so far, and with `symbolliste` the Symbols of this file's
 // Symbolliste (12 bytes each), must not be more than ovl::OvlNamenHoechstens; with `strukturverzeichnis` the
 // entries of this file's StructureDirectory (20 bytes each) not more than ovl::OvlStrukturverzeichnisHoechstens.
@@ -330,7 +335,7 @@ bool OvlStringtabelleLeer(const OvlBlockMap& map);
 enum class OvlListenErgebnis {
   Gelesen,
   HilfsdateiFehler,  // the help file cannot be read
-  NameZuLang,        // an entry names a text longer than ovl::OvlStrukturnameHoechstlaenge: the pair is damaged
+  NameZuLang,        // an entry names a text longer than ovl::OvlStrukturnameHoechstlaenge, which no writer makes
   // The model recovery's checks before it writes: an entry names bytes that another names already (the pair is
   // damaged), or what the run would write passes its budget (ovl::RecoverAusgabeBudget).
   ZweimalBenannt,

@@ -160,15 +160,17 @@ TEST(TutorialSchluessel, QuotedMessagesAreTheProgramsTexts) {
 }
 
 // The track builder's refusals of a model in words of their own (one number, a text per finding) as the tutorial
-// quotes them, the budget with the multiple of its row.
+// quotes them, the budget with the multiple of its row and the key allowance in mebibytes.
 TEST(TutorialSchluessel, QuotedFindingsAreTheProgramsTexts) {
   const std::string tutorial = Tutorial();
   ASSERT_FALSE(tutorial.empty());
-  for (const modell::Modellbefund befund : {modell::Modellbefund::ZweimalBenannt, modell::Modellbefund::Ausgabebudget}) {
+  using enum modell::Modellbefund;
+  for (const modell::Modellbefund befund : {ZweimalBenannt, Ausgabebudget, UeberGrenze, KeyZugabe}) {
     for (const std::int32_t englisch : {0, 1}) {
       const std::string text = plattform::Cp1252ZuUtf8(
           modell::ModellBefundText(modell::ModellMeldungstabelle(), 364, befund, englisch,
-                                   {{"<Faktor>", std::to_string(ovl::BauAusgabeBudget.JeByte)}}));
+                                   {{"<Faktor>", std::to_string(ovl::BauAusgabeBudget.JeByte)},
+                                    {"<Zugabe>", std::to_string(ovl::ModellKeyZugabe >> 20) + " MiB"}}));
       ASSERT_FALSE(text.empty());
       EXPECT_NE(tutorial.find(text), std::string::npos) << "message not quoted as the program shows it: " << text;
     }

@@ -60,6 +60,27 @@ void AufDerStrasse(const std::function<void(const testhilfe::Meshbau&)>& pruefen
                                             " are named twice."
                                       : "Fehler 364! Das Schienen-Modell Curve3 ist beschädigt: die an Adresse " + a +
                                             " genannten Daten werden zweimal genannt.";
+               },
+           .UeberGrenze =
+               [englisch](std::uint64_t adresse, std::uint64_t grenze) {
+                 const std::string a = std::to_string(adresse), g = std::to_string(grenze);
+                 return englisch == 1 ? "Error 364! The track model Curve3 is not taken over: the count at address " +
+                                            a + " passes what a takeover accepts (at most " + g + ")."
+                                      : "Fehler 364! Das Schienen-Modell Curve3 wird nicht übernommen: die Anzahl an "
+                                        "Adresse " + a + " übersteigt, was eine Übernahme annimmt (höchstens " + g +
+                                            ").";
+               },
+           .KeyZugabe =
+               [englisch](std::uint64_t adresse) {
+                 const std::string a = std::to_string(adresse);
+                 return englisch == 1 ? "Error 364! The track model Curve3 is not taken over: the keys its animation "
+                                        "bones name (count at address " + a +
+                                            ") pass the model's own bytes by more than is left of the build's "
+                                            "allowance (1 MiB for all its models)."
+                                      : "Fehler 364! Das Schienen-Modell Curve3 wird nicht übernommen: die Keys, die "
+                                        "seine Animations-Bones nennen (Anzahl an Adresse " + a +
+                                            "), übersteigen die eigenen Bytes des Modells um mehr, als von der "
+                                            "Zugabe des Baus (1 MiB für alle seine Modelle) übrig ist.";
                }});
 }
 
@@ -79,7 +100,8 @@ TEST(ModellMeshes, BoneAndMatrixListsNamedByTwoShapesMakeTheModelDamaged) {
   }
 }
 
-// A refusal names the fault it found: data named twice, or a reference that leads outside the model.
+// A refusal names the fault it found: data named twice, a reference that leads outside the model, a count past
+// its row whose list the model holds, or keys past the build's allowance.
 TEST(ModellMeshes, ARefusalNamesTheFaultItFound) {
   for (const std::int32_t englisch : {0, 1}) {
     for (const testhilfe::Befundfall& f : testhilfe::Befundfaelle()) {

@@ -108,8 +108,8 @@ TEST(UebernahmeBoneAnim, KeyframesProSekundeJeBone) {
 // A writer stores every bone's keys in a place of their own, so the keys a model's animations copy add up to no
 // more than the model's bytes; a small allowance (ovl::ModellKeyZugabe) takes a bone whose translation and rotation
 // name one array. 1000 bones naming one array of 1000 keys, at a duration of 0 that the keyframe test lets pass,
-// would copy 32 MB from a model of 36 KB: the model is damaged at the count that takes the keys past its bytes and
-// the allowance (364), before any key is copied.
+// would copy 32 MB from a model of 36 KB: the model is refused at the count that takes the keys past its bytes and
+// the allowance (364, in words that say so), before any key is copied.
 TEST(UebernahmeBoneAnim, KeysBeyondTheModelsBytesMakeItDamaged) {
   const struct {
     const char* name;
@@ -149,9 +149,11 @@ TEST(UebernahmeBoneAnim, KeysBeyondTheModelsBytesMakeItDamaged) {
                 12 + 20 * std::size_t{f.bones} + 32 * std::size_t{f.bones} * f.keys);
       continue;
     }
-    EXPECT_EQ(u.Nachrichten(), std::vector<std::string>{"Fehler 364! Das Schienen-Modell Curve45 ist beschädigt: ein "
-                                                        "Verweis (Adresse " + std::to_string(*adresse) +
-                                                        ") führt aus den Modelldaten heraus."});
+    EXPECT_EQ(u.Nachrichten(),
+              std::vector<std::string>{"Fehler 364! Das Schienen-Modell Curve45 wird nicht übernommen: die Keys, die "
+                                       "seine Animations-Bones nennen (Anzahl an Adresse " + std::to_string(*adresse) +
+                                       "), übersteigen die eigenen Bytes des Modells um mehr, als von der Zugabe des "
+                                       "Baus (1 MiB für alle seine Modelle) übrig ist."});
   }
 }
 

@@ -130,7 +130,8 @@ TEST(OvlKopflisten, NothingLookedForGivesTheCountsOnly) {
 }
 
 // Looked for in each case: the references "ab" and "xyz", the loader "Spline" "spl". An entry the file ends in is
-// not found even where the bytes it holds are the name; whole entries before it are.
+// not found even where the bytes it holds are the name; whole entries before it are. A count refused for the bound
+// alone (the rest could hold it) says so, so that a reader can tell it from a file that ends too early.
 TEST(OvlKopflisten, ACountOrEntryTheFileCannotHoldStopsAtItsFieldWithWholeEntriesFound) {
   const std::string a = Loader("FGDK", "Spline", 1, "spl");
   const std::string loaderAnfang = String16("FGDK") + String16("Spline") + Le32(1);
@@ -141,13 +142,15 @@ TEST(OvlKopflisten, ACountOrEntryTheFileCannotHoldStopsAtItsFieldWithWholeEntrie
     std::uint64_t feld;
     std::vector<bool> referenzen;
     bool loader;
+    bool ueberGrenze = false;
   };
   const std::vector<Fall> faelle = {
       {"reference count cut short", Le16(1), 0xFFFFFFFF, 0, {false, false}, false},
       // Four bytes after the count hold two references at most.
       {"reference count beyond the rest", Le32(3) + String16("ab"), 0xFFFFFFFF, 0, {false, false}, false},
       {"reference count beyond the bound", Le32(2) + String16("ab") + String16("xyz") + Le32(0) + Le32(0), 1, 0,
-       {false, false}, false},
+       {false, false}, false, true},
+      {"reference count beyond the bound and the rest", Le32(3) + String16("ab"), 1, 0, {false, false}, false},
       {"reference longer than the rest", Le32(2) + String16("ab") + Le16(9) + "xyz", 0xFFFFFFFF, 8, {true, false},
        false},
       {"reference cut behind its name", Le32(2) + String16("xyz") + Le16(3) + "ab", 0xFFFFFFFF, 9, {false, true},
@@ -155,7 +158,7 @@ TEST(OvlKopflisten, ACountOrEntryTheFileCannotHoldStopsAtItsFieldWithWholeEntrie
       {"reserved word cut short", Le32(1) + String16("ab") + Le16(0), 0xFFFFFFFF, 8, {true, false}, false},
       {"loader count beyond the rest", Le32(0) + Le32(0) + Le32(1) + std::string(9, '\0'), 0xFFFFFFFF, 8,
        {false, false}, false},
-      {"loader count beyond the bound", Le32(0) + Le32(0) + Le32(2) + a + a, 1, 8, {false, false}, false},
+      {"loader count beyond the bound", Le32(0) + Le32(0) + Le32(2) + a + a, 1, 8, {false, false}, false, true},
       {"loader cut behind its tag", Le32(0) + Le32(0) + Le32(1) + loaderAnfang + Le16(5) + "spl", 0xFFFFFFFF, 12,
        {false, false}, false},
       {"loader cut after a whole one", Le32(0) + Le32(0) + Le32(2) + a + loaderAnfang + Le16(5) + "ab", 0xFFFFFFFF,
@@ -174,6 +177,7 @@ TEST(OvlKopflisten, ACountOrEntryTheFileCannotHoldStopsAtItsFieldWithWholeEntrie
     EXPECT_EQ(ergebnis.Feld, fall.feld);
     EXPECT_EQ(listen.ReferenzGefunden, fall.referenzen);
     EXPECT_EQ(listen.LoaderGefunden, fall.loader);
+    EXPECT_EQ(ergebnis.UeberGrenze, fall.ueberGrenze);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ovl/OvlGrenzen.h"
 #include "support/OvlTestpaar.h"
 
 namespace testhilfe {
@@ -39,6 +40,35 @@ void WortSetzen(Ridemodell& m, std::uint64_t adresse, std::uint32_t wert) {
 }
 
 constexpr std::uint32_t Aussen = 0xFFFFFF00u;  // far behind any model of these tests
+constexpr std::uint32_t Weit = 0x00FFFFFFu;    // a count whose list no model of these tests holds
+
+// The idle animation's bones, each naming one key array of `Keyanzahl` keys for its translation and its rotation, at
+// a duration of 0 (which the keyframe test lets pass): 40 bones copy 1.28 MB of keys from a model of some kilobytes,
+// past its bytes and the build's allowance.
+constexpr std::uint32_t Keyanzahl = 1000;
+Rideangaben EineKeyliste() {
+  Rideangaben a;
+  a.IdleBones = 40;
+  a.Keys = Keyanzahl;
+  a.Dauer = 0.0f;
+  return a;
+}
+
+// The bytes of the model's help file: its blocks, the unique file's data block last.
+std::uint64_t Hilfsdateibytes(const Ridemodell& m) {
+  return std::uint64_t{m.Paar.Blockadresse(true, 2, 4)} + m.Paar.UniqueDaten.at(0).size();
+}
+
+// The idle animation's key count (translation before rotation, bone by bone) at which its keys pass the model's bytes
+// and the allowance. The other animations name one key of each kind (32 bytes each): whether they are taken before
+// the idle animation or after it, the count found is the same while the threshold lies 256 bytes or more inside a
+// count's keys (BefundfallPruefen checks that).
+std::uint64_t Keyadresse(const Ridemodell& m) {
+  const std::uint64_t schwelle = Hilfsdateibytes(m) + ovl::ModellKeyZugabe;
+  const std::uint64_t jeAnzahl = 16 * std::uint64_t{Keyanzahl};
+  const std::uint64_t k = schwelle / jeAnzahl;  // the count whose keys take the sum past the threshold
+  return std::uint64_t{m.IdleBoneliste} + 20 * (k / 2) + (k % 2 == 0 ? 4 : 12);
+}
 
 }  // namespace
 
@@ -61,6 +91,30 @@ const std::vector<Befundfall>& Befundfaelle() {
       {"a mesh whose vertex pointer leads outside the model", Rideangaben{}, VerweisAusserhalb,
        [](const Ridemodell&) { return std::uint64_t{Aussen}; },
        [](Ridemodell& m) { WortSetzen(m, std::uint64_t{m.Meshes.at(0)} + 32, Aussen); }},
+      // A count past its row whose lists the model holds: the takeover's bound, not damage. 110,001 bones with their
+      // bone list and matrices (7.9 MB).
+      {"a BoneShape of bones one past their row, its lists within the model",
+       [] {
+         Rideangaben a;
+         a.ShapeBones = ovl::ModellShapeBonesHoechstens + 1;
+         return a;
+       }(),
+       UeberGrenze, [](const Ridemodell& m) { return std::uint64_t{m.Shape} + 44; }, nullptr,
+       ovl::ModellShapeBonesHoechstens},
+      // A count past its row whose list the model cannot hold leads outside it, as the count's address says.
+      {"a BoneShape claiming bones far past their row, its lists outside the model", Rideangaben{}, VerweisAusserhalb,
+       [](const Ridemodell& m) { return std::uint64_t{m.Shape} + 44; },
+       [](Ridemodell& m) { WortSetzen(m, std::uint64_t{m.Shape} + 44, Weit); }},
+      {"a shape claiming meshes far past their row, its list outside the model", Rideangaben{}, VerweisAusserhalb,
+       [](const Ridemodell& m) { return std::uint64_t{m.Shape} + 32; },
+       [](Ridemodell& m) { WortSetzen(m, std::uint64_t{m.Shape} + 32, Weit); }},
+      {"a mesh claiming vertices far past their row, its list outside the model", Rideangaben{}, VerweisAusserhalb,
+       [](const Ridemodell& m) { return std::uint64_t{m.Meshes.at(0)} + 24; },
+       [](Ridemodell& m) { WortSetzen(m, std::uint64_t{m.Meshes.at(0)} + 24, Weit); }},
+      {"a mesh claiming indices far past their row, its list outside the model", Rideangaben{}, VerweisAusserhalb,
+       [](const Ridemodell& m) { return std::uint64_t{m.Meshes.at(0)} + 28; },
+       [](Ridemodell& m) { WortSetzen(m, std::uint64_t{m.Meshes.at(0)} + 28, Weit); }},
+      {"bones naming one key array past the build's key allowance", EineKeyliste(), KeyZugabe, Keyadresse},
   };
   return faelle;
 }
@@ -73,8 +127,24 @@ void BefundfallPruefen(const Befundfall& f, const Meshbau& bau) {
   if (f.Aendern != nullptr) f.Aendern(m);
   m.Paar.Schreiben(bau.Ordner, bau.Name);
   const std::uint64_t adresse = f.Adresse(m);
-  const std::string meldung =
-      f.Art == Befundart::ZweimalBenannt ? bau.ZweimalBenannt(adresse) : bau.Beschaedigt(adresse);
+  std::string meldung;
+  switch (f.Art) {
+    case Befundart::ZweimalBenannt:
+      meldung = bau.ZweimalBenannt(adresse);
+      break;
+    case Befundart::VerweisAusserhalb:
+      meldung = bau.Beschaedigt(adresse);
+      break;
+    case Befundart::UeberGrenze:
+      meldung = bau.UeberGrenze(adresse, f.Grenze);
+      break;
+    case Befundart::KeyZugabe: {
+      const std::uint64_t jeAnzahl = 16 * std::uint64_t{Keyanzahl};
+      EXPECT_GE((Hilfsdateibytes(m) + ovl::ModellKeyZugabe) % jeAnzahl, 256u);
+      meldung = bau.KeyZugabe(adresse);
+      break;
+    }
+  }
 
   const std::size_t vorher = bau.Nachrichten().size();
   EXPECT_EQ(bau.Bauen(), 0);

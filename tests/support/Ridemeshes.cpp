@@ -59,7 +59,7 @@ const std::vector<Meshfall>& Meshfaelle() {
   using enum Meshwort;
   static const std::vector<Meshfall> faelle = {
       {"meshes at the bound of a shape", Shape(Meshzeilengrenze, 3, 3), Genommen},
-      {"meshes one past the bound", Shape(Meshzeilengrenze + 1, 3, 3), Beschaedigt, Meshanzahl},
+      {"meshes one past the bound", Shape(Meshzeilengrenze + 1, 3, 3), UeberGrenze, Meshanzahl},
       {"1000 meshes naming one vertex list of 2000 vertices",
        MitTotalen(Shape(Viele, 2000, 3, Meshteilung::Vertexliste), Viele * 2000, Viele * 3), ZweimalBenannt,
        Vertexzeiger, 1},
@@ -68,9 +68,9 @@ const std::vector<Meshfall>& Meshfaelle() {
       {"a list naming one mesh record 1000 times", Shape(Viele, 3, 3, Meshteilung::Meshrekord), ZweimalBenannt,
        Listeneintrag, 1},
       {"a mesh of vertices at the bound", Shape(1, Vertexgrenze, 3), Genommen},
-      {"a mesh of vertices one past the bound", Shape(1, Vertexgrenze + 1, 3), Beschaedigt, Vertexanzahl},
+      {"a mesh of vertices one past the bound", Shape(1, Vertexgrenze + 1, 3), UeberGrenze, Vertexanzahl},
       {"a mesh of indices at the bound, past every face limit", Shape(1, 3, Indexgrenze), Flaechenlimit},
-      {"a mesh of indices one past the bound", Shape(1, 3, Indexgrenze + 1), Beschaedigt, Indexanzahl},
+      {"a mesh of indices one past the bound", Shape(1, 3, Indexgrenze + 1), UeberGrenze, Indexanzahl},
       {"meshes whose vertices add up past the shape's total", MitTotalen(Shape(2, 3, 3), 5, 6), Beschaedigt,
        Vertexanzahl, 1},
       {"meshes whose indices add up past the shape's total", MitTotalen(Shape(2, 3, 3), 6, 5), Beschaedigt,
@@ -99,6 +99,24 @@ std::uint64_t MeshfallAdresse(const Meshfall& f, const Ridemodell& m) {
   }
   return 0;
 }
+
+namespace {
+
+// The row a count of the case passes: meshes per shape, vertices or indices per mesh.
+std::uint64_t MeshfallGrenze(const Meshfall& f) {
+  switch (f.Wort) {
+    case Meshwort::Meshanzahl:
+      return Meshzeilengrenze;
+    case Meshwort::Vertexanzahl:
+      return Vertexgrenze;
+    case Meshwort::Indexanzahl:
+      return Indexgrenze;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
 
 long MeshfallSpeicherKiB(std::uint64_t modellbytes) {
 #ifdef __SANITIZE_ADDRESS__
@@ -139,6 +157,10 @@ long MeshfallBefund(const Meshfall& f, const Ridemodell& m, std::uint64_t modell
       break;
     case Meshausgang::ZweimalBenannt:
       if (lauf.Nachrichten != std::vector<std::string>{bau.ZweimalBenannt(MeshfallAdresse(f, m))}) befund += 2;
+      break;
+    case Meshausgang::UeberGrenze:
+      if (lauf.Nachrichten != std::vector<std::string>{bau.UeberGrenze(MeshfallAdresse(f, m), MeshfallGrenze(f))})
+        befund += 2;
       break;
   }
   if (genommen ? !paar : teil) befund += 4;

@@ -2,10 +2,10 @@
 // Ride models (support/Ridemodell) whose BoneShape's meshes claim more than a writer makes of them: meshes naming
 // one vertex list, one index list or one mesh record, counts at their rows and one past them, counts adding up
 // past the shape's totals. One table of cases serves every builder that takes a BoneShape over (track, car, flat
-// ride): what a writer could have made is taken at the cost of its bytes; the rest makes the model damaged at the
-// word that claims too much (the builder's message for a damaged model, in its words for data named twice where a
-// list or record is named again) before anything of that mesh is copied, so no bytes of the model become output
-// twice.
+// ride): what a writer could have made is taken at the cost of its bytes; the rest is refused at the word that
+// claims too much (the builder's message for a damaged model, in its words for data named twice where a list or
+// record is named again, and for a bound of the takeover where a count passes its row but its list lies within the
+// model) before anything of that mesh is copied, so no bytes of the model become output twice.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -16,9 +16,10 @@
 
 namespace testhilfe {
 
-// What a builder does with a case: takes it, stops at the shape's face limit (954), or refuses the model as
-// damaged at one word of the shape: a count past its row or total, or a pointer naming data named already.
-enum class Meshausgang { Genommen, Flaechenlimit, Beschaedigt, ZweimalBenannt };
+// What a builder does with a case: takes it, stops at the shape's face limit (954), or refuses the model at one
+// word of the shape: as damaged for a count past its shape's total or a pointer naming data named already, or in
+// the words of a bound of the takeover for a count past its row whose list lies within the model.
+enum class Meshausgang { Genommen, Flaechenlimit, Beschaedigt, ZweimalBenannt, UeberGrenze };
 // The word a damaged case is refused at: the shape's mesh count, or, of mesh `Mesh` (in list order), its entry in
 // the shape's list, its vertex count, its index count, its vertex pointer or its index pointer.
 enum class Meshwort { Meshanzahl, Listeneintrag, Vertexanzahl, Indexanzahl, Vertexzeiger, Indexzeiger };
@@ -56,11 +57,17 @@ struct Meshbau {
   std::function<std::string(std::uint64_t)> Beschaedigt;  // its message for a model damaged at an address
   // Its message for a model whose word at an address names data named already.
   std::function<std::string(std::uint64_t)> ZweimalBenannt;
+  // Its message for a model whose count at an address passes its row (the second value) while what it counts lies
+  // within the model.
+  std::function<std::string(std::uint64_t, std::uint64_t)> UeberGrenze;
+  // Its message for a model whose key count at an address takes its keys past the build's allowance.
+  std::function<std::string(std::uint64_t)> KeyZugabe;
 };
 
 // Builds the case's model as `bau` names it, writes it and runs the builder on it in a child, measured
 // (MitLaufkosten): taken, the pair is written and no message is shown; refused, the one message is
-// `bau.Beschaedigt(address)`, `bau.ZweimalBenannt(address)` (or the builder's 954) and no pair exists. Either way
+// `bau.Beschaedigt(address)`, `bau.ZweimalBenannt(address)`, `bau.UeberGrenze(address, row)` (or the builder's
+// 954) and no pair exists. Either way
 // no more is read than twice the model and 1 MiB, nor written than 64 KiB (what a runtime may write) and, when
 // taken, twice the model; the memory stays below MeshfallSpeicherKiB. What fails is summed into one number, 1 the
 // result, 2 the messages, 4 the pair, 8 the bytes read, 16 the bytes written, and the child prints what it found

@@ -1,7 +1,9 @@
 // The model recovery's refusals name what they found. A pair whose model texts would pass what the recovery may
-// write for it (ovl::RecoverAusgabeBudget) is not short, and one whose records name a mesh, a list or a plane twice
-// ends nowhere too early: each has a message of its own, and nothing is written. A name longer than a name may be
-// keeps the message of a damaged file. Beside them the texture check's findings, which the run's message follows.
+// write for it (ovl::RecoverAusgabeBudget) is not short, one whose records name a mesh, a list or a plane twice ends
+// nowhere too early, and neither does one that holds more than a row of ovl/OvlGrenzen.h lets pass (a header list, a
+// string table, name directories, Symbols, a StructureDirectory, a name): each has a message of its own, and nothing
+// is written. A file whose blocks pass its end keeps the message of a file that ends too early, whatever else it
+// claims. Beside them the texture check's findings, which the run's message follows.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -28,6 +30,21 @@ const std::string Budget =
     "the pair's bytes and 4 MiB). Stopped.";
 const std::string Zweimal = "Error! Pack.common.ovl names some data twice. Probably a damaged file? Stopped.";
 const std::string Beschaedigt = "Error! Pack.common.ovl ends too early. Probably a damaged file? Stopped.";
+const std::string Kopfliste =
+    "Error! Pack.common.ovl claims a reference list or loader table longer than the game's tools write (at most 1024 "
+    "entries). Stopped.";
+const std::string Stringtabelle =
+    "Error! Pack.common.ovl claims a string table larger than the game's tools write (at most 12800000 bytes). "
+    "Stopped.";
+const std::string Namen =
+    "Error! Pack.common.ovl claims more structure names than the game's tools write into a pair (at most 50000). "
+    "Stopped.";
+const std::string Symbole =
+    "Error! Pack.unique.ovl claims more Symbols than the game's tools write (at most 50000). Stopped.";
+const std::string Verzeichnis =
+    "Error! Pack.common.ovl claims more structures than the game's tools write (at most 55000). Stopped.";
+const std::string Name =
+    "Error! Pack.common.ovl claims a name longer than the game's tools write (at most 4096 characters). Stopped.";
 
 constexpr std::uint32_t Formen = 4;
 
@@ -39,6 +56,8 @@ struct Befundfall {
   std::function<void(RecoverTestpaar& paar)> bauen;  // the pair's structures and their names
   std::function<RecoverTestpaar()> paar = [] { return RecoverTestpaar(); };
   const std::string* meldung;
+  // Changes the files once they are written (a list made a hole, a file cut).
+  std::function<void(const fs::path& common, const fs::path& unique)> nachher = nullptr;
 };
 void PrintTo(const Befundfall& fall, std::ostream* aus) { *aus << fall.name; }
 
@@ -49,10 +68,14 @@ TEST_P(RecoverBefund, TheRefusalNamesWhatItFound) {
   RecoverTestpaar paar = fall.paar();
   fall.bauen(paar);
   paar.Schreiben(dir.text() + "/Pack");
+  if (fall.nachher) fall.nachher(dir.pfad() / "Pack.common.ovl", dir.pfad() / "Pack.unique.ovl");
   EXPECT_EQ(Wiederherstellen(dir.text() + "/Pack.common.ovl", true), std::vector<std::string>{*fall.meldung});
   EXPECT_TRUE(fs::is_directory(dir.pfad() / "Pack"));
   EXPECT_TRUE(fs::is_empty(dir.pfad() / "Pack"));
 }
+
+void Nichts(RecoverTestpaar&) {}
+RecoverTestpaar Klein() { return RecoverTestpaar(); }
 
 // The name entries "Form<k>" of `tag`, each naming a shape of its own that `form` makes.
 void Formenreihe(RecoverTestpaar& paar, const char* tag,
@@ -103,13 +126,40 @@ const std::vector<Befundfall> Befundfaelle = {
        paar.Name("Tile:ftx", testhilfe::RecoverTextur(paar, 2, 2, 2, [&](std::uint32_t) { return ebene; }));
      },
      [] { return RecoverTestpaar(); }, &Zweimal},
-    // A bone naming a text one byte longer than a name may be: no writer makes it, the file is damaged.
+    // A bone naming a text one byte longer than a name may be: no writer makes it, and the file holds it.
     {"ABoneNamingATextLongerThanAName",
      [](RecoverTestpaar& paar) {
        paar.Name("Form:bsh",
                  testhilfe::RecoverBoneform(paar, paar.Text(std::string(ovl::OvlStrukturnameHoechstlaenge + 1, 'n'))));
      },
-     GrossesPaar, &Beschaedigt},
+     GrossesPaar, &Name},
+    // Lists and a table one past their rows, each held by its file as a hole of zero bytes: the file is complete.
+    {"AReferenceListOnePastItsRow", Nichts, Klein, &Kopfliste,
+     [](const fs::path& common, const fs::path&) {
+       testhilfe::KopfMitLoch(common, testhilfe::Kopfliste::Referenzen, ovl::SpielKopflisteHoechstens + 1, 64 << 10);
+     }},
+    {"AStringTableOneBytePastItsRow", Nichts, Klein, &Stringtabelle,
+     [](const fs::path& common, const fs::path&) {
+       testhilfe::StringtabelleAlsLoch(common, ovl::OvlStringtabelleHoechstgroesse + 1);
+     }},
+    {"ANameDirectoryOnePastItsRow", Nichts, Klein, &Namen,
+     [](const fs::path& common, const fs::path&) {
+       testhilfe::BlockAlsLoch(common, 2, 1, 12 * (ovl::OvlNamenHoechstens + 1));
+     }},
+    {"ASymbolListOnePastItsRow", Nichts, Klein, &Symbole,
+     [](const fs::path&, const fs::path& unique) {
+       testhilfe::BlockAlsLoch(unique, 2, 3, 12 * (ovl::OvlNamenHoechstens + 1));
+     }},
+    {"AStructureDirectoryOnePastItsRow", Nichts, Klein, &Verzeichnis,
+     [](const fs::path& common, const fs::path&) {
+       testhilfe::BlockAlsLoch(common, 2, 2, 20 * (ovl::OvlStrukturverzeichnisHoechstens + 1));
+     }},
+    // The same string table in a file cut behind its size word: the file ends too early, and says so.
+    {"AStringTablePastItsRowAndPastTheFilesEnd", Nichts, Klein, &Beschaedigt,
+     [](const fs::path& common, const fs::path&) {
+       const std::uint64_t wort = testhilfe::StringtabelleAlsLoch(common, ovl::OvlStringtabelleHoechstgroesse + 1);
+       fs::resize_file(common, wort + 4 + 100);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faelle, RecoverBefund, ::testing::ValuesIn(Befundfaelle),

@@ -3,10 +3,11 @@
 // both files together, and of its Symbolliste (ovl::OvlNamenHoechstens), and on the model recovery, which walks
 // it, each file's StructureDirectory (ovl::OvlStrukturverzeichnisHoechstens). A pair at the bound is read (or
 // reaches the road's own later message); one just past it, and one far past it (1000 bones or effect points naming
-// one text of 1 MiB, a list claiming two million entries in a hole), is a damaged pair, refused with the recovery's
-// message for the file that holds it, writing no model text and reading, writing and allocating no more than a
-// pair of its size on the disk asks for. Then the shape's capacity (bones, effect points and meshes are cut to it),
-// and an output file that many shape entries of one name write once.
+// one text of 1 MiB, a list claiming two million entries in a hole), is refused with the recovery's message for
+// that row and the file that holds it (the file holds what it claims, so it does not end too early), writing no
+// model text and reading, writing and allocating no more than a pair of its size on the disk asks for. Then the
+// shape's capacity (bones, effect points and meshes are cut to it), and an output file that many shape entries of
+// one name write once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,8 +39,9 @@ using testhilfe::RecoverTestpaar;
 const std::string Fertig = "Recovery of MODXML data and/or textures finished.";
 const std::string KeinRide = "Error! No Ride.ovl chosen. File includes no TrackedRide-Structure (:TRR).";
 
-std::string Beschaedigt(const std::string& datei) {
-  return "Error! " + datei + " ends too early. Probably a damaged file? Stopped.";
+// What the recovery says of `datei` past a row: it claims `was` than the game's tools write.
+std::string UeberGrenze(const std::string& datei, const std::string& was) {
+  return "Error! " + datei + " claims " + was + ". Stopped.";
 }
 
 // Room in the data area for a shape of 1001 bones with their matrices and 1001 meshes.
@@ -128,7 +130,8 @@ struct Grenzfall {
   bool einmalGelesen;
   std::vector<std::string> amRand;  // the messages at the bound
   std::size_t modelltexte;          // the model texts written at the bound
-  const char* datei;                // past the bound: the file the damage message names ("common", "unique")
+  const char* datei;                // past the bound: the file the message names ("common", "unique")
+  const char* was;                  // past the bound: what the message says the file claims
 };
 void PrintTo(const Grenzfall& fall, std::ostream* aus) { *aus << fall.name; }
 
@@ -157,7 +160,7 @@ TEST_P(RecoverGrenze, APairAtTheBoundIsRead) {
   }
 }
 
-TEST_P(RecoverGrenze, APairPastTheBoundIsDamagedAndCostsNoMoreThanItsSize) {
+TEST_P(RecoverGrenze, APairPastTheBoundIsRefusedAndCostsNoMoreThanItsSize) {
   LESEMESSUNG_ODER_UEBERSPRINGEN();
   constexpr std::uint64_t Rand = std::uint64_t{64} << 10;
   for (const std::uint32_t wert : {GetParam().grenze + 1, GetParam().weit}) {
@@ -165,7 +168,7 @@ TEST_P(RecoverGrenze, APairPastTheBoundIsDamagedAndCostsNoMoreThanItsSize) {
     const std::string name = "Drueber" + std::to_string(wert);
     const std::string common = Schreiben(name, wert);
     const std::uint64_t paargroesse = fs::file_size(common) + fs::file_size(dir.pfad() / (name + ".unique.ovl"));
-    const std::vector<std::string> erwartet = {Beschaedigt(name + "." + GetParam().datei + ".ovl")};
+    const std::vector<std::string> erwartet = {UeberGrenze(name + "." + GetParam().datei + ".ovl", GetParam().was)};
     const std::optional<testhilfe::Laufkosten> lauf =
         testhilfe::MitLaufkosten({}, [&] { return long{Wiederherstellen(common) == erwartet}; });
     ASSERT_TRUE(lauf);
@@ -195,18 +198,21 @@ constexpr std::uint32_t Millionen = 2000000;
 
 // 1000 bones or effect points naming one text, up to 1 MiB.
 Grenzfall NamenFall(const char* name, bool boneShape) {
-  return {name, true, ovl::OvlStrukturnameHoechstlaenge, Mib, LangeNamen(boneShape), false, {Fertig}, 1, "common"};
+  return {name, true, ovl::OvlStrukturnameHoechstlaenge, Mib, LangeNamen(boneShape), false, {Fertig}, 1, "common",
+          "a name longer than the game's tools write (at most 4096 characters)"};
 }
 // A list of up to two million entries in a hole; at the bound the coaster-data recovery finds no ride in it.
 Grenzfall ListenFall(const char* name, bool modell, bool unique, std::size_t b) {
+  const char* was = b == 3 ? "more Symbols than the game's tools write (at most 50000)"
+                           : "more structure names than the game's tools write into a pair (at most 50000)";
   return {name, modell, ovl::OvlNamenHoechstens, Millionen, Loch(unique, b), true, {modell ? Fertig : KeinRide}, 0,
-          unique ? "unique" : "common"};
+          unique ? "unique" : "common", was};
 }
 // A StructureDirectory in a hole, which the model recovery walks: up to as many bytes as the lists above (a file of
 // up to 64 MiB is held whole when it is opened).
 Grenzfall VerzeichnisFall(const char* name, bool unique) {
   return {name, true, ovl::OvlStrukturverzeichnisHoechstens, 12 * Millionen / 20, Loch(unique, 2), true, {Fertig}, 0,
-          unique ? "unique" : "common"};
+          unique ? "unique" : "common", "more structures than the game's tools write (at most 55000)"};
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 // Both recoveries against names longer than a structure name may be: many entries of a list (peep-path Symbols,
-// car types, shape names) naming one text of 1 MiB make the pair a damaged one, refused with the recovery's
-// message for the file that holds the list before any entry is taken, and the run's memory grows by far less than
+// car types, shape names) naming one text of 1 MiB are refused with the recovery's message for a name past its row
+// (the file holds the text: it does not end too early), naming the file that holds the list, before any entry is
+// taken, and the run's memory grows by far less than
 // a copy of the text per entry would take. The same entries naming a text at the bound are recovered.
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ struct Fall {
   const char* tag;  // the text's last four characters
   std::function<void(RecoverTestpaar&, std::uint32_t text, std::uint32_t anzahl)> inhalt;
   bool modell;
-  const char* datei;  // the file the damage message names
+  const char* datei;  // the file the refusal names
   // The recovery's messages and record for a text of the bound (`name`: the text).
   std::function<void(const std::vector<std::string>&, const coaster::BahnDaten&, const std::string& name)> gelesen;
 };
@@ -73,10 +74,11 @@ class RecoverNamenslaenge : public ::testing::TestWithParam<Fall>, protected tes
   }
 };
 
-TEST_P(RecoverNamenslaenge, ManyEntriesNamingATextLongerThanANameAreADamagedPair) {
+TEST_P(RecoverNamenslaenge, ManyEntriesNamingATextLongerThanANameAreRefused) {
   const std::string common = Schreiben(Lang);
-  const std::vector<std::string> erwartet = {"Error! Klein." + std::string(GetParam().datei) +
-                                             ".ovl ends too early. Probably a damaged file? Stopped."};
+  const std::vector<std::string> erwartet = {
+      "Error! Klein." + std::string(GetParam().datei) +
+      ".ovl claims a name longer than the game's tools write (at most 4096 characters). Stopped."};
   const coaster::BahnDaten vorher = bahn;
   const auto lauf = testhilfe::MitSpeichermessung(
       [&] { return long{Wiederherstellen(common) == erwartet && bahn == vorher}; });

@@ -1,7 +1,7 @@
 // Both recoveries against string tables larger than any pair the builders or "Importer" write: a table that
-// claims 64 MiB of 0 bytes, which the file leaves as a hole, makes the pair a damaged one, refused with the
-// recovery's message for it before the table is copied or read, and the run's memory grows by far less than the
-// table claims. A table at the bound is recovered; one byte more is refused.
+// claims 64 MiB of 0 bytes, which the file leaves as a hole, is refused with the recovery's message for a table past
+// its row (the file holds it: it does not end too early) before the table is copied or read, and the run's memory
+// grows by far less than the table claims. A table at the bound is recovered; one byte more is refused.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -27,8 +27,9 @@ constexpr std::uint32_t Grenze = ovl::OvlStringtabelleHoechstgroesse;
 const std::string Erfolg = "Recovered BahnDaten.txt successfully.";
 const std::string Fertig = "Recovery of MODXML data and/or textures finished.";
 
-std::string Beschaedigt(const std::string& datei) {
-  return "Error! " + datei + " ends too early. Probably a damaged file? Stopped.";
+std::string ZuGross(const std::string& datei) {
+  return "Error! " + datei +
+         " claims a string table larger than the game's tools write (at most 12800000 bytes). Stopped.";
 }
 
 // The two recoveries: a pair that each recovers from (a ride, a StaticShape), and the recovery's run.
@@ -65,11 +66,11 @@ class RecoverStringtabelle : public ::testing::TestWithParam<Werkzeug>, protecte
   std::string Geschafft() const { return GetParam().modell ? Fertig : Erfolg; }
 };
 
-TEST_P(RecoverStringtabelle, AHugeStringTableIsADamagedPairRefusedBeforeItIsRead) {
+TEST_P(RecoverStringtabelle, AHugeStringTableIsRefusedBeforeItIsRead) {
   const std::string common = Schreiben(RecoverTestpaar::StringGroesse);
   testhilfe::StringtabelleAlsLoch(common, 64u << 20);
   ASSERT_LT(testhilfe::BelegteBytes(common), std::uint64_t{1} << 20);
-  const std::vector<std::string> erwartet = {Beschaedigt("Klein.common.ovl")};
+  const std::vector<std::string> erwartet = {ZuGross("Klein.common.ovl")};
   GemessenWiederherstellen(common, erwartet, 16 * 1024);
   EXPECT_EQ(Wiederherstellen(common), erwartet);
 }
@@ -80,7 +81,7 @@ TEST_P(RecoverStringtabelle, AHugeStringTableOfTheUniqueFileIsRefusedAsWell) {
   const std::string common = Schreiben(RecoverTestpaar::StringGroesse, true);
   const std::string unique = dir.text() + "/Klein.unique.ovl";
   testhilfe::StringtabelleAlsLoch(unique, 64u << 20);
-  const std::vector<std::string> erwartet = {Beschaedigt("Klein.unique.ovl")};
+  const std::vector<std::string> erwartet = {ZuGross("Klein.unique.ovl")};
   GemessenWiederherstellen(common, erwartet, 16 * 1024);
   EXPECT_EQ(Wiederherstellen(common), erwartet);
 }
@@ -97,7 +98,7 @@ TEST_P(RecoverStringtabelle, ATableAtTheBoundIsRecoveredOneByteMoreIsRefused) {
     EXPECT_EQ(bahn.BahnName, "Kleine Bahn");
 
   Schreiben(Grenze + 1);
-  EXPECT_EQ(Wiederherstellen(common), std::vector<std::string>{Beschaedigt("Klein.common.ovl")});
+  EXPECT_EQ(Wiederherstellen(common), std::vector<std::string>{ZuGross("Klein.common.ovl")});
 }
 
 INSTANTIATE_TEST_SUITE_P(

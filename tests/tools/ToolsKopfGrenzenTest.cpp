@@ -2,8 +2,9 @@
 // removal, the reflection removal and the collision patch walk every file with ovl::SpielKopflisteHoechstens and
 // open no file larger than ovl::OvlDateiHoechstgroesse for more than its header. Each list at the bound, and a file
 // of just that size, is taken and the road goes on to its own later result; one past it, and a count that just
-// fits a sparse file of that size, are refused with the road's message for a damaged file, a larger file with its
-// message for one it cannot open. None reads more than the header.
+// fits a sparse file of that size, are refused with the road's message for a damaged file (the recoveries: for a
+// list past its row, as the file holds it), a larger file with its message for one it cannot open. None reads more
+// than the header.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -31,7 +32,7 @@ using Namen = std::vector<std::string>;
 // What a road shows for the common file "Pack.common.ovl" of the pair it reads.
 struct Meldungen {
   Namen innerhalb;     // nothing behind the lists: the road's later result
-  Namen beschaedigt;   // a list past the bound
+  Namen beschaedigt;   // a list past the bound (that the file could hold)
   Namen nichtOffen;    // a file larger than the bound
 };
 
@@ -58,7 +59,8 @@ class ToolsKopfGrenzen : public ::testing::Test, protected testhilfe::RecoverLau
       };
     };
     const Meldungen recovery{{"Error! Pack includes no declarations. Probably an empty file?"},
-                             {"Error! Pack.common.ovl ends too early. Probably a damaged file? Stopped."},
+                             {"Error! Pack.common.ovl claims a reference list or loader table longer than the game's "
+                              "tools write (at most 1024 entries). Stopped."},
                              {"Error! Pack.common.ovl cannot be opened."}};
     const std::string spiel = (dir.pfad() / "Pack").string() + "\\Pack.common.ovl";
     const std::string filesAndLines = "\r\nFiles-And-Lines cannot be removed.";
