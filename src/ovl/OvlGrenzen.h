@@ -8,15 +8,17 @@
 //    anything is allocated, walked, copied, written or shown per entry, by the one accessor of its row
 //    (`Zeile.Haelt(wert)`, or `Zeile.Gekappt(wert)` where the reader cuts rather than refuses), so that a count
 //    read raw stands out in review. A count beyond its row comes from no writer the program reads: the reader
-//    refuses the file with its own message for a damaged file or one it cannot open. A new reader adds its rows
+//    refuses the file, in words that say the count passes what it accepts where the file could hold it, and as a
+//    file that ends too early (or whose reference leads outside it) where it could not. A new reader adds its rows
 //    here first.
 // 2. No bytes of a file become output twice. Two records that name the same vertex list, index list, mesh, bone or
-//    matrix list, pixel plane or spline record come from no writer: the pair is damaged (the road's own message).
+//    matrix list, pixel plane or spline record come from no writer: the pair is refused (the road's own number, in
+//    words that say the data are named twice).
 //    Where the format lets entries repeat (texture entries of one name, equal shape names), the output is made
 //    once per output name. One exception, for the hand-made models that give a shape the same matrices twice: a
 //    BoneShape may name its first matrix list again as its second (exactly the same list), which that shape alone
 //    copies twice, so a model's bytes still give at most twice their size. A second list that overlaps the first
-//    only in part, or a list another shape names too, makes the model damaged.
+//    only in part, or a list another shape names too, is named twice.
 // 3. Where bounded counts still multiply, a budget per run, checked before the first file is written.
 // Every fuzz target checks the rule per input: bytes written and bytes read (each a fixed multiple of the input
 // plus a constant, fuzz/FuzzKosten.h), memory and time.
