@@ -1,11 +1,13 @@
 #include "tools/PatchMeldungen.h"
 
+#include "ovl/OvlGrenzen.h"
+
 namespace tools {
 
 std::string KopfMeldung(OvlPruefung pruefung, const OvlKopf& kopf, const std::string& datei,
                         const std::string& nachsatz) {
   const char* vorher = "Info: Unexpected end of file '";
-  const char* nachher = "'.";
+  std::string nachher = "'.";
   switch (pruefung) {
     case OvlPruefung::Version:
       vorher = "Info: HeaderOVLVersion of file '";
@@ -39,9 +41,14 @@ std::string KopfMeldung(OvlPruefung pruefung, const OvlKopf& kopf, const std::st
       vorher = "Info: HeaderUnknown4Count in file '";
       nachher = "' is not 0.";
       break;
+    case OvlPruefung::Kopfliste:
+      // The file may well hold the list: it is longer than anything the game writes, not cut short.
+      vorher = "Info: Reference list or loader table of file '";
+      nachher = "' is longer than the game's tools write (at most " + std::to_string(ovl::SpielKopflisteHoechstens) +
+                " entries).";
+      break;
     case OvlPruefung::Keine:
     case OvlPruefung::Dateiende:
-    case OvlPruefung::Kopfliste:
       break;
   }
   return std::string(vorher) + datei + nachher + nachsatz;

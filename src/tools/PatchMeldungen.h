@@ -15,8 +15,8 @@ inline constexpr const char* NachsatzReflexionen = "\r\nReflections in this .ovl
 // The message for the check `pruefung` (not Keine) that refused the file designated by `datei`:
 // "Info: " + what failed + the designation in single quotes + the reason + `nachsatz`. The header version read
 // (kopf.HeaderOVLVersion) chooses between "is not 0" and "is not 2". A file that ends inside its header gets
-// "Info: Unexpected end of file '...'." with the same closing sentence, and so does one whose reference list or
-// loader table passes the tools' bound (Kopfliste).
+// "Info: Unexpected end of file '...'." with the same closing sentence; one whose reference list or loader table
+// passes the tools' bound (Kopfliste) says that it is longer than the game's tools write.
 std::string KopfMeldung(OvlPruefung pruefung, const OvlKopf& kopf, const std::string& datei,
                         const std::string& nachsatz);
 

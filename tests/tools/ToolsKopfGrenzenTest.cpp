@@ -2,8 +2,8 @@
 // removal, the reflection removal and the collision patch walk every file with ovl::SpielKopflisteHoechstens and
 // open no file larger than ovl::OvlDateiHoechstgroesse for more than its header. Each list at the bound, and a file
 // of just that size, is taken and the road goes on to its own later result; one past it, and a count that just
-// fits a sparse file of that size, are refused with the road's message for a damaged file (the recoveries: for a
-// list past its row, as the file holds it), a larger file with its message for one it cannot open. None reads more
+// fits a sparse file of that size, are refused with the road's message for a list past its row (the file holds
+// it), a larger file with its message for one it cannot open. None reads more
 // than the header.
 #include <gtest/gtest.h>
 
@@ -69,6 +69,9 @@ class ToolsKopfGrenzen : public ::testing::Test, protected testhilfe::RecoverLau
     const std::string nichts = "No suitable .ovl files which include reflections found in 'C:\\Temp\\'. Done nothing.";
     const std::string stil = (dir.pfad() / "Pack").string() + "\\Style";
     const std::string einstellungen = "\r\nSettings cannot be modified.";
+    // The walks' words for a list past the bound, which the file could hold.
+    const std::string liste = "Info: Reference list or loader table of file '";
+    const std::string zuLang = "' is longer than the game's tools write (at most 1024 entries).";
     return {
         {"model recovery", wiederherstellen(true), recovery},
         {"coaster-data recovery", wiederherstellen(false), recovery},
@@ -80,7 +83,7 @@ class ToolsKopfGrenzen : public ::testing::Test, protected testhilfe::RecoverLau
            return t.Neue(vorher);
          },
          {{},
-          {"Info: Unexpected end of file '" + spiel + "'." + filesAndLines},
+          {liste + spiel + zuLang + filesAndLines},
           {"Info: Cannot open file '" + spiel + "'." + filesAndLines}}},
         // The collision patch takes the pair to "Style.common.ovl" and a unique file with a scenery item's loader,
         // so a common file it walks to its end goes on to the pair copy.
@@ -98,7 +101,7 @@ class ToolsKopfGrenzen : public ::testing::Test, protected testhilfe::RecoverLau
            return t.Neue(vorher);
          },
          {{"Error! '" + stil + "' includes no declarations. Probably an empty file?" + einstellungen},
-          {"Info: Unexpected end of file '" + stil + "'." + einstellungen},
+          {liste + stil + zuLang + einstellungen},
           {"Info: Cannot open file '" + stil + "'."}}},
         {"reflection removal",
          [](ToolsKopfGrenzen&, const Schreiben& schreiben) {
@@ -108,7 +111,7 @@ class ToolsKopfGrenzen : public ::testing::Test, protected testhilfe::RecoverLau
            return a.ui.Nachrichten();
          },
          {{nichts},
-          {"Info: Unexpected end of file '" + temp + "'." + reflexionen, nichts},
+          {liste + temp + zuLang + reflexionen, nichts},
           {"Info: Cannot open file '" + temp + "'." + reflexionen, nichts}}},
     };
   }
