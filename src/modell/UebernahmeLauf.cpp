@@ -83,36 +83,24 @@ bool UebernahmeLauf::Stopp(int nummer, const ModellEinsaetze& einsaetze) {
   return false;
 }
 
-bool UebernahmeLauf::Beschaedigt(std::optional<std::uint64_t> adresse) {
+bool UebernahmeLauf::Beschaedigt(std::optional<std::uint64_t> adresse, Modellbefund befund, std::uint64_t grenze) {
   const std::uint64_t position = adresse ? *adresse : datei_.Position();
   datei_.Schliessen();
-  return ModellBeschaedigt(k, position);
+  return ModellBeschaedigt(k, position, befund, grenze);
 }
 
-bool UebernahmeLauf::ZweimalBenannt(std::uint64_t adresse) {
-  datei_.Schliessen();
-  return ModellBeschaedigt(k, adresse, Modellbefund::ZweimalBenannt);
-}
+bool UebernahmeLauf::ZweimalBenannt(std::uint64_t adresse) { return Beschaedigt(adresse, Modellbefund::ZweimalBenannt); }
 
-bool UebernahmeLauf::Ausgabebudget() {
-  const std::uint64_t position = datei_.Position();
-  datei_.Schliessen();
-  return ModellBeschaedigt(k, position, Modellbefund::Ausgabebudget);
-}
+bool UebernahmeLauf::Ausgabebudget() { return Beschaedigt(std::nullopt, Modellbefund::Ausgabebudget); }
 
 bool UebernahmeLauf::ImModell(std::uint64_t adresse, std::uint64_t anzahl, std::uint64_t groesse) const {
   return adresse <= datei_.Groesse() && anzahl <= (datei_.Groesse() - adresse) / groesse;
 }
 
 bool UebernahmeLauf::UeberGrenze(std::uint64_t adresse, std::uint64_t grenze, bool imModell) {
-  if (!imModell) return Beschaedigt(adresse);
-  datei_.Schliessen();
-  return ModellBeschaedigt(k, adresse, Modellbefund::UeberGrenze, grenze);
+  return imModell ? Beschaedigt(adresse, Modellbefund::UeberGrenze, grenze) : Beschaedigt(adresse);
 }
 
-bool UebernahmeLauf::KeyZugabe(std::uint64_t adresse) {
-  datei_.Schliessen();
-  return ModellBeschaedigt(k, adresse, Modellbefund::KeyZugabe);
-}
+bool UebernahmeLauf::KeyZugabe(std::uint64_t adresse) { return Beschaedigt(adresse, Modellbefund::KeyZugabe); }
 
 }  // namespace modell

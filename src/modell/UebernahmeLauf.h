@@ -54,8 +54,10 @@ class UebernahmeLauf {
   // Shows message `nummer` of the builder (<N> = the model's name, further markers given), closes the help file;
   // false.
   bool Stopp(int nummer, const ModellEinsaetze& einsaetze = {});
-  // MeldungBeschaedigt at `adresse` (by default where the failed read began); false.
-  bool Beschaedigt(std::optional<std::uint64_t> adresse = std::nullopt);
+  // MeldungBeschaedigt at `adresse` (by default where the failed read began), in the words of `befund` (`grenze`:
+  // the row a count passed); false.
+  bool Beschaedigt(std::optional<std::uint64_t> adresse = std::nullopt,
+                   Modellbefund befund = Modellbefund::VerweisAusserhalb, std::uint64_t grenze = 0);
   // MeldungBeschaedigt for the pointer at `adresse` that names bytes the model's takeovers copy already
   // (ModellKontext::Kopiert); false.
   bool ZweimalBenannt(std::uint64_t adresse);
