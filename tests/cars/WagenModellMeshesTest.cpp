@@ -33,50 +33,15 @@ void AufDerStrasse(const std::function<void(const testhilfe::Meshbau&)>& pruefen
   w.ModellnameTeilA[cars::FrontCar] = "Koerper";
   ovl::OvlArbeitsbereich ws;
   const fs::path ausgabe = u.temp.pfad() / "QBV_Holzwagen";
-  pruefen({.Ordner = u.temp.pfad(),
-           .Name = "Koerper",
-           .StufenArt = 0,
-           .Bauen = [&] { return cars::WagenOVLsErstellenAuslagerung(*u.form, w, ws); },
-           .Nachrichten = [&] { return u.ui.Nachrichten(); },
-           .Common = ausgabe / "QBV_Holzwagen.common.ovl",
-           .Unique = ausgabe / "QBV_Holzwagen.unique.ovl",
-           .Beschaedigt =
-               [englisch](std::uint64_t adresse) {
-                 const std::string a = std::to_string(adresse);
-                 return englisch == 1 ? "Error 197! The model Koerper is damaged: a reference (address " + a +
-                                            ") leads outside the model data."
-                                      : "Fehler 197! Das Modell Koerper ist beschädigt: ein Verweis (Adresse " + a +
-                                            ") führt aus den Modelldaten heraus.";
-               },
-           .ZweimalBenannt =
-               [englisch](std::uint64_t adresse) {
-                 const std::string a = std::to_string(adresse);
-                 return englisch == 1 ? "Error 197! The model Koerper is damaged: the data named at address " + a +
-                                            " are named twice."
-                                      : "Fehler 197! Das Modell Koerper ist beschädigt: die an Adresse " + a +
-                                            " genannten Daten werden zweimal genannt.";
-               },
-           .UeberGrenze =
-               [englisch](std::uint64_t adresse, std::uint64_t grenze) {
-                 const std::string a = std::to_string(adresse), g = std::to_string(grenze);
-                 return englisch == 1 ? "Error 197! The model Koerper is not taken over: the count at address " + a +
-                                            " passes what a takeover accepts (at most " + g + ")."
-                                      : "Fehler 197! Das Modell Koerper wird nicht übernommen: die Anzahl an "
-                                        "Adresse " + a + " übersteigt, was eine Übernahme annimmt (höchstens " + g +
-                                            ").";
-               },
-           .KeyZugabe =
-               [englisch](std::uint64_t adresse) {
-                 const std::string a = std::to_string(adresse);
-                 return englisch == 1 ? "Error 197! The model Koerper is not taken over: the keys its animation "
-                                        "bones name (count at address " + a +
-                                            ") pass the model's own bytes by more than is left of the build's "
-                                            "allowance (1 MiB for all its models)."
-                                      : "Fehler 197! Das Modell Koerper wird nicht übernommen: die Keys, die seine "
-                                        "Animations-Bones nennen (Anzahl an Adresse " + a +
-                                            "), übersteigen die eigenen Bytes des Modells um mehr, als von der "
-                                            "Zugabe des Baus (1 MiB für alle seine Modelle) übrig ist.";
-               }});
+  testhilfe::Meshbau bau{.Ordner = u.temp.pfad(),
+                         .Name = "Koerper",
+                         .StufenArt = 0,
+                         .Bauen = [&] { return cars::WagenOVLsErstellenAuslagerung(*u.form, w, ws); },
+                         .Nachrichten = [&] { return u.ui.Nachrichten(); },
+                         .Common = ausgabe / "QBV_Holzwagen.common.ovl",
+                         .Unique = ausgabe / "QBV_Holzwagen.unique.ovl"};
+  testhilfe::Befundtexte(bau, 197, "Das Modell Koerper", "The model Koerper", englisch);
+  pruefen(bau);
 }
 
 TEST(WagenModellMeshes, MeshesAreTakenAtTheCostOfTheirBytesOrTheModelIsDamaged) {

@@ -37,51 +37,16 @@ void AufDerStrasse(const std::function<void(const testhilfe::Meshbau&)>& pruefen
   fs::create_directories(ausgabe);
   ovl::OvlArbeitsbereich ws;
   std::int32_t referenz = 0;
-  pruefen({.Ordner = tmp.pfad(),
-           .Name = "Curve3",
-           .StufenArt = 3,
-           .Bauen =
-               [&] { return modell::SchienenAbschnittUebernehmen(form, ws, ausgabe.string(), "Curve3", referenz); },
-           .Nachrichten = [&] { return ui.Nachrichten(); },
-           .Common = ausgabe / "Curve3_data.common.ovl",
-           .Unique = ausgabe / "Curve3_data.unique.ovl",
-           .Beschaedigt =
-               [englisch](std::uint64_t adresse) {
-                 const std::string a = std::to_string(adresse);
-                 return englisch == 1 ? "Error 364! The track model Curve3 is damaged: a reference (address " + a +
-                                            ") leads outside the model data."
-                                      : "Fehler 364! Das Schienen-Modell Curve3 ist beschädigt: ein Verweis (Adresse " +
-                                            a + ") führt aus den Modelldaten heraus.";
-               },
-           .ZweimalBenannt =
-               [englisch](std::uint64_t adresse) {
-                 const std::string a = std::to_string(adresse);
-                 return englisch == 1 ? "Error 364! The track model Curve3 is damaged: the data named at address " + a +
-                                            " are named twice."
-                                      : "Fehler 364! Das Schienen-Modell Curve3 ist beschädigt: die an Adresse " + a +
-                                            " genannten Daten werden zweimal genannt.";
-               },
-           .UeberGrenze =
-               [englisch](std::uint64_t adresse, std::uint64_t grenze) {
-                 const std::string a = std::to_string(adresse), g = std::to_string(grenze);
-                 return englisch == 1 ? "Error 364! The track model Curve3 is not taken over: the count at address " +
-                                            a + " passes what a takeover accepts (at most " + g + ")."
-                                      : "Fehler 364! Das Schienen-Modell Curve3 wird nicht übernommen: die Anzahl an "
-                                        "Adresse " + a + " übersteigt, was eine Übernahme annimmt (höchstens " + g +
-                                            ").";
-               },
-           .KeyZugabe =
-               [englisch](std::uint64_t adresse) {
-                 const std::string a = std::to_string(adresse);
-                 return englisch == 1 ? "Error 364! The track model Curve3 is not taken over: the keys its animation "
-                                        "bones name (count at address " + a +
-                                            ") pass the model's own bytes by more than is left of the build's "
-                                            "allowance (1 MiB for all its models)."
-                                      : "Fehler 364! Das Schienen-Modell Curve3 wird nicht übernommen: die Keys, die "
-                                        "seine Animations-Bones nennen (Anzahl an Adresse " + a +
-                                            "), übersteigen die eigenen Bytes des Modells um mehr, als von der "
-                                            "Zugabe des Baus (1 MiB für alle seine Modelle) übrig ist.";
-               }});
+  testhilfe::Meshbau bau{
+      .Ordner = tmp.pfad(),
+      .Name = "Curve3",
+      .StufenArt = 3,
+      .Bauen = [&] { return modell::SchienenAbschnittUebernehmen(form, ws, ausgabe.string(), "Curve3", referenz); },
+      .Nachrichten = [&] { return ui.Nachrichten(); },
+      .Common = ausgabe / "Curve3_data.common.ovl",
+      .Unique = ausgabe / "Curve3_data.unique.ovl"};
+  testhilfe::Befundtexte(bau, 364, "Das Schienen-Modell Curve3", "The track model Curve3", englisch);
+  pruefen(bau);
 }
 
 TEST(ModellMeshes, MeshesAreTakenAtTheCostOfTheirBytesOrTheModelIsDamaged) {

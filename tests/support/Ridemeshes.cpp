@@ -205,4 +205,37 @@ void MeshfallPruefen(const Meshfall& f, const Meshbau& bau) {
   EXPECT_LT(lauf->SpeicherKiB, MeshfallSpeicherKiB(modellbytes));
 }
 
+void Befundtexte(Meshbau& bau, int nummer, const std::string& modellDe, const std::string& modellEn,
+                 std::int32_t englisch) {
+  const std::string de = "Fehler " + std::to_string(nummer) + "! " + modellDe;
+  const std::string en = "Error " + std::to_string(nummer) + "! " + modellEn;
+  const bool e = englisch == 1;
+  bau.Beschaedigt = [=](std::uint64_t adresse) {
+    const std::string a = std::to_string(adresse);
+    return e ? en + " is damaged: a reference (address " + a + ") leads outside the model data."
+             : de + " ist besch\xE4" "digt: ein Verweis (Adresse " + a + ") f\xFChrt aus den Modelldaten heraus.";
+  };
+  bau.ZweimalBenannt = [=](std::uint64_t adresse) {
+    const std::string a = std::to_string(adresse);
+    return e ? en + " is damaged: the data named at address " + a + " are named twice."
+             : de + " ist besch\xE4" "digt: die an Adresse " + a + " genannten Daten werden zweimal genannt.";
+  };
+  bau.UeberGrenze = [=](std::uint64_t adresse, std::uint64_t grenze) {
+    const std::string a = std::to_string(adresse), g = std::to_string(grenze);
+    return e ? en + " is not taken over: the count at address " + a + " passes what a takeover accepts (at most " +
+                   g + ")."
+             : de + " wird nicht \xFC" "bernommen: die Anzahl an Adresse " + a +
+                   " \xFC" "bersteigt, was eine \xDC" "bernahme annimmt (h\xF6" "chstens " + g + ").";
+  };
+  bau.KeyZugabe = [=](std::uint64_t adresse) {
+    const std::string a = std::to_string(adresse);
+    return e ? en + " is not taken over: the keys its animation bones name (count at address " + a +
+                   ") pass the model's own bytes by more than is left of the build's allowance (1 MiB for all its "
+                   "models)."
+             : de + " wird nicht \xFC" "bernommen: die Keys, die seine Animations-Bones nennen (Anzahl an Adresse " +
+                   a + "), \xFC" "bersteigen die eigenen Bytes des Modells um mehr, als von der Zugabe des Baus "
+                   "(1 MiB f\xFC" "r alle seine Modelle) \xFC" "brig ist.";
+  };
+}
+
 }  // namespace testhilfe

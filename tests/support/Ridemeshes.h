@@ -54,15 +54,22 @@ struct Meshbau {
   std::function<std::int32_t()> Bauen;  // runs the builder: 1 written, 0 stopped
   std::function<std::vector<std::string>()> Nachrichten;  // the messages it showed
   std::filesystem::path Common, Unique;  // the pair it writes
-  std::function<std::string(std::uint64_t)> Beschaedigt;  // its message for a model damaged at an address
+  // Its message for a model damaged at an address (this and the next three: Befundtexte).
+  std::function<std::string(std::uint64_t)> Beschaedigt = {};
   // Its message for a model whose word at an address names data named already.
-  std::function<std::string(std::uint64_t)> ZweimalBenannt;
+  std::function<std::string(std::uint64_t)> ZweimalBenannt = {};
   // Its message for a model whose count at an address passes its row (the second value) while what it counts lies
   // within the model.
-  std::function<std::string(std::uint64_t, std::uint64_t)> UeberGrenze;
+  std::function<std::string(std::uint64_t, std::uint64_t)> UeberGrenze = {};
   // Its message for a model whose key count at an address takes its keys past the build's allowance.
-  std::function<std::string(std::uint64_t)> KeyZugabe;
+  std::function<std::string(std::uint64_t)> KeyZugabe = {};
 };
+
+// Fills the four message texts of `bau` for a builder whose damaged-model message is `nummer` (364, 197, 536) and
+// whose messages name the model as `modellDe` / `modellEn` ("Das Schienen-Modell Curve3" / "The track model
+// Curve3"), in English (`englisch` 1) or German (0).
+void Befundtexte(Meshbau& bau, int nummer, const std::string& modellDe, const std::string& modellEn,
+                 std::int32_t englisch);
 
 // Builds the case's model as `bau` names it, writes it and runs the builder on it in a child, measured
 // (MitLaufkosten): taken, the pair is written and no message is shown; refused, the one message is
