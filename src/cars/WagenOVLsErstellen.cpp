@@ -131,18 +131,16 @@ std::int32_t WagenOVLsErstellenAuslagerung(shell::TForm1& form, const WagenDaten
 
   // Step 3: the working files, with block 1 of the unique data slot for the cars and the train. A temp folder
   // that cannot be made shows up as a slot file that cannot be created.
+  // Whatever ends the build from here on, its working files go (the guard).
   plattform::OrdnerAnlegen(opt.TempOrdner);
-  if (!ovl::ArbeitsbereichZuruecksetzen(ws, opt, form.ui())) return 0;
-  if (!ovl::BlockOeffnen(ws, ovl::StrukturdatenUnique)) {
-    ovl::ArbeitsbereichSchliessen(ws);
+  const ovl::Arbeitsdateiwache wache(ws, opt.TempOrdner);
+  if (!ovl::ArbeitsbereichZuruecksetzen(ws, opt, form.ui()) || !ovl::BlockOeffnen(ws, ovl::StrukturdatenUnique))
     return 0;
-  }
 
   // Step 4: the car-name checks.
   int n = 0;
   if (const int meldung = WagenNamenPruefung(wagen, n); meldung != 0) {
     WagenOvlMeldungZeigen(form.ui(), opt.SpracheEnglisch, meldung, {{"<N>", std::to_string(n)}});
-    ovl::ArbeitsbereichSchliessen(ws);
     return 0;
   }
 
@@ -154,17 +152,8 @@ std::int32_t WagenOVLsErstellenAuslagerung(shell::TForm1& form, const WagenDaten
                       ovl::BlockOeffnen(ws, ovl::StrukturdatenUnique) &&
                       ovl::BlockOeffnen(ws, ovl::StrukturdatenCommon) &&
                       ModelleUebernehmen(form, wagen, ws, sharedTextureReferenz);
-  if (!gebaut) {
-    ovl::ArbeitsbereichSchliessen(ws);
-    return 0;
-  }
-
   // Steps 9 and 10: close, fix-up, sort and assembly; each failure there shows its message and closes the files.
-  if (!WagenPaarErstellen(ws, opt, wagen.WagenName, ordner, sharedTextureReferenz)) {
-    ovl::ArbeitsbereichSchliessen(ws);
-    return 0;
-  }
-  return 1;
+  return gebaut && WagenPaarErstellen(ws, opt, wagen.WagenName, ordner, sharedTextureReferenz) ? 1 : 0;
 }
 
 }  // namespace cars

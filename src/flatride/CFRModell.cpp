@@ -122,12 +122,6 @@ bool Uebernehmen(modell::ModellKontext& k, const std::string& visualName) {
          CFRSplinesUebernehmen(k) && !k.ws.Abgebrochen;
 }
 
-void TempDateienEntfernen(const std::string& tempOrdner) {
-  plattform::DateiLoeschen(ovl::OvlHilfsdateiPfad(tempOrdner));
-  for (int s = 1; s <= ovl::OvlSlotAnzahl; ++s) plattform::DateiLoeschen(ovl::OvlSlotDateiPfad(tempOrdner, s));
-  plattform::OrdnerEntfernen(tempOrdner);
-}
-
 constexpr const char* SharedTexturDateien[] = {
     "Texture.common.ovl",  "Texture.unique.ovl",    "Textures.common.ovl",
     "Textures.unique.ovl", "CustomLogo.common.ovl", "CustomLogo.unique.ovl",
@@ -174,26 +168,23 @@ std::int32_t CFRModellOVLErstellen(shell::TForm1& form, const CFRDaten& cfr, con
   const std::string& datenOrdner = opt.CFRDatenOrdner;
   const std::string ausgabeordner = datenOrdner + cfr.CFRObjektName;
 
+  // Whatever ends the build from here on, its working files go (the guard).
   plattform::OrdnerAnlegen(opt.TempOrdner);
+  const ovl::Arbeitsdateiwache wache(ws, opt.TempOrdner);
   if (!ovl::ArbeitsbereichZuruecksetzen(ws, opt, ui)) return 0;
 
   std::int32_t sharedTextureReferenz = 0;
   modell::ModellTabellen modell;
   if (!modell::ModellpaarLesen(ui, opt.SpracheEnglisch, CFRModellGrenzen(), datenOrdner, cfr.CFRModellName,
-                              opt.TempOrdner, sharedTextureReferenz, modell)) {
-    ovl::ArbeitsbereichSchliessen(ws);
+                              opt.TempOrdner, sharedTextureReferenz, modell))
     return 0;
-  }
   // The ride's one model is the build's: the data file's bytes and its own make the budget.
   modell::Baubudget bau(ovl::Datendateibytes(form.Daten.Datendateien.FlatrideDatenZeichen));
   bau.ModellGelesen(modell.Hilfsdateigroesse);
   modell::ModellKontext kontext{ws, ui, opt.SpracheEnglisch, CFRModellGrenzen(), modell, sharedTextureReferenz,
                                 bau};
   // The model's own visual name is not kept: the Style pair's SceneryItem refers to CFRObjektName + ":svd".
-  if (!Uebernehmen(kontext, cfr.CFRObjektName + ":svd")) {
-    ovl::ArbeitsbereichSchliessen(ws);
-    return 0;
-  }
+  if (!Uebernehmen(kontext, cfr.CFRObjektName + ":svd")) return 0;
   modell = modell::ModellTabellen{};  // the model's tables are done with before the pair is assembled
 
   ovl::OvlPaarBeschreibung paar;
@@ -203,11 +194,8 @@ std::int32_t CFRModellOVLErstellen(shell::TForm1& form, const CFRDaten& cfr, con
   if (sharedTextureReferenz == 1) paar.Referenzen = {"Texture", "Textures", "CustomLogo"};
   paar.Extradaten = false;
   paar.Trailer = true;
-  if (!ovl::OvlPaarFertigstellen(ws, paar)) {
-    ovl::ArbeitsbereichSchliessen(ws);
-    return 0;
-  }
-  TempDateienEntfernen(opt.TempOrdner);
+  if (!ovl::OvlPaarFertigstellen(ws, paar)) return 0;
+  ovl::ArbeitsdateienLoeschen(opt.TempOrdner, true, false);
   // Each shared texture file is copied whether or not the model refers to it; a missing one is skipped, one that
   // did not arrive is reported.
   if (!ovl::TexturdateienKopieren(ui, opt.SpracheEnglisch, datenOrdner, ausgabeordner,

@@ -62,8 +62,10 @@ std::int32_t FlatrideStyleOVLErstellen(shell::TForm1& form, const CFRDaten& cfr,
                                        const shell::GemeinsameWerte& gemeinsam, ovl::OvlArbeitsbereich& ws,
                                        const FlatridePfade& pfade) {
   const shell::Programmoptionen& opt = form.Optionen();
-  // Phase 3: the temp folder may exist already.
+  // Phase 3: the temp folder may exist already. Whatever ends the stage from here on, its working files go (the
+  // guard).
   plattform::OrdnerAnlegen(opt.TempOrdner);
+  const ovl::Arbeitsdateiwache wache(ws, opt.TempOrdner);
   // Phases 4 and 5: the model's splines and the peep-path list.
   if (!ModellSplinesPruefen(form.ui(), opt.SpracheEnglisch, pfade.Eingabemodell, cfr.CFRModellName, opt.TempOrdner,
                             bahn))
@@ -73,10 +75,8 @@ std::int32_t FlatrideStyleOVLErstellen(shell::TForm1& form, const CFRDaten& cfr,
   bool icondatei = false;
   if (!AnimatedRideSchreiben(ws, cfr, bahn) ||
       !StyleRestSchreiben(ws, cfr, bahn, gemeinsam, opt.CFRDatenOrdner, pfade.StyleCommon, pfade.StyleUnique,
-                          icondatei)) {
-    ovl::ArbeitsbereichSchliessen(ws);
+                          icondatei))
     return 0;
-  }
   // Phase 12.
   ArbeitsdateienEntfernen(opt.TempOrdner);
   return 1;

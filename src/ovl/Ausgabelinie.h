@@ -32,6 +32,8 @@ class Ausgabelinie {
   // The bytes read so far, and what the build may write for them.
   std::uint64_t Eingabe() const { return eingabe_; }
   std::uint64_t Hoechstens() const { return zeile_.Hoechstens(eingabe_); }
+  // Whether that is the row's ceiling, which no input raises, rather than its multiple of the bytes read.
+  bool AnDerDecke() const { return zeile_.AnDerDecke(eingabe_); }
   // The line's row, which a refusal names.
   const Budgetzeile& Zeile() const { return zeile_; }
 

@@ -53,11 +53,28 @@ bool TexturdateienKopieren(plattform::Ui& ui, std::int32_t spracheEnglisch, cons
   return true;
 }
 
-void ArbeitsdateienLoeschen(const std::string& tempOrdner, bool hilfsdatei, bool icondatei) {
+namespace {
+
+void DateienLoeschen(const std::string& tempOrdner, bool hilfsdatei, bool icondatei) {
   if (hilfsdatei) plattform::DateiLoeschen(OvlHilfsdateiPfad(tempOrdner));
   for (int k = 1; k <= OvlSlotAnzahl; ++k) plattform::DateiLoeschen(OvlSlotDateiPfad(tempOrdner, k));
   if (icondatei) plattform::DateiLoeschen(IconExtradatenPfad(tempOrdner));
+}
+
+}  // namespace
+
+void ArbeitsdateienLoeschen(const std::string& tempOrdner, bool hilfsdatei, bool icondatei) {
+  DateienLoeschen(tempOrdner, hilfsdatei, icondatei);
   plattform::OrdnerEntfernen(tempOrdner);
+}
+
+Arbeitsdateiwache::~Arbeitsdateiwache() {
+  ArbeitsbereichSchliessen(ws_);
+  // Nothing may leave a destructor; a clean-up that cannot run (no memory left for a path) leaves the files.
+  try {
+    DateienLoeschen(tempOrdner_, true, true);
+  } catch (...) {
+  }
 }
 
 }  // namespace ovl

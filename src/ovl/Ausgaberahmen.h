@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/Main.h"
@@ -34,5 +35,23 @@ bool TexturdateienKopieren(plattform::Ui& ui, std::int32_t spracheEnglisch, cons
 
 // The working files go, then the temp folder; a missing file is no error and nothing here is reported.
 void ArbeitsdateienLoeschen(const std::string& tempOrdner, bool hilfsdatei, bool icondatei);
+
+struct OvlArbeitsbereich;
+
+// Made once a build has made its temp folder: whatever ends the build from then on (its end, a refusal, a fault,
+// an exception such as memory running out), the slots are closed and every working file goes, so that no build
+// leaves a file behind in Temp. The folder itself stays after a stop, empty, until "Neustart" (or the next start)
+// removes it, as it always did; a build that succeeds removes it with its working files (ArbeitsdateienLoeschen).
+class Arbeitsdateiwache {
+ public:
+  Arbeitsdateiwache(OvlArbeitsbereich& ws, std::string tempOrdner) : ws_(ws), tempOrdner_(std::move(tempOrdner)) {}
+  Arbeitsdateiwache(const Arbeitsdateiwache&) = delete;
+  Arbeitsdateiwache& operator=(const Arbeitsdateiwache&) = delete;
+  ~Arbeitsdateiwache();
+
+ private:
+  OvlArbeitsbereich& ws_;
+  std::string tempOrdner_;
+};
 
 }  // namespace ovl

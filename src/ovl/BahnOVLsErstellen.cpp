@@ -83,7 +83,9 @@ std::int32_t BahnOVLsErstellenAuslagerung(shell::TForm1& form, const coaster::Ba
   if (!AusgabeordnerBereit(form, bahn.BahnInternName, common, unique)) return 0;
 
   // Step 3: the working files. A temp folder that cannot be made shows up as a slot file that cannot be created.
+  // Whatever ends the build from here on, its working files go (the guard).
   plattform::OrdnerAnlegen(opt.TempOrdner);
+  const Arbeitsdateiwache wache(ws, opt.TempOrdner);
   if (!ArbeitsbereichZuruecksetzen(ws, opt, form.ui())) return 0;
 
   // What the build may write for what it reads: the data file, then the pairs it reads.
@@ -92,10 +94,7 @@ std::int32_t BahnOVLsErstellenAuslagerung(shell::TForm1& form, const coaster::Ba
   const bool gebaut = TrackedRideSchreiben(ws, bahn, opt.AddOns) && StandardsplinesSchreiben(ws, bahn) &&
                       PeepSplinesSchreiben(ws, bahn, opt.BahnDatenOrdner, hilfsdatei, &linie) &&
                       IconSchreiben(ws, bahn, opt.BahnDatenOrdner, icondatei);
-  if (!gebaut) {
-    ArbeitsbereichSchliessen(ws);
-    return 0;
-  }
+  if (!gebaut) return 0;
 
   // Steps 11 and 12: fix-up, sort and assembly; each failure there shows its message and closes the files.
   const bool eigenesIcon = EigenesIcon(bahn.BahnIcon);
@@ -106,12 +105,9 @@ std::int32_t BahnOVLsErstellenAuslagerung(shell::TForm1& form, const coaster::Ba
   if (!eigenesIcon) paar.Referenzen.push_back(RideIconsReferenz);
   paar.Extradaten = eigenesIcon;
   paar.Trailer = true;
-  if (!OvlPaarFertigstellen(ws, paar)) {
-    ArbeitsbereichSchliessen(ws);
-    return 0;
-  }
+  if (!OvlPaarFertigstellen(ws, paar)) return 0;
 
-  // Step 13: the working files go; failures here are not reported.
+  // Step 13: the working files go, and the temp folder with them; failures here are not reported.
   ArbeitsdateienLoeschen(opt.TempOrdner, hilfsdatei, icondatei);
   return 1;
 }

@@ -18,6 +18,14 @@ constexpr shell::Meldungstext Tabelle[] = {
      "Error 157! The spline structure <Name> of the PeepPathSpline OVLs is asked for so often in the coaster data "
      "that its copies would pass what this build may write for what it reads (at most <H> bytes for <E> bytes "
      "read). Abort writing the ovl-file."},
+    // The same past the line's ceiling (BahnAusgabeBudget), which no input raises: <H> the most a build writes.
+    {158,
+     "Fehler 158! Die Spline-Struktur <Name> aus den PeepPathSpline-OVLs wird in den BahnDaten so oft verlangt, "
+     "dass ihre Kopien mehr ergäben, als ein Bahnbau höchstens schreibt (höchstens <H> Bytes, wie viel er auch "
+     "einliest). Abbruch des Schreibens der ovl-Datei.",
+     "Error 158! The spline structure <Name> of the PeepPathSpline OVLs is asked for so often in the coaster data "
+     "that its copies would pass the most a coaster build writes (at most <H> bytes, however much it reads). Abort "
+     "writing the ovl-file."},
     {470,
      "Fehler 470! Der Ordner <Ordner> für die Bahn.ovls konnte nicht angelegt werden. Abbruch des Schreibens der "
      "ovl-Datei.",

@@ -228,16 +228,23 @@ inline constexpr Grenzzeile<std::uint64_t> PaardateienBehaltenHoechstgroesse{Paa
 
 // ---- Budgets per run, where bounded counts still multiply
 
-// A budget per run: what a road may write for an input of `bytes` bytes, a multiple of them plus a constant.
+// A budget per run: what a road may write for an input of `bytes` bytes, a multiple of them plus a constant, and
+// at most `Decke` whatever the input, where the work meets a limit of its own that no multiple of the input knows
+// (a workspace slot's capacity, the memory a build holds for what it writes).
 struct Budgetzeile {
   std::uint64_t JeByte;
   std::uint64_t Sockel;
+  std::uint64_t Decke = ~std::uint64_t{0};
 
-  // (Past 2^64 it stays at 2^64 - 1, so that no input is so large that its budget wraps to a small one.)
-  constexpr std::uint64_t Hoechstens(std::uint64_t bytes) const {
+  // The multiple alone. (Past 2^64 it stays at 2^64 - 1, so that no input is so large that its budget wraps to a
+  // small one.)
+  constexpr std::uint64_t Linie(std::uint64_t bytes) const {
     constexpr std::uint64_t Alles = ~std::uint64_t{0};
     return JeByte != 0 && bytes > (Alles - Sockel) / JeByte ? Alles : JeByte * bytes + Sockel;
   }
+  constexpr std::uint64_t Hoechstens(std::uint64_t bytes) const { return Linie(bytes) < Decke ? Linie(bytes) : Decke; }
+  // Whether the ceiling, not the multiple, is what an input of `bytes` bytes may write.
+  constexpr bool AnDerDecke(std::uint64_t bytes) const { return Decke < Linie(bytes); }
   // Whether `ausgabe` bytes stay within the budget of an input of `bytes` bytes.
   constexpr bool Haelt(std::uint64_t bytes, std::uint64_t ausgabe) const { return ausgabe <= Hoechstens(bytes); }
 };
@@ -278,7 +285,17 @@ inline constexpr Budgetzeile RecoverAusgabeBudget{32, std::uint64_t{4} << 20};
 // and 62 bytes: less than twice what the pair holds of it) many times over. The line is checked before the first copy:
 // a build whose copies would pass it stops with message 157 at that spline and writes no pair, as a record of 7 MB
 // asked for 33 times would write 231 MB from 7 MB.
-inline constexpr Budgetzeile BahnAusgabeBudget{16, std::uint64_t{16} << 20};
+// Its ceiling is the pair address space (256 MiB), whatever the build reads: a coaster writes no pair larger than
+// a pair its readers and the game take. It lies 18 times above the most a coaster of the lists writes (14.35 MB),
+// so no such coaster comes near it, and it keeps the copies within what they meet later, which the multiple alone
+// does not know: the slot they go into ends at 2^31 - 1 bytes, eight times the ceiling, and the build holds about
+// three times what it writes beside the pair it reads (a 200 MB record copied once: 0.78 GB at the peak), so about
+// 1 GB at the ceiling, where the multiple alone lets a 200 MB record asked for 16 times pass (3.2 GB of copies,
+// past the slot's end; 10 times, 2.0 GB, held 4.7 GB). A build whose copies would pass the ceiling stops with
+// message 158 before the first copy and writes no pair.
+inline constexpr Budgetzeile BahnAusgabeBudget{16, std::uint64_t{16} << 20, PaaradressraumHoechstgroesse};
+// The copies go into one slot, whose offsets are 32-bit.
+static_assert(BahnAusgabeBudget.Decke < std::uint64_t{0x7FFFFFFF});
 
 // The builders' output per build (track, car, flat ride; modell::Baubudget): the bytes of the pairs a build writes
 // from its models (their blocks and relocations) against the bytes its inputs hold, the data file and the blocks of

@@ -169,9 +169,10 @@ struct PeepAbweisung {
 // The first wanted spline the copy must not take, found in the copy's order before anything is copied, so that a
 // refused pair costs no more than its reading: a damaged record (156: reaching beyond the pair, taken by another
 // name entry, or records taking more bytes than the pair holds), or the spline whose copy would take the build
-// past its output line `linie` (157): every copy counts, a spline asked for again with each of its repeats (which
-// take no new record of the pair). The walk ends at a name the pair lacks, which the copy reports when it gets
-// there. nullopt when the copy may take them all.
+// past its output line `linie` (157, or 158 where it passes the line's ceiling, the most any coaster build writes):
+// every copy counts, a spline asked for again with each of its repeats (which take no new record of the pair).
+// The walk ends at a name the pair lacks, which the copy reports when it gets there. nullopt when the copy may
+// take them all.
 std::optional<PeepAbweisung> ErsteAbweisung(const OvlArbeitsbereich& ws, const Ausgabelinie& linie,
                                             OvlLeseDatei& hilfe, const OvlNamensliste& namensliste,
                                             const std::unordered_map<std::string_view, std::size_t>& splines,
@@ -187,7 +188,7 @@ std::optional<PeepAbweisung> ErsteAbweisung(const OvlArbeitsbereich& ws, const A
     if (!kopf || !entnahme.Nehmen(adresse, kopf->Bytes(), it->second)) return PeepAbweisung{&g, 156};
     kopien += kopf->Bytes() + KopieBeiwerk;
     if (genannt.insert(it->second).second) kopien += namensliste[it->second].Name.size() + 1;
-    if (!linie.Haelt(ws, kopien)) return PeepAbweisung{&g, 157};
+    if (!linie.Haelt(ws, kopien)) return PeepAbweisung{&g, linie.AnDerDecke() ? 158 : 157};
   }
   return std::nullopt;
 }

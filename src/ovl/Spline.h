@@ -88,8 +88,8 @@ SplineRekord SplineRekordLesen(OvlLeseDatei& hilfe, std::uint32_t adresse, std::
 // and each copy with its entries is paid from the line, so that a refused pair costs no more than its reading.
 // Does nothing when the data name no peep spline. False after a message (the pair cannot be read, holds the wrong
 // splines or a damaged one, names one record by two entries or would give more bytes of splines than it holds
-// (156), the copies would pass the line (157), or the workspace stopped). `hilfsdateiBenutzt` tells whether the
-// help file was (or may have been) written.
+// (156), the copies would pass the line (157, its ceiling 158), or the workspace stopped). `hilfsdateiBenutzt`
+// tells whether the help file was (or may have been) written.
 bool PeepSplinesSchreiben(OvlArbeitsbereich& ws, const coaster::BahnDaten& bahn, const std::string& datenOrdner,
                           bool& hilfsdateiBenutzt, Ausgabelinie* linie = nullptr);
 

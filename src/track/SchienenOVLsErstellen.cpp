@@ -196,9 +196,7 @@ std::int32_t SchienenpaarErstellen(shell::TForm1& form, const SchienenDaten& sch
   if (!SchienenpaarSchreiben(form, schienen, bahn, gemeinsam, ws, paar)) return 0;
 
   // 4. The working files and the temp folder go (the folder only when nothing else is in it); not reported.
-  plattform::DateiLoeschen(ovl::OvlHilfsdateiPfad(opt.TempOrdner));
-  for (int k = 1; k <= ovl::OvlSlotAnzahl; ++k) plattform::DateiLoeschen(ovl::OvlSlotDateiPfad(opt.TempOrdner, k));
-  plattform::OrdnerEntfernen(opt.TempOrdner);
+  ovl::ArbeitsdateienLoeschen(opt.TempOrdner, true, false);
 
   // 5. The shared texture pairs that the "_data" pairs may reference; a missing one is passed over, one that
   // did not arrive is reported.
@@ -222,7 +220,9 @@ std::int32_t SchienenOVLsErstellenAuslagerung(shell::TForm1& form, const Schiene
   // workspace stops now, with the message the workspace would show when its last pointer is reached.
   // So does a track whose pair would refer to a spline that no model brings, or hold one that the spline pass
   // would refuse.
+  // Whatever ends the build from here on, its working files go (the guard).
   plattform::OrdnerAnlegen(opt.TempOrdner);
+  const ovl::Arbeitsdateiwache wache(ws, opt.TempOrdner);
   const ModellSplines splines = AbschnittSplinesLesen(bahn, opt.SchienenDatenOrdner, opt.TempOrdner);
   plattform::DateiLoeschen(ovl::OvlHilfsdateiPfad(opt.TempOrdner));
   if (PointerBedarf(schienen, bahn, splines) >= ovl::MaxPointer) {

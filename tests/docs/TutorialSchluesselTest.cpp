@@ -124,6 +124,7 @@ TEST(TutorialSchluessel, QuotedMessagesAreTheProgramsTexts) {
       {ovl::BahnOvlMeldungstabelle(), 470},
       {ovl::BahnOvlMeldungstabelle(), 471},
       {ovl::BahnOvlMeldungstabelle(), 157},
+      {ovl::BahnOvlMeldungstabelle(), 158},
       {ovl::OvlMeldungstabelle(), 141},
       {ovl::OvlMeldungstabelle(), 143},
       {ovl::OvlMeldungstabelle(), 151},

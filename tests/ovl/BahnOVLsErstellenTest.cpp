@@ -537,6 +537,36 @@ TEST_F(Bau, AssemblyFailureIsReported) {
   EXPECT_TRUE(SlotdateienZu());
 }
 
+// Whatever ends a build after it made its working files, they go (the temp folder stays, empty, until
+// "Neustart"): a stop at the assembly (a folder in the way of the common file), reported as usual, and an exception
+// out of the build (here from the message box, as a window that finds no memory left would throw), each after the
+// icon's working file was written.
+TEST_F(Bau, WhateverEndsABuildLeavesNothingInTemp) {
+  struct WerfendeUi : testhilfe::ScriptedUi {
+    void Nachricht(const std::string& text) override {
+      ScriptedUi::Nachricht(text);
+      throw std::bad_alloc();
+    }
+  };
+  bahn = KleineBahn();
+  bahn.BahnIcon = "QBV";  // the built-in icon, whose image goes through a working file
+  std::filesystem::create_directories(std::filesystem::path(CommonPfad()) / "blocked");
+  EXPECT_EQ(Bauen(), 0);
+  ASSERT_EQ(ui.Nachrichten().size(), 1u);
+  EXPECT_EQ(ui.Nachrichten()[0].substr(0, 11), "Fehler 938!");
+  EXPECT_TRUE(std::filesystem::is_empty(start.pfad() / "Temp"));
+
+  WerfendeUi werfend;
+  shell::TForm1 f(werfend);
+  f.Optionen() = form.Optionen();
+  f.Optionen().Ueberschreiben = 1;  // the first build may have left the unique file
+  EXPECT_THROW(ovl::BahnOVLsErstellenAuslagerung(f, bahn, ws), std::bad_alloc);
+  ASSERT_EQ(werfend.Nachrichten().size(), 1u);
+  EXPECT_EQ(werfend.Nachrichten()[0].substr(0, 11), "Fehler 938!");
+  EXPECT_TRUE(std::filesystem::is_empty(start.pfad() / "Temp"));
+  EXPECT_TRUE(SlotdateienZu());
+}
+
 TEST_F(Bau, TempFolderWithOtherFilesStays) {
   bahn = KleineBahn();
   start.Datei("Temp/other.txt", "x");

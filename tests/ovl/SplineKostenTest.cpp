@@ -7,6 +7,7 @@
 // what its build holds (the valid pair spreads its bytes over several records, which copy cheaper than one of them
 // all), and leaving no file.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -19,9 +20,12 @@
 #include "SplineTestpaar.h"
 #include "ovl/BahnOVLsErstellen.h"
 #include "ovl/OvlArbeitsbereich.h"
+#include "ovl/OvlLeser.h"
+#include "ovl/Spline.h"
 #include "support/Laufkosten.h"
 #include "support/Lesemessung.h"
 #include "support/ScriptedUi.h"
+#include "support/Speichermessung.h"
 #include "support/Splinekosten.h"
 #include "support/TempVerzeichnis.h"
 
@@ -89,6 +93,113 @@ TEST(PeepSplineKosten, ANameHeldTwiceMayBeAskedForTwice) {
   const auto lauf = Bauen(paar, {"L"}, "");
   ASSERT_TRUE(lauf);
   testhilfe::SplinebauPruefen(*lauf, GebautDateien);
+}
+
+// One intact spline record of 3,700,000 nodes (199.8 MB, its arrays in a hole at the end of the pair, so that it
+// costs no disk), which the data ask for `mal` times: as the loop spline "L" and as `mal` - 1 peep paths.
+struct GrosserRekord {
+  testhilfe::TempVerzeichnis lauf;
+  bahntest::Peeppaar paar;
+  fs::path daten = lauf.pfad() / "Daten";
+  fs::path temp = lauf.pfad() / "Start" / "Temp";
+
+  explicit GrosserRekord(int mal)
+      : paar{std::vector<bahntest::Splinename>(static_cast<std::size_t>(mal), {"L:spl", 0, false}),
+             {{3700000, 1, true, 0, false}},
+             54u * 3700000u,
+             true} {
+    fs::create_directories(daten);
+    fs::create_directories(lauf.pfad() / "Start");
+    paar.Schreiben(daten);
+  }
+
+  // The whole ride build in a child, under an address space of `adressraum` bytes where one is given: Ergebnis 2
+  // when it stopped with the one message 158, 1 when it built without a message, 3 when memory ran out, 0
+  // otherwise.
+  std::optional<testhilfe::Laufkosten> Bauen(int mal, std::optional<rlim_t> adressraum = std::nullopt) const {
+    coaster::BahnDaten bahn = bahntest::KleineBahn();
+    bahn.PeepLoopSplineName = "L";
+    bahn.PeepPathSplineAnzahl = mal - 1;
+    for (int i = 1; i < mal; ++i) bahn.PeepPathSplineName[static_cast<std::size_t>(i)] = "L";
+    return testhilfe::MitLaufkosten(lauf.pfad(), [&] {
+      if (adressraum) {
+        const rlimit grenze{*adressraum, *adressraum};
+        if (::setrlimit(RLIMIT_AS, &grenze) != 0) return 0L;
+      }
+      try {
+        testhilfe::ScriptedUi ui;
+        shell::TForm1 form{ui};
+        form.Optionen().BahnDatenOrdner = daten.string() + "/";
+        form.Optionen().TempOrdner = temp.parent_path().string() + "\\Temp";
+        ovl::OvlArbeitsbereich ws;
+        const std::int32_t gebaut = ovl::BahnOVLsErstellenAuslagerung(form, bahn, ws);
+        return testhilfe::Splinebauausgang(gebaut, ui.Nachrichten(), bahntest::Meldung158("L:spl"));
+      } catch (const std::bad_alloc&) {
+        return 3L;
+      }
+    });
+  }
+
+  // The pair read once, as the build reads it, in a child: Ergebnis 1 when it was read.
+  std::optional<testhilfe::Laufkosten> Lesen() const {
+    return testhilfe::MitLaufkosten({}, [&] {
+      ovl::OvlGelesenesPaar gelesen;
+      const ovl::OvlLeseStatus status =
+          ovl::OvlPaarEinlesen((daten / "PeepPathSpline.common.ovl").string(),
+                               (daten / "PeepPathSpline.unique.ovl").string(), (temp / "_Hilfe.ovl").string(),
+                               ovl::PeepSplineBlockGrenze, gelesen, {}, ovl::OvlKopflisteHoechstens);
+      return status.Ok() ? 1L : 0L;
+    });
+  }
+
+  // What the build left: no pair (its output folder, made first, stays empty), nothing in Temp (the folder stays
+  // until "Neustart"), the input pair's two files alone.
+  void NichtsGeblieben(const testhilfe::Laufkosten& k) const {
+    EXPECT_TRUE(fs::is_empty(daten / "QBV_Looping2"));
+    EXPECT_TRUE(!fs::exists(temp) || fs::is_empty(temp));
+    EXPECT_EQ(k.Dateien, 2u);
+  }
+};
+
+std::string Bericht(const char* was, const testhilfe::Laufkosten& k) {
+  return std::string(was) + ": read " + std::to_string(k.Gelesen) + " bytes, wrote " + std::to_string(k.Geschrieben) +
+         ", memory +" + std::to_string(k.SpeicherKiB) + " KiB, CPU " + std::to_string(k.CpuMikrosekunden) + " us";
+}
+
+// The build's output line has a ceiling that no input raises, the most any coaster build writes: the slot its
+// copies go into ends at 2^31 - 1 bytes and the build holds about twice what it writes, which the multiple of the
+// bytes read alone does not know. A 200 MB record asked for 11 times passes the multiple's 3.2 GB within the
+// slot's end, but not the ceiling: the build stops before the first copy with 158, no 156 halfway through, having
+// cost about what reading the pair costs, and leaves no pair and nothing in Temp.
+TEST(PeepSplineKosten, ALargeRecordAskedOftenStopsAtTheCeilingBeforeAnyCopy) {
+  LESEMESSUNG_ODER_UEBERSPRINGEN();
+  const GrosserRekord r(11);
+  const auto lesen = r.Lesen();
+  const auto bau = r.Bauen(11);
+  ASSERT_TRUE(lesen && bau);
+  const std::string bericht = Bericht("build", *bau) + "; " + Bericht("reading the pair once", *lesen);
+  ASSERT_EQ(lesen->Ergebnis, 1) << bericht;
+  EXPECT_EQ(bau->Ergebnis, 2) << bericht;
+  r.NichtsGeblieben(*bau);
+  EXPECT_LE(bau->Gelesen, lesen->Gelesen + (1u << 20)) << bericht;
+  EXPECT_LE(bau->Geschrieben, 1u << 20) << bericht;
+  EXPECT_LE(bau->SpeicherKiB, lesen->SpeicherKiB + 64 * 1024) << bericht;
+  EXPECT_LE(bau->CpuMikrosekunden, 2 * lesen->CpuMikrosekunden + 250000) << bericht;
+}
+
+// Under an address space of 6 GB, as a 32-bit game's tool box might leave, the same record asked for 10 times
+// (2.0 GB of copies, within the multiple and the slot) neither runs out of memory nor leaves a working file: it is
+// refused at the ceiling, holding no more than its reading. (The address sanitizer's shadow takes more address
+// space than any limit of this kind leaves.)
+TEST(PeepSplineKosten, ALargeRecordAskedTenTimesHoldsWithinSixGigabytes) {
+  if (testhilfe::MitAdresssanitizer) GTEST_SKIP() << "an address-space limit leaves the sanitizer no shadow";
+  LESEMESSUNG_ODER_UEBERSPRINGEN();
+  const GrosserRekord r(10);
+  const auto bau = r.Bauen(10, rlim_t{6} << 30);
+  ASSERT_TRUE(bau);
+  EXPECT_EQ(bau->Ergebnis, 2) << Bericht("build", *bau);
+  EXPECT_LE(bau->SpeicherKiB, 3L << 20) << Bericht("build", *bau);
+  r.NichtsGeblieben(*bau);
 }
 
 }  // namespace

@@ -234,6 +234,15 @@ inline std::string Meldung157(const std::string& name, std::uint64_t gelesen) {
          " eingelesene Bytes). Abbruch des Schreibens der ovl-Datei.";
 }
 
+// Message 158 in German: the copies of `name` would pass the most any coaster build writes.
+inline std::string Meldung158(const std::string& name) {
+  return "Fehler 158! Die Spline-Struktur " + name +
+         " aus den PeepPathSpline-OVLs wird in den BahnDaten so oft verlangt, dass ihre Kopien mehr erg\xE4" "ben, "
+         "als ein Bahnbau h\xF6" "chstens schreibt (h\xF6" "chstens " +
+         std::to_string(ovl::BahnAusgabeBudget.Decke) +
+         " Bytes, wie viel er auch einliest). Abbruch des Schreibens der ovl-Datei.";
+}
+
 inline std::vector<std::string> PeepPfade(int anzahl) {
   std::vector<std::string> p;
   for (int i = 1; i <= anzahl; ++i) p.push_back("P" + std::to_string(i));
