@@ -1,5 +1,7 @@
 #include "install/InstallMeldungen.h"
 
+#include "ovl/OvlGrenzen.h"
+
 namespace install {
 
 namespace {
@@ -66,6 +68,13 @@ constexpr shell::Meldungstext Tabelle[] = {
      "OVL-Version-1 Datei.",
      "Error 737! The file <N>.common.ovl which is needed to determine which files have to be deleted is no "
      "OVL-Version-1."},
+    {737,
+     "Fehler 737! Die Datei <N>.common.ovl, welche zum Ermitteln der zu löschenden Dateien geöffnet wurde, gibt eine "
+     "längere Referenzliste oder Loadertabelle an, als die Werkzeuge des Spiels schreiben (höchstens <Grenze> "
+     "Einträge). Es wurde nichts gelöscht.",
+     "Error 737! The file <N>.common.ovl which is needed to determine which files have to be deleted claims a "
+     "reference list or loader table longer than the game's tools write (at most <Grenze> entries). Nothing has been "
+     "deleted."},
     // Folder installation of a track type.
     {738,
      "Fehler 738! <N>.common.ovl Datei konnte nicht geöffnet werden, um die zu kopierenden/installierenden Dateien "
@@ -77,6 +86,13 @@ constexpr shell::Meldungstext Tabelle[] = {
      "geöffnet wurde, ist keine OVL-Version-1 Datei.",
      "Error 739! The file <N>.common.ovl which is needed to determine which files have to be copied/installed is no "
      "OVL-Version-1."},
+    {739,
+     "Fehler 739! Die Datei <N>.common.ovl, welche zum Ermitteln der zu kopierenden/installierenden Dateien "
+     "geöffnet wurde, gibt eine längere Referenzliste oder Loadertabelle an, als die Werkzeuge des Spiels schreiben "
+     "(höchstens <Grenze> Einträge). Es wurde nichts installiert.",
+     "Error 739! The file <N>.common.ovl which is needed to determine which files have to be copied/installed claims "
+     "a reference list or loader table longer than the game's tools write (at most <Grenze> entries). Nothing has "
+     "been installed."},
     {740,
      "Fehler 740! Die Datei <N>.common.ovl nennt einen ungültigen TrackSection-Namen (<S>). Es wurde nichts "
      "installiert.",
@@ -130,9 +146,13 @@ std::string MarkenErsetzen(const std::string& vorlage, const Einsaetze& einsaetz
 
 std::span<const shell::Meldungstext> InstallMeldungstabelle() { return Tabelle; }
 
-std::string InstallMeldungText(int nummer, std::int32_t spracheEnglisch, const Einsaetze& einsaetze) {
-  const std::string vorlage = shell::MeldungText(Tabelle, nummer, spracheEnglisch);
-  return MarkenErsetzen(vorlage, einsaetze);
+std::string InstallMeldungText(int nummer, std::int32_t spracheEnglisch, const Einsaetze& einsaetze,
+                               std::size_t stelle) {
+  const std::string vorlage = shell::MeldungText(Tabelle, nummer, spracheEnglisch, stelle);
+  // The bounds a text names come from their rows, so that no text says another.
+  Einsaetze alle = einsaetze;
+  alle.insert(alle.end(), {{"<Grenze>", std::to_string(ovl::OvlKopflisteHoechstens)}});
+  return MarkenErsetzen(vorlage, alle);
 }
 
 std::string Meldung735Text(Objektart art, std::int32_t spracheEnglisch) {
@@ -141,8 +161,9 @@ std::string Meldung735Text(Objektart art, std::int32_t spracheEnglisch) {
   return shell::MeldungText(Tabelle735Kurz, 735, spracheEnglisch);
 }
 
-void InstallMeldungZeigen(plattform::Ui& ui, std::int32_t spracheEnglisch, int nummer, const Einsaetze& einsaetze) {
-  ui.Nachricht(InstallMeldungText(nummer, spracheEnglisch, einsaetze));
+void InstallMeldungZeigen(plattform::Ui& ui, std::int32_t spracheEnglisch, int nummer, const Einsaetze& einsaetze,
+                          std::size_t stelle) {
+  ui.Nachricht(InstallMeldungText(nummer, spracheEnglisch, einsaetze, stelle));
 }
 
 int OrdnerMeldungsnummer(Objektart art) {

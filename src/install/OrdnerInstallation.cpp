@@ -135,6 +135,7 @@ void TForm3::SchienenInstallieren(const std::string& n) {
   switch (liste.ergebnis) {
     case TrackSectionListe::Ergebnis::NichtGeoeffnet: Melden(738, {{"<N>", n}}); return;
     case TrackSectionListe::Ergebnis::NichtVersion1: Melden(739, {{"<N>", n}}); return;
+    case TrackSectionListe::Ergebnis::KopflisteZuLang: Melden(739, {{"<N>", n}}, GrenzText); return;
     case TrackSectionListe::Ergebnis::ZuVieleAbschnitte: Melden(744, {{"<N>", n}}); return;
     case TrackSectionListe::Ergebnis::Gelesen: break;
   }

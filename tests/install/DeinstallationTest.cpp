@@ -218,6 +218,63 @@ TEST_F(DeinstallationTest, ACountTheFileCannotHoldDeletesNothing) {
   EXPECT_EQ(ui.Nachrichten().size(), 4u);
 }
 
+// A track type whose common file holds a reference list or loader table longer than any builder writes is refused
+// with 737 in words that say so, in German and English: nothing is deleted and the list is not refilled. At the
+// bound it is removed.
+TEST_F(DeinstallationTest, AHeaderListLongerThanAnyBuilderWritesIsRefusedInWordsOfItsOwn) {
+  using installtest::Kopfliste;
+  struct Fall {
+    std::string name;
+    Kopfliste kopfliste;
+    std::size_t anzahl;
+    std::int32_t englisch;
+    bool entfernt;
+  };
+  const Fall faelle[] = {
+      {"TrackQBV_R64", Kopfliste::Referenzen, 64, 1, true},   {"TrackQBV_L64", Kopfliste::Loader, 64, 1, true},
+      {"TrackQBV_R65", Kopfliste::Referenzen, 65, 1, false},  {"TrackQBV_L65", Kopfliste::Loader, 65, 1, false},
+      {"TrackQBV_R65de", Kopfliste::Referenzen, 65, 0, false}, {"TrackQBV_L65de", Kopfliste::Loader, 65, 0, false},
+  };
+  for (const Fall& fall : faelle) {
+    testhilfe::OvlTestdatei common;
+    if (fall.kopfliste == Kopfliste::Referenzen) {
+      common.Referenzen.assign(fall.anzahl, "Texture");
+      common.Loader = {{"FGDK", "TrackSection", 1, "tks"}};
+    } else {
+      common.Loader.assign(fall.anzahl, {"FGDK", "TrackSection", 1, "tks"});
+    }
+    common.Bloecke[0] = {std::string("A:tks\0TrackQBV_T:trt\0", 21)};
+    testhilfe::DateiSchreibenBinaer(Tracks() / fall.name / (fall.name + ".common.ovl"), common.Bytes());
+    Dateien(Tracks() / fall.name, {fall.name + ".unique.ovl", "A_data.common.ovl", "A_data.unique.ovl"});
+  }
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const std::size_t vorher = ui.Nachrichten().size();
+    Fenster(fall.englisch);
+    Waehlen(form3->DeinstallSchienenTab, fall.name);
+    form3->ListBox.Items.push_back("Marke");  // shows whether the list was refilled
+    form3->SchienenDeinstallButton.Click();
+    if (fall.entfernt) {
+      EXPECT_FALSE(installtest::fs::exists(Tracks() / fall.name));
+      EXPECT_EQ(ui.Nachrichten().size(), vorher);
+      continue;
+    }
+    EXPECT_EQ(form3->ListBox.Items.back(), "Marke");
+    EXPECT_EQ(Inhalt(Tracks() / fall.name), (Namen{fall.name + ".common.ovl", fall.name + ".unique.ovl",
+                                                   "A_data.common.ovl", "A_data.unique.ovl"}));
+    const std::string n = fall.name;
+    ASSERT_EQ(ui.Nachrichten().size(), vorher + 1);
+    EXPECT_EQ(ui.Nachrichten().back(),
+              fall.englisch == 1
+                  ? "Error 737! The file " + n + ".common.ovl which is needed to determine which files have to be "
+                    "deleted claims a reference list or loader table longer than the game's tools write (at most 64 "
+                    "entries). Nothing has been deleted."
+                  : "Fehler 737! Die Datei " + n + ".common.ovl, welche zum Ermitteln der zu löschenden Dateien "
+                    "geöffnet wurde, gibt eine längere Referenzliste oder Loadertabelle an, als die Werkzeuge des "
+                    "Spiels schreiben (höchstens 64 Einträge). Es wurde nichts gelöscht.");
+  }
+}
+
 TEST_F(DeinstallationTest, NothingSelectedDoesNothing) {
   Dateien(Tracks() / "QBV_Bahn", {"QBV_Bahn.common.ovl"});
   Fenster();
