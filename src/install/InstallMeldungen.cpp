@@ -46,6 +46,14 @@ constexpr shell::Meldungstext Tabelle[] = {
     // Folder installation.
     {731, "Fehler 731! Der ausgewählte Ordner ist kein gültiger QBV-Ordner.",
      "Error 731! The chosen folder is no valid QBV-folder."},
+    // A prepared folder whose names lead to its files so often that the copies would pass the install's budget.
+    {731,
+     "Fehler 731! Die Kopien der Dateien des ausgewählten Ordners ergäben mehr, als eine Installation für den Inhalt "
+     "des Ordners schreiben darf (das <Faktor>-Fache seiner Bytes und <Sockel>): viele seiner Namen führen zu "
+     "denselben Dateien. Es wurde nichts installiert.",
+     "Error 731! The copies of the chosen folder's files would pass what an install may write for what the folder "
+     "holds (<Faktor> times its bytes and <Sockel>): many of its names lead to the same files. Nothing has been "
+     "installed."},
     {732, "Fehler 732! <N>.common.ovl konnte nicht kopiert/installiert werden.",
      "Error 732! <N>.common.ovl could not be copied/installed."},
     {733, "Fehler 733! <N>.unique.ovl konnte nicht kopiert/installiert werden.",
@@ -151,7 +159,9 @@ std::string InstallMeldungText(int nummer, std::int32_t spracheEnglisch, const E
   const std::string vorlage = shell::MeldungText(Tabelle, nummer, spracheEnglisch, stelle);
   // The bounds a text names come from their rows, so that no text says another.
   Einsaetze alle = einsaetze;
-  alle.insert(alle.end(), {{"<Grenze>", std::to_string(ovl::OvlKopflisteHoechstens)}});
+  alle.insert(alle.end(), {{"<Grenze>", std::to_string(ovl::OvlKopflisteHoechstens)},
+                           {"<Faktor>", std::to_string(ovl::InstallKopierBudget.JeByte)},
+                           {"<Sockel>", std::to_string(ovl::InstallKopierBudget.Sockel >> 20) + " MiB"}});
   return MarkenErsetzen(vorlage, alle);
 }
 

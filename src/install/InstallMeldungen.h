@@ -2,7 +2,8 @@
 // The numbered messages of the installation into the game, the overwrite questions and the success texts of
 // the folder installation. Texts with variable parts hold markers that InstallMeldungText fills in: <N> (an
 // object or folder name), <S> (a track-section name), <Code> (a last-error code), <Datei> (a file name), and from
-// its row in ovl/OvlGrenzen.h <Grenze> (a track type's header lists).
+// their rows in ovl/OvlGrenzen.h <Grenze> (a track type's header lists), <Faktor> and <Sockel> (the install's copy
+// budget).
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -23,7 +24,8 @@ std::span<const shell::Meldungstext> InstallMeldungstabelle();
 using Einsaetze = std::vector<std::pair<std::string, std::string>>;  // marker -> text
 
 // A refusal for a bound of ours, not a fault of the folder, keeps its road's number in words of its own: the
-// number's second text (737 and 739 a track type's header lists longer than any builder writes).
+// number's second text (731 the copies past the install's budget, 737 and 739 a track type's header lists longer
+// than any builder writes).
 inline constexpr std::size_t GrenzText = 1;
 
 // The text of `nummer` (its `stelle`-th text, from 0) in the language of `spracheEnglisch` with every marker

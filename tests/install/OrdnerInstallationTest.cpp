@@ -552,8 +552,8 @@ TEST_F(OrdnerInstallationTest, ASectionNamedInTwoSpellingsOfCaseIsCopiedOnce) {
 
 // Names that lead to one file through links are copied once for each name, within the install's budget (eight times
 // the bytes the folder's files hold, each once, and 1 MiB): a car set whose eight names lead to one file of 2 MiB is
-// installed; a track type whose section pairs lead to one such file ten times is refused with 731 before its folder
-// in the game is made, six times is installed.
+// installed; a track type whose section pairs lead to one such file ten times is refused with 731, in words that say
+// its copies would pass the budget, before its folder in the game is made; six times is installed.
 TEST_F(OrdnerInstallationTest, NamesThatLeadToOneFileAreCopiedWithinTheInstallsBudget) {
   struct Fall {
     std::string name;
@@ -594,7 +594,10 @@ TEST_F(OrdnerInstallationTest, NamesThatLeadToOneFileAreCopiedWithinTheInstallsB
       EXPECT_EQ(ui.Nachrichten().back().substr(0, 11), "Alles okay!");
     } else {
       EXPECT_FALSE(installtest::fs::exists(ziel));
-      EXPECT_EQ(ui.Nachrichten().back(), "Fehler 731! Der ausgewählte Ordner ist kein gültiger QBV-Ordner.");
+      EXPECT_EQ(ui.Nachrichten().back(),
+                "Fehler 731! Die Kopien der Dateien des ausgewählten Ordners ergäben mehr, als eine Installation für "
+                "den Inhalt des Ordners schreiben darf (das 8-Fache seiner Bytes und 1 MiB): viele seiner Namen "
+                "führen zu denselben Dateien. Es wurde nichts installiert.");
     }
   }
   EXPECT_EQ(ui.Nachrichten().size(), 3u);
