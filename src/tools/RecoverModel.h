@@ -60,7 +60,8 @@ bool AusgabeschrittSchreibt(Meldungsbremse& bremse, const Ausgabeschritt& schrit
 // Gelesen, or NameZuLang at the name pointer of the first bone or effect point whose name is longer than
 // ovl::OvlStrukturnameHoechstlaenge (no more of a name than that is read), or ZweimalBenannt at the mesh pointer of
 // the first mesh that names a mesh named before, or whose vertex or index list overlaps a list named before, or at
-// the shape's pointer to a bone, name or matrix list that overlaps one (which makes the pair damaged).
+// the shape's pointer to a bone, name or matrix list that overlaps one (which makes the pair damaged), or Dateiende
+// at that pointer where such a list's count runs past the pair (which ends too early).
 OvlListenStatus ShapePruefen(const Adressraum& raum, const OvlStringtexte& texte, std::uint32_t adresse,
                              bool boneShape);
 
@@ -77,7 +78,8 @@ std::optional<std::string> ModelltextErstellen(const Adressraum& raum, const Ovl
 // Every shape to be written is checked (ShapePruefen) before the first file is written, with the meshes and lists
 // of all of them together, and so are the textures (TexturenPruefen); a refused one stops the run with the message
 // of the file that holds it: for bytes named twice "Error! <file> names some data twice. Probably a damaged file?
-// Stopped.", for a name longer than a name may be "Error! <file> claims a name longer than the game's tools write (at
+// Stopped.", for a list that runs past the pair where its part inside overlaps such bytes "Error! <file> ends too
+// early. Probably a damaged file? Stopped.", for a name longer than a name may be "Error! <file> claims a name longer than the game's tools write (at
 // most 4096 characters). Stopped." (RecoverGrenzMeldung). A pair whose model texts and
 // bitmaps together would pass ovl::RecoverAusgabeBudget for its pair address space stops it with a message of its
 // own ("Error! The files recovered from <base>.common.ovl would pass what the recovery may write for this pair (32

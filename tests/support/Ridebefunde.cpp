@@ -114,6 +114,15 @@ const std::vector<Befundfall>& Befundfaelle() {
       {"a mesh claiming indices far past their row, its list outside the model", Rideangaben{}, VerweisAusserhalb,
        [](const Ridemodell& m) { return std::uint64_t{m.Meshes.at(0)} + 28; },
        [](Ridemodell& m) { WortSetzen(m, std::uint64_t{m.Meshes.at(0)} + 28, Weit); }},
+      // A model of some kilobytes whose bone count claims the row, or one past it: the bone list runs past the model
+      // data, where it meets the matrix list behind it. The end is what the takeover finds: at the row the list
+      // leads outside the model (the bone list's address), past it the count does.
+      {"a BoneShape of bones at their row in a model of some kilobytes, its lists running past it", Rideangaben{},
+       VerweisAusserhalb, [](const Ridemodell& m) { return std::uint64_t{m.ShapeBoneliste}; },
+       [](Ridemodell& m) { WortSetzen(m, std::uint64_t{m.Shape} + 44, ovl::ModellShapeBonesHoechstens); }},
+      {"a BoneShape of bones one past their row in a model of some kilobytes, its lists running past it",
+       Rideangaben{}, VerweisAusserhalb, [](const Ridemodell& m) { return std::uint64_t{m.Shape} + 44; },
+       [](Ridemodell& m) { WortSetzen(m, std::uint64_t{m.Shape} + 44, ovl::ModellShapeBonesHoechstens + 1); }},
       {"bones naming one key array past the build's key allowance", EineKeyliste(), KeyZugabe, Keyadresse},
   };
   return faelle;

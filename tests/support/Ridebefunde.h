@@ -3,7 +3,7 @@
 // it: a BoneShape's mesh record, vertex list, index list, bone list or matrix list named a second time (bytes named
 // twice: the pair is damaged, though every pointer stays inside the model), a bone count past its row whose lists lie
 // within the model (a bound of the takeover), bones naming one key array past the build's key allowance, and beside
-// them a pointer, or a count past its row, that leads outside the model data, which keeps the words for that. One
+// them a pointer, or a count at or past its row, that leads outside the model data, which keeps the words for that. One
 // table serves every builder that takes a BoneShape over (track, car, flat ride; its road a Meshbau of
 // support/Ridemeshes, in the language the road was set up in).
 #include <cstdint>
@@ -30,8 +30,8 @@ struct Befundfall {
 // Two meshes naming one mesh record, one vertex list or one index list; a second BoneShape naming the first one's
 // bone list, first or second matrix list; a mesh whose vertex pointer leads outside the model; a BoneShape of bones
 // one past their row, its lists within the model, and a shape or mesh claiming bones, meshes, vertices or indices far
-// past their rows, their lists outside it; the idle animation's bones all naming one key array, past the key
-// allowance.
+// past their rows, their lists outside it; a BoneShape of a model of some kilobytes claiming bones at their row and
+// one past it; the idle animation's bones all naming one key array, past the key allowance.
 const std::vector<Befundfall>& Befundfaelle();
 
 // Builds and writes the case's model as `bau` names it, runs the builder on it and checks that it stops with the
