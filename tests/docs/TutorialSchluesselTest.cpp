@@ -177,4 +177,18 @@ TEST(TutorialSchluessel, QuotedFindingsAreTheProgramsTexts) {
   }
 }
 
+// The install's refusal of a folder whose copies would pass its budget, in the words of its own that 731 has beside
+// "no valid QBV-folder", with the figures of the budget's row.
+TEST(TutorialSchluessel, QuotedInstallBudgetRefusalIsTheProgramsText) {
+  const std::string tutorial = Tutorial();
+  ASSERT_FALSE(tutorial.empty());
+  for (const std::int32_t englisch : {0, 1}) {
+    const std::string text =
+        plattform::Cp1252ZuUtf8(install::InstallMeldungText(731, englisch, {}, install::GrenzText));
+    ASSERT_FALSE(text.empty());
+    EXPECT_NE(text, plattform::Cp1252ZuUtf8(install::InstallMeldungText(731, englisch)));
+    EXPECT_NE(tutorial.find(text), std::string::npos) << "message not quoted as the program shows it: " << text;
+  }
+}
+
 }  // namespace
