@@ -119,6 +119,7 @@ TEST(TutorialSchluessel, QuotedMessagesAreTheProgramsTexts) {
       {shell::DatendateiMeldungen(), 101},
       {shell::DatendateiMeldungen(), 121},
       {shell::DatendateiMeldungen(), 122},
+      {shell::DatendateiMeldungen(), 922},
       {coaster::BahnMeldungen(), 131},
       {ovl::BahnOvlMeldungstabelle(), 935},
       {ovl::BahnOvlMeldungstabelle(), 470},
