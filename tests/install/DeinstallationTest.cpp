@@ -222,47 +222,27 @@ TEST_F(DeinstallationTest, ACountTheFileCannotHoldDeletesNothing) {
 // with 737 in words that say so, in German and English: nothing is deleted and the list is not refilled. At the
 // bound it is removed.
 TEST_F(DeinstallationTest, AHeaderListLongerThanAnyBuilderWritesIsRefusedInWordsOfItsOwn) {
-  using installtest::Kopfliste;
-  struct Fall {
-    std::string name;
-    Kopfliste kopfliste;
-    std::size_t anzahl;
-    std::int32_t englisch;
-    bool entfernt;
-  };
-  const Fall faelle[] = {
-      {"TrackQBV_R64", Kopfliste::Referenzen, 64, 1, true},   {"TrackQBV_L64", Kopfliste::Loader, 64, 1, true},
-      {"TrackQBV_R65", Kopfliste::Referenzen, 65, 1, false},  {"TrackQBV_L65", Kopfliste::Loader, 65, 1, false},
-      {"TrackQBV_R65de", Kopfliste::Referenzen, 65, 0, false}, {"TrackQBV_L65de", Kopfliste::Loader, 65, 0, false},
-  };
-  for (const Fall& fall : faelle) {
-    testhilfe::OvlTestdatei common;
-    if (fall.kopfliste == Kopfliste::Referenzen) {
-      common.Referenzen.assign(fall.anzahl, "Texture");
-      common.Loader = {{"FGDK", "TrackSection", 1, "tks"}};
-    } else {
-      common.Loader.assign(fall.anzahl, {"FGDK", "TrackSection", 1, "tks"});
-    }
-    common.Bloecke[0] = {std::string("A:tks\0TrackQBV_T:trt\0", 21)};
-    testhilfe::DateiSchreibenBinaer(Tracks() / fall.name / (fall.name + ".common.ovl"), common.Bytes());
+  for (const installtest::KopflistenFall& fall : installtest::KopflistenFaelle) {
+    testhilfe::DateiSchreibenBinaer(Tracks() / fall.name / (fall.name + ".common.ovl"),
+                                    installtest::KopflistenCommon(fall));
     Dateien(Tracks() / fall.name, {fall.name + ".unique.ovl", "A_data.common.ovl", "A_data.unique.ovl"});
   }
-  for (const Fall& fall : faelle) {
+  for (const installtest::KopflistenFall& fall : installtest::KopflistenFaelle) {
     SCOPED_TRACE(fall.name);
+    const std::string& n = fall.name;
     const std::size_t vorher = ui.Nachrichten().size();
     Fenster(fall.englisch);
-    Waehlen(form3->DeinstallSchienenTab, fall.name);
+    Waehlen(form3->DeinstallSchienenTab, n);
     form3->ListBox.Items.push_back("Marke");  // shows whether the list was refilled
     form3->SchienenDeinstallButton.Click();
-    if (fall.entfernt) {
-      EXPECT_FALSE(installtest::fs::exists(Tracks() / fall.name));
+    if (fall.Angenommen()) {
+      EXPECT_FALSE(installtest::fs::exists(Tracks() / n));
       EXPECT_EQ(ui.Nachrichten().size(), vorher);
       continue;
     }
     EXPECT_EQ(form3->ListBox.Items.back(), "Marke");
-    EXPECT_EQ(Inhalt(Tracks() / fall.name), (Namen{fall.name + ".common.ovl", fall.name + ".unique.ovl",
-                                                   "A_data.common.ovl", "A_data.unique.ovl"}));
-    const std::string n = fall.name;
+    EXPECT_EQ(Inhalt(Tracks() / n), (Namen{n + ".common.ovl", n + ".unique.ovl", "A_data.common.ovl",
+                                           "A_data.unique.ovl"}));
     ASSERT_EQ(ui.Nachrichten().size(), vorher + 1);
     EXPECT_EQ(ui.Nachrichten().back(),
               fall.englisch == 1

@@ -331,52 +331,28 @@ TEST_F(OrdnerInstallationTest, ACountTheFileCannotHoldInstallsNothing) {
 // file holds it, is refused with 739 in words that say so, in German and English, and nothing is installed; at the
 // bound the track type installs.
 TEST_F(OrdnerInstallationTest, AHeaderListLongerThanAnyBuilderWritesIsRefusedInWordsOfItsOwn) {
-  using installtest::Kopfliste;
-  struct Fall {
-    std::string name;
-    Kopfliste kopfliste;
-    std::size_t anzahl;
-    std::int32_t englisch;
-    std::string meldung;
-  };
-  const auto abgelehnt = [](const std::string& n, std::int32_t englisch) {
-    return englisch == 1
-               ? "Error 739! The file " + n + ".common.ovl which is needed to determine which files have to be "
-                 "copied/installed claims a reference list or loader table longer than the game's tools write (at "
-                 "most 64 entries). Nothing has been installed."
-               : "Fehler 739! Die Datei " + n + ".common.ovl, welche zum Ermitteln der zu kopierenden/installierenden "
-                 "Dateien geöffnet wurde, gibt eine längere Referenzliste oder Loadertabelle an, als die Werkzeuge des "
-                 "Spiels schreiben (höchstens 64 Einträge). Es wurde nichts installiert.";
-  };
   const std::string erfolg = "Everything okay! The QBV-Tracks have been installed successfully in RCT3.";
-  const Fall faelle[] = {
-      {"TrackQBV_R64", Kopfliste::Referenzen, 64, 1, erfolg},
-      {"TrackQBV_L64", Kopfliste::Loader, 64, 1, erfolg},
-      {"TrackQBV_R65", Kopfliste::Referenzen, 65, 1, abgelehnt("TrackQBV_R65", 1)},
-      {"TrackQBV_L65", Kopfliste::Loader, 65, 1, abgelehnt("TrackQBV_L65", 1)},
-      {"TrackQBV_R65de", Kopfliste::Referenzen, 65, 0, abgelehnt("TrackQBV_R65de", 0)},
-      {"TrackQBV_L65de", Kopfliste::Loader, 65, 0, abgelehnt("TrackQBV_L65de", 0)},
-  };
   SpielordnerAnlegen();
-  for (const Fall& fall : faelle) {
-    OvlTestdatei common;
-    if (fall.kopfliste == Kopfliste::Referenzen) {
-      common.Referenzen.assign(fall.anzahl, "Texture");
-      common.Loader = {{"FGDK", "TrackSection", 1, "tks"}};
-    } else {
-      common.Loader.assign(fall.anzahl, {"FGDK", "TrackSection", 1, "tks"});
-    }
-    common.Bloecke[0] = {std::string("TrackQBV_T:trt\0A:tks\0", 21)};
-    Vorbereitet(fall.name, common.Bytes(), "unique", {"A_data.common.ovl", "A_data.unique.ovl"});
-  }
-  for (const Fall& fall : faelle) {
+  for (const installtest::KopflistenFall& fall : installtest::KopflistenFaelle)
+    Vorbereitet(fall.name, installtest::KopflistenCommon(fall), "unique", {"A_data.common.ovl", "A_data.unique.ovl"});
+  for (const installtest::KopflistenFall& fall : installtest::KopflistenFaelle) {
     SCOPED_TRACE(fall.name);
+    const std::string& n = fall.name;
     Fenster(fall.englisch);
-    Installieren(fall.name);
-    EXPECT_EQ(ui.Nachrichten().back(), fall.meldung);
-    EXPECT_EQ(installtest::fs::exists(Tracks() / fall.name), fall.meldung == erfolg);
+    Installieren(n);
+    EXPECT_EQ(ui.Nachrichten().back(),
+              fall.Angenommen() ? erfolg
+              : fall.englisch == 1
+                  ? "Error 739! The file " + n + ".common.ovl which is needed to determine which files have to be "
+                    "copied/installed claims a reference list or loader table longer than the game's tools write (at "
+                    "most 64 entries). Nothing has been installed."
+                  : "Fehler 739! Die Datei " + n + ".common.ovl, welche zum Ermitteln der zu "
+                    "kopierenden/installierenden Dateien geöffnet wurde, gibt eine längere Referenzliste oder "
+                    "Loadertabelle an, als die Werkzeuge des Spiels schreiben (höchstens 64 Einträge). Es wurde nichts "
+                    "installiert.");
+    EXPECT_EQ(installtest::fs::exists(Tracks() / n), fall.Angenommen());
   }
-  EXPECT_EQ(ui.Nachrichten().size(), std::size(faelle));
+  EXPECT_EQ(ui.Nachrichten().size(), std::size(installtest::KopflistenFaelle));
 }
 
 TEST_F(OrdnerInstallationTest, AMissingSectionFileStopsBeforeTheTrackTypesOwnPair) {
