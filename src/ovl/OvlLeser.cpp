@@ -575,12 +575,12 @@ void OvlPaardateienBehalten::Gemessen(OvlLeseDatei& datei, std::uint64_t ende, s
 
 bool OvlLesefehlerMelden(plattform::Ui& ui, std::int32_t spracheEnglisch, const OvlLeseStatus& status) {
   switch (status.Ergebnis) {
-    // The numbers first, so that no marker is looked for inside the file's name.
     case OvlLeseErgebnis::Beschaedigt:
       OvlMeldungZeigen(ui, spracheEnglisch, 939,
-                       {{"<Position>", std::to_string(status.Position)}, {"<Datei>", status.Datei}});
+                       {{"<Datei>", status.Datei}, {"<Position>", std::to_string(status.Position)}});
       return true;
     case OvlLeseErgebnis::KopflisteUeberGrenze:
+      // The numbers first, so that no marker is looked for inside the file's name.
       OvlMeldungZeigen(ui, spracheEnglisch, 939,
                        {{"<Grenze>", std::to_string(status.Grenze)},
                         {"<Position>", std::to_string(status.Position)},

@@ -79,11 +79,11 @@ std::optional<std::string> ModelltextErstellen(const Adressraum& raum, const Ovl
 // of all of them together, and so are the textures (TexturenPruefen); a refused one stops the run with the message
 // of the file that holds it: for bytes named twice "Error! <file> names some data twice. Probably a damaged file?
 // Stopped.", for a list that runs past the pair where its part inside overlaps such bytes "Error! <file> ends too
-// early. Probably a damaged file? Stopped.", for a name longer than a name may be "Error! <file> claims a name longer than the game's tools write (at
-// most 4096 characters). Stopped." (RecoverGrenzMeldung). A pair whose model texts and
-// bitmaps together would pass ovl::RecoverAusgabeBudget for its pair address space stops it with a message of its
-// own ("Error! The files recovered from <base>.common.ovl would pass what the recovery may write for this pair (32
-// times the pair's bytes and 4 MiB). Stopped."). Entries whose names write one file (names equal
+// early. Probably a damaged file? Stopped.", for a name longer than a name may be "Error! <file> claims a name
+// longer than the game's tools write (at most 4096 characters). Stopped." (RecoverGrenzMeldung). A pair whose model
+// texts and bitmaps together would pass ovl::RecoverAusgabeBudget for its pair address space stops it with a message
+// of its own ("Error! The files recovered from <base>.common.ovl would pass what the recovery may write for this pair
+// (32 times the pair's bytes and 4 MiB). Stopped."). Entries whose names write one file (names equal
 // but for case) write it once, from the last of them, under the name of the first: what writing each in turn over
 // the one before leaves (AusgabeschritteAus). A skipped shape's or texture's note is shown once per name, for the
 // first few names of each kind (shape or texture, and the reason), and one note per kind at the end of the run
