@@ -34,9 +34,10 @@ bool AusgabeordnerBereit(shell::TForm1& form, const std::string& name, const std
 // Step 8: the models of every slot, each chosen name taken over at once. The slot's shared-texture flag
 // starts at 0 for each slot.
 bool ModelleUebernehmen(shell::TForm1& form, const WagenDaten& wagen, ovl::OvlArbeitsbereich& ws,
+                        const ovl::Budgetzeile& ausgabebudget,
                         std::array<std::int32_t, WagenSlotPlaetze>& sharedTextureReferenz) {
   // The models of all slots share one budget, the data file's and theirs together.
-  modell::Baubudget bau(ovl::Datendateibytes(form.Daten.Datendateien.WagenDatenZeichen));
+  modell::Baubudget bau(ovl::Datendateibytes(form.Daten.Datendateien.WagenDatenZeichen), ausgabebudget);
   for (int p = FrontCar; p <= LinkCar; ++p) {
     sharedTextureReferenz[p] = 0;
     for (const std::string& name : GewaehlteModellnamen(wagen, p))
@@ -116,7 +117,8 @@ std::optional<std::string> WagenNameAbgelehnt(const std::string& name) {
   return ovl::BahnInternNameAbgelehnt(name);
 }
 
-std::int32_t WagenOVLsErstellenAuslagerung(shell::TForm1& form, const WagenDaten& wagen, ovl::OvlArbeitsbereich& ws) {
+std::int32_t WagenOVLsErstellenAuslagerung(shell::TForm1& form, const WagenDaten& wagen, ovl::OvlArbeitsbereich& ws,
+                                           const ovl::Budgetzeile& ausgabebudget) {
   const shell::Programmoptionen& opt = form.Optionen();
   if (const std::optional<std::string> abgelehnt = WagenNameAbgelehnt(wagen.WagenName)) {
     WagenOvlMeldungZeigen(form.ui(), opt.SpracheEnglisch, MeldungName, {{"<Name>", *abgelehnt}});
@@ -151,7 +153,7 @@ std::int32_t WagenOVLsErstellenAuslagerung(shell::TForm1& form, const WagenDaten
   const bool gebaut = RideCarsSchreiben(ws, wagen, opt.AddOns) && RideTrainSchreiben(ws, wagen) &&
                       ovl::BlockOeffnen(ws, ovl::StrukturdatenUnique) &&
                       ovl::BlockOeffnen(ws, ovl::StrukturdatenCommon) &&
-                      ModelleUebernehmen(form, wagen, ws, sharedTextureReferenz);
+                      ModelleUebernehmen(form, wagen, ws, ausgabebudget, sharedTextureReferenz);
   // Steps 9 and 10: close, fix-up, sort and assembly; each failure there shows its message and closes the files.
   return gebaut && WagenPaarErstellen(ws, opt, wagen.WagenName, ordner, sharedTextureReferenz) ? 1 : 0;
 }

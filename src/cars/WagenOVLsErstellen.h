@@ -10,6 +10,7 @@
 
 #include "cars/WagenDaten.h"
 #include "ovl/OvlArbeitsbereich.h"
+#include "ovl/OvlGrenzen.h"
 #include "ovl/OvlPaar.h"
 
 namespace shell {
@@ -36,8 +37,10 @@ std::vector<ovl::OvlLoader> WagenLoaderTabelle();
 inline constexpr std::array<const char*, 3> SharedTexturPaare = {"Texture", "Textures", "CustomLogo"};
 
 // 1 when both output files were written and the working files removed; 0 when the build stopped (after a
-// message, or without one when the user declined to overwrite an existing pair).
-std::int32_t WagenOVLsErstellenAuslagerung(shell::TForm1& form, const WagenDaten& wagen, ovl::OvlArbeitsbereich& ws);
+// message, or without one when the user declined to overwrite an existing pair). `ausgabebudget` is the build's
+// output budget (modell::Baubudget; tests pass a narrow one).
+std::int32_t WagenOVLsErstellenAuslagerung(shell::TForm1& form, const WagenDaten& wagen, ovl::OvlArbeitsbereich& ws,
+                                           const ovl::Budgetzeile& ausgabebudget = ovl::BauAusgabeBudget);
 
 // The step after the last structure: closes the slot files, resolves the pointers, sorts the name directories,
 // writes <WagenName>.common.ovl / .unique.ovl into `ausgabeordner` (the unique file references the shared

@@ -162,7 +162,7 @@ bool CFRSplinesUebernehmen(modell::ModellKontext& k) {
 }
 
 std::int32_t CFRModellOVLErstellen(shell::TForm1& form, const CFRDaten& cfr, const coaster::BahnDaten& /*bahn*/,
-                                   ovl::OvlArbeitsbereich& ws) {
+                                   ovl::OvlArbeitsbereich& ws, const ovl::Budgetzeile& ausgabebudget) {
   const shell::Programmoptionen& opt = form.Optionen();
   plattform::Ui& ui = form.ui();
   const std::string& datenOrdner = opt.CFRDatenOrdner;
@@ -179,7 +179,7 @@ std::int32_t CFRModellOVLErstellen(shell::TForm1& form, const CFRDaten& cfr, con
                               opt.TempOrdner, sharedTextureReferenz, modell))
     return 0;
   // The ride's one model is the build's: the data file's bytes and its own make the budget.
-  modell::Baubudget bau(ovl::Datendateibytes(form.Daten.Datendateien.FlatrideDatenZeichen));
+  modell::Baubudget bau(ovl::Datendateibytes(form.Daten.Datendateien.FlatrideDatenZeichen), ausgabebudget);
   bau.ModellGelesen(modell.Hilfsdateigroesse);
   modell::ModellKontext kontext{ws, ui, opt.SpracheEnglisch, CFRModellGrenzen(), modell, sharedTextureReferenz,
                                 bau};

@@ -17,6 +17,7 @@
 #include "coaster/BahnDaten.h"
 #include "flatride/CFRDaten.h"
 #include "ovl/OvlArbeitsbereich.h"
+#include "ovl/OvlGrenzen.h"
 #include "ovl/OvlPaar.h"
 #include "shell/Main.h"
 #include "shell/Meldungen.h"
@@ -64,8 +65,10 @@ bool CFRSplinesUebernehmen(modell::ModellKontext& k);
 // removal of the working files and the copies of the shared texture pairs. Stage A has left the peep-path list
 // of `bahn` filled; the splines are chosen here by the same name test, so `bahn` is not read. 1 when the pair is
 // written; 0 after one numbered message, with every file closed (the working files stay in the temp folder, an
-// earlier pair in the output folder stays unchanged).
+// earlier pair in the output folder stays unchanged). `ausgabebudget` is the build's output budget
+// (modell::Baubudget; tests pass a narrow one).
 std::int32_t CFRModellOVLErstellen(shell::TForm1& form, const CFRDaten& cfr, const coaster::BahnDaten& bahn,
-                                   ovl::OvlArbeitsbereich& ws);
+                                   ovl::OvlArbeitsbereich& ws,
+                                   const ovl::Budgetzeile& ausgabebudget = ovl::BauAusgabeBudget);
 
 }  // namespace flatride

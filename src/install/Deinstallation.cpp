@@ -33,6 +33,7 @@ void TForm3::Deinstallieren(Objektart art) {
     switch (liste.ergebnis) {
       case TrackSectionListe::Ergebnis::NichtGeoeffnet: Melden(736, {{"<N>", n}}); return;
       case TrackSectionListe::Ergebnis::NichtVersion1: Melden(737, {{"<N>", n}}); return;
+      case TrackSectionListe::Ergebnis::KopflisteZuLang: Melden(737, {{"<N>", n}}, GrenzText); return;
       case TrackSectionListe::Ergebnis::ZuVieleAbschnitte: Melden(743, {{"<N>", n}}); return;
       case TrackSectionListe::Ergebnis::Gelesen: break;
     }

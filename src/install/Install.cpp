@@ -78,8 +78,8 @@ TForm3::TForm3(shell::TForm1& form1) : Form("Form3"), form1_(form1) {
   }
 }
 
-void TForm3::Melden(int nummer, const Einsaetze& einsaetze) {
-  InstallMeldungZeigen(form1_.ui(), Sprache(), nummer, einsaetze);
+void TForm3::Melden(int nummer, const Einsaetze& einsaetze, std::size_t stelle) {
+  InstallMeldungZeigen(form1_.ui(), Sprache(), nummer, einsaetze, stelle);
 }
 
 int TForm3::Modus() const {

@@ -23,13 +23,15 @@ OrdnerArt OrdnerArtPruefung(std::string_view anfang, std::uint64_t groesse);
 // The section names of a track type: every string of its common file's string table that ends in ":tks",
 // without those four characters, in table order. A file that cannot be opened gives NichtGeoeffnet and no list.
 // One that is not version 1, ends before its string table begins, or whose header counts more references or
-// loaders than the rest of the file can hold or than any builder writes (more than 64 of either) gives
-// NichtVersion1 and no list, before the rest of the file is read; so does a table cut short by the end of the
-// file (a file that ends before the table's size is consumed), after its strings are read. The list holds at most TrackSectionListeKapazitaet names: a file that names
-// more gives ZuVieleAbschnitte and no list (the read stops at the name one past the capacity).
+// loaders than the rest of the file can hold gives NichtVersion1 and no list, before the rest of the file is read;
+// so does a table cut short by the end of the file (a file that ends before the table's size is consumed), after
+// its strings are read. A reference or loader count the file could hold but no builder writes (more than
+// ovl::OvlKopflisteHoechstens) gives KopflisteZuLang and no list, before the rest of the file is read. The list
+// holds at most TrackSectionListeKapazitaet names: a file that names more gives ZuVieleAbschnitte and no list (the
+// read stops at the name one past the capacity).
 inline constexpr std::size_t TrackSectionListeKapazitaet = 5000;
 struct TrackSectionListe {
-  enum class Ergebnis { Gelesen, NichtGeoeffnet, NichtVersion1, ZuVieleAbschnitte };
+  enum class Ergebnis { Gelesen, NichtGeoeffnet, NichtVersion1, KopflisteZuLang, ZuVieleAbschnitte };
   Ergebnis ergebnis = Ergebnis::NichtGeoeffnet;
   std::vector<std::string> namen;
 };
@@ -92,7 +94,8 @@ class TForm3 : public plattform::Form {
   // The list mode of the active page.
   int Modus() const;
   std::int32_t Sprache() const { return form1_.Daten.Optionen.SpracheEnglisch; }
-  void Melden(int nummer, const Einsaetze& einsaetze = {});
+  // Shows `nummer` (its `stelle`-th text: GrenzText for a bound of ours) in the window's language.
+  void Melden(int nummer, const Einsaetze& einsaetze = {}, std::size_t stelle = 0);
 
   // Folder installation of a "QBV_" folder (ride or car set) and of a "TrackQBV_" folder.
   void BahnOderWagenInstallieren(const std::string& n);

@@ -1,5 +1,7 @@
 #include "install/InstallMeldungen.h"
 
+#include "ovl/OvlGrenzen.h"
+
 namespace install {
 
 namespace {
@@ -44,6 +46,14 @@ constexpr shell::Meldungstext Tabelle[] = {
     // Folder installation.
     {731, "Fehler 731! Der ausgewählte Ordner ist kein gültiger QBV-Ordner.",
      "Error 731! The chosen folder is no valid QBV-folder."},
+    // A prepared folder whose names lead to its files so often that the copies would pass the install's budget.
+    {731,
+     "Fehler 731! Die Kopien der Dateien des ausgewählten Ordners ergäben mehr, als eine Installation für den Inhalt "
+     "des Ordners schreiben darf (das <Faktor>-Fache seiner Bytes und <Sockel>): viele seiner Namen führen zu "
+     "denselben Dateien. Es wurde nichts installiert.",
+     "Error 731! The copies of the chosen folder's files would pass what an install may write for what the folder "
+     "holds (<Faktor> times its bytes and <Sockel>): many of its names lead to the same files. Nothing has been "
+     "installed."},
     {732, "Fehler 732! <N>.common.ovl konnte nicht kopiert/installiert werden.",
      "Error 732! <N>.common.ovl could not be copied/installed."},
     {733, "Fehler 733! <N>.unique.ovl konnte nicht kopiert/installiert werden.",
@@ -66,6 +76,13 @@ constexpr shell::Meldungstext Tabelle[] = {
      "OVL-Version-1 Datei.",
      "Error 737! The file <N>.common.ovl which is needed to determine which files have to be deleted is no "
      "OVL-Version-1."},
+    {737,
+     "Fehler 737! Die Datei <N>.common.ovl, welche zum Ermitteln der zu löschenden Dateien geöffnet wurde, gibt eine "
+     "längere Referenzliste oder Loadertabelle an, als die Werkzeuge des Spiels schreiben (höchstens <Grenze> "
+     "Einträge). Es wurde nichts gelöscht.",
+     "Error 737! The file <N>.common.ovl which is needed to determine which files have to be deleted claims a "
+     "reference list or loader table longer than the game's tools write (at most <Grenze> entries). Nothing has been "
+     "deleted."},
     // Folder installation of a track type.
     {738,
      "Fehler 738! <N>.common.ovl Datei konnte nicht geöffnet werden, um die zu kopierenden/installierenden Dateien "
@@ -77,6 +94,13 @@ constexpr shell::Meldungstext Tabelle[] = {
      "geöffnet wurde, ist keine OVL-Version-1 Datei.",
      "Error 739! The file <N>.common.ovl which is needed to determine which files have to be copied/installed is no "
      "OVL-Version-1."},
+    {739,
+     "Fehler 739! Die Datei <N>.common.ovl, welche zum Ermitteln der zu kopierenden/installierenden Dateien "
+     "geöffnet wurde, gibt eine längere Referenzliste oder Loadertabelle an, als die Werkzeuge des Spiels schreiben "
+     "(höchstens <Grenze> Einträge). Es wurde nichts installiert.",
+     "Error 739! The file <N>.common.ovl which is needed to determine which files have to be copied/installed claims "
+     "a reference list or loader table longer than the game's tools write (at most <Grenze> entries). Nothing has "
+     "been installed."},
     {740,
      "Fehler 740! Die Datei <N>.common.ovl nennt einen ungültigen TrackSection-Namen (<S>). Es wurde nichts "
      "installiert.",
@@ -130,9 +154,15 @@ std::string MarkenErsetzen(const std::string& vorlage, const Einsaetze& einsaetz
 
 std::span<const shell::Meldungstext> InstallMeldungstabelle() { return Tabelle; }
 
-std::string InstallMeldungText(int nummer, std::int32_t spracheEnglisch, const Einsaetze& einsaetze) {
-  const std::string vorlage = shell::MeldungText(Tabelle, nummer, spracheEnglisch);
-  return MarkenErsetzen(vorlage, einsaetze);
+std::string InstallMeldungText(int nummer, std::int32_t spracheEnglisch, const Einsaetze& einsaetze,
+                               std::size_t stelle) {
+  const std::string vorlage = shell::MeldungText(Tabelle, nummer, spracheEnglisch, stelle);
+  // The bounds a text names come from their rows, so that no text says another.
+  Einsaetze alle = einsaetze;
+  alle.insert(alle.end(), {{"<Grenze>", std::to_string(ovl::OvlKopflisteHoechstens)},
+                           {"<Faktor>", std::to_string(ovl::InstallKopierBudget.JeByte)},
+                           {"<Sockel>", std::to_string(ovl::InstallKopierBudget.Sockel >> 20) + " MiB"}});
+  return MarkenErsetzen(vorlage, alle);
 }
 
 std::string Meldung735Text(Objektart art, std::int32_t spracheEnglisch) {
@@ -141,8 +171,9 @@ std::string Meldung735Text(Objektart art, std::int32_t spracheEnglisch) {
   return shell::MeldungText(Tabelle735Kurz, 735, spracheEnglisch);
 }
 
-void InstallMeldungZeigen(plattform::Ui& ui, std::int32_t spracheEnglisch, int nummer, const Einsaetze& einsaetze) {
-  ui.Nachricht(InstallMeldungText(nummer, spracheEnglisch, einsaetze));
+void InstallMeldungZeigen(plattform::Ui& ui, std::int32_t spracheEnglisch, int nummer, const Einsaetze& einsaetze,
+                          std::size_t stelle) {
+  ui.Nachricht(InstallMeldungText(nummer, spracheEnglisch, einsaetze, stelle));
 }
 
 int OrdnerMeldungsnummer(Objektart art) {

@@ -1,7 +1,10 @@
 #pragma once
 // The numbered messages of the installation into the game, the overwrite questions and the success texts of
 // the folder installation. Texts with variable parts hold markers that InstallMeldungText fills in: <N> (an
-// object or folder name), <S> (a track-section name), <Code> (a last-error code), <Datei> (a file name).
+// object or folder name), <S> (a track-section name), <Code> (a last-error code), <Datei> (a file name), and from
+// their rows in ovl/OvlGrenzen.h <Grenze> (a track type's header lists), <Faktor> and <Sockel> (the install's copy
+// budget).
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -20,9 +23,17 @@ std::span<const shell::Meldungstext> InstallMeldungstabelle();
 
 using Einsaetze = std::vector<std::pair<std::string, std::string>>;  // marker -> text
 
-// The text of `nummer` in the language of `spracheEnglisch` with every marker replaced.
-std::string InstallMeldungText(int nummer, std::int32_t spracheEnglisch, const Einsaetze& einsaetze = {});
-void InstallMeldungZeigen(plattform::Ui& ui, std::int32_t spracheEnglisch, int nummer, const Einsaetze& einsaetze = {});
+// A refusal for a bound of ours, not a fault of the folder, keeps its road's number in words of its own: the
+// number's second text (731 the copies past the install's budget, 737 and 739 a track type's header lists longer
+// than any builder writes).
+inline constexpr std::size_t GrenzText = 1;
+
+// The text of `nummer` (its `stelle`-th text, from 0) in the language of `spracheEnglisch` with every marker
+// replaced.
+std::string InstallMeldungText(int nummer, std::int32_t spracheEnglisch, const Einsaetze& einsaetze = {},
+                               std::size_t stelle = 0);
+void InstallMeldungZeigen(plattform::Ui& ui, std::int32_t spracheEnglisch, int nummer, const Einsaetze& einsaetze = {},
+                          std::size_t stelle = 0);
 
 // Message 735 in the kind's wording: the ride's names leftovers of the design, the track type's and the car
 // set's do not.

@@ -97,7 +97,7 @@ void TForm3::BahnOderWagenInstallieren(const std::string& n) {
   }
   const Objektart art = ordnerArt == OrdnerArt::Bahn ? Objektart::Bahn : Objektart::Wagen;
   if (!ImKopierbudget(p, Objektdateien(art, n))) {
-    Melden(731);
+    Melden(731, {}, GrenzText);
     return;
   }
   const std::string t = form1_.Daten.Optionen.RCT3Pfad + Elternordner(art) + n;
@@ -135,6 +135,7 @@ void TForm3::SchienenInstallieren(const std::string& n) {
   switch (liste.ergebnis) {
     case TrackSectionListe::Ergebnis::NichtGeoeffnet: Melden(738, {{"<N>", n}}); return;
     case TrackSectionListe::Ergebnis::NichtVersion1: Melden(739, {{"<N>", n}}); return;
+    case TrackSectionListe::Ergebnis::KopflisteZuLang: Melden(739, {{"<N>", n}}, GrenzText); return;
     case TrackSectionListe::Ergebnis::ZuVieleAbschnitte: Melden(744, {{"<N>", n}}); return;
     case TrackSectionListe::Ergebnis::Gelesen: break;
   }
@@ -147,7 +148,7 @@ void TForm3::SchienenInstallieren(const std::string& n) {
   }
   const std::vector<std::string> abschnitte = JederAbschnittEinmal(liste.namen);
   if (!ImKopierbudget(p, Objektdateien(Objektart::Schienen, n, abschnitte))) {
-    Melden(731);
+    Melden(731, {}, GrenzText);
     return;
   }
   const std::string t = form1_.Daten.Optionen.RCT3Pfad + Elternordner(Objektart::Schienen) + n;

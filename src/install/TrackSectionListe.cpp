@@ -63,17 +63,21 @@ class Stringleser {
 };
 
 // Passes over a version-1 header (reference list, reserved word, loader table, the nine block counts) and reads
-// the size word of the first block. False for another version, a file that ends first, or a reference or loader
-// count beyond ovl::OvlKopflisteHoechstens or beyond what the rest of the file can hold.
-bool KopfUeberspringen(ovl::Pufferleser& leser, std::uint32_t& tabellengroesse) {
+// the size word of the first block. NichtVersion1 for another version, a file that ends first, or a reference or
+// loader count beyond what the rest of the file can hold; KopflisteZuLang for one the rest could hold beyond
+// ovl::OvlKopflisteHoechstens.
+TrackSectionListe::Ergebnis KopfUeberspringen(ovl::Pufferleser& leser, std::uint32_t& tabellengroesse) {
+  using Ergebnis = TrackSectionListe::Ergebnis;
   std::uint32_t wert = 0;
   std::uint32_t version = 0;
-  if (!leser.Wort(wert) || !leser.Wort(wert) || !leser.Wort(version) || version != 1) return false;
+  if (!leser.Wort(wert) || !leser.Wort(wert) || !leser.Wort(version) || version != 1) return Ergebnis::NichtVersion1;
   ovl::OvlKopflistenWahl wahl;
   wahl.Hoechstens = ovl::OvlKopflisteHoechstens;
   ovl::OvlKopflisten listen;
-  return ovl::OvlKopflistenLesen(leser, wahl, listen).Gelesen && leser.Ueberspringen(9 * 4) &&
-         leser.Wort(tabellengroesse);
+  const ovl::OvlKopflistenErgebnis kopf = ovl::OvlKopflistenLesen(leser, wahl, listen);
+  if (kopf.UeberGrenze) return Ergebnis::KopflisteZuLang;
+  return kopf.Gelesen && leser.Ueberspringen(9 * 4) && leser.Wort(tabellengroesse) ? Ergebnis::Gelesen
+                                                                                   : Ergebnis::NichtVersion1;
 }
 
 }  // namespace
@@ -84,11 +88,8 @@ TrackSectionListe TrackSectionListeLesen(const std::string& pfad) {
   if (!datei.Oeffnen(pfad, plattform::BinaerDatei::Modus::Lesen)) return liste;
   ovl::Pufferleser leser(datei);
   std::uint32_t tabellengroesse = 0;
-  if (!KopfUeberspringen(leser, tabellengroesse)) {
-    liste.ergebnis = TrackSectionListe::Ergebnis::NichtVersion1;
-    return liste;
-  }
-  liste.ergebnis = TrackSectionListe::Ergebnis::Gelesen;
+  liste.ergebnis = KopfUeberspringen(leser, tabellengroesse);
+  if (liste.ergebnis != TrackSectionListe::Ergebnis::Gelesen) return liste;
 
   // The strings up to the table's size. A file that ends before the table's size is consumed is cut short: a
   // name behind the cut would be left out of the list (not installed, or left behind by the uninstall), so the

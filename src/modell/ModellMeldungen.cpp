@@ -129,13 +129,8 @@ constexpr shell::Meldungstext Tabelle[] = {
 #undef ORDNER_DE
 #undef ORDNER_EN
 
-}  // namespace
-
-std::span<const shell::Meldungstext> ModellMeldungstabelle() { return Tabelle; }
-
-std::string ModellMeldungText(std::span<const shell::Meldungstext> tabelle, int nummer, std::int32_t spracheEnglisch,
-                              const ModellEinsaetze& einsaetze) {
-  const std::string vorlage = shell::MeldungText(tabelle, nummer, spracheEnglisch);
+// Every marker of `vorlage` replaced, in one pass from left to right.
+std::string MarkenErsetzen(const std::string& vorlage, const ModellEinsaetze& einsaetze) {
   std::string text;
   text.reserve(vorlage.size());
   std::size_t i = 0;
@@ -156,6 +151,15 @@ std::string ModellMeldungText(std::span<const shell::Meldungstext> tabelle, int 
   return text;
 }
 
+}  // namespace
+
+std::span<const shell::Meldungstext> ModellMeldungstabelle() { return Tabelle; }
+
+std::string ModellMeldungText(std::span<const shell::Meldungstext> tabelle, int nummer, std::int32_t spracheEnglisch,
+                              const ModellEinsaetze& einsaetze) {
+  return MarkenErsetzen(shell::MeldungText(tabelle, nummer, spracheEnglisch), einsaetze);
+}
+
 void ModellMeldungAnzeigen(plattform::Ui& ui, std::span<const shell::Meldungstext> tabelle, int nummer,
                            std::int32_t spracheEnglisch, const ModellEinsaetze& einsaetze) {
   ui.Nachricht(ModellMeldungText(tabelle, nummer, spracheEnglisch, einsaetze));
@@ -163,13 +167,8 @@ void ModellMeldungAnzeigen(plattform::Ui& ui, std::span<const shell::Meldungstex
 
 std::string ModellBefundText(std::span<const shell::Meldungstext> tabelle, int nummer, Modellbefund befund,
                              std::int32_t spracheEnglisch, const ModellEinsaetze& einsaetze) {
-  std::size_t stelle = static_cast<std::size_t>(befund);
-  for (const shell::Meldungstext& eintrag : tabelle) {
-    if (eintrag.nummer != nummer) continue;
-    if (stelle == 0) return ModellMeldungText(std::span(&eintrag, 1), nummer, spracheEnglisch, einsaetze);
-    --stelle;
-  }
-  return {};
+  return MarkenErsetzen(shell::MeldungText(tabelle, nummer, spracheEnglisch, static_cast<std::size_t>(befund)),
+                        einsaetze);
 }
 
 // 936: a section name with characters outside A-Z, a-z, 0-9, '-' and '.'; shared by the track reader, the track

@@ -74,6 +74,7 @@ bool LesestatusMelden(plattform::Ui& ui, std::int32_t sprache, const ModellGrenz
       Melden(ui, sprache, g, g.MeldungKeineDeklarationen, name);
       return false;
     case OvlLeseErgebnis::Beschaedigt:
+    case OvlLeseErgebnis::KopflisteUeberGrenze:
     case OvlLeseErgebnis::HilfsdateiFehler:
       ovl::OvlLesefehlerMelden(ui, sprache, status);
       return false;

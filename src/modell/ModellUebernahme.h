@@ -6,7 +6,8 @@
 // is data in a `ModellGrenzen` record.
 //
 // The reading trusts nothing in the pair: a file that ends too early or holds an impossible count or size gives
-// message 939 (file and offset, OvlLesefehlerMelden) and a help file that cannot be written 937; a pointer of the
+// message 939 (file and offset, OvlLesefehlerMelden; a reference list or loader table the file holds but no writer
+// makes so long, in 939's words for that) and a help file that cannot be written 937; a pointer of the
 // model that leads outside the help file gives the builder's `MeldungBeschaedigt`, a field with no Symbol entry
 // its `MeldungSymbolFehlt`. Every stop shows one message and returns false (0) with every file closed.
 #include <cstdint>

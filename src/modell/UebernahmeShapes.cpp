@@ -105,8 +105,12 @@ bool MeshesPruefen(UebernahmeLauf& lauf, const UebernahmeForm& form, const Shape
 // beside the model's other data. So a list naming bytes that the model's takeovers already copy makes the model
 // damaged at the shape's pointer to it (`rekord` + 48, 52, 56), before any of it is copied: shapes naming one list
 // would copy it once per shape. The one layout let pass is a shape whose second matrix list is its first, as
-// hand-made models give a shape the same matrices twice: that list is copied twice, by that shape alone.
+// hand-made models give a shape the same matrices twice: that list is copied twice, by that shape alone. The model's
+// end is looked at first: a list that runs past it leads outside the model (at the list's address, as the copy would
+// find it), whatever bytes taken before it overlaps on the way.
 bool BonelistenNehmen(UebernahmeLauf& lauf, std::uint64_t rekord, std::uint32_t b, const std::uint32_t* listen) {
+  for (int l = 0; l < 3; ++l)
+    if (!lauf.ImModell(listen[l], b, l == 0 ? 8 : 64)) return lauf.Beschaedigt(listen[l]);
   ovl::Bytebereiche& kopiert = lauf.k.Kopiert;
   const std::uint64_t matrizen = 64 * std::uint64_t{b};
   if (!kopiert.Nehmen(listen[0], 8 * std::uint64_t{b})) return lauf.ZweimalBenannt(rekord + 48);

@@ -255,8 +255,8 @@ struct Budgetzeile {
 // files it copies hold. Names that lead to one file through links (which no builder makes) copy it once for each:
 // the eight names of a car set (its pair and three texture pairs) may all lead to one file, which 8 times the
 // bytes lets pass, while 5000 section names leading to one pair would write thousands of times the folder. The
-// constant covers small files linked under a few names. An install past the budget is refused (731, no valid
-// folder) before its folder in the game is made.
+// constant covers small files linked under a few names. An install past the budget is refused (731, in words that
+// say its copies would pass the budget) before its folder in the game is made.
 inline constexpr Budgetzeile InstallKopierBudget{8, std::uint64_t{1} << 20};
 
 // The model recovery's output (its model texts and the texture export's bitmaps together) for a pair address

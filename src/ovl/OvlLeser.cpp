@@ -253,6 +253,12 @@ OvlLeseStatus OvlHeaderWalk(OvlLeseDatei& datei, std::uint32_t grenze, OvlKopf& 
   wahl.Referenzen = referenzen;
   wahl.Hoechstens = kopflisteHoechstens;
   const OvlKopflistenErgebnis listen = OvlKopflistenLesen(leser, wahl, kopf.Listen);
+  if (listen.UeberGrenze) {
+    // The file may well hold the list: it is longer than its writers make, not cut short.
+    OvlLeseStatus status = StatusAn(datei, OvlLeseErgebnis::KopflisteUeberGrenze, listen.Feld);
+    status.Grenze = kopflisteHoechstens;
+    return status;
+  }
   if (!listen.Gelesen) return kaputt(listen.Feld);
   if (!datei.Setzen(leser.Position())) return kaputt(leser.Position());
 
@@ -572,6 +578,14 @@ bool OvlLesefehlerMelden(plattform::Ui& ui, std::int32_t spracheEnglisch, const 
     case OvlLeseErgebnis::Beschaedigt:
       OvlMeldungZeigen(ui, spracheEnglisch, 939,
                        {{"<Datei>", status.Datei}, {"<Position>", std::to_string(status.Position)}});
+      return true;
+    case OvlLeseErgebnis::KopflisteUeberGrenze:
+      // The numbers first, so that no marker is looked for inside the file's name.
+      OvlMeldungZeigen(ui, spracheEnglisch, 939,
+                       {{"<Grenze>", std::to_string(status.Grenze)},
+                        {"<Position>", std::to_string(status.Position)},
+                        {"<Datei>", status.Datei}},
+                       /*stelle=*/1);
       return true;
     case OvlLeseErgebnis::HilfsdateiFehler:
       OvlMeldungZeigen(ui, spracheEnglisch, 937, {{"<Datei>", status.Datei}});

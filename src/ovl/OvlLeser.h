@@ -38,6 +38,9 @@ enum class OvlLeseErgebnis {
   VersionAbgelehnt,        // HeaderOVLVersion is not 1
   BlockanzahlUeberGrenze,  // a block count exceeds the reader's bound
   Beschaedigt,             // the file ends too early or holds an impossible count, size or offset (939)
+  // A reference or loader count past the reader's bound that the rest of the file could hold: a list longer than the
+  // files' writers make, not a damaged file (939 in words of its own).
+  KopflisteUeberGrenze,
   HilfsdateiFehler,        // the help file could not be created, written or read back (937)
   LeereStringtabelle,      // the common file's string table is missing or has size 0
 };
@@ -49,6 +52,7 @@ struct OvlLeseStatus {
   OvlLeseTeil Teil = OvlLeseTeil::Common;  // set by OvlPaarEinlesen
   std::string Datei;                       // path text of the file the result is about
   std::uint64_t Position = 0;              // offset in that file where the fault was found
+  std::uint32_t Grenze = 0;                // KopflisteUeberGrenze: the bound the count passes
   bool Ok() const { return Ergebnis == OvlLeseErgebnis::Erfolg; }
 };
 
@@ -126,7 +130,8 @@ struct OvlKopf {
 // block. VersionAbgelehnt when HeaderOVLVersion is not 1 (magic and HeaderVersion are not tested), also when the
 // file ends before the version word; BlockanzahlUeberGrenze as soon as a count exceeds `grenze` (later counts are
 // not read); Beschaedigt when the file ends later inside the header or a count of references or loaders cannot
-// fit in the rest of the file or is larger than `kopflisteHoechstens`, at that count. The lists are read through
+// fit in the rest of the file, at that count; KopflisteUeberGrenze at a count the rest could hold that is larger
+// than `kopflisteHoechstens` (Grenze is that bound). The lists are read through
 // a buffer and `referenzen` looked for as they pass (OvlKopflisten.h). Each reader passes the bound of the files
 // it reads (OvlGrenzen.h): OvlKopflisteHoechstens for pairs the builders or "Importer" write,
 // SpielKopflisteHoechstens for the game's own files.
@@ -318,7 +323,8 @@ class OvlPaardateienBehalten {
   OvlPaardateienBehalten* vorher_;
 };
 
-// Shows message 939 (file damaged, with its name and the offset) for Beschaedigt and 937 (working file) for
+// Shows message 939 for Beschaedigt (file damaged, with its name and the offset) and for KopflisteUeberGrenze (in
+// its second text: a list longer than the writers make, with the bound and the offset), and 937 (working file) for
 // HilfsdateiFehler; true when it showed one. The other results are the reader's own to report.
 bool OvlLesefehlerMelden(plattform::Ui& ui, std::int32_t spracheEnglisch, const OvlLeseStatus& status);
 

@@ -129,16 +129,24 @@ constexpr shell::Meldungstext Tabelle[] = {
     {938,
      "Fehler 938! Die Datei <Datei> konnte nicht geschrieben werden. Abbruch des Schreibens der ovl-Datei.",
      "Error 938! The file <Datei> cannot be written. Abort writing the ovl-file."},
+    // A file damaged, and (its second text) a reference list or loader table longer than the writers of such files
+    // make, which the file holds.
     {939, "Fehler 939! Die Datei <Datei> ist unvollständig oder beschädigt (Position <Position>).",
      "Error 939! The file <Datei> is incomplete or damaged (offset <Position>)."},
+    {939,
+     "Fehler 939! Die Datei <Datei> gibt eine längere Referenzliste oder Loadertabelle an, als die Werkzeuge des "
+     "Spiels schreiben (höchstens <Grenze> Einträge, Position <Position>).",
+     "Error 939! The file <Datei> claims a reference list or loader table longer than the game's tools write (at most "
+     "<Grenze> entries, offset <Position>)."},
 };
 
 }  // namespace
 
 std::span<const shell::Meldungstext> OvlMeldungstabelle() { return Tabelle; }
 
-std::string OvlMeldungText(int nummer, std::int32_t spracheEnglisch, const Meldungseinsaetze& einsaetze) {
-  std::string text = shell::MeldungText(OvlMeldungstabelle(), nummer, spracheEnglisch);
+std::string OvlMeldungText(int nummer, std::int32_t spracheEnglisch, const Meldungseinsaetze& einsaetze,
+                           std::size_t stelle) {
+  std::string text = shell::MeldungText(OvlMeldungstabelle(), nummer, spracheEnglisch, stelle);
   for (const auto& [marke, einsatz] : einsaetze) {
     // Left to right, never looking into an inserted text again, so a name holding a marker stays as it is.
     std::string::size_type ab = 0;
@@ -150,8 +158,9 @@ std::string OvlMeldungText(int nummer, std::int32_t spracheEnglisch, const Meldu
   return text;
 }
 
-void OvlMeldungZeigen(plattform::Ui& ui, std::int32_t spracheEnglisch, int nummer, const Meldungseinsaetze& einsaetze) {
-  ui.Nachricht(OvlMeldungText(nummer, spracheEnglisch, einsaetze));
+void OvlMeldungZeigen(plattform::Ui& ui, std::int32_t spracheEnglisch, int nummer, const Meldungseinsaetze& einsaetze,
+                      std::size_t stelle) {
+  ui.Nachricht(OvlMeldungText(nummer, spracheEnglisch, einsaetze, stelle));
 }
 
 }  // namespace ovl

@@ -1,8 +1,10 @@
 #include "tools/PatchFilesAndLines.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
+#include "ovl/OvlGrenzen.h"
 #include "ovl/OvlLeser.h"
 #include "platform/Dateien.h"
 #include "shell/DatendateiSchreiben.h"
@@ -50,18 +52,29 @@ Ausgang DateiPruefen(Meldungsbremse& meldungen, ovl::OvlLeseDatei& datei, const 
   // names the file).
   const BenannteMeldung unbekannt("Info: Found unknown entry in StructureDirectory of file '", pfad, "'.");
   const BenannteMeldung zuVieleExtradaten("Info: StructureExtraDataCount in file '", pfad, "' is greater than 10001.");
+  bool zuGross = false;
   const OvlBlockWalkErgebnis bloecke = OvlBlockWalk(datei, kopf, true, [&](OvlVerzeichnisBefund befund) {
     switch (befund) {
-      // A directory larger than any file's holds no entries the game knows.
       case OvlVerzeichnisBefund::UnbekannterEintrag:
-      case OvlVerzeichnisBefund::ZuVieleEintraege:
         meldungen.Melden(unbekannt);
         break;
       case OvlVerzeichnisBefund::ZuVieleExtradaten:
         meldungen.Melden(zuVieleExtradaten);
         break;
+      // Found at the directory's size, before any of its entries is read: the only finding of the file.
+      case OvlVerzeichnisBefund::ZuVieleEintraege:
+        zuGross = true;
+        break;
     }
   });
+  if (zuGross) {
+    // The file may well hold the directory: it claims more structures than the game's tools write, which is no
+    // unknown entry.
+    meldungen.MeldenUeber("Info: StructureDirectory of file '", pfad,
+                          "' claims more structures than the game's tools write (at most " +
+                              std::to_string(ovl::OvlStrukturverzeichnisHoechstens) + ")." + NachsatzFilesAndLines);
+    return Ausgang::Weiter;
+  }
   if (bloecke.VerzeichnisFehlerhaft) {
     meldungen.MeldenUeber("Info: Unknown Extradaten structure in file '", pfad,
                           std::string("'.") + NachsatzFilesAndLines);

@@ -167,6 +167,18 @@ OvlListenStatus ZweimalBenanntBei(std::uint64_t adresse) {
   return {OvlListenErgebnis::ZweimalBenannt, static_cast<std::uint32_t>(adresse)};
 }
 
+// Takes into `benannt` the `m` records of `groesse` bytes at `liste`, named by the pointer at `zeiger`: those of the
+// shape's `anzahl` (cut to its capacity) that lie inside the pair. Where they overlap bytes named before, the pair's
+// end is looked at first: a list whose count runs past it is cut there, and the overlap comes from that cut, so the
+// pair ends too early; a list the pair holds whole names the bytes twice.
+OvlListenStatus ListeNehmen(const Adressraum& raum, Benannt& benannt, std::uint64_t zeiger, std::uint32_t liste,
+                            std::uint64_t anzahl, std::uint64_t m, std::uint64_t groesse) {
+  if (benannt.listen.Nehmen(liste, m * groesse)) return {};
+  if (raum.Passend(liste, anzahl, groesse) < anzahl)
+    return {OvlListenErgebnis::Dateiende, static_cast<std::uint32_t>(zeiger)};
+  return ZweimalBenanntBei(zeiger);
+}
+
 // The mesh at `p`, its vertex and index counts cut to their rows and its lists to the records inside the pair.
 Mesh MeshLesen(const Adressraum& raum, std::uint32_t p, bool boneShape) {
   Mesh mesh;
@@ -186,7 +198,8 @@ Mesh MeshLesen(const Adressraum& raum, std::uint32_t p, bool boneShape) {
 // mesh or a list that `benannt` holds already makes the pair damaged (ZweimalBenannt; each mesh and list read is
 // added to it): the lists of vertices, indices, bones, effect-point names and matrices, whose bytes the model text
 // is made of. (The names are not: one text names every bone or effect point of that name, as the writers share
-// equal texts.)
+// equal texts.) A list of bones, effect-point names or matrices whose count runs past the pair and whose part inside
+// it overlaps such a list ends the pair too early (Dateiende): the end is looked at first.
 OvlListenStatus ShapeLesen(const Adressraum& raum, const OvlStringtexte& texte, std::uint32_t adresse,
                            bool boneShape, Shape& shape, Benannt& benannt) {
   shape = Shape{};
@@ -211,8 +224,9 @@ OvlListenStatus ShapeLesen(const Adressraum& raum, const OvlStringtexte& texte, 
     shape.matrizen = raum.U32(s + 52);
     const std::uint64_t m =
         std::min(raum.Passend(bones, anzahl, BoneGroesse), raum.Passend(shape.matrizen, anzahl, MatrixGroesse));
-    if (!benannt.listen.Nehmen(bones, m * BoneGroesse)) return ZweimalBenanntBei(s + 48);
-    if (!benannt.listen.Nehmen(shape.matrizen, m * MatrixGroesse)) return ZweimalBenanntBei(s + 52);
+    OvlListenStatus status = ListeNehmen(raum, benannt, s + 48, bones, anzahl, m, BoneGroesse);
+    if (status.Gelesen()) status = ListeNehmen(raum, benannt, s + 52, shape.matrizen, anzahl, m, MatrixGroesse);
+    if (!status.Gelesen()) return status;
     for (std::uint64_t i = 0; i < m; ++i) {
       const std::uint64_t bone = bones + BoneGroesse * i;
       const std::optional<std::string_view> name = texte.Name(raum.U32(bone));
@@ -225,8 +239,9 @@ OvlListenStatus ShapeLesen(const Adressraum& raum, const OvlStringtexte& texte, 
     const std::uint32_t namen = raum.U32(s + 52);
     const std::uint64_t m =
         std::min(raum.Passend(namen, anzahl, 4), raum.Passend(shape.matrizen, anzahl, MatrixGroesse));
-    if (!benannt.listen.Nehmen(shape.matrizen, m * MatrixGroesse)) return ZweimalBenanntBei(s + 48);
-    if (!benannt.listen.Nehmen(namen, m * 4)) return ZweimalBenanntBei(s + 52);
+    OvlListenStatus status = ListeNehmen(raum, benannt, s + 48, shape.matrizen, anzahl, m, MatrixGroesse);
+    if (status.Gelesen()) status = ListeNehmen(raum, benannt, s + 52, namen, anzahl, m, 4);
+    if (!status.Gelesen()) return status;
     for (std::uint64_t i = 0; i < m; ++i) {
       const std::optional<std::string_view> name = raum.Name(raum.U32(namen + 4 * i));
       if (!name) return NameZuLangBei(namen + 4 * i);

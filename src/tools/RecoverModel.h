@@ -60,7 +60,8 @@ bool AusgabeschrittSchreibt(Meldungsbremse& bremse, const Ausgabeschritt& schrit
 // Gelesen, or NameZuLang at the name pointer of the first bone or effect point whose name is longer than
 // ovl::OvlStrukturnameHoechstlaenge (no more of a name than that is read), or ZweimalBenannt at the mesh pointer of
 // the first mesh that names a mesh named before, or whose vertex or index list overlaps a list named before, or at
-// the shape's pointer to a bone, name or matrix list that overlaps one (which makes the pair damaged).
+// the shape's pointer to a bone, name or matrix list that overlaps one (which makes the pair damaged), or Dateiende
+// at that pointer where such a list's count runs past the pair (which ends too early).
 OvlListenStatus ShapePruefen(const Adressraum& raum, const OvlStringtexte& texte, std::uint32_t adresse,
                              bool boneShape);
 
@@ -77,11 +78,12 @@ std::optional<std::string> ModelltextErstellen(const Adressraum& raum, const Ovl
 // Every shape to be written is checked (ShapePruefen) before the first file is written, with the meshes and lists
 // of all of them together, and so are the textures (TexturenPruefen); a refused one stops the run with the message
 // of the file that holds it: for bytes named twice "Error! <file> names some data twice. Probably a damaged file?
-// Stopped.", for a name longer than a name may be "Error! <file> claims a name longer than the game's tools write (at
-// most 4096 characters). Stopped." (RecoverGrenzMeldung). A pair whose model texts and
-// bitmaps together would pass ovl::RecoverAusgabeBudget for its pair address space stops it with a message of its
-// own ("Error! The files recovered from <base>.common.ovl would pass what the recovery may write for this pair (32
-// times the pair's bytes and 4 MiB). Stopped."). Entries whose names write one file (names equal
+// Stopped.", for a list that runs past the pair where its part inside overlaps such bytes "Error! <file> ends too
+// early. Probably a damaged file? Stopped.", for a name longer than a name may be "Error! <file> claims a name
+// longer than the game's tools write (at most 4096 characters). Stopped." (RecoverGrenzMeldung). A pair whose model
+// texts and bitmaps together would pass ovl::RecoverAusgabeBudget for its pair address space stops it with a message
+// of its own ("Error! The files recovered from <base>.common.ovl would pass what the recovery may write for this pair
+// (32 times the pair's bytes and 4 MiB). Stopped."). Entries whose names write one file (names equal
 // but for case) write it once, from the last of them, under the name of the first: what writing each in turn over
 // the one before leaves (AusgabeschritteAus). A skipped shape's or texture's note is shown once per name, for the
 // first few names of each kind (shape or texture, and the reason), and one note per kind at the end of the run

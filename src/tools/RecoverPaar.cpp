@@ -231,13 +231,22 @@ bool RecoverListeGelesen(plattform::Ui& ui, const RecoverNamen& namen, const Ovl
       return false;
     case OvlListenErgebnis::NameZuLang:
     case OvlListenErgebnis::ZweimalBenannt:
+    case OvlListenErgebnis::Dateiende:
       break;
   }
   const std::optional<OvlOrt> ort = OvlAdresseAbbilden(map, status.Eintrag);
   const bool unique = ort && ort->Teil == OvlDateiTeil::Unique;
-  ui.Nachricht(status.Ergebnis == OvlListenErgebnis::ZweimalBenannt
-                   ? RecoverZweimalMeldung(namen.Basis, unique)
-                   : RecoverGrenzMeldung(namen.Basis, unique, RecoverGrenze::Name));
+  switch (status.Ergebnis) {
+    case OvlListenErgebnis::ZweimalBenannt:
+      ui.Nachricht(RecoverZweimalMeldung(namen.Basis, unique));
+      break;
+    case OvlListenErgebnis::Dateiende:
+      ui.Nachricht(RecoverBeschaedigtMeldung(namen.Basis, unique));
+      break;
+    default:
+      ui.Nachricht(RecoverGrenzMeldung(namen.Basis, unique, RecoverGrenze::Name));
+      break;
+  }
   return false;
 }
 

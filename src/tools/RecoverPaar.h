@@ -75,7 +75,7 @@ std::string RecoverBudgetMeldung(const std::string& basis);
 // Shows why a list of names of the pair was not read, or why the model recovery's check refused the pair, and
 // gives false; true when it was read. RecoverLesefehler for HilfsdateiFehler; for NameZuLang RecoverGrenzMeldung
 // (RecoverGrenze::Name) of the file that holds the entry; for ZweimalBenannt RecoverZweimalMeldung of that file; for
-// Ausgabebudget RecoverBudgetMeldung.
+// Dateiende RecoverBeschaedigtMeldung of that file; for Ausgabebudget RecoverBudgetMeldung.
 bool RecoverListeGelesen(plattform::Ui& ui, const RecoverNamen& namen, const OvlBlockMap& map,
                          const std::string& hilfsdateiPfad, const OvlListenStatus& status);
 

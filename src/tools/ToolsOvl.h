@@ -340,10 +340,13 @@ enum class OvlListenErgebnis {
   // damaged), or what the run would write passes its budget (ovl::RecoverAusgabeBudget).
   ZweimalBenannt,
   Ausgabebudget,
+  // An entry names a list whose count runs past the pair's end, where its part inside the pair overlaps bytes named
+  // already: the pair ends too early, which is looked at before the bytes named twice.
+  Dateiende,
 };
 struct OvlListenStatus {
   OvlListenErgebnis Ergebnis = OvlListenErgebnis::Gelesen;
-  // NameZuLang, ZweimalBenannt: the pair address of that entry (OvlAdresseAbbilden gives its file)
+  // NameZuLang, ZweimalBenannt, Dateiende: the pair address of that entry (OvlAdresseAbbilden gives its file)
   std::uint32_t Eintrag = 0;
   bool Gelesen() const { return Ergebnis == OvlListenErgebnis::Gelesen; }
 };

@@ -36,7 +36,10 @@ void AufDerStrasse(const std::function<void(const testhilfe::Meshbau&)>& pruefen
   testhilfe::Meshbau bau{.Ordner = u.temp.pfad(),
                          .Name = "Koerper",
                          .StufenArt = 0,
-                         .Bauen = [&] { return cars::WagenOVLsErstellenAuslagerung(*u.form, w, ws); },
+                         .Bauen =
+                             [&](const ovl::Budgetzeile& zeile) {
+                               return cars::WagenOVLsErstellenAuslagerung(*u.form, w, ws, zeile);
+                             },
                          .Nachrichten = [&] { return u.ui.Nachrichten(); },
                          .Common = ausgabe / "QBV_Holzwagen.common.ovl",
                          .Unique = ausgabe / "QBV_Holzwagen.unique.ovl"};
@@ -61,7 +64,7 @@ TEST(WagenModellMeshes, BoneAndMatrixListsNamedByTwoShapesMakeTheModelDamaged) {
 }
 
 // A refusal names the fault it found: data named twice, a reference that leads outside the model, a count past
-// its row whose list the model holds, or keys past the build's allowance.
+// its row whose list the model holds, keys past the build's allowance, or a build past its output budget.
 TEST(WagenModellMeshes, ARefusalNamesTheFaultItFound) {
   for (const std::int32_t englisch : {0, 1}) {
     for (const testhilfe::Befundfall& f : testhilfe::Befundfaelle()) {

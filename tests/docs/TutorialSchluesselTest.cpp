@@ -119,6 +119,7 @@ TEST(TutorialSchluessel, QuotedMessagesAreTheProgramsTexts) {
       {shell::DatendateiMeldungen(), 101},
       {shell::DatendateiMeldungen(), 121},
       {shell::DatendateiMeldungen(), 122},
+      {shell::DatendateiMeldungen(), 922},
       {coaster::BahnMeldungen(), 131},
       {ovl::BahnOvlMeldungstabelle(), 935},
       {ovl::BahnOvlMeldungstabelle(), 470},
@@ -175,6 +176,20 @@ TEST(TutorialSchluessel, QuotedFindingsAreTheProgramsTexts) {
       ASSERT_FALSE(text.empty());
       EXPECT_NE(tutorial.find(text), std::string::npos) << "message not quoted as the program shows it: " << text;
     }
+  }
+}
+
+// The install's refusal of a folder whose copies would pass its budget, in the words of its own that 731 has beside
+// "no valid QBV-folder", with the figures of the budget's row.
+TEST(TutorialSchluessel, QuotedInstallBudgetRefusalIsTheProgramsText) {
+  const std::string tutorial = Tutorial();
+  ASSERT_FALSE(tutorial.empty());
+  for (const std::int32_t englisch : {0, 1}) {
+    const std::string text =
+        plattform::Cp1252ZuUtf8(install::InstallMeldungText(731, englisch, {}, install::GrenzText));
+    ASSERT_FALSE(text.empty());
+    EXPECT_NE(text, plattform::Cp1252ZuUtf8(install::InstallMeldungText(731, englisch)));
+    EXPECT_NE(tutorial.find(text), std::string::npos) << "message not quoted as the program shows it: " << text;
   }
 }
 

@@ -37,7 +37,10 @@ void AufDerStrasse(const std::function<void(const testhilfe::Meshbau&)>& pruefen
   testhilfe::Meshbau bau{.Ordner = u.temp.pfad(),
                          .Name = "Karussell",
                          .StufenArt = 0,
-                         .Bauen = [&] { return flatride::CFRModellOVLErstellen(*u.form, u.cfr, u.bahn, ws); },
+                         .Bauen =
+                             [&](const ovl::Budgetzeile& zeile) {
+                               return flatride::CFRModellOVLErstellen(*u.form, u.cfr, u.bahn, ws, zeile);
+                             },
                          .Nachrichten = [&] { return u.ui.Nachrichten(); },
                          .Common = ausgabe / "CFR_Karussell.common.ovl",
                          .Unique = ausgabe / "CFR_Karussell.unique.ovl"};
@@ -62,7 +65,7 @@ TEST(CFRModellMeshes, BoneAndMatrixListsNamedByTwoShapesMakeTheModelDamaged) {
 }
 
 // A refusal names the fault it found: data named twice, a reference that leads outside the model, a count past
-// its row whose list the model holds, or keys past the build's allowance.
+// its row whose list the model holds, keys past the build's allowance, or a build past its output budget.
 TEST(CFRModellMeshes, ARefusalNamesTheFaultItFound) {
   for (const std::int32_t englisch : {0, 1}) {
     for (const testhilfe::Befundfall& f : testhilfe::Befundfaelle()) {

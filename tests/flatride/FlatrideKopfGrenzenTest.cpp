@@ -1,6 +1,6 @@
 // The flat-ride build's check of a model's peep-path splines reads the model's common file, a pair the builders or
-// "Importer" wrote: a reference list or loader table longer than ovl::OvlKopflisteHoechstens is damage (939) at
-// its count, before the rest of the header is read.
+// "Importer" wrote: a reference list or loader table longer than ovl::OvlKopflisteHoechstens is refused at its count
+// with 939, in its words for a list longer than the writers make, before the rest of the header is read.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -218,6 +218,43 @@ TEST_F(DeinstallationTest, ACountTheFileCannotHoldDeletesNothing) {
   EXPECT_EQ(ui.Nachrichten().size(), 4u);
 }
 
+// A track type whose common file holds a reference list or loader table longer than any builder writes is refused
+// with 737 in words that say so, in German and English: nothing is deleted and the list is not refilled. At the
+// bound it is removed.
+TEST_F(DeinstallationTest, AHeaderListLongerThanAnyBuilderWritesIsRefusedInWordsOfItsOwn) {
+  for (const installtest::KopflistenFall& fall : installtest::KopflistenFaelle) {
+    testhilfe::DateiSchreibenBinaer(Tracks() / fall.name / (fall.name + ".common.ovl"),
+                                    installtest::KopflistenCommon(fall));
+    Dateien(Tracks() / fall.name, {fall.name + ".unique.ovl", "A_data.common.ovl", "A_data.unique.ovl"});
+  }
+  for (const installtest::KopflistenFall& fall : installtest::KopflistenFaelle) {
+    SCOPED_TRACE(fall.name);
+    const std::string& n = fall.name;
+    const std::size_t vorher = ui.Nachrichten().size();
+    Fenster(fall.englisch);
+    Waehlen(form3->DeinstallSchienenTab, n);
+    form3->ListBox.Items.push_back("Marke");  // shows whether the list was refilled
+    form3->SchienenDeinstallButton.Click();
+    if (fall.Angenommen()) {
+      EXPECT_FALSE(installtest::fs::exists(Tracks() / n));
+      EXPECT_EQ(ui.Nachrichten().size(), vorher);
+      continue;
+    }
+    EXPECT_EQ(form3->ListBox.Items.back(), "Marke");
+    EXPECT_EQ(Inhalt(Tracks() / n), (Namen{n + ".common.ovl", n + ".unique.ovl", "A_data.common.ovl",
+                                           "A_data.unique.ovl"}));
+    ASSERT_EQ(ui.Nachrichten().size(), vorher + 1);
+    EXPECT_EQ(ui.Nachrichten().back(),
+              fall.englisch == 1
+                  ? "Error 737! The file " + n + ".common.ovl which is needed to determine which files have to be "
+                    "deleted claims a reference list or loader table longer than the game's tools write (at most 64 "
+                    "entries). Nothing has been deleted."
+                  : "Fehler 737! Die Datei " + n + ".common.ovl, welche zum Ermitteln der zu löschenden Dateien "
+                    "geöffnet wurde, gibt eine längere Referenzliste oder Loadertabelle an, als die Werkzeuge des "
+                    "Spiels schreiben (höchstens 64 Einträge). Es wurde nichts gelöscht.");
+  }
+}
+
 TEST_F(DeinstallationTest, NothingSelectedDoesNothing) {
   Dateien(Tracks() / "QBV_Bahn", {"QBV_Bahn.common.ovl"});
   Fenster();

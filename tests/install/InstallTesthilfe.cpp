@@ -6,6 +6,18 @@
 
 namespace installtest {
 
+std::string KopflistenCommon(const KopflistenFall& fall) {
+  testhilfe::OvlTestdatei datei;
+  if (fall.kopfliste == Kopfliste::Referenzen) {
+    datei.Referenzen.assign(fall.anzahl, "Texture");
+    datei.Loader = {{"FGDK", "TrackSection", 1, "tks"}};
+  } else {
+    datei.Loader.assign(fall.anzahl, {"FGDK", "TrackSection", 1, "tks"});
+  }
+  datei.Bloecke[0] = {std::string("TrackQBV_T:trt\0A:tks\0", 21)};
+  return datei.Bytes();
+}
+
 void InstallUmgebung::Starten(std::int32_t englisch, std::int32_t ueberschreiben) {
   form1 = std::make_unique<shell::TForm1>(ui, [englisch, ueberschreiben](shell::TForm1& f) {
     f.Daten.Optionen.OptionenFehlerhaft = 0;

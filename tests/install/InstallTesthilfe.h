@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "install/Install.h"
+#include "ovl/OvlGrenzen.h"
 #include "shell/Main.h"
 #include "support/OvlTestpaar.h"
 #include "support/ScriptedUi.h"
@@ -36,6 +37,23 @@ inline const FeindlicheKopfliste FeindlicheKopflisten[] = {
     {"TrackQBV_R256", Kopfliste::Referenzen, std::uintmax_t{256} << 20},
     {"TrackQBV_L16", Kopfliste::Loader, std::uintmax_t{16} << 20},
     {"TrackQBV_L256", Kopfliste::Loader, std::uintmax_t{256} << 20}};
+
+// Track types whose common file names the one section "A" with as many references (beside the section loader) or
+// loaders as a builder may write (ovl::OvlKopflisteHoechstens) and one more, which the file holds: the install and
+// uninstall windows take the first and refuse the second in words of its own, in the case's language.
+struct KopflistenFall {
+  std::string name;
+  Kopfliste kopfliste;
+  std::size_t anzahl;
+  std::int32_t englisch;
+  bool Angenommen() const { return ovl::OvlKopflisteHoechstens.Haelt(anzahl); }
+};
+inline const KopflistenFall KopflistenFaelle[] = {
+    {"TrackQBV_R64", Kopfliste::Referenzen, 64, 1},   {"TrackQBV_L64", Kopfliste::Loader, 64, 1},
+    {"TrackQBV_R65", Kopfliste::Referenzen, 65, 1},   {"TrackQBV_L65", Kopfliste::Loader, 65, 1},
+    {"TrackQBV_R65de", Kopfliste::Referenzen, 65, 0}, {"TrackQBV_L65de", Kopfliste::Loader, 65, 0}};
+// The common file of such a case.
+std::string KopflistenCommon(const KopflistenFall& fall);
 
 class InstallUmgebung : public ::testing::Test {
  protected:

@@ -4,7 +4,7 @@
 // and written, the files it makes in the object's folder and its memory are measured against the install of a
 // valid folder of the same size: a table of as many strings, of which only the first names a section. A file named
 // many times is copied once; names that lead to one file so often that the copies would pass the install's budget
-// (ovl::InstallKopierBudget) are refused with 731 before anything is copied.
+// (ovl::InstallKopierBudget) are refused with 731, in words that say so, before anything is copied.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -141,7 +141,10 @@ TEST_F(OrdnerInstallationKosten, AFileNamedManyTimesCostsWhatAValidFolderOfItsSi
   }
   Fenster(/*englisch=*/0, /*ueberschreiben=*/1);
   const std::string erfolg = "Alles okay! Die ausgewählten QBV-Schienen wurden erfolgreich in RCT3 installiert.";
-  const std::string abgelehnt = "Fehler 731! Der ausgewählte Ordner ist kein gültiger QBV-Ordner.";
+  const std::string abgelehnt =
+      "Fehler 731! Die Kopien der Dateien des ausgewählten Ordners ergäben mehr, als eine Installation für den Inhalt "
+      "des Ordners schreiben darf (das 8-Fache seiner Bytes und 1 MiB): viele seiner Namen führen zu denselben "
+      "Dateien. Es wurde nichts installiert.";
   for (std::size_t k = 0; k < std::size(faelle); ++k) {
     const Kostenfall& fall = faelle[k];
     SCOPED_TRACE(fall.name);

@@ -167,9 +167,9 @@ TEST_F(TrackSectionListeTest, LongStringsAndLongTables) {
 }
 
 // A track type's common file is taken with up to 64 references and 64 loaders (the builders write none and three
-// there, and no more than three and seven in any file): a longer list is no builder's, and the file no version-1
-// file.
-TEST_F(TrackSectionListeTest, ReferenceAndLoaderListsLongerThanAnyBuilderWritesAreNoVersion1File) {
+// there, and no more than three and seven in any file): a longer list, which the file holds, is no builder's, and
+// the file is refused for that bound, not as one of another version.
+TEST_F(TrackSectionListeTest, ReferenceAndLoaderListsLongerThanAnyBuilderWritesAreRefusedForTheBound) {
   using E = install::TrackSectionListe::Ergebnis;
   for (const std::size_t n : {std::size_t{64}, std::size_t{65}}) {
     OvlTestdatei referenzen = Common(std::string("A:tks") + '\0');
@@ -178,7 +178,7 @@ TEST_F(TrackSectionListeTest, ReferenceAndLoaderListsLongerThanAnyBuilderWritesA
     loader.Loader.assign(n, {"FGDK", "TrackSection", 1, "tks"});
     for (const OvlTestdatei* datei : {&referenzen, &loader}) {
       const auto liste = Lesen(datei->Bytes());
-      EXPECT_EQ(liste.ergebnis, n == 64 ? E::Gelesen : E::NichtVersion1) << n;
+      EXPECT_EQ(liste.ergebnis, n == 64 ? E::Gelesen : E::KopflisteZuLang) << n;
       EXPECT_EQ(liste.namen, n == 64 ? std::vector<std::string>{"A"} : std::vector<std::string>{}) << n;
     }
   }
@@ -325,6 +325,34 @@ TEST_F(OrdnerInstallationTest, ACountTheFileCannotHoldInstallsNothing) {
   }
   EXPECT_EQ(ui.Nachrichten().size(), 4u);
   EXPECT_TRUE(Inhalt(Tracks()).empty());
+}
+
+// A track type's common file whose reference list or loader table is longer than any builder writes, though the
+// file holds it, is refused with 739 in words that say so, in German and English, and nothing is installed; at the
+// bound the track type installs.
+TEST_F(OrdnerInstallationTest, AHeaderListLongerThanAnyBuilderWritesIsRefusedInWordsOfItsOwn) {
+  const std::string erfolg = "Everything okay! The QBV-Tracks have been installed successfully in RCT3.";
+  SpielordnerAnlegen();
+  for (const installtest::KopflistenFall& fall : installtest::KopflistenFaelle)
+    Vorbereitet(fall.name, installtest::KopflistenCommon(fall), "unique", {"A_data.common.ovl", "A_data.unique.ovl"});
+  for (const installtest::KopflistenFall& fall : installtest::KopflistenFaelle) {
+    SCOPED_TRACE(fall.name);
+    const std::string& n = fall.name;
+    Fenster(fall.englisch);
+    Installieren(n);
+    EXPECT_EQ(ui.Nachrichten().back(),
+              fall.Angenommen() ? erfolg
+              : fall.englisch == 1
+                  ? "Error 739! The file " + n + ".common.ovl which is needed to determine which files have to be "
+                    "copied/installed claims a reference list or loader table longer than the game's tools write (at "
+                    "most 64 entries). Nothing has been installed."
+                  : "Fehler 739! Die Datei " + n + ".common.ovl, welche zum Ermitteln der zu "
+                    "kopierenden/installierenden Dateien geöffnet wurde, gibt eine längere Referenzliste oder "
+                    "Loadertabelle an, als die Werkzeuge des Spiels schreiben (höchstens 64 Einträge). Es wurde nichts "
+                    "installiert.");
+    EXPECT_EQ(installtest::fs::exists(Tracks() / n), fall.Angenommen());
+  }
+  EXPECT_EQ(ui.Nachrichten().size(), std::size(installtest::KopflistenFaelle));
 }
 
 TEST_F(OrdnerInstallationTest, AMissingSectionFileStopsBeforeTheTrackTypesOwnPair) {
@@ -500,8 +528,8 @@ TEST_F(OrdnerInstallationTest, ASectionNamedInTwoSpellingsOfCaseIsCopiedOnce) {
 
 // Names that lead to one file through links are copied once for each name, within the install's budget (eight times
 // the bytes the folder's files hold, each once, and 1 MiB): a car set whose eight names lead to one file of 2 MiB is
-// installed; a track type whose section pairs lead to one such file ten times is refused with 731 before its folder
-// in the game is made, six times is installed.
+// installed; a track type whose section pairs lead to one such file ten times is refused with 731, in words that say
+// its copies would pass the budget, before its folder in the game is made; six times is installed.
 TEST_F(OrdnerInstallationTest, NamesThatLeadToOneFileAreCopiedWithinTheInstallsBudget) {
   struct Fall {
     std::string name;
@@ -542,7 +570,10 @@ TEST_F(OrdnerInstallationTest, NamesThatLeadToOneFileAreCopiedWithinTheInstallsB
       EXPECT_EQ(ui.Nachrichten().back().substr(0, 11), "Alles okay!");
     } else {
       EXPECT_FALSE(installtest::fs::exists(ziel));
-      EXPECT_EQ(ui.Nachrichten().back(), "Fehler 731! Der ausgewählte Ordner ist kein gültiger QBV-Ordner.");
+      EXPECT_EQ(ui.Nachrichten().back(),
+                "Fehler 731! Die Kopien der Dateien des ausgewählten Ordners ergäben mehr, als eine Installation für "
+                "den Inhalt des Ordners schreiben darf (das 8-Fache seiner Bytes und 1 MiB): viele seiner Namen "
+                "führen zu denselben Dateien. Es wurde nichts installiert.");
     }
   }
   EXPECT_EQ(ui.Nachrichten().size(), 3u);

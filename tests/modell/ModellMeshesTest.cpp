@@ -41,7 +41,11 @@ void AufDerStrasse(const std::function<void(const testhilfe::Meshbau&)>& pruefen
       .Ordner = tmp.pfad(),
       .Name = "Curve3",
       .StufenArt = 3,
-      .Bauen = [&] { return modell::SchienenAbschnittUebernehmen(form, ws, ausgabe.string(), "Curve3", referenz); },
+      .Bauen =
+          [&](const ovl::Budgetzeile& zeile) {
+            modell::Baubudget bau(0, zeile);
+            return modell::SchienenAbschnittUebernehmen(form, ws, bau, ausgabe.string(), "Curve3", referenz);
+          },
       .Nachrichten = [&] { return ui.Nachrichten(); },
       .Common = ausgabe / "Curve3_data.common.ovl",
       .Unique = ausgabe / "Curve3_data.unique.ovl"};
@@ -66,7 +70,7 @@ TEST(ModellMeshes, BoneAndMatrixListsNamedByTwoShapesMakeTheModelDamaged) {
 }
 
 // A refusal names the fault it found: data named twice, a reference that leads outside the model, a count past
-// its row whose list the model holds, or keys past the build's allowance.
+// its row whose list the model holds, keys past the build's allowance, or a build past its output budget.
 TEST(ModellMeshes, ARefusalNamesTheFaultItFound) {
   for (const std::int32_t englisch : {0, 1}) {
     for (const testhilfe::Befundfall& f : testhilfe::Befundfaelle()) {

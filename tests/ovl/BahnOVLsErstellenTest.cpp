@@ -673,9 +673,10 @@ TEST(BahnStrasse, APeepPathSplineNamedTwiceIsCopiedTwice) {
   PaarIntegritaetOhneStrukturen(p);
 }
 
-// A data file may ask for a peep spline again and again, as the loop spline and up to 5000 peep paths: each
-// request is a copy of its own, every copy paid from the build's output line (16 times what the build reads, its
-// data file and the pairs, and 16 MiB), which is checked before the first copy. Each pair here holds one spline P
+// A data file may ask for a peep spline again and again, as the loop spline and up to 5000 peep paths (the 5000th
+// shows the text collectors' 922 as it is read, and the build goes on): each request is a copy of its own, every copy
+// paid from the build's output line (16 times what the build reads, its data file and the pairs, and 16 MiB), which
+// is checked before the first copy. Each pair here holds one spline P
 // of `punkte` nodes (C 1: a record of 32 + 54 x N bytes) under a name its name directory repeats for every
 // request, the text stored once: 12 bytes a request, the least a pair can give them (the large record's arrays lie
 // in a hole at the pair's end). Splines of up to 50 nodes build however often the data ask for them, each copy the
@@ -719,7 +720,12 @@ TEST(BahnStrasse, PeepSplineRepeatsArePaidFromTheBuildsOutputLine) {
     ovl::OvlArbeitsbereich ws;
     ui.ErwarteDatei(datei.string());
     ASSERT_EQ(coaster::QBVBahnDatenLesenAuslagerung(form, bahn), 1);
-    ASSERT_EQ(bahn.PeepPathSplineAnzahl, f.pfade);  // the 5000th shows 922 and is kept
+    ASSERT_EQ(bahn.PeepPathSplineAnzahl, f.pfade);
+    // The 5000th name reaches the text collectors' capacity: the reading shows 922 for it, keeps it and succeeds.
+    EXPECT_EQ(ui.Nachrichten(),
+              f.pfade == 5000 ? std::vector<std::string>{"Fehler 922! QBV_BahnDaten Datei enth\xE4lt mehr als 5000 "
+                                                         "Texte f\xFCr eine BahnDaten Angabe."}
+                              : std::vector<std::string>{});
     const std::size_t gelesen = ui.Nachrichten().size();
 
     const std::filesystem::path ausgabe = daten.pfad() / "QBV_Oft";

@@ -1,8 +1,8 @@
 // The bounds on the reference list and loader table, road by road: the coaster build's PeepPathSpline pair (a pair
 // the builders write, ovl::OvlKopflisteHoechstens) and its Style icon search (the game's own pair,
 // ovl::SpielKopflisteHoechstens). Each list at the bound is taken and the road goes on to its own later message;
-// one past it, and a count that just fits a sparse file of 2 GiB - 1, are refused at the count with 939, having
-// read no more than the header.
+// one past it, and a count that just fits a sparse file of 2 GiB - 1, are refused at the count with 939 in its words
+// for a list longer than the writers make, having read no more than the header.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -527,6 +527,13 @@ TEST(OvlLeserMeldungen, BeschaedigtUndHilfsdateifehlerHabenEigeneMeldungen) {
   status.Ergebnis = OvlLeseErgebnis::HilfsdateiFehler;
   status.Datei = "C:\\t\\_TempOVLHelp.ovl";
   EXPECT_TRUE(OvlLesefehlerMelden(ui, 1, status));
+  // A list longer than the writers make, which the file holds, in 939's words for that, with the bound it passes.
+  status.Ergebnis = OvlLeseErgebnis::KopflisteUeberGrenze;
+  status.Datei = "C:\\x\\Modell.common.ovl";
+  status.Position = 20;
+  status.Grenze = 64;
+  EXPECT_TRUE(OvlLesefehlerMelden(ui, 0, status));
+  EXPECT_TRUE(OvlLesefehlerMelden(ui, 1, status));
   for (OvlLeseErgebnis e : {OvlLeseErgebnis::Erfolg, OvlLeseErgebnis::NichtGeoeffnet, OvlLeseErgebnis::VersionAbgelehnt,
                             OvlLeseErgebnis::BlockanzahlUeberGrenze, OvlLeseErgebnis::LeereStringtabelle}) {
     status.Ergebnis = e;
@@ -538,7 +545,11 @@ TEST(OvlLeserMeldungen, BeschaedigtUndHilfsdateifehlerHabenEigeneMeldungen) {
                 "(Position 185).",
                 "Error 939! The file C:\\x\\PeepPathSpline.common.ovl is incomplete or damaged (offset 185).",
                 "Error 937! The working file C:\\t\\_TempOVLHelp.ovl cannot be opened, read or written. Abort writing "
-                "the ovl-file."}));
+                "the ovl-file.",
+                "Fehler 939! Die Datei C:\\x\\Modell.common.ovl gibt eine l\xE4ngere Referenzliste oder Loadertabelle "
+                "an, als die Werkzeuge des Spiels schreiben (h\xF6""chstens 64 Eintr\xE4ge, Position 20).",
+                "Error 939! The file C:\\x\\Modell.common.ovl claims a reference list or loader table longer than the "
+                "game's tools write (at most 64 entries, offset 20)."}));
 }
 
 TEST(OvlTag, DieLetztenVierZeichen) {

@@ -24,11 +24,21 @@ void KopflistenWegPruefen(const KopflistenWeg& weg, std::uintmax_t grosseDatei) 
     if (fall.Angenommen) {
       EXPECT_NE(meldungen[0].find(weg.Innerhalb), std::string::npos) << meldungen[0];
     } else {
+      // The file holds the list (64 KiB or a hole of the large size): it is longer than its writers make.
       EXPECT_EQ(meldungen[0], "Error 939! The file " + ordner.text() + "/" + weg.Datei +
-                                  " is incomplete or damaged (offset " + std::to_string(fall.Zaehlerposition()) +
-                                  ").");
+                                  " claims a reference list or loader table longer than the game's tools write (at "
+                                  "most " +
+                                  std::to_string(weg.Hoechstens) + " entries, offset " +
+                                  std::to_string(fall.Zaehlerposition()) + ").");
     }
   }
+  // A count the file cannot hold (a reference takes at least 2 bytes) makes it one that ends too early.
+  SCOPED_TRACE(weg.Datei + ": references past what 64 KiB hold");
+  TempVerzeichnis ordner;
+  KopfMitLoch(ordner.pfad() / weg.Datei, Kopfliste::Referenzen, 40000, 64 << 10);
+  KopfMitLoch(ordner.pfad() / weg.Partner, Kopfliste::Referenzen, 0, 64);
+  EXPECT_EQ(weg.Lauf(ordner), std::vector<std::string>{"Error 939! The file " + ordner.text() + "/" + weg.Datei +
+                                                        " is incomplete or damaged (offset 12)."});
 }
 
 }  // namespace testhilfe

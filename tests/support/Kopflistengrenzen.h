@@ -22,7 +22,9 @@ struct KopflistenWeg {
 };
 
 // Within the bound the road shows one message holding weg.Innerhalb; past it, and for a count that just fits a
-// sparse file of `grosseDatei` bytes, it shows 939 at the count. No case reads more than 1 MiB.
+// sparse file of `grosseDatei` bytes, it shows 939 at the count, in its words for a list longer than the writers
+// make (with the bound); a count that a file of 64 KiB cannot hold keeps 939's words for a damaged file. No case
+// reads more than 1 MiB.
 void KopflistenWegPruefen(const KopflistenWeg& weg, std::uintmax_t grosseDatei);
 
 }  // namespace testhilfe

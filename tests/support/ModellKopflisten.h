@@ -14,7 +14,7 @@ namespace testhilfe {
 // A model pair "Modell" read with `grenzen` takes reference lists and loader tables of at most
 // ovl::OvlKopflisteHoechstens entries: within the bound the read goes on to the builder's message for a model
 // without declarations, `ohneDeklarationen`; past it, and for a count that just fits a sparse file of 2 GiB - 1,
-// it is damage (939) at its count.
+// it is refused at its count with 939, in its words for a list longer than the writers make.
 inline void ModellpaarKopflistenPruefen(const modell::ModellGrenzen& grenzen, const std::string& ohneDeklarationen) {
   KopflistenWeg weg;
   weg.Hoechstens = ovl::OvlKopflisteHoechstens;

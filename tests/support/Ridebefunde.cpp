@@ -54,6 +54,17 @@ Rideangaben EineKeyliste() {
   return a;
 }
 
+// The idle animation's bones, each naming one key array of 200 keys for its translation and its rotation, at a
+// duration of 0: 100 bones copy 640 KB of keys from a model of some 11 KB, within the build's key allowance but far
+// past 16 times the model's bytes.
+Rideangaben EineKeylisteInDerZugabe() {
+  Rideangaben a;
+  a.IdleBones = 100;
+  a.Keys = 200;
+  a.Dauer = 0.0f;
+  return a;
+}
+
 // The bytes of the model's help file: its blocks, the unique file's data block last.
 std::uint64_t Hilfsdateibytes(const Ridemodell& m) {
   return std::uint64_t{m.Paar.Blockadresse(true, 2, 4)} + m.Paar.UniqueDaten.at(0).size();
@@ -114,7 +125,20 @@ const std::vector<Befundfall>& Befundfaelle() {
       {"a mesh claiming indices far past their row, its list outside the model", Rideangaben{}, VerweisAusserhalb,
        [](const Ridemodell& m) { return std::uint64_t{m.Meshes.at(0)} + 28; },
        [](Ridemodell& m) { WortSetzen(m, std::uint64_t{m.Meshes.at(0)} + 28, Weit); }},
+      // A model of some kilobytes whose bone count claims the row, or one past it: the bone list runs past the model
+      // data, where it meets the matrix list behind it. The end is what the takeover finds: at the row the list
+      // leads outside the model (the bone list's address), past it the count does.
+      {"a BoneShape of bones at their row in a model of some kilobytes, its lists running past it", Rideangaben{},
+       VerweisAusserhalb, [](const Ridemodell& m) { return std::uint64_t{m.ShapeBoneliste}; },
+       [](Ridemodell& m) { WortSetzen(m, std::uint64_t{m.Shape} + 44, ovl::ModellShapeBonesHoechstens); }},
+      {"a BoneShape of bones one past their row in a model of some kilobytes, its lists running past it",
+       Rideangaben{}, VerweisAusserhalb, [](const Ridemodell& m) { return std::uint64_t{m.Shape} + 44; },
+       [](Ridemodell& m) { WortSetzen(m, std::uint64_t{m.Shape} + 44, ovl::ModellShapeBonesHoechstens + 1); }},
       {"bones naming one key array past the build's key allowance", EineKeyliste(), KeyZugabe, Keyadresse},
+      // The budget without its constant: the keys copied pass 16 times what the build reads.
+      {"bones naming one key array within the key allowance, past the build's output budget",
+       EineKeylisteInDerZugabe(), Ausgabebudget, [](const Ridemodell&) { return std::uint64_t{0}; }, nullptr, 0,
+       ovl::Budgetzeile{ovl::BauAusgabeBudget.JeByte, 0}},
   };
   return faelle;
 }
@@ -144,10 +168,13 @@ void BefundfallPruefen(const Befundfall& f, const Meshbau& bau) {
       meldung = bau.KeyZugabe(adresse);
       break;
     }
+    case Befundart::Ausgabebudget:
+      meldung = bau.Ausgabebudget(f.Budget.JeByte);
+      break;
   }
 
   const std::size_t vorher = bau.Nachrichten().size();
-  EXPECT_EQ(bau.Bauen(), 0);
+  EXPECT_EQ(bau.Bauen(f.Budget), 0);
   const std::vector<std::string> alle = bau.Nachrichten();
   EXPECT_EQ(std::vector<std::string>(alle.begin() + static_cast<std::ptrdiff_t>(vorher), alle.end()),
             std::vector<std::string>{meldung});

@@ -47,7 +47,7 @@ std::uint64_t ModellSchreiben(const Rideangaben& angaben, const Meshbau& bau, Ri
 Laufkosten Laufen(const Meshbau& bau, const std::vector<std::string>& erwartet, const char* fall) {
   const bool genommen = erwartet.empty();
   const auto kosten = MitLaufkosten(
-      {}, [&] { return long{bau.Bauen()}; },
+      {}, [&] { return long{bau.Bauen(ovl::BauAusgabeBudget)}; },
       [&](const Laufkosten& k) {
         const std::vector<std::string> nachrichten = bau.Nachrichten();
         const bool paar = std::filesystem::exists(bau.Common) && std::filesystem::exists(bau.Unique);

@@ -191,7 +191,7 @@ void MeshfallPruefen(const Meshfall& f, const Meshbau& bau) {
   const auto lauf = MitLaufkosten(
       {},
       [&] {
-        l.Ergebnis = bau.Bauen();
+        l.Ergebnis = bau.Bauen(ovl::BauAusgabeBudget);
         return long{l.Ergebnis};
       },
       [&](const Laufkosten& kosten) {
@@ -235,6 +235,13 @@ void Befundtexte(Meshbau& bau, int nummer, const std::string& modellDe, const st
              : de + " wird nicht \xFC" "bernommen: die Keys, die seine Animations-Bones nennen (Anzahl an Adresse " +
                    a + "), \xFC" "bersteigen die eigenen Bytes des Modells um mehr, als von der Zugabe des Baus "
                    "(1 MiB f\xFC" "r alle seine Modelle) \xFC" "brig ist.";
+  };
+  bau.Ausgabebudget = [=](std::uint64_t faktor) {
+    const std::string f = std::to_string(faktor);
+    return e ? en + " is not taken over: the build would write more than " + f +
+                   " times the bytes it reads (data file and models)."
+             : de + " wird nicht \xFC" "bernommen: der Bau w\xFC" "rde mehr als das " + f +
+                   "-Fache der Bytes schreiben, die er liest (Datendatei und Modelle).";
   };
 }
 

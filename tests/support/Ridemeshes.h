@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ovl/OvlGrenzen.h"
 #include "support/Ridemodell.h"
 
 namespace testhilfe {
@@ -51,10 +52,12 @@ struct Meshbau {
   std::filesystem::path Ordner;  // where the model is written
   std::string Name;              // the model's name, <Name>.common.ovl and .unique.ovl
   std::uint32_t StufenArt = 0;   // the DetailStufe's kind word (Rideangaben::StufenArt) of the builder's models
-  std::function<std::int32_t()> Bauen;  // runs the builder: 1 written, 0 stopped
+  // Runs the builder with the build's output budget `zeile` (ovl::BauAusgabeBudget but where a case narrows it): 1
+  // written, 0 stopped.
+  std::function<std::int32_t(const ovl::Budgetzeile& zeile)> Bauen;
   std::function<std::vector<std::string>()> Nachrichten;  // the messages it showed
   std::filesystem::path Common, Unique;  // the pair it writes
-  // Its message for a model damaged at an address (this and the next three: Befundtexte).
+  // Its message for a model damaged at an address (this and the next four: Befundtexte).
   std::function<std::string(std::uint64_t)> Beschaedigt = {};
   // Its message for a model whose word at an address names data named already.
   std::function<std::string(std::uint64_t)> ZweimalBenannt = {};
@@ -63,9 +66,11 @@ struct Meshbau {
   std::function<std::string(std::uint64_t, std::uint64_t)> UeberGrenze = {};
   // Its message for a model whose key count at an address takes its keys past the build's allowance.
   std::function<std::string(std::uint64_t)> KeyZugabe = {};
+  // Its message for a model whose takeover would take the build past its output budget of the given multiple.
+  std::function<std::string(std::uint64_t)> Ausgabebudget = {};
 };
 
-// Fills the four message texts of `bau` for a builder whose damaged-model message is `nummer` (364, 197, 536) and
+// Fills the five message texts of `bau` for a builder whose damaged-model message is `nummer` (364, 197, 536) and
 // whose messages name the model as `modellDe` / `modellEn` ("Das Schienen-Modell Curve3" / "The track model
 // Curve3"), in English (`englisch` 1) or German (0).
 void Befundtexte(Meshbau& bau, int nummer, const std::string& modellDe, const std::string& modellEn,

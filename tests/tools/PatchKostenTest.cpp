@@ -3,7 +3,8 @@
 // is refused with the road's own message, or worked on at the cost of a valid file of its size; a refused file is
 // left as it was, its holes still holes.
 //   - Files-And-Lines: a StructureDirectory that claims more entries than a file holds structures
-//     (ovl::OvlStrukturverzeichnisHoechstens) is refused at its size, before any entry is read.
+//     (ovl::OvlStrukturverzeichnisHoechstens) is refused at its size, in words that say so, before any entry is
+//     read.
 //   - The reflection removal: a version 4 or 5 header that claims as many blocks as its file can hold size words
 //     for is passed over at the cost of its first sizes alone.
 //   - The collision patch: a message its scenery items earn is shown once, and past a few messages one box counts
@@ -107,9 +108,11 @@ TEST(PatchKosten, FilesAndLinesLiestKeinVerzeichnisGroesserAlsEineDateiStrukture
     const testhilfe::Dateistand vorher(pfad);
     const bool innerhalb = ovl::OvlStrukturverzeichnisHoechstens.Haelt(f.eintraege);
     const std::string anzeige = s.Anzeige("Rides/Ride.common.ovl");
-    const Namen verweigert = {"Info: Found unknown entry in StructureDirectory of file '" + anzeige + "'.",
-                              "Info: Unknown Extradaten structure in file '" + anzeige + "'." +
-                                  tools::NachsatzFilesAndLines};
+    // The file holds the directory: it claims more structures than the game's tools write, in one message of its
+    // own.
+    const Namen verweigert = {"Info: StructureDirectory of file '" + anzeige +
+                              "' claims more structures than the game's tools write (at most 55000)." +
+                              tools::NachsatzFilesAndLines};
     Messen(
         [&] {
           const std::uint64_t geschnitten = tools::FilesAndLinesSub(s.form1, s.form1.Daten.Optionen.RCT3Pfad);

@@ -3,7 +3,8 @@
 // nowhere too early, and neither does one that holds more than a row of ovl/OvlGrenzen.h lets pass (a header list, a
 // string table, name directories, Symbols, a StructureDirectory, a name): each has a message of its own, and nothing
 // is written. A file whose blocks pass its end keeps the message of a file that ends too early, whatever else it
-// claims. Beside them the texture check's findings, which the run's message follows.
+// claims, and so does a pair whose shape's lists run past its end into one another. Beside them the texture check's
+// findings, which the run's message follows.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -77,6 +78,24 @@ TEST_P(RecoverBefund, TheRefusalNamesWhatItFound) {
 void Nichts(RecoverTestpaar&) {}
 RecoverTestpaar Klein() { return RecoverTestpaar(); }
 
+// A pair of some 6 KB holding a BoneShape of two bones, its bone list followed by its matrices, whose bone count
+// claims `bones`: the lists as claimed run past the pair, and what of them the pair holds runs into one another.
+RecoverTestpaar SechsKB() { return RecoverTestpaar(1024); }
+std::function<void(RecoverTestpaar&)> ZweiBonesMitAnzahl(std::uint32_t bones) {
+  return [bones](RecoverTestpaar& paar) {
+    const std::uint32_t s = paar.Platz(60), liste = paar.Platz(2 * 8), matrizen = paar.Platz(2 * 64);
+    const std::uint32_t text = paar.Text("Arm");
+    for (std::uint32_t k = 0; k < 2; ++k) {
+      paar.U32(liste + 8 * k, text);
+      paar.U32(liste + 8 * k + 4, 0xFFFFFFFF);
+    }
+    paar.U32(s + 44, bones);
+    paar.U32(s + 48, liste);
+    paar.U32(s + 52, matrizen);
+    paar.Name("Form:bsh", s);
+  };
+}
+
 // The name entries "Form<k>" of `tag`, each naming a shape of its own that `form` makes.
 void Formenreihe(RecoverTestpaar& paar, const char* tag,
                  const std::function<std::uint32_t(RecoverTestpaar&, std::uint32_t)>& form) {
@@ -126,6 +145,12 @@ const std::vector<Befundfall> Befundfaelle = {
        paar.Name("Tile:ftx", testhilfe::RecoverTextur(paar, 2, 2, 2, [&](std::uint32_t) { return ebene; }));
      },
      [] { return RecoverTestpaar(); }, &Zweimal},
+    // The builders' row of bones and one past it, far past the recovery's own: the lists run past the pair's end,
+    // which is what the pair shows, not bytes named twice.
+    {"ABoneShapeOfBonesAtTheBuildersRowInAPairOf6KB", ZweiBonesMitAnzahl(ovl::ModellShapeBonesHoechstens), SechsKB,
+     &Beschaedigt},
+    {"ABoneShapeOfBonesOnePastTheBuildersRowInAPairOf6KB", ZweiBonesMitAnzahl(ovl::ModellShapeBonesHoechstens + 1),
+     SechsKB, &Beschaedigt},
     // A bone naming a text one byte longer than a name may be: no writer makes it, and the file holds it.
     {"ABoneNamingATextLongerThanAName",
      [](RecoverTestpaar& paar) {

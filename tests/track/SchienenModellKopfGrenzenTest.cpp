@@ -1,6 +1,7 @@
 // The track build's takeover of a section model takes a model pair, written by the builders or "Importer", with
-// reference lists and loader tables of at most ovl::OvlKopflisteHoechstens entries; a longer one is damage (939) at
-// its count. So does the build's look at every model's splines before anything is written.
+// reference lists and loader tables of at most ovl::OvlKopflisteHoechstens entries; a longer one is refused at its
+// count with 939, in its words for a list longer than the writers make. So does the build's look at every model's
+// splines before anything is written.
 #include <gtest/gtest.h>
 
 #include <string>
