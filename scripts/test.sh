@@ -9,21 +9,26 @@ bash scripts/deps.sh
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
+# Each build compiles a target's files in batches of eight (CMAKE_UNITY_BUILD): the headers and templates they share
+# (the test framework, Qt, the standard library) are then compiled once per batch instead of once per file, which
+# halves the CPU time of the four builds. CMakeLists.txt names the files that are compiled on their own.
 echo "== build and test"
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMONTARIS_WERROR=ON >/dev/null
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMONTARIS_WERROR=ON -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 300
 
 echo "== sanitizers (address, undefined)"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVELMONTARIS_WERROR=ON -DVELMONTARIS_SANITIZE=address,undefined \
-  -DVELMONTARIS_BENCH=OFF >/dev/null
+  -DVELMONTARIS_BENCH=OFF -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600
 
-# An optimised build meets diagnostics the others do not (inlining shows g++ more of the code).
+# An optimised build meets diagnostics the others do not (inlining shows g++ more of the code). The benchmarks are
+# compiled in the first build, which is enough to keep them building; nothing here runs them.
 echo "== release build and test"
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DVELMONTARIS_WERROR=ON >/dev/null
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DVELMONTARIS_WERROR=ON -DVELMONTARIS_BENCH=OFF \
+  -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build-release -j"$jobs"
 ctest --test-dir build-release --output-on-failure -j"$jobs" --timeout 300
 
@@ -31,7 +36,7 @@ if compgen -G "fuzz/*.cpp" >/dev/null; then
   echo "== fuzz targets (bounded)"
   cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMONTARIS_FUZZ=ON \
     -DVELMONTARIS_GUI=OFF -DVELMONTARIS_TESTS=OFF -DVELMONTARIS_BENCH=OFF \
-    -DVELMONTARIS_SANITIZE=fuzzer-no-link,address,undefined >/dev/null
+    -DVELMONTARIS_SANITIZE=fuzzer-no-link,address,undefined -DCMAKE_UNITY_BUILD=ON >/dev/null
   cmake --build build-fuzz -j"$jobs"
   # The fuzz run's time is one budget shared among the targets, so that a new target does not lengthen the run:
   # VELMONTARIS_FUZZ_SECONDS in all (as long as twelve targets of 15 s took), at least 5 s each.
