@@ -9,17 +9,24 @@ bash scripts/deps.sh
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
-# Each build compiles a target's files in batches of eight (CMAKE_UNITY_BUILD): the headers and templates they share
-# (the test framework, Qt, the standard library) are then compiled once per batch instead of once per file, which
-# halves the CPU time of the four builds. CMakeLists.txt names the files that are compiled on their own.
+# What the four builds share, to keep the run's CPU time low without changing what it checks:
+# - each target's files are compiled in batches of eight (CMAKE_UNITY_BUILD), so that the headers and templates
+#   they share (the test framework, Qt, the standard library) are compiled once per batch instead of once per file;
+#   CMakeLists.txt names the files that are compiled on their own;
+# - debug information is line tables only (-g1): the sanitizers' and a debugger's backtraces name every function,
+#   file and line, and the warnings are those of the full -g;
+# - each test program runs once with all its tests (VELMONTARIS_TESTS_JE_PROGRAMM) instead of once per test.
+gemeinsam=(-DVELMONTARIS_WERROR=ON -DCMAKE_UNITY_BUILD=ON -DVELMONTARIS_TESTS_JE_PROGRAMM=ON)
+
 echo "== build and test"
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMONTARIS_WERROR=ON -DCMAKE_UNITY_BUILD=ON >/dev/null
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+  "${gemeinsam[@]}" >/dev/null
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 300
 
 echo "== sanitizers (address, undefined)"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVELMONTARIS_WERROR=ON -DVELMONTARIS_SANITIZE=address,undefined \
-  -DVELMONTARIS_BENCH=OFF -DCMAKE_UNITY_BUILD=ON >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
+  -DVELMONTARIS_SANITIZE=address,undefined -DVELMONTARIS_BENCH=OFF "${gemeinsam[@]}" >/dev/null
 cmake --build build-asan -j"$jobs"
 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600
@@ -27,15 +34,15 @@ UBSAN_OPTIONS=print_stacktrace=1 \
 # An optimised build meets diagnostics the others do not (inlining shows g++ more of the code). The benchmarks are
 # compiled in the first build, which is enough to keep them building; nothing here runs them.
 echo "== release build and test"
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DVELMONTARIS_WERROR=ON -DVELMONTARIS_BENCH=OFF \
-  -DCMAKE_UNITY_BUILD=ON >/dev/null
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DVELMONTARIS_BENCH=OFF "${gemeinsam[@]}" >/dev/null
 cmake --build build-release -j"$jobs"
 ctest --test-dir build-release --output-on-failure -j"$jobs" --timeout 300
 
 if compgen -G "fuzz/*.cpp" >/dev/null; then
   echo "== fuzz targets (bounded)"
-  cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMONTARIS_FUZZ=ON \
-    -DVELMONTARIS_GUI=OFF -DVELMONTARIS_TESTS=OFF -DVELMONTARIS_BENCH=OFF \
+  cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DVELMONTARIS_FUZZ=ON -DVELMONTARIS_GUI=OFF \
+    -DVELMONTARIS_TESTS=OFF -DVELMONTARIS_BENCH=OFF \
     -DVELMONTARIS_SANITIZE=fuzzer-no-link,address,undefined -DCMAKE_UNITY_BUILD=ON >/dev/null
   cmake --build build-fuzz -j"$jobs"
   # The fuzz run's time is one budget shared among the targets, so that a new target does not lengthen the run:
