@@ -28,8 +28,11 @@ echo "== sanitizers (address, undefined)"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
   -DVELMONTARIS_SANITIZE=address,undefined -DVELMONTARIS_BENCH=OFF "${gemeinsam[@]}" >/dev/null
 cmake --build build-asan -j"$jobs"
+# The sanitized tests run on half the cores: their work is mostly the kernel's (fresh pages for the sanitizers'
+# shadow and quarantine, copies after a fork), which contends across cores. Measured on 8 cores: with 4 at a time
+# the suite took as long as with 8, and 40 % less CPU time.
 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600
+  ctest --test-dir build-asan --output-on-failure -j"$(( (jobs + 1) / 2 ))" --timeout 600
 
 # An optimised build meets diagnostics the others do not (inlining shows g++ more of the code). The benchmarks are
 # compiled in the first build, which is enough to keep them building; nothing here runs them.
