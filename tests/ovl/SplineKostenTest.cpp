@@ -167,10 +167,10 @@ std::string Bericht(const char* was, const testhilfe::Laufkosten& k) {
 }
 
 // The build's output line has a ceiling that no input raises, the most any coaster build writes: the slot its
-// copies go into ends at 2^31 - 1 bytes and the build holds about twice what it writes, which the multiple of the
-// bytes read alone does not know. A 200 MB record asked for 11 times passes the multiple's 3.2 GB within the
-// slot's end, but not the ceiling: the build stops before the first copy with 158, no 156 halfway through, having
-// cost about what reading the pair costs, and leaves no pair and nothing in Temp.
+// copies go into ends at 2^31 - 1 bytes and the build holds about three times what it writes, which the multiple of
+// the bytes read alone does not know. A 200 MB record asked for 11 times (2.2 GB of copies) stays within the
+// multiple's 3.2 GB but passes the slot's end and the ceiling: the build stops before the first copy with 158, no
+// 156 halfway through, having cost about what reading the pair costs, and leaves no pair and nothing in Temp.
 TEST(PeepSplineKosten, ALargeRecordAskedOftenStopsAtTheCeilingBeforeAnyCopy) {
   LESEMESSUNG_ODER_UEBERSPRINGEN();
   const GrosserRekord r(11);
@@ -187,9 +187,9 @@ TEST(PeepSplineKosten, ALargeRecordAskedOftenStopsAtTheCeilingBeforeAnyCopy) {
   EXPECT_LE(bau->CpuMikrosekunden, 2 * lesen->CpuMikrosekunden + 250000) << bericht;
 }
 
-// Under an address space of 6 GB, as a 32-bit game's tool box might leave, the same record asked for 10 times
-// (2.0 GB of copies, within the multiple and the slot) neither runs out of memory nor leaves a working file: it is
-// refused at the ceiling, holding no more than its reading. (The address sanitizer's shadow takes more address
+// Under an address space of 6 GB, the same record asked for 10 times (2.0 GB of copies, within the multiple and the
+// slot) neither runs out of memory nor leaves a working file: it is refused at the ceiling, holding no more than
+// its reading. (The address sanitizer's shadow takes more address
 // space than any limit of this kind leaves.)
 TEST(PeepSplineKosten, ALargeRecordAskedTenTimesHoldsWithinSixGigabytes) {
   if (testhilfe::MitAdresssanitizer) GTEST_SKIP() << "an address-space limit leaves the sanitizer no shadow";
